@@ -1,0 +1,7 @@
+#include "shell/Game.h"
+
+int main() {
+  TGame game;
+  game.Play();
+  return 0;
+}

@@ -1,0 +1,137 @@
+#include "platform/CodePage.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <vector>
+
+namespace plat {
+namespace {
+
+// One iconv descriptor per direction, opened on first use and kept for the run.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts the whole input; on an undecodable sequence skips `skipUnit` bytes
+  // and appends `subst`. Returns the raw output bytes.
+  std::string Run(const char* in, size_t len, size_t skipUnit, const std::string& subst) {
+    std::string out;
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) return out;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::vector<char> buf(4096);
+    char* src = const_cast<char*>(in);
+    size_t left = len;
+    while (left > 0) {
+      char* dst = buf.data();
+      size_t room = buf.size();
+      size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(buf.data(), dst - buf.data());
+      if (r == static_cast<size_t>(-1)) {
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL (a truncated sequence at the end): substitute.
+        size_t skip = skipUnit < left ? skipUnit : left;
+        src += skip;
+        left -= skip;
+        out += subst;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    char* dst = buf.data();
+    size_t room = buf.size();
+    iconv(cd_, nullptr, nullptr, &dst, &room);
+    out.append(buf.data(), dst - buf.data());
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+std::wstring UnitsFromLe(const std::string& bytes) {
+  std::wstring w;
+  w.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    w.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  }
+  return w;
+}
+
+std::string LeFromUnits(const std::wstring& w) {
+  std::string bytes;
+  bytes.reserve(w.size() * 2);
+  for (wchar_t c : w) {
+    unsigned u = static_cast<unsigned>(c) & 0xFFFFu;
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  return bytes;
+}
+
+const std::string kReplacementLe("\xFD\xFF", 2);
+
+}  // namespace
+
+std::wstring Cp932ToWide(const std::string& cp932) {
+  static Converter c("UTF-16LE", "CP932");
+  return UnitsFromLe(c.Run(cp932.data(), cp932.size(), 1, kReplacementLe));
+}
+
+std::string WideToCp932(const std::wstring& utf16) {
+  static Converter c("CP932", "UTF-16LE");
+  std::string le = LeFromUnits(utf16);
+  return c.Run(le.data(), le.size(), 2, "?");
+}
+
+std::wstring Utf8ToWide(const std::string& utf8) {
+  static Converter c("UTF-16LE", "UTF-8");
+  return UnitsFromLe(c.Run(utf8.data(), utf8.size(), 1, kReplacementLe));
+}
+
+std::string WideToUtf8(const std::wstring& utf16) {
+  static Converter c("UTF-8", "UTF-16LE");
+  std::string le = LeFromUnits(utf16);
+  // A lone surrogate is skipped as one unit and shown as U+FFFD.
+  return c.Run(le.data(), le.size(), 2, "\xEF\xBF\xBD");
+}
+
+std::string Cp932ToUtf8(const std::string& cp932) { return WideToUtf8(Cp932ToWide(cp932)); }
+
+std::string Utf8ToCp932(const std::string& utf8) { return WideToCp932(Utf8ToWide(utf8)); }
+
+std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
+  std::wstring w;
+  w.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    unsigned a = static_cast<unsigned char>(bytes[i]);
+    unsigned b = static_cast<unsigned char>(bytes[i + 1]);
+    w.push_back(static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+  }
+  return w;
+}
+
+bool IsValidUtf8(const std::string& text) {
+  size_t i = 0, n = text.size();
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    size_t len;
+    if (b < 0x80) len = 1;
+    else if (b >= 0xC2 && b <= 0xDF) len = 2;
+    else if (b >= 0xE0 && b <= 0xEF) len = 3;
+    else if (b >= 0xF0 && b <= 0xF4) len = 4;
+    else return false;
+    if (i + len > n) return false;
+    for (size_t k = 1; k < len; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace plat

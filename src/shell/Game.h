@@ -1,0 +1,35 @@
+// The application object: the summed counters, the language of the summaries and
+// prompts, and the editor index. It lives in main; the drivers reach it by reference.
+#pragma once
+#include <string>
+
+#include "store/CommonBase.h"
+
+class TCorrectScode;
+class TBasicData;
+
+class TGame : public TCommonBase {
+ public:
+  TGame();
+
+  int DspLang = 0;
+  int TextEditorFlag = 0;
+  int SilentFlag = 0;
+
+  void Play();
+  void SetLang(int x);
+  int SumErrorKazu(const TCorrectScode& cs, const TBasicData& bd);
+  int SumErrorKazuAll();
+
+  // Summaries (banner file) and prompts (menu file).
+  int DspErrorKazu(const std::string& text, char mode);
+  int DspWarningKazu(const std::string& text);
+  int AskGoOnExecution();
+  int GetTextEditorIndex();
+};
+
+void CallFightFunc(TGame& game, const std::string& mode);
+bool CanOpenFile(const std::string& name);
+
+// A language value above 1 (taken as unsigned) counts as 0 (Japanese).
+inline int NormalizedLang(int x) { return static_cast<unsigned>(x) > 1u ? 0 : x; }

@@ -1,0 +1,162 @@
+#include "store/BasicData.h"
+
+#include <cstring>
+
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/TextHelpers.h"
+
+TBasicData::TBasicData() : IniFilename("plenkor.ini") {
+  TextEditorPath[0] = "notepad.exe";
+  plat::SetUserLocale();
+  ClearBasicDataA(*this);
+  ClearBasicDataW(*this);
+}
+
+void TBasicData::SetPrgKazuInFile(int n) {
+  if (n < 0) {
+    plat::ConA() << "PrgError: kazu is negative. kazu=" << IntToStrA(n) << "  TBasicData::SetPrgKazuInFile(int)"
+                 << std::endl;
+  }
+  PrgKazuInFile = n;
+}
+
+void TBasicData::SetTextEdIndex(int v) {
+  if (v < 0 || v > 2) {
+    plat::ConA() << "PrgError: index < 0 || 2 < index\n"
+                 << "The index was corrected to be zero.\n"
+                 << "TBasicData::SetTextEdIndex(int)" << std::endl;
+    v = 0;
+  }
+  TextEditorIndex = v;
+}
+
+void ClearBasicDataA(TBasicData& bd) {
+  plat::SetUserLocale();
+  bd.vecSrcA.clear();
+  bd.ReservedMryKazu = 0;
+  bd.vecPrgA.clear();
+  bd.PrgKazuInFile = 0;
+  bd.CurPrgIndex = 0;
+}
+
+void ClearBasicDataW(TBasicData& bd) {
+  plat::SetUserLocale();
+  bd.vecSrcW.clear();
+  bd.ReservedMryKazu = 0;
+  bd.vecPrgW.clear();
+  bd.PrgKazuInFile = 0;
+  bd.CurPrgIndex = 0;
+}
+
+// The records own their item vectors, so clearing the lines releases them too.
+void ClearAllBasicDataA() { ClearBasicDataA(*BasicDataP); }
+void ClearAllBasicDataW() { ClearBasicDataW(*BasicDataP); }
+
+void InitBasicData() {
+  TBasicData& bd = *BasicDataP;
+  plat::SetUserLocale();
+  bd.TextEditorPath[0] = "notepad.exe";
+  bd.vecSrcW.clear();
+  bd.vecSrcA.clear();
+  bd.ReservedMryKazu = 0;
+  bd.vecPrgA.clear();
+  bd.vecPrgW.clear();
+  bd.PrgKazuInFile = 0;
+  bd.CurPrgIndex = 0;
+  for (int k = 0; k < 6; ++k) {
+    bd.PrgNameChH[k][0] = '\0';
+    bd.PrgCalled[k] = 0;
+    bd.PrgNameLine[k] = -999;
+    bd.StartLineList[k] = 0;
+    bd.DefLineList[k] = 0;
+    bd.EndLineList[k] = 0;
+    bd.PrgStartAdrNH[k] = 0;
+  }
+  for (int l = 0; l < kNhLines; ++l) {
+    bd.ChHLine[l][0] = '\0';
+    bd.LineToAdr[l] = kNhMaxMemory;
+    bd.LineToWordKazu[l] = 0;
+  }
+  for (int a = 0; a < kNhMaxMemory; ++a) bd.AdrToLine[a] = kNhLines;
+}
+
+namespace {
+bool ValidLine(int line, size_t size) { return line >= 0 && static_cast<size_t>(line) < size; }
+}  // namespace
+
+int GetPrgIndexA(int line) {
+  const auto& v = BasicDataP->vecSrcA;
+  if (!ValidLine(line, v.size())) {
+    plat::ConA() << "Prg. Error: (vecSrcW.size() < line)" << std::endl << "Temp: return 0;  5793E102" << std::endl;
+    return 0;
+  }
+  return v[static_cast<size_t>(line)].PrgIndex;
+}
+
+int GetPrgIndexW(int line) {
+  const auto& v = BasicDataP->vecSrcW;
+  if (!ValidLine(line, v.size())) {
+    plat::ConW() << L"Prg. Error: (vecSrcW.size() < line)" << std::endl << L"Temp: return 0;  41D6" << std::endl;
+    return 0;
+  }
+  return v[static_cast<size_t>(line)].PrgIndex;
+}
+
+void SetLastSrcFile(const std::string& name) {
+  BasicDataP->LastSrcFile = name;
+  BasicDataP->LastSrcFileW = MbStrToWStr(name);
+}
+
+int CopyRawToWorkTextA() {
+  for (auto& l : BasicDataP->vecSrcA) l.WorkStr = l.SrcStr;
+  return 0;
+}
+
+int CopyRawToWorkTextW() {
+  for (auto& l : BasicDataP->vecSrcW) l.WorkStr = l.SrcStr;
+  return 0;
+}
+
+namespace {
+template <class Line, class Prg>
+int CopyOprndComToWork(std::vector<Line>& lines, const std::vector<Prg>& prgs, int prg) {
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return 0;
+  const Prg& p = prgs[static_cast<size_t>(prg)];
+  for (int i = p.StartLine; i < p.EndLine; ++i) {
+    if (ValidLine(i, lines.size())) lines[static_cast<size_t>(i)].WorkStr = lines[static_cast<size_t>(i)].OprndComStr;
+  }
+  return 0;
+}
+
+template <class Line, class Prg, class Str>
+int SizeOprndBuffers(std::vector<Line>& lines, const std::vector<Prg>& prgs, int prg, const Str (&places)[4]) {
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return 0;
+  const Prg& p = prgs[static_cast<size_t>(prg)];
+  for (int i = p.StartLine; i < p.EndLine; ++i) {
+    if (!ValidLine(i, lines.size())) continue;
+    Line& l = lines[static_cast<size_t>(i)];
+    if (l.OpStr.empty() || (l.OpStr.size() == 2 && l.OpStr[0] == 'D' && l.OpStr[1] == 'C')) continue;
+    if (l.OprndComStr.empty() || l.OprndComChHP.empty() || l.OprndComChHP[0] == 0) continue;
+    unsigned n = static_cast<unsigned>(l.RestStr.size() + 25);
+    l.NewOprnd1ChHP(n, places[0]);
+    l.NewOprnd2ChHP(n, places[1]);
+    l.NewOprnd3ChHP(n, places[2]);
+    l.NewOprnd4ChHP(n, places[3]);
+  }
+  return 0;
+}
+}  // namespace
+
+int CopyOprndComToWorkTextA(int prg) { return CopyOprndComToWork(BasicDataP->vecSrcA, BasicDataP->vecPrgA, prg); }
+int CopyOprndComToWorkTextW(int prg) { return CopyOprndComToWork(BasicDataP->vecSrcW, BasicDataP->vecPrgW, prg); }
+
+int NewOprndChHPOfPrgAP(int prg) {
+  static const std::string places[4] = {"11z2ED8", "22z2ED8", "33z2ED8", "44z2ED8"};
+  return SizeOprndBuffers(BasicDataP->vecSrcA, BasicDataP->vecPrgA, prg, places);
+}
+
+int NewOprndChHPOfPrgWP(int prg) {
+  static const std::wstring places[4] = {L"11z2ED8", L"11z2ED8", L"11z2ED8", L"11z2ED8"};
+  return SizeOprndBuffers(BasicDataP->vecSrcW, BasicDataP->vecPrgW, prg, places);
+}

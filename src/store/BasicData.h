@@ -1,0 +1,70 @@
+// The loaded source file: its lines in every engine's records, its programs, and
+// the NH engine's fixed rows and maps.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "store/CommonBase.h"
+#include "store/Records.h"
+
+inline constexpr int kNhLines = 330;     // NH line tables; index 330 stands for no line
+inline constexpr int kNhMaxMemory = 3500;
+inline constexpr int kNhPrgSlots = 7;    // 6 programs and the end mark
+
+class TBasicData : public TCommonBase {
+ public:
+  TBasicData();
+
+  int LangFlag = 0;  // kept equal to Lang by every setter
+  std::string IniFilename;
+  std::string TextEditorPath[5];
+  int TextEditorIndex = 0;
+  int SimpleTitleIndex = 0;
+  int BusyModeIndex = 0;
+  std::string LastSrcFile;
+  std::wstring LastSrcFileW;
+  std::vector<SrcDataA> vecSrcA;
+  std::vector<SrcDataW> vecSrcW;
+  int ReservedMryKazu = 0;
+  std::vector<PrgDataA> vecPrgA;
+  std::vector<PrgDataW> vecPrgW;
+  char ChHLine[kNhLines + 1][81] = {};
+  int LineToAdr[kNhLines + 1] = {};
+  int LineToWordKazu[kNhLines + 1] = {};
+  int AdrToLine[kNhMaxMemory + 1] = {};
+  int PrgKazuInFile = 0;
+  int CurPrgIndex = 0;
+  char PrgNameChH[kNhPrgSlots][15] = {};
+  char PrgCalled[kNhPrgSlots] = {};
+  int PrgNameLine[kNhPrgSlots] = {};
+  int StartLineList[kNhPrgSlots] = {};
+  int DefLineList[kNhPrgSlots] = {};
+  int EndLineList[kNhPrgSlots] = {};
+  int PrgSizeNH[kNhPrgSlots] = {};
+  int PrgStartAdrNH[kNhPrgSlots] = {};
+
+  void SetLang(int lang) {
+    Lang = lang;
+    LangFlag = lang;
+  }
+  void SetPrgKazuInFile(int n);
+  int GetPrgKazuInFile() const { return PrgKazuInFile; }
+  void SetTextEdIndex(int v);
+};
+
+void ClearBasicDataA(TBasicData& bd);
+void ClearBasicDataW(TBasicData& bd);
+void ClearAllBasicDataA();
+void ClearAllBasicDataW();
+void InitBasicData();
+int GetPrgIndexA(int line);
+int GetPrgIndexW(int line);
+void SetLastSrcFile(const std::string& name);
+int CopyRawToWorkTextA();
+int CopyRawToWorkTextW();
+int CopyOprndComToWorkTextA(int prg);
+int CopyOprndComToWorkTextW(int prg);
+int NewOprndChHPOfPrgAP(int prg);
+int NewOprndChHPOfPrgWP(int prg);
+
+extern TBasicData* const BasicDataP;

@@ -1,0 +1,176 @@
+#include "store/CorrectScode.h"
+
+#include <cstring>
+
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/TextHelpers.h"
+
+namespace {
+const char* const kGRNamesA[8] = {"GR0", "GR1", "GR2", "GR3", "GR4", "GR5", "GR6", "GR7"};
+const wchar_t* const kGRNamesW[8] = {L"GR0", L"GR1", L"GR2", L"GR3", L"GR4", L"GR5", L"GR6", L"GR7"};
+const char* const kCsHeadA[6] = {"エラー ", "警告 ", "行目 ", "Error: ", "Warning: ", "line= "};
+}  // namespace
+
+TCorrectScode::TCorrectScode() {
+  InitNameTables();
+  plat::SetUserLocale();
+  Init();
+}
+
+void TCorrectScode::InitNameTables() {
+  for (int i = 0; i < 6; ++i) CsHeadA[i] = kCsHeadA[i];
+  CkCommaNeeded = true;
+  for (int i = 0; i < 15; ++i) {
+    GRNameChHP[i] = i < 8 ? kGRNamesA[i] : nullptr;
+    GRNameWCsP[i] = i < 8 ? kGRNamesW[i] : nullptr;
+    GRNameStr[i] = i < 8 ? kGRNamesA[i] : "";
+    GRNameWStr[i] = i < 8 ? kGRNamesW[i] : L"";
+  }
+  MaxLabelLen = 8;
+}
+
+void TCorrectScode::Init() {
+  CurStartLine = CurDefLine = CurEndLine = 0;
+  PrgKazuInFile = 0;
+  for (int k = 0; k < 6; ++k) {
+    StartLineList[k] = 0;
+    DefLineList[k] = 0;
+    EndLineList[k] = 0;
+  }
+  for (int l = 0; l < kNhLines; ++l) {
+    LabelChH[l][0] = '\0';
+    LabelAdr[l] = -99;
+    LabelRefKazu[l] = 0;
+  }
+  ClearPrg();
+  InitNameTables();
+}
+
+void TCorrectScode::ClearPrg() {
+  for (int l = 0; l < kNhLines; ++l) {
+    OpChH[l][0] = '\0';
+    for (auto& row : OprndChH[l]) row[0] = '\0';
+    OprndKazuN[l] = 0;
+    FirstWordN[l] = 0;
+    SecondWordN[l] = 0;
+    word_kazu[l] = 0;
+  }
+  for (int j = 0; j < kNhDcLines; ++j) {
+    for (int r = 0; r < 20; ++r) DcChH[j][r][0] = '\0';
+    DcLine[j] = -1;
+    DcConstKazu[j] = 0;
+  }
+  DcLineKazu = 0;
+  std::memset(DcDsMry, 0, sizeof DcDsMry);
+  std::memset(LiteMry, 0, sizeof LiteMry);
+  std::memset(MacroMry, 0, sizeof MacroMry);
+  DcDsIndex = LiteIndex = CodeKazu = 0;
+  max_rl_memory_d = max_rl_memory_l = MacroKazu = 0;
+}
+
+int TCorrectScode::SetPrgKazuInFile() {
+  int n = BasicDataP->GetPrgKazuInFile();
+  if (n < 0) {
+    plat::ConA() << "PrgError: kazu is negative. kazu=" << IntToStrA(n) << "  TCorrectScode::SetPrgKazuInFile(int)"
+                 << std::endl;
+  }
+  PrgKazuInFile = n;
+  return 0;
+}
+
+int GetLangInt() { return CorrectScodeP->LangFlag; }
+
+int SetPrgLineBound(int k, int v) {
+  if (k < 0 || k >= kNhPrgSlots) return 0;
+  CorrectScodeP->EndLineList[k] = v;
+  CorrectScodeP->DefLineList[k] = v;
+  BasicDataP->EndLineList[k] = v;
+  return 0;
+}
+
+namespace {
+bool StartsWithCapital(const char* row) { return row[0] >= 'A' && row[0] <= 'Z'; }
+}  // namespace
+
+void CountLabelKazuInFile() {
+  int n = 0;
+  for (int l = 0; l < kNhLines; ++l) {
+    if (StartsWithCapital(CorrectScodeP->LabelChH[l])) ++n;
+  }
+  CorrectScodeP->LabelKazuInFile = n;
+}
+
+int Get_firs_word(int line) {
+  if (line < 0) {
+    plat::ConA() << "PrgError: line < 0  Get_first_word(int)" << std::endl
+                 << "line should be positive. It is corrected to be line=0;" << std::endl;
+    line = 0;
+  } else if (line > kNhLines) {
+    plat::ConA() << "Prg Error: MaxLine < line Get_firs_word(int)" << std::endl
+                 << "line is Corrected to be Maxline." << std::endl;
+    line = kNhLines;
+  }
+  return CorrectScodeP->FirstWordN[line];
+}
+
+void TLabelSpace::Init() {
+  LabelKazu = 0;
+  FreeLabels();
+}
+
+void TLabelSpace::AllocLabels() {
+  int n = CorrectScodeP->LabelKazuInFile;
+  if (n < 0) n = 0;
+  LabelKazu = n;
+  size_t room = static_cast<size_t>(n) + 10;
+  // Vectors replace what was held before, so a second allocation leaks nothing.
+  LabelNameStr.assign(room, std::string());
+  LabelChHs.assign(room, std::array<char, 15>{});
+  LabelLine.assign(room, -1);
+  LabelAdrs.assign(room, -99);
+  LabelRefMark.assign(room, 0);
+}
+
+void TLabelSpace::FreeLabels() {
+  LabelNameStr.clear();
+  LabelChHs.clear();
+  LabelLine.clear();
+  LabelRefMark.clear();
+  LabelAdrs.clear();
+}
+
+int CopyLabel() {
+  TLabelSpace& ls = *LabelSpaceP;
+  TCorrectScode& cs = *CorrectScodeP;
+  ls.AllocLabels();
+  size_t room = ls.LabelLine.size();
+  size_t i = 0;
+  for (int l = 0; l < kNhLines && i + 1 < room; ++l) {
+    const char* row = cs.LabelChH[l];
+    if (!StartsWithCapital(row)) continue;
+    auto& dst = ls.LabelChHs[i];
+    std::strncpy(dst.data(), row, dst.size() - 1);
+    dst[dst.size() - 1] = '\0';
+    ls.LabelNameStr[i] = dst.data();
+    ls.LabelLine[i] = l;
+    ls.LabelAdrs[i] = cs.LabelAdr[l];
+    ls.LabelRefMark[i] = static_cast<unsigned char>(cs.LabelRefKazu[l] & 0xFF);
+    ++i;
+  }
+  ls.LabelChHs[i][0] = static_cast<char>(0xFF);
+  ls.LabelLine[i] = -1;
+  ls.LabelAdrs[i] = -1;
+  ls.LabelRefMark[i] = 0xFF;
+  if (i + 1 < room) ls.LabelNameStr[i + 1].clear();
+  int count = static_cast<int>(i);
+  if (count == cs.LabelKazuInFile) {
+    ls.LabelKazu = count;
+  } else {
+    plat::ConA() << "Prg Error: CorrectScodeとLabelSpaceで求めたLabelKazuInFileが一致しない。" << std::endl
+                 << "LabelKazuInFile(TLabelSpace::, CorrectScoed::)=(" << IntToStrA(count) << ", "
+                 << IntToStrA(cs.LabelKazuInFile) << ")" << std::endl
+                 << "CopyLabel(), LabelSpace.cpp  ADD36CB0" << std::endl;
+  }
+  return 0;
+}

@@ -1,0 +1,93 @@
+// The object the per-instruction checks run and count on, with the NH engine's
+// per-line tables and word areas, and the NH label table.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "store/BasicData.h"
+#include "store/CommonBase.h"
+
+inline constexpr int kNhDcLines = 55;
+inline constexpr int kMaxMemoryDCDS = 3500;
+inline constexpr int kMaxMemoryLiteral = 300;
+
+class TCorrectScode : public TCommonBase {
+ public:
+  TCorrectScode();
+
+  int CurStartLine = 0;
+  int CurDefLine = 0;
+  int CurEndLine = 0;
+  int PrgKazuInFile = 0;
+  int StartLineList[kNhPrgSlots] = {};
+  int DefLineList[kNhPrgSlots] = {};
+  int EndLineList[kNhPrgSlots] = {};
+  char LabelChH[kNhLines][21] = {};
+  int LabelAdr[kNhLines + 1] = {};
+  int LabelRefKazu[kNhLines + 1] = {};
+  int LabelKazuInFile = 0;
+  char OpChH[kNhLines][21] = {};
+  char OprndChH[kNhLines][5][81] = {};
+  char DcChH[kNhDcLines][21][81] = {};
+  int DcLine[kNhDcLines] = {};
+  int DcLineKazu = 0;
+  int DcConstKazu[kNhDcLines] = {};
+  int OprndKazuN[kNhLines + 1] = {};
+  int FirstWordN[kNhLines + 1] = {};
+  int SecondWordN[kNhLines + 1] = {};
+  int word_kazu[kNhLines + 1] = {};
+  int DcDsIndex = 0;
+  int LiteIndex = 0;
+  int CodeKazu = 0;
+  int max_rl_memory_d = 0;
+  int max_rl_memory_l = 0;
+  int MacroKazu = 0;
+  int DcDsMry[kMaxMemoryDCDS] = {};
+  int LiteMry[kMaxMemoryLiteral] = {};
+  int MacroMry[300] = {};
+  const char* GRNameChHP[15] = {};
+  const wchar_t* GRNameWCsP[15] = {};
+  std::string GRNameStr[15];
+  std::wstring GRNameWStr[15];
+  int MaxLabelLen = 8;
+  bool CommaAfterOprnd = false;
+  int LangFlag = 0;  // the language the checks print in
+  int CurPrgNr = 0;
+  std::string CsHeadA[6];
+  bool CkCommaNeeded = true;
+
+  void Init();
+  void InitNameTables();
+  void ClearPrg();
+  int SetPrgKazuInFile();
+  void SetLang(int lang) {
+    Lang = lang;
+    LangFlag = lang;
+  }
+};
+
+int GetLangInt();
+int SetPrgLineBound(int k, int v);
+void CountLabelKazuInFile();
+int Get_firs_word(int line);
+
+class TLabelSpace {
+ public:
+  std::vector<std::string> LabelNameStr;
+  std::vector<std::array<char, 15>> LabelChHs;
+  std::vector<int> LabelLine;
+  int LabelKazu = 0;
+  std::vector<unsigned char> LabelRefMark;
+  std::vector<int> LabelAdrs;
+
+  void Init();
+  void AllocLabels();
+  void FreeLabels();
+};
+
+int CopyLabel();
+
+extern TCorrectScode* const CorrectScodeP;
+extern TLabelSpace* const LabelSpaceP;

@@ -1,0 +1,42 @@
+#include "store/EngineData.h"
+
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/TextHelpers.h"
+
+TEngineData::TEngineData() { InitEngineData(*this); }
+
+int InitEngineData(TEngineData& ed) {
+  plat::SetUserLocale();
+  for (int l = 0; l < kNhLines; ++l) {
+    ed.ChHLineRaw[l][0] = '\0';
+    ed.LineNrN[l] = 0;
+  }
+  ed.StartLineF = 0;
+  ed.EndLineF = 0;
+  return 0;
+}
+
+void ResetEngineData(TEngineData& ed) {
+  InitEngineData(ed);
+  ed.SrcFilenameChHN.clear();
+}
+
+void ResetEngineDataG() { ResetEngineData(*EngineDataP); }
+
+int SetFilename(TEngineData& ed, std::string name) {
+  ed.SrcFilenameW = MbStrToWStr(name);
+  ed.SrcFilename = std::move(name);
+  return 0;
+}
+
+std::string GetFilename(const TEngineData& ed) { return ed.SrcFilename; }
+
+std::wstring GetFilenameW() { return EngineDataP->SrcFilenameW; }
+
+void SetFightFunc(TEngineData& ed, std::string text) { ed.FightFunc = std::move(text); }
+
+void SetMaxLineKazuAText(TEngineData& ed, int n) {
+  if (n < 0) plat::ConA() << "Prg Error: MaxLineKazuAText is negative. " << "268CE2A9" << std::endl;
+  ed.MaxLineKazuAText = n;
+}

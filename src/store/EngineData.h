@@ -1,0 +1,49 @@
+// Mode text, language, source-file name and editor settings of the run, the START/END
+// summary of the file and the NH engine's raw line rows.
+#pragma once
+#include <string>
+
+#include "store/BasicData.h"
+#include "store/CommonBase.h"
+
+class TEngineData : public TCommonBase {
+ public:
+  TEngineData();
+
+  int LineNrN[kNhLines] = {};
+  char ChHLineRaw[kNhLines + 1][81] = {};
+  int MaxLineKazuAText = 0;
+  std::string FightFunc;
+  int StartLineF = 0;
+  int EndLineF = 0;
+  std::string SrcFilenameChHN;  // the NH reader's stored name
+  std::string SrcFilename;
+  std::wstring SrcFilenameW;
+  int LangE = 0;
+  int EditorIndex = 0;
+  std::string EditorPathChH;
+  std::string EditorPath[5];
+  bool SilentFlag = false;
+
+  void SetLang(int lang) {
+    Lang = lang;
+    LangE = lang;
+  }
+
+  // Reading a source file (the readers' own file).
+  int DetMoziCodeOfSrcFile(const std::string& fname);
+  int OpenFileUTF16toVecW(const std::string& fname);
+  int OpenFileUTF8toVecW(const std::string& fname);
+  int OpenFileToVecA(const std::string& fname);
+};
+
+int InitEngineData(TEngineData& ed);
+void ResetEngineData(TEngineData& ed);
+void ResetEngineDataG();
+int SetFilename(TEngineData& ed, std::string name);
+std::string GetFilename(const TEngineData& ed);
+std::wstring GetFilenameW();
+void SetFightFunc(TEngineData& ed, std::string text);
+void SetMaxLineKazuAText(TEngineData& ed, int n);
+
+extern TEngineData* const EngineDataP;

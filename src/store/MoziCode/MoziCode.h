@@ -1,0 +1,16 @@
+// The encoding of the source file last examined by the wide engines' detection.
+#pragma once
+#include <string>
+
+struct TMoziCode {
+  int MoziCodeKind = 0;  // 0 no byte-order mark, 2 UTF-16 with mark, 3 UTF-8 with mark
+  std::string BomHexStr;
+  int CodePage = 0;  // 0 undecided, 932, 65001, 1200, 1201
+  std::string MoziCodeName;
+  std::wstring MoziCodeNameW;
+};
+
+std::string DetBOM_MzC(const std::string& fname);
+int Det_sjisMzC(const std::string& fname);
+
+extern TMoziCode* const MoziCodeP;
