@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# End-to-end sessions: each folder under cases/ is one learner session.
+#   plenkor.ini, source files ...   copied into a fresh working folder
+#   input                           what the learner types (none: end of input at once)
+#   expect                          the console transcript, UTF-8
+#   expect-files/NAME               files the session must leave behind (optional)
+#   expect-absent                   names of files the session must not leave (optional)
+#   exit                            the expected exit code (optional, default 0)
+# Only what varies is masked: times, dates and the banner's build line. The banner's
+# platform word follows the deliverable under test.
+# Usage: run.sh EXECUTABLE [EMULATOR] [CASE ...]
+set -u
+exe=$(readlink -f "$1"); shift
+emu=${1:-}; [ $# -gt 0 ] && shift
+here=$(cd "$(dirname "$0")" && pwd)
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=($(ls "$here/cases"))
+
+platform="x64"
+case "$(basename "$exe")" in *Win32*) platform="Win32" ;; esac
+
+mask() {
+  sed -E \
+    -e 's/\([0-9.]+, [0-9.]+\) msec =\(ReadFile/(T, T) msec =(ReadFile/g' \
+    -e 's/\([0-9.]+, [0-9.]+, [0-9.]+\) msec =\(ReadFile/(T, T, T) msec =(ReadFile/g' \
+    -e 's/-?[0-9]+(\.[0-9]+)? (msec|sec)|1 micro second or less/<time>/g' \
+    -e 's/^Built with .*/Built with <compiler>/' \
+    -e 's/[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}/<date>/g'
+}
+
+expected() {
+  mask < "$1" | sed -e "s/  x64  R_/  ${platform}  R_/"
+}
+
+passed=0; failed=0
+for name in "${cases[@]}"; do
+  src="$here/cases/$name"
+  work=$(mktemp -d)
+  cp -r "$src/." "$work/"
+  rm -rf "$work/expect" "$work/expect-files" "$work/expect-absent" "$work/input" "$work/exit"
+  input=/dev/null; [ -f "$src/input" ] && input="$src/input"
+  want_exit=0; [ -f "$src/exit" ] && want_exit=$(cat "$src/exit")
+  (cd "$work" && VISUAL=true EDITOR=true timeout 60 $emu "$exe" < "$input" > "$work/.transcript" 2>&1)
+  got_exit=$?
+  ok=1
+  if [ "$got_exit" != "$want_exit" ]; then
+    echo "[$name] exit code $got_exit, expected $want_exit"; ok=0
+  fi
+  if ! diff <(expected "$src/expect") <(mask < "$work/.transcript") > "$work/.diff"; then
+    echo "[$name] transcript differs (< expected, > got):"; cat "$work/.diff"; ok=0
+  fi
+  if [ -d "$src/expect-files" ]; then
+    for f in "$src/expect-files"/*; do
+      b=$(basename "$f")
+      if [ ! -f "$work/$b" ]; then
+        echo "[$name] missing file $b"; ok=0
+      elif ! diff <(expected "$f") <(mask < "$work/$b") > "$work/.diff"; then
+        echo "[$name] file $b differs (< expected, > got):"; cat "$work/.diff"; ok=0
+      fi
+    done
+  fi
+  if [ -f "$src/expect-absent" ]; then
+    while read -r b; do
+      [ -n "$b" ] && [ -e "$work/$b" ] && { echo "[$name] file $b should not exist"; ok=0; }
+    done < "$src/expect-absent"
+  fi
+  if [ $ok = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  rm -rf "$work"
+done
+echo "$passed passed, $failed failed"
+[ $failed = 0 ]
