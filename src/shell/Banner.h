@@ -5,3 +5,7 @@ class TGame;
 
 int DspTitle();
 void DspAssembledOK(TGame& g);
+
+// How often DspTitle was called in this run; only the first three calls show the
+// banner. Tests set it back to 0.
+extern int DspTitleCallKazu;

@@ -49,6 +49,9 @@ class TBasicData : public TCommonBase {
   }
   void SetPrgKazuInFile(int n);
   int GetPrgKazuInFile() const { return PrgKazuInFile; }
+  // The reserved memory size: the first address after the last program of the file.
+  void SetRsvMemKazu(int n) { ReservedMryKazu = n; }
+  int GetRsvMemKazu() const { return ReservedMryKazu; }
   void SetTextEdIndex(int v);
 };
 

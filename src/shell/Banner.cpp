@@ -1,0 +1,88 @@
+// The banner shown when a driver starts, and the summaries the drivers print
+// after a request: errors to correct, or the warnings of a clean assembly.
+#include "shell/Banner.h"
+
+#include <ostream>
+
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "shell/Game.h"
+#include "shell/ModeFlags.h"
+#include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/TextHelpers.h"
+
+int DspTitleCallKazu = 0;
+
+namespace {
+// The same sources build both deliverables; the banner tells the learner which one runs.
+const char* PlatformWord() { return sizeof(void*) == 8 ? "x64  " : "Win32  "; }
+}  // namespace
+
+int DspTitle() {
+  std::ostream& out = plat::ConA();
+  // After two mode changes the banner has been seen often enough.
+  if (DspTitleCallKazu >= 3) {
+    out << '\n';
+    ++DspTitleCallKazu;
+    return 0;
+  }
+  ++DspTitleCallKazu;
+  int& simple = BasicDataP->SimpleTitleIndex;
+  if (simple < 0 || simple > 1) simple = 0;
+  out << '\n'
+      << (simple == 0 ? "Plenkor/COMET2  Ver. 4.4.5  " : "Plenkor  Ver. 4.4.5  ") << PlatformWord() << "R_"
+      << EngineDataP->FightFunc << "\n\n"
+      << (simple == 0 ? "Assembler, Linker, and Simulator" : "Assembler & Simulator") << '\n'
+      << "Built with g++ " << __VERSION__ << '\n'
+      << '\n'
+      << std::flush;
+  return 0;
+}
+
+int TGame::DspErrorKazu(const std::string& text, char mode) {
+  plat::SetUserLocale();
+  std::ostream& out = plat::ConA();
+  const int n = ErrorKazu;
+  if (n > 0 && mode == 'h') {
+    out << "\n\n";
+    if (DspLang != 0) {
+      if (n == 1) {
+        out << "There is 1 error to be corrected. ";
+      } else {
+        out << "There are " << IntToStrA(n) << " errors to be corrected. ";
+      }
+      out << '\n' << '\n' << "Correct the codes and assemble them again." << std::endl;
+    } else {
+      out << " " << IntToStrA(n) << text << std::endl;
+    }
+    return n;
+  }
+  if (n == 0 && mode == 'f') {
+    const int w = WarningKazu;
+    if (w > 0) out << IntToStrA(w) << (w == 1 ? " warning: " : " warnings: ") << std::endl;
+  }
+  return 0;
+}
+
+int TGame::DspWarningKazu(const std::string& text) {
+  plat::SetUserLocale();
+  std::ostream& out = plat::ConA();
+  if (ErrorKazu == 0) {
+    out << text;
+    if (WarningKazu > 0) out << IntToStrA(WarningKazu) << " 個の 警告 がある。 " << '\n';
+    if (NoteKazu > 0) out << '\n';
+    if (MemoKazu > 0) out << '\n';
+    out << std::flush;
+  }
+  return 0;
+}
+
+void DspAssembledOK(TGame& g) {
+  const int x = NormalizedLang(ModeFlagsP->LangInt);
+  if (x != ModeFlagsP->LangInt) plat::SetUserLocale();
+  g.DspLang = x;
+  g.Lang = x;
+  // No line end: the dump note that follows continues the line.
+  plat::ConA() << (ModeFlagsP->LangInt == 0 ? "アセンブル成功 " : "Successfully Assembled! ") << std::flush;
+}

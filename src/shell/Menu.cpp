@@ -1,0 +1,441 @@
+// The numbered menus the learner meets at the start of every request, the prompts
+// behind their items, and the two helpers that show a path as a command line wants it.
+#include "shell/Menu.h"
+
+#include <cstdint>
+#include <ostream>
+
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "platform/Numbers.h"
+#include "platform/Process.h"
+#include "shell/EditorState.h"
+#include "shell/Game.h"
+#include "shell/ModeFlags.h"
+#include "shell/Settings.h"
+#include "shell/TimeVcl/TimeVcl.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/EngineData.h"
+#include "store/MsgStore.h"
+#include "store/ReadSrc.h"
+#include "store/TextHelpers.h"
+
+int MainMenuEnglishWaitKazu = 0;
+
+namespace {
+
+constexpr int kEndCode = 123123;
+constexpr int kModeChanged = 8888;
+
+// Room of each console read, as the learner's input was cut before.
+constexpr size_t kEnterRoom = 44;
+constexpr size_t kMenuRoom = 40;
+constexpr size_t kNameRoom = 246;
+constexpr size_t kFolderRoom = 988;  // one more character is the line end
+constexpr size_t kModeRoom = 14;
+constexpr size_t kAnswerRoom = 23;
+
+std::ostream& Out() { return plat::ConA(); }
+
+const char* Pick(const TEngineData& ed, const char* ja, const char* en) { return ed.Lang == 0 ? ja : en; }
+
+// End of input at a prompt ends the program: nothing more can be asked.
+std::string ReadLineOrEnd(size_t room) {
+  std::string line;
+  if (!plat::ConGetLine(line, room)) plat::ConEndOfInput();
+  return line;
+}
+
+// A menu answer counts only when it is one nonzero decimal number with nothing after it.
+bool ReadMenuNumber(size_t room, int32_t& number) {
+  std::string text = ReadLineOrEnd(room);
+  TrimBlankChH(text);
+  size_t end = 0;
+  number = plat::StrToL32(text, &end, 10);
+  return number != 0 && end == text.size();
+}
+
+void SayNotAMenuNumber(const TEngineData& ed) {
+  Out() << Pick(ed, "メニュー番号以外の入力がありましたのでもう一度！", "You are expected to input a good menu number.")
+        << std::endl;
+}
+
+void SayTryAgain(const TEngineData& ed) { Out() << Pick(ed, "もう一度", "Try it again!") << std::endl; }
+
+// The prefix a command line would start with; only mirrored, since the editor is
+// started as a program with the file as its argument.
+void NoteEditorPrefix(const TEngineData& ed) {
+  if (ed.EditorIndex != 0) {
+    EditorStateP->CommandPrefix = AddDoubleQuoteA(BasicDataP->TextEditorPath[BasicDataP->TextEditorIndex]) + " ";
+  }
+}
+
+bool UsesOwnEditor() {
+  const int idx = BasicDataP->TextEditorIndex;
+  return idx == 1 || idx == 2;
+}
+
+// Runs the chosen editor on the file; index 0 stands for the learner's usual editor.
+int ShowInEditor(const std::string& file, int codeOwnEditor, int codeDefaultEditor) {
+  if (UsesOwnEditor()) {
+    plat::RunEditor(TrimZenA(BasicDataP->TextEditorPath[BasicDataP->TextEditorIndex]), file);
+    return codeOwnEditor;
+  }
+  plat::RunEditor(std::string(), file);
+  return codeDefaultEditor;
+}
+
+void WaitForEnter(const TEngineData& ed, bool alwaysThe) {
+  plat::ConA().clear();
+  plat::ConW().clear();
+  Out() << '\n';
+  if (ed.Lang == 0) {
+    Out() << "\n入力（Enter）キィを押すと次へ進む。";
+  } else if (!alwaysThe && MainMenuEnglishWaitKazu++ == 0) {
+    Out() << "\nPress your Enter key to go next. ";
+  } else {
+    Out() << "\nPress the Enter key to go next. ";
+  }
+  Out() << std::endl;
+  ReadLineOrEnd(kEnterRoom);
+}
+
+// One typed line for a folder, without its line end. What is left of an earlier
+// answer on the same line is not taken for it.
+std::string ReadFolderLine() {
+  plat::ConDiscardRest();
+  return ReadLineOrEnd(kFolderRoom);
+}
+
+int ItemListFolder(const TEngineData& ed) {
+  Out() << Pick(ed, "フォルダ名を入力してください。　例１： src  例２：　src/example",
+                "Input a folder name.  eg1:  src     eg2:  src/example")
+        << std::endl;
+  plat::ListFolder(TrimZenA(ReadFolderLine()));
+  return 4;
+}
+
+int ItemShowTextFile(TEngineData& ed) {
+  Out() << Pick(ed, "テキスト名を入力してください。　例１： src\\pn3035  　例２: src/list792j",
+                "Input a text filename to edit. ")
+        << std::endl;
+  const std::string name = InputSrcFilename(ed);
+  return ShowInEditor(name, 52, 50);
+}
+
+void SayInputFilename(const TEngineData& ed) {
+  Out() << '\n'
+        << Pick(ed, "ファイル名(拡張子省略可) を入力してください。 ", "Input a filename (with no extension). ")
+        << std::endl;
+}
+
+// The items both main menus share; -1 when the number is not one of them.
+int SharedItem(TEngineData& ed, int32_t number) {
+  switch (number) {
+    case 2:
+      return ShowInEditor(ed.AssembledFilename, 2, 50);
+    case 3:
+      return ShowInEditor(ed.ResultantFilename, 3, 50);
+    case 4:
+      return ItemListFolder(ed);
+    case 5:
+      return ItemShowTextFile(ed);
+    case 55:
+      return ShowInEditor(ed.SrcFilename, 551, 550);
+    default:
+      return -1;
+  }
+}
+
+void SwitchLanguage(TEngineData& ed) {
+  const int lang = ed.LangE == 0 ? 1 : 0;
+  ed.SetLang(lang);
+  ModeFlagsP->LangInt = lang;
+  BasicDataP->SetLang(lang);
+  CorrectScodeP->SetLang(lang);
+}
+
+// The NH engine reads the chosen file at once, into its fixed rows.
+int ReadNhSource(TEngineData& ed, const std::string& name) {
+  SetReadFileStartTime();
+  return OpenFileChH_TPO(ed, name) == 0 ? 0 : 1;
+}
+
+struct MenuLines {
+  const char* header;
+  const char* items[8];  // 1, 11, 2, 3, 4, 5, 55, 123; 2 and 3 are followed by the dump file name
+};
+
+const MenuLines kFullJa = {"メニュー：",
+                           {" 1.  ファイル名（プログラム名）を指定する。例 : src/pn100.txt",
+                            "11.  前回アセンブルまたは開いたファイルを再アセンブルする。",
+                            " 2.  アセンブル結果 を表示する。",
+                            " 3.  実行結果       を表示する。",
+                            " 4.  指定フォルダの中のファイルリストを表示する。 ",
+                            " 5.  指定のテキストファイルを表示する。",
+                            "55.  前回開いたまたはアセンブルしたファイルを再度開く。 ",
+                            "123 プログラムを終了する。"}};
+const MenuLines kFullEn = {"Menu:",
+                           {" 1.  Input a filename to assemble.   e.g. src/pn100.txt",
+                            "11.  assembles the previously assembled or opened file once again. ",
+                            " 2.  shows an assembled result of ",
+                            " 3.  shows an execution result of ",
+                            " 4.  shows a list of files in a specified folder.   e.g.  src",
+                            " 5.  displays a specified text file.   e.g.  src/list792j.txt",
+                            "55.  displays the previously opened or assembled text file. ",
+                            "123. Exit "}};
+const MenuLines kShortJa = {"メニュー：",
+                            {" 1.  ファイル名（プログラム名）を指定する。",
+                             "11.  前回のファイルを再アセンブルする。",
+                             " 2.  ",
+                             " 3.  ",
+                             " 4.  指定フォルダの中のファイルリストを表示 ",
+                             " 5.  指定のファイルを表示する。",
+                             "55.  前回のファイルを再度開く。 ",
+                             "123 プログラムを終了する。"}};
+const MenuLines kShortEn = {"Menu:",
+                            {" 1.  Input a filename to assemble.",
+                             "11.  assembles the previous file once again. ",
+                             " 2.  ",
+                             " 3.  ",
+                             " 4.  shows a list of files in a specified folder.",
+                             " 5.  displays a specified text file.",
+                             "55.  displays the previous file. ",
+                             "123. Exit"}};
+
+void PrintMenu(const TEngineData& ed, const MenuLines& ja, const MenuLines& en) {
+  plat::SetUserLocale();
+  const MenuLines& m = ed.Lang == 0 ? ja : en;
+  std::ostream& out = Out();
+  out << m.header << '\n';
+  for (int i = 0; i < 8; ++i) {
+    out << m.items[i];
+    if (i == 2) out << ed.AssembledFilename;
+    if (i == 3) out << ed.ResultantFilename;
+    out << '\n';
+  }
+  out << '\n' << Pick(ed, "メニュー番号を入力してください。", "Input a menu number.") << std::endl;
+}
+
+}  // namespace
+
+void DspMainMenu(TEngineData& ed) { PrintMenu(ed, kFullJa, kFullEn); }
+
+void DspMainMenuShort(TEngineData& ed) { PrintMenu(ed, kShortJa, kShortEn); }
+
+int MainMenu(TEngineData& ed, std::string& srcName) {
+  plat::SetUserLocale();
+  NoteEditorPrefix(ed);
+  WaitForEnter(ed, false);
+  for (;;) {
+    plat::SetUserLocale();
+    Out() << '\n';
+    if (ModeFlagsP->SilentModeIndex != 0 || ModeFlagsP->SimpleTitleIndex != 0) {
+      DspMainMenuShort(ed);
+    } else {
+      DspMainMenu(ed);
+    }
+    int32_t number = 0;
+    if (!ReadMenuNumber(kMenuRoom, number)) {
+      SayNotAMenuNumber(ed);
+      continue;
+    }
+    const int shared = SharedItem(ed, number);
+    if (shared >= 0) return shared;
+    switch (number) {
+      case 1:
+        SayInputFilename(ed);
+        srcName = InputSrcFilename(ed);
+        MsgStoreP->Clear();
+        return 0;
+      case 11:
+        srcName = ed.SrcFilename;
+        SetLastSrcFile(srcName);
+        MsgStoreP->Clear();
+        return 0;
+      case 7:
+        if (ModeSelector(ed) < 0) continue;
+        return kModeChanged;
+      case 8:
+        plat::RunEditor(std::string(), BasicDataP->IniFilename);
+        ReadIniFile(BasicDataP->IniFilename);
+        return 88;
+      case 9:
+        SwitchLanguage(ed);
+        continue;
+      case 10:
+        plat::OpenHelpFile("Plenkor JPN Help.chm");
+        return 11;
+      case 85:
+      case 88:
+        plat::AskAndDeleteFile(BasicDataP->IniFilename);
+        continue;
+      case 123:
+        WriteIniFile(BasicDataP->IniFilename);
+        return kEndCode;
+      default:
+        SayTryAgain(ed);
+        continue;
+    }
+  }
+}
+
+int MainMenuNH() {
+  TEngineData& ed = *EngineDataP;
+  plat::SetUserLocale();
+  NoteEditorPrefix(ed);
+  WaitForEnter(ed, true);
+  for (;;) {
+    plat::SetUserLocale();
+    Out() << '\n';
+    int& simple = BasicDataP->SimpleTitleIndex;
+    if (simple < 0 || simple > 1) simple = 0;
+    if (simple == 1) {
+      DspMainMenuShort(ed);
+    } else {
+      DspMainMenu(ed);
+    }
+    int32_t number = 0;
+    if (!ReadMenuNumber(kMenuRoom, number)) {
+      SayNotAMenuNumber(ed);
+      continue;
+    }
+    const int shared = SharedItem(ed, number);
+    if (shared >= 0) return shared;
+    switch (number) {
+      case 1: {
+        SayInputFilename(ed);
+        const std::string name = InputSrcFilename(ed);
+        return ReadNhSource(ed, name);
+      }
+      case 11: {
+        const std::string name = ed.SrcFilename;
+        SetLastSrcFile(name);
+        return ReadNhSource(ed, name);
+      }
+      case 123:
+        return kEndCode;
+      default:
+        SayTryAgain(ed);
+        continue;
+    }
+  }
+}
+
+std::string InputSrcFilename(TEngineData& ed) {
+  // An empty line does not end the wait for a name.
+  if (!plat::ConSkipBlankLines()) plat::ConEndOfInput();
+  const std::string typed = TrimZenA(ReadLineOrEnd(kNameRoom));
+  static const char* const kEndings[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
+  for (const char* ending : kEndings) {
+    const std::string candidate = typed + ending;
+    if (CanOpenFile(candidate)) {
+      if (!candidate.empty()) {
+        ed.SrcFilenameChHN = candidate.substr(0, 335);
+        SetFilename(ed, candidate);
+      }
+      return candidate;
+    }
+  }
+  if (ed.Lang == 0) {
+    Out() << "ファイルが見つかりませんでした。" << std::endl;
+  } else {
+    Out() << "The file is not found there. *" << std::flush;
+  }
+  return std::string();
+}
+
+std::string GetFilenameStrA_TPO() {
+  std::string prepared;
+  // The line keeps its line end, as a command line would end with it.
+  PrepPathForCmd(prepared, ReadFolderLine() + "\n");
+  return prepared;
+}
+
+int PrepPathForCmd(std::string& dst, const std::string& src) {
+  if (src.empty()) {
+    dst.clear();
+    return -1;
+  }
+  std::string text = TrimZenA(src);
+  // Either byte of a full-width blank counts, each on its own.
+  static const char kQuoteWorthy[] = {' ', '\x81', '\x40'};
+  if (text.find_first_of(kQuoteWorthy, 0, sizeof kQuoteWorthy) != std::string::npos) {
+    text = "\"" + text + "\"";
+  }
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '\\') {
+      out += '\\';
+      if (i + 1 < text.size() && text[i + 1] == '\\') ++i;  // an existing pair stays a pair
+    }
+  }
+  dst = out;
+  return 0;
+}
+
+std::string AddDoubleQuoteA(std::string text) {
+  if (text.empty()) return std::string();
+  std::string trimmed = TrimZenA(std::move(text));
+  if (!trimmed.empty() && trimmed[0] == '"') return trimmed;
+  return "\"" + trimmed + "\"";
+}
+
+int ModeSelector(TEngineData& ed) {
+  for (;;) {
+    plat::SetUserLocale();
+    Out() << "Mode Selector: Input a menu number.\n"
+          << "1. NWW (Recommended at present)\n"
+          << "2. WP\n"
+          << "3. AP\n"
+          << "4. NA\n"
+          << "5. NaW\n"
+          << "6. NH\n"
+          << "9. NwW by default\n"
+          << "33. Cancel" << std::endl;
+    int32_t number = 0;
+    if (!ReadMenuNumber(kModeRoom, number)) {
+      Out() << Pick(ed, "メニュー番号以外の入力がありましたのでもう一度！",
+                    "You are expected to input a happy menu number.")
+            << std::endl;
+      continue;
+    }
+    if (number == 33) return -1;
+    const char* mode = "NWW";
+    switch (number) {
+      case 2: mode = "WP"; break;
+      case 3: mode = "AP"; break;
+      case 4: mode = "NA"; break;
+      case 5: mode = "NaW"; break;
+      case 6: mode = "NH"; break;
+      default: break;
+    }
+    const std::string old = ed.FightFunc;
+    SetFightFunc(ed, mode);
+    return ed.FightFunc != old ? kModeChanged : -1;
+  }
+}
+
+int TGame::AskGoOnExecution() {
+  plat::SetUserLocale();
+  if (WarningKazu == 0) return 0;
+  std::ostream& out = Out();
+  out << "\n\n\n";
+  if (DspLang != 0) {
+    out << "Menu:\n"
+        << "1.  Go on this execution. \n"
+        << "2.  Go back to Main Menu. \n"
+        << "Input a menu number. " << std::endl;
+  } else {
+    out << "メニュー:\n"
+        << "１ このまま実行する。 \n"
+        << "２ メイン メニューにもどる。 \n"
+        << "メニュウ番号を入力してください。 " << std::endl;
+  }
+  std::string answer;
+  if (!plat::ConGetWord(answer, kAnswerRoom)) plat::ConEndOfInput();
+  return plat::AtoL32(answer) == 1 ? 0 : WarningKazu;
+}

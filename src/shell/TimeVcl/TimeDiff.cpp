@@ -1,0 +1,134 @@
+// An interval between two marks as words ("17.4 msec") or as a bare millisecond
+// number for the report lines.
+#include <ostream>
+
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "shell/TimeVcl/TimeVcl.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// Milliseconds below one second, always three digits after the point.
+std::wstring ThreeDigits(int32_t n) {
+  std::wstring s = IntToWStr(n);
+  while (s.size() < 3) s.insert(s.begin(), L'0');
+  return s;
+}
+
+// The counter frequency, read anew each time. A counter that cannot tell its
+// frequency is reported and yields 0, so nothing divides by it.
+int64_t QpcFrequency(const char* tag) {
+  int64_t f = 0;
+  if (!plat::QueryPerformanceFrequency(&f) || f <= 0) {
+    plat::ConA() << "Fail to get FreqQP. " << __FILE__ << tag << std::flush;
+    return 0;
+  }
+  return f;
+}
+
+struct MarkPair {
+  TimeMark from;
+  TimeMark to;
+};
+
+bool IntervalMarks(const std::string& interval, MarkPair& p) {
+  if (interval == "ReadFileTime") {
+    p = {kReadFileStart, kAssembleStart};
+  } else if (interval == "AssembleTime") {
+    p = {kAssembleStart, kAssembleEnd};
+  } else if (interval == "LinkTime") {
+    p = {kAssembleEnd, kLinkEnd};
+  } else if (interval == "RunTime") {
+    p = {kRunStart, kRunEnd};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// What an unknown interval name gives in place of a time, by time function.
+const char* UnknownIntervalText(int32_t kind) {
+  switch (kind) {
+    case 0:
+      return "Prg Error else: QP 961FCA19";
+    case 2:
+      return "Prg Error of else: std::clock A59FB6AA";
+    default:
+      return "Prg Error of else: std::chrono D164F0B4";
+  }
+}
+
+}  // namespace
+
+std::wstring DetTimeDiff_QPC(int64_t start, int64_t end) {
+  const int64_t f = QpcFrequency("  1ABC2FFF");
+  if (f == 0) return L"0 msec";
+  const int64_t d = (end - start) * 1000;
+  const int32_t ms = static_cast<int32_t>(d / f);
+  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + ThreeDigits(ms % 1000) + L" sec";
+  if (ms <= 0) return L"1 micro second or less";
+  const int32_t tenths = static_cast<int32_t>(((d % f) * 10) / f);
+  return IntToWStr(ms) + L"." + IntToWStr(tenths) + L" msec";
+}
+
+std::wstring DetTimeDiff_Chrono(int64_t start, int64_t end) {
+  const int32_t ms = static_cast<int32_t>((end - start) / 10000);
+  if (ms == 0) return L"0 msec ";
+  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + IntToWStr((ms % 1000) / 100) + L" sec";
+  return IntToWStr(ms) + L" msec";
+}
+
+std::wstring DetTimeDiff_Clock(int32_t start, int32_t end) {
+  if (start == end) return L"0 msec";
+  const int32_t ms = static_cast<int32_t>(static_cast<int64_t>(end) - start);
+  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + ThreeDigits(ms % 1000) + L" sec";
+  return IntToWStr(ms) + L" msec";
+}
+
+std::string DetTimeDiff_MilliSecStrAW_QPC(int64_t start, int64_t end) {
+  const int64_t f = QpcFrequency("  1AAAA2FFF");
+  if (f == 0) return "0.0";
+  const int64_t d = (end - start) * 1000;
+  const int32_t whole = static_cast<int32_t>(d / f);
+  const int32_t tenths = static_cast<int32_t>(((d % f) * 10) / f);
+  return IntToStrA(whole) + "." + IntToStrA(tenths);
+}
+
+std::string DetTimeDiff_MilliSecStrA_Chrono(int64_t start, int64_t end) {
+  return IntToStrA(static_cast<int32_t>((end - start) / 10000));
+}
+
+std::string DetTimeDiff_MilliSecStrA_Clock(int32_t start, int32_t end) {
+  return IntToStrA(static_cast<int32_t>(static_cast<int64_t>(end) - start));
+}
+
+std::wstring DetTimeDiff_GeneralW(const std::string& interval) {
+  const TTimeVcl& t = *TimeVclP;
+  MarkPair p{};
+  if (!IntervalMarks(interval, p)) return MbStrToWStr(UnknownIntervalText(t.TimeFuncKind));
+  switch (t.TimeFuncKind) {
+    case 0:
+      return DetTimeDiff_QPC(t.QpcMarks[p.from], t.QpcMarks[p.to]);
+    case 2:
+      return DetTimeDiff_Clock(t.ClockMarks[p.from], t.ClockMarks[p.to]);
+    default:
+      return DetTimeDiff_Chrono(t.ChronoMarks[p.from], t.ChronoMarks[p.to]);
+  }
+}
+
+std::string DetTimeDiff_GeneralA(const std::string& interval) { return WCsToMbStr(DetTimeDiff_GeneralW(interval)); }
+
+std::string DetTimeDiff_MilliSecStrA_General(const std::string& interval) {
+  const TTimeVcl& t = *TimeVclP;
+  MarkPair p{};
+  if (!IntervalMarks(interval, p)) return UnknownIntervalText(t.TimeFuncKind);
+  switch (t.TimeFuncKind) {
+    case 0:
+      return DetTimeDiff_MilliSecStrAW_QPC(t.QpcMarks[p.from], t.QpcMarks[p.to]);
+    case 2:
+      return DetTimeDiff_MilliSecStrA_Clock(t.ClockMarks[p.from], t.ClockMarks[p.to]);
+    default:
+      return DetTimeDiff_MilliSecStrA_Chrono(t.ChronoMarks[p.from], t.ChronoMarks[p.to]);
+  }
+}

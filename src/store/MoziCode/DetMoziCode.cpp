@@ -1,0 +1,130 @@
+// Deciding the encoding of a source file for the wide engines: the byte-order mark
+// first, then, for a file without one, Shift-JIS or UTF-8 by counting byte classes.
+#include <string>
+
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "platform/Locale.h"
+#include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/MoziCode/MoziCode.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+void SetNames(TMoziCode& mc, const char* name, const wchar_t* nameW) {
+  mc.MoziCodeName = name;
+  mc.MoziCodeNameW = nameW;
+}
+
+// The simple-title index also switches the byte counting off; a value out of range
+// is mended to 0 where it is stored.
+int SimpleTitleIndex() {
+  int& idx = BasicDataP->SimpleTitleIndex;
+  if (idx < 0 || idx > 1) idx = 0;
+  return idx;
+}
+
+}  // namespace
+
+std::string DetBOM_MzC(const std::string& fname) {
+  plat::SetUserLocale();
+  if (fname.empty()) {
+    plat::ConA() << "fname is empty." << std::endl;
+    return std::string();
+  }
+  std::string bytes;
+  if (!plat::ReadBinaryFile(fname, bytes)) {
+    plat::ConA() << "Error: Fail to open " << fname << "." << std::endl;
+    return std::string();
+  }
+  auto byteAt = [&bytes](size_t i) -> unsigned { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  unsigned b0 = byteAt(0), b1 = byteAt(1), b2 = byteAt(2);
+  plat::ConA() << std::endl;
+
+  TMoziCode& mc = *MoziCodeP;
+  if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF) {
+    SetNames(mc, "utf-8 with bom(EF BB BF)", L"utf-8 with bom(EF BB BF)");
+    mc.CodePage = 65001;
+    mc.MoziCodeKind = 3;
+    mc.BomHexStr = "EFBBBF";
+  } else if (b0 == 0xFF && b1 == 0xFE) {
+    SetNames(mc, "utf-16 le(FF FE)", L"utf-16 le(FF FE)");
+    mc.CodePage = 1200;
+    mc.MoziCodeKind = 2;
+    mc.BomHexStr = "FFFE";
+  } else if (b0 == 0xFE && b1 == 0xFF) {
+    SetNames(mc, "utf-16 be(FE FF)", L"utf-16 be(FE FF)");
+    mc.CodePage = 1201;
+    mc.MoziCodeKind = 2;
+    mc.BomHexStr = "FEFF";
+  } else {
+    SetNames(mc, "utf-8 or sjis", L"utf-8 or sjis");
+    mc.CodePage = 0;
+    mc.MoziCodeKind = 0;
+    mc.BomHexStr.clear();
+  }
+  return mc.BomHexStr;
+}
+
+// The lead-byte ranges are narrower than CP932's on purpose: half-width katakana and
+// 0x98 to 0x9F count against Shift-JIS, so a UTF-8 file is rarely taken for one.
+int Det_sjisMzC(const std::string& fname) {
+  plat::SetUserLocale();
+  std::string bytes;
+  if (!plat::ReadBinaryFile(fname, bytes)) {
+    plat::ConA() << "Fail to open " << fname << "." << std::endl;
+    return -1;
+  }
+  int ascii = 0, sjis = 0, non = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    unsigned b = static_cast<unsigned char>(bytes[i]);
+    if (b <= 0x7E) {
+      ++ascii;
+    } else if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
+      ++sjis;
+      ++i;  // the trail byte is not classified
+    } else {
+      ++non;
+    }
+  }
+  plat::ConA() << "MoziKazu(ascii, sjis, non)=(" << IntToStrA(ascii) << ", " << IntToStrA(sjis) << ", "
+               << IntToStrA(non) << ")" << std::endl;
+
+  TMoziCode& mc = *MoziCodeP;
+  if (non == 0) {
+    mc.CodePage = 932;
+    SetNames(mc, "sjis", L"sjis");
+    return 932;
+  }
+  mc.CodePage = 65001;
+  SetNames(mc, "utf-8", L"utf-8");
+  return -1;
+}
+
+int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
+  plat::SetUserLocale();
+  if (DetBOM_MzC(fname).empty() && SimpleTitleIndex() == 0) Det_sjisMzC(fname);
+
+  const TMoziCode& mc = *MoziCodeP;
+  const bool simple = SimpleTitleIndex() == 1;
+  std::ostream& os = plat::ConA();
+  if (IsEnglish()) {
+    os << "\n* Reading " << fname;
+    if (simple) {
+      os << "\n";
+    } else {
+      os << "   " << mc.MoziCodeName << "\n";
+    }
+    os << std::endl;
+  } else {
+    os << "\n'" << fname << "'    ";
+    if (simple) {
+      os << " を読み込みます。 " << std::endl;
+    } else {
+      os << mc.MoziCodeName;
+      os.flush();
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Reading a source file into the line store of the engine at work, and the code-page
+// conversions the readers use. The wide and narrow readers are members of TEngineData;
+// the NH reader fills the engine data's fixed rows.
+#pragma once
+#include <string>
+#include <vector>
+
+class TEngineData;
+
+// NH limits: lines of a file, bytes kept of a line, and the longest line (its line
+// end counted) that passes without a warning.
+inline constexpr int kNhMaxSrcLines = 310;
+inline constexpr int kNhKeptChars = 79;
+inline constexpr int kNhWarnLineLen = 80;
+
+// NH reader: 0 after a read, 1 when the file has too many lines (nothing stored),
+// -1 when the file does not open (the rows are left empty).
+int OpenFileChH_TPO(TEngineData& ed, const std::string& fname);
+
+// A narrow line in CP932 to wide text; the line ends at its first NUL.
+std::wstring utf_16_to_shift_jis(const std::string& line);
+// UTF-8 to wide text; bad bytes become U+FFFD, the text ends at its first NUL.
+std::wstring Utf8ToWStr(const std::string& utf8);
+// UTF-8 to CP932; characters CP932 lacks become '?', the text ends at its first NUL.
+std::string Utf8ToAnsiStr(const std::string& utf8);
+
+// The lines of a text read in text mode: split at LF, the LF removed; a last line
+// without LF is a line, an empty text has none.
+std::vector<std::string> SplitTextModeLines(const std::string& text);

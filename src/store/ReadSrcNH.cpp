@@ -1,0 +1,136 @@
+// The NH reader: at most 310 lines of a source file, each kept as a row of at most
+// 79 bytes in the engine data's raw rows, with the end marks the NH passes look for.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "platform/Locale.h"
+#include "store/EngineData.h"
+#include "store/ReadSrc.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// One line as the NH reader sees it: its bytes and whether a LF ended it.
+struct NhLine {
+  std::string text;
+  bool hasLf = false;
+  int Length() const { return static_cast<int>(text.size()) + (hasLf ? 1 : 0); }
+};
+
+std::vector<NhLine> NhLines(const std::string& text) {
+  std::vector<NhLine> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) {
+      lines.push_back({text.substr(start), false});
+      break;
+    }
+    lines.push_back({text.substr(start, lf - start), true});
+    start = lf + 1;
+  }
+  return lines;
+}
+
+void WarnLongLine(const TEngineData& ed, int lineIndex, int length) {
+  std::ostream& os = plat::ConA();
+  if (ed.IsEnglish()) {
+    os << ed.HeadA[7] << ed.HeadA[10] << IntToStrA(lineIndex + 1) << ": " << "There are " << IntToStrA(length)
+       << " characters in the line. " << "The assembler does not read more than " << IntToStrA(kNhWarnLineLen)
+       << " characters in a line. (Spec. of plenkor): " << "This could cause an error to assemble the line. "
+       << std::endl;
+  } else {
+    os << ed.HeadA[1] << IntToStrA(lineIndex + 1) << ed.HeadA[4] << "一行の中に " << IntToStrA(length)
+       << " 文字ある。 " << "ソースコード一行の制限文字数 " << IntToStrA(kNhWarnLineLen)
+       << " 文字（独自仕様）を超えている。 " << "エラーにはなりませんが、制限文字数以上は読み込みません。 " << std::endl;
+  }
+}
+
+// No line end follows: the next text continues the line.
+void NoteTooManyLines(const TEngineData& ed, int n) {
+  std::ostream& os = plat::ConA();
+  if (ed.IsEnglish()) {
+    os << ed.HeadA[9] << "There is a limitation to the number of " << "the lines in a source code file. "
+       << "The maximum is " << IntToStrA(kNhMaxSrcLines) << " lines in a file. " << "There are " << IntToStrA(n)
+       << " lines in your source code. " << "You are expected to decrease the lines in your file. ";
+  } else {
+    os << ed.HeadA[3] << "ソースコードのおおよその制限" << "（一つのファイルにつき） " << IntToStrA(kNhMaxSrcLines)
+       << "行 を超えています。" << "行数を減らす工夫をしてご利用ください。 ";
+  }
+  os.flush();
+}
+
+void ReportNotOpened(const TEngineData& ed, const std::string& fname) {
+  std::ostream& os = plat::ConA();
+  os << "5BD36104: Fail to open " << fname << std::endl;
+  os << "5BD32222: Fail to open " << fname << std::endl;
+  if (ed.IsEnglish()) {
+    os << "\nThe file " << fname << " does not open. " << "Misspellings?" << "\n"
+       << "Or the file does not exist there." << std::endl;
+  } else {
+    os << "\n'" << fname << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。" << std::endl;
+  }
+}
+
+// A line end left at the end of a row (LF, CR LF or a lone CR) goes; the row is
+// zero-filled behind its text.
+void CloseRow(char (&row)[81]) {
+  size_t len = strnlen(row, sizeof row);
+  if (len > 0 && row[len - 1] == '\n') --len;
+  if (len > 0 && row[len - 1] == '\r') --len;
+  std::memset(row + len, 0, sizeof row - len);
+}
+
+}  // namespace
+
+int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
+  plat::SetUserLocale();
+  if (ed.IsEnglish()) {
+    plat::ConA() << "\nReading " << fname << "." << std::endl;
+  } else {
+    plat::ConA() << "\n'" << fname << "' を読み込みます。" << std::endl;
+  }
+
+  std::string text;
+  bool opened = plat::ReadTextFile(fname, text);
+  std::vector<NhLine> lines;
+  if (opened) {
+    lines = NhLines(text);
+    // Only the first long line of a file is reported.
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].Length() > kNhWarnLineLen) {
+        WarnLongLine(ed, static_cast<int>(i), lines[i].Length());
+        break;
+      }
+    }
+    if (lines.size() > static_cast<size_t>(kNhMaxSrcLines)) {
+      NoteTooManyLines(ed, static_cast<int>(lines.size()));
+      return 1;
+    }
+  } else {
+    ReportNotOpened(ed, fname);
+  }
+
+  const int n = static_cast<int>(lines.size());
+  SetMaxLineKazuAText(ed, n);
+
+  for (int i = 0; i < n; ++i) {
+    char(&row)[81] = ed.ChHLineRaw[i];
+    std::memset(row, 0, sizeof row);
+    const NhLine& l = lines[static_cast<size_t>(i)];
+    std::string kept = l.text.substr(0, kNhKeptChars);
+    if (l.hasLf && kept.size() < static_cast<size_t>(kNhKeptChars)) kept.push_back('\n');
+    std::memcpy(row, kept.data(), kept.size());
+    ed.LineNrN[i] = i;
+  }
+  if (!fname.empty()) ed.SrcFilenameChHN = fname;
+
+  std::memset(ed.ChHLineRaw[n], 0, sizeof ed.ChHLineRaw[n]);
+  ed.ChHLineRaw[n + 1][0] = static_cast<char>(0xFF);
+  ed.LineNrN[n + 1] = -1;
+  for (int i = 0; i <= n; ++i) CloseRow(ed.ChHLineRaw[i]);
+  return opened ? 0 : -1;
+}

@@ -1,0 +1,106 @@
+// The readers of the wide engines: UTF-16 files with a byte-order mark, and UTF-8 or
+// CP932 files as the encoding detection decided.
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "platform/Locale.h"
+#include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/MoziCode/MoziCode.h"
+#include "store/MsgStore.h"
+#include "store/ReadSrc.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// Printed at once and kept as an error record; no counter changes.
+void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
+  std::wstring quoted = QuoteW(MbStrToWStr(fname));
+  std::wstring first, second;
+  if (ed.IsEnglish()) {
+    first = L"The file " + quoted + L" does not open on binary mode. \n";
+    second = L"Misspellings?  \nOr the file does not exist there. *";
+  } else {
+    first = quoted + L" (binary mode)を開くことができません。 ";
+    second = L"ミススペル あるいは ファイルが存在しない。 *";
+  }
+  plat::ConW() << L"\n" << first << second << std::endl;
+
+  TMsgRecW rec;
+  rec.Kind = kMsgError;
+  rec.Head = MsgStoreP->Head(0, ed.Lang);
+  rec.Subject = quoted;
+  rec.Text[0] = first;
+  rec.Text[1] = second;
+  rec.TrailerA = GetEmptyStr("ReadSrcWide.cpp", "ReportWideOpenFailure", "");
+  MsgStoreP->Append(rec);
+}
+
+void AppendLineW(std::vector<SrcDataW>& lines, std::wstring text) {
+  SrcDataW rec;
+  rec.SrcStr = std::move(text);
+  lines.push_back(std::move(rec));
+}
+
+}  // namespace
+
+int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
+  plat::SetUserLocale();
+  std::string bytes;
+  if (!plat::ReadBinaryFile(fname, bytes)) {
+    ReportWideOpenFailure(*this, fname);
+    return -4;
+  }
+  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  lines.clear();
+
+  int cp = MoziCodeP->CodePage;
+  if (cp != 1200 && cp != 1201) plat::ConA() << "Prg. Else Error: " << std::endl;
+  // An odd last byte makes no unit. Any code page but big-endian reads little-endian.
+  std::wstring units = plat::Utf16BytesToWide(bytes, cp == 1201);
+
+  // Unit 0 is the byte-order mark; a unit 0xFFFF in the file ends the text there.
+  std::wstring text = units.size() > 1 ? units.substr(1) : std::wstring();
+  size_t endMark = text.find(static_cast<wchar_t>(0xFFFF));
+  if (endMark != std::wstring::npos) text.resize(endMark);
+
+  // Only a CR followed by LF ends a line; the rest after the last pair is one more
+  // line, empty when the file ends with CR LF.
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == L'\r' && text[i + 1] == L'\n') {
+      AppendLineW(lines, text.substr(start, i - start));
+      start = i + 2;
+      ++i;
+    }
+  }
+  AppendLineW(lines, text.substr(start));
+  return 0;
+}
+
+int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
+  plat::SetUserLocale();
+  std::string text;
+  if (!plat::ReadTextFile(fname, text)) {
+    ReportWideOpenFailure(*this, fname);
+    return -3;
+  }
+  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  lines.clear();
+
+  std::vector<std::string> raw = SplitTextModeLines(text);
+  size_t first = 0;
+  if (!MoziCodeP->BomHexStr.empty() && !raw.empty()) {
+    const std::string& line = raw[0];
+    AppendLineW(lines, Utf8ToWStr(line.size() > 3 ? line.substr(3) : std::string()));
+    first = 1;
+  }
+  bool utf8 = MoziCodeP->CodePage == 65001;
+  for (size_t i = first; i < raw.size(); ++i) {
+    AppendLineW(lines, utf8 ? Utf8ToWStr(raw[i]) : utf_16_to_shift_jis(raw[i]));
+  }
+  return 0;
+}

@@ -1,0 +1,121 @@
+// What the shell tests share: the global objects put back to a known state, a
+// scratch folder as the current directory, typed input and a captured console.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ftw.h>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "shell/Banner.h"
+#include "shell/EditorState.h"
+#include "shell/Game.h"
+#include "shell/Menu.h"
+#include "shell/ModeFlags.h"
+#include "shell/Settings.h"
+#include "shell/TimeVcl/TimeVcl.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/EngineData.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace shelltest {
+
+// Thrown where the program would end because the input ran out.
+struct EndOfInputReached {};
+
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+inline void ResetShellState() {
+  SetLangInt(1);
+  *ModeFlagsP = TModeFlags{};
+  TBasicData& bd = *BasicDataP;
+  bd.TextEditorIndex = 0;
+  bd.TextEditorPath[1].clear();
+  bd.TextEditorPath[2].clear();
+  bd.SimpleTitleIndex = 0;
+  bd.BusyModeIndex = 0;
+  SetLastSrcFile("");
+  TEngineData& ed = *EngineDataP;
+  ed.FightFunc = "NWW";
+  SetFilename(ed, "");
+  ed.SrcFilenameChHN.clear();
+  ed.EditorIndex = 0;
+  for (auto& p : ed.EditorPath) p.clear();
+  ed.EditorPathChH.clear();
+  ed.SilentFlag = false;
+  MsgStoreP->Clear();
+  *EditorStateP = EditorState{};
+  *TimeVclP = TTimeVcl{};
+  DspTitleCallKazu = 0;
+  MainMenuEnglishWaitKazu = 0;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline bool FileExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Each piece must appear in the text, each after the one before it.
+inline void ExpectInOrder(const std::string& text, std::initializer_list<std::string> pieces) {
+  size_t pos = 0;
+  for (const std::string& p : pieces) {
+    size_t at = text.find(p, pos);
+    ASSERT_NE(at, std::string::npos) << "missing, in this order: [" << p << "]\nin:\n" << text;
+    pos = at + p.size();
+  }
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/plenkor-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    oldCwd_ = cwd;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ResetShellState();
+    plat::ConSetEndOfInputHandler([] { throw EndOfInputReached{}; });
+  }
+
+  void TearDown() override {
+    plat::ConClearScript();
+    plat::ConSetEndOfInputHandler(nullptr);
+    unsetenv("VISUAL");
+    ResetShellState();
+    (void)chdir(oldCwd_.c_str());
+    nftw(
+        dir_.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  }
+
+  // Typed input, written as CP932 like the learner's text inside.
+  void Type(const std::string& cp932) { plat::ConSetScript(U8(cp932)); }
+
+  std::string dir_;
+  std::string oldCwd_;
+};
+
+}  // namespace shelltest

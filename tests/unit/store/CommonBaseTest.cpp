@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "store/CommonBase.h"
+#include "StoreTestUtil.h"
+
+TEST(CommonBase, FreshObjectIsJapaneseWithZeroCountersAndItsDumpNames) {
+  TCommonBase b;
+  EXPECT_EQ(b.Lang, 0);
+  EXPECT_EQ(b.ErrorKazu, 0);
+  EXPECT_EQ(b.MemoKazu, 0);
+  EXPECT_EQ(b.AssembledFilename, "aaAssembledRegMry.txt");
+  EXPECT_EQ(b.ResultantFilename, "aaResultantRegMry.txt");
+}
+
+TEST(CommonBase, ClearCountsKeepsTheLanguage) {
+  TCommonBase b;
+  b.Lang = 1;
+  b.ErrorKazu = 3;
+  b.WarningKazu = 1;
+  b.MemoKazu = 2;
+  b.ClearCounts();
+  EXPECT_EQ(b.ErrorKazu, 0);
+  EXPECT_EQ(b.WarningKazu, 0);
+  EXPECT_EQ(b.NoteKazu, 0);
+  EXPECT_EQ(b.MemoKazu, 0);
+  EXPECT_EQ(b.Lang, 1);
+}
+
+TEST(CommonBase, CountRaisesOnlyItsOwnCounter) {
+  TCommonBase b;
+  b.Count(MsgKind::Warning);
+  b.Count(MsgKind::Warning);
+  b.Count(MsgKind::Memo);
+  EXPECT_EQ(b.ErrorKazu, 0);
+  EXPECT_EQ(b.WarningKazu, 2);
+  EXPECT_EQ(b.NoteKazu, 0);
+  EXPECT_EQ(b.MemoKazu, 1);
+}
+
+TEST(CommonBase, LineHeadsPerKindAndLanguage) {
+  struct Case {
+    int lang;
+    MsgKind kind;
+    const char* narrow;
+    const wchar_t* wide;
+  } cases[] = {
+      {0, MsgKind::Error, "エラー： 12 行目： ", L"エラー： 12 行目： "},
+      {0, MsgKind::Warning, "警告： 12 行目： ", L"警告： 12 行目： "},
+      {0, MsgKind::Note, "注意： 12 行目： ", L"注意： 12 行目： "},
+      {0, MsgKind::Memo, "メモ： 12 行目： ", L"メモ： 12 行目： "},
+      {1, MsgKind::Error, "Error : line 12: ", L"Error : line 12: "},
+      {1, MsgKind::Warning, "Warning : line 12: ", L"Warning : line 12: "},
+      {1, MsgKind::Note, "Note : line 12: ", L"Note : line 12: "},
+      {1, MsgKind::Memo, "Note : line 12: ", L"Note : line 12: "},
+      {2, MsgKind::Error, "Error : line 12: ", L"Error : line 12: "},  // any value but 0 is English
+  };
+  TCommonBase b;
+  for (const auto& c : cases) {
+    b.Lang = c.lang;
+    EXPECT_EQ(b.LineHeadA(c.kind, 11), c.narrow) << c.lang << " " << static_cast<int>(c.kind);
+    EXPECT_EQ(b.LineHeadW(c.kind, 11), c.wide) << c.lang << " " << static_cast<int>(c.kind);
+  }
+  EXPECT_EQ(b.HeadA[11], " Constant Nr=");
+  EXPECT_EQ(b.HeadW[5], L" 番目の定数： ");
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/Console.h"
+#include "store/CorrectScode.h"
+#include "StoreTestUtil.h"
+
+namespace {
+class CorrectScode : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    CorrectScodeP->Init();
+    CorrectScodeP->LabelKazuInFile = 0;
+    CorrectScodeP->FirstWordN[330] = 0;
+    LabelSpaceP->FreeLabels();
+    LabelSpaceP->Init();
+  }
+  TCorrectScode& cs = *CorrectScodeP;
+};
+}  // namespace
+
+TEST_F(CorrectScode, GetFirsWordCorrectsALineOutOfRange) {
+  cs.FirstWordN[0] = 0x1111;
+  cs.FirstWordN[330] = 0x2222;
+  plat::ConCapture cap;
+  EXPECT_EQ(Get_firs_word(330), 0x2222);
+  EXPECT_EQ(cap.Text(), "");
+  EXPECT_EQ(Get_firs_word(331), 0x2222);
+  EXPECT_EQ(cap.Text(), "Prg Error: MaxLine < line Get_firs_word(int)\nline is Corrected to be Maxline.\n");
+  cap.Reset();
+  EXPECT_EQ(Get_firs_word(-1), 0x1111);
+  EXPECT_EQ(cap.Text(),
+            "PrgError: line < 0  Get_first_word(int)\nline should be positive. It is corrected to be line=0;\n");
+}
+
+TEST_F(CorrectScode, ClearPrgKeepsLabelsAndBoundsButEmptiesTheProgramState) {
+  std::strcpy(cs.LabelChH[4], "LOOP");
+  cs.LabelAdr[4] = 17;
+  cs.LabelRefKazu[4] = 2;
+  cs.EndLineList[0] = 9;
+  std::strcpy(cs.OpChH[4], "LD");
+  std::strcpy(cs.OprndChH[4][3], "GR1");
+  std::strcpy(cs.DcChH[2][19], "'A'");
+  cs.DcLine[2] = 6;
+  cs.DcLineKazu = 3;
+  cs.FirstWordN[4] = 0x1010;
+  cs.word_kazu[4] = 2;
+  cs.DcDsMry[3499] = 5;
+  cs.MacroKazu = 4;
+  cs.max_rl_memory_l = 3;
+
+  cs.ClearPrg();
+  EXPECT_STREQ(cs.LabelChH[4], "LOOP");
+  EXPECT_EQ(cs.LabelAdr[4], 17);
+  EXPECT_EQ(cs.LabelRefKazu[4], 2);
+  EXPECT_EQ(cs.EndLineList[0], 9);
+  EXPECT_STREQ(cs.OpChH[4], "");
+  EXPECT_STREQ(cs.OprndChH[4][3], "");
+  EXPECT_STREQ(cs.DcChH[2][19], "");
+  EXPECT_EQ(cs.DcLine[2], -1);
+  EXPECT_EQ(cs.DcLineKazu, 0);
+  EXPECT_EQ(cs.FirstWordN[4], 0);
+  EXPECT_EQ(cs.word_kazu[4], 0);
+  EXPECT_EQ(cs.DcDsMry[3499], 0);
+  EXPECT_EQ(cs.MacroKazu, 0);
+  EXPECT_EQ(cs.max_rl_memory_l, 0);
+}
+
+TEST_F(CorrectScode, InitResetsTablesButKeepsLanguageCountersAndFlags) {
+  std::strcpy(cs.LabelChH[0], "A");
+  cs.LabelAdr[0] = 3;
+  cs.LabelAdr[330] = 5;
+  cs.LabelKazuInFile = 6;
+  cs.CommaAfterOprnd = true;
+  cs.ErrorKazu = 2;
+  cs.SetLang(1);
+  cs.MaxLabelLen = 3;
+  cs.GRNameStr[7] = "X";
+  cs.CkCommaNeeded = false;
+  cs.StartLineList[5] = 8;
+
+  cs.Init();
+  EXPECT_STREQ(cs.LabelChH[0], "");
+  EXPECT_EQ(cs.LabelAdr[0], -99);
+  EXPECT_EQ(cs.LabelAdr[330], 5);
+  EXPECT_EQ(cs.StartLineList[5], 0);
+  EXPECT_EQ(cs.LabelKazuInFile, 6);
+  EXPECT_TRUE(cs.CommaAfterOprnd);
+  EXPECT_EQ(cs.ErrorKazu, 2);
+  EXPECT_EQ(GetLangInt(), 1);
+  EXPECT_EQ(cs.MaxLabelLen, 8);
+  EXPECT_TRUE(cs.CkCommaNeeded);
+  EXPECT_EQ(cs.GRNameStr[7], "GR7");
+  EXPECT_EQ(cs.GRNameStr[8], "");
+  EXPECT_EQ(cs.GRNameWStr[0], L"GR0");
+  EXPECT_EQ(cs.GRNameChHP[8], nullptr);
+  EXPECT_EQ(cs.CsHeadA[1], "警告 ");
+  EXPECT_EQ(cs.CsHeadA[5], "line= ");
+  cs.SetLang(0);
+  cs.ClearCounts();
+  cs.CommaAfterOprnd = false;
+  cs.LabelAdr[330] = 0;
+}
+
+TEST_F(CorrectScode, OnlyLabelsStartingWithACapitalAreCountedAndCopied) {
+  std::strcpy(cs.LabelChH[2], "MAIN");
+  std::strcpy(cs.LabelChH[5], "loop");
+  std::strcpy(cs.LabelChH[7], "1A");
+  std::strcpy(cs.LabelChH[8], " ");
+  std::strcpy(cs.LabelChH[329], "ZLAST1234567890XY");  // longer than the table keeps
+  cs.LabelAdr[2] = 0;
+  cs.LabelAdr[329] = 40;
+  cs.LabelRefKazu[329] = 0x1FF;
+  CountLabelKazuInFile();
+  EXPECT_EQ(cs.LabelKazuInFile, 2);
+
+  plat::ConCapture cap;
+  EXPECT_EQ(CopyLabel(), 0);
+  EXPECT_EQ(cap.Text(), "");
+  TLabelSpace& ls = *LabelSpaceP;
+  EXPECT_EQ(ls.LabelKazu, 2);
+  EXPECT_EQ(ls.LabelNameStr[0], "MAIN");
+  EXPECT_EQ(ls.LabelLine[1], 329);
+  EXPECT_EQ(ls.LabelAdrs[1], 40);
+  EXPECT_EQ(ls.LabelRefMark[1], 0xFF);
+  EXPECT_STREQ(ls.LabelChHs[1].data(), "ZLAST123456789");
+  EXPECT_EQ(static_cast<unsigned char>(ls.LabelChHs[2][0]), 0xFF);
+  EXPECT_EQ(ls.LabelLine[2], -1);
+  EXPECT_EQ(ls.LabelAdrs[2], -1);
+  EXPECT_EQ(ls.LabelRefMark[2], 0xFF);
+}
+
+TEST_F(CorrectScode, CopyLabelWithoutLabelsLeavesOnlyTheEndMarks) {
+  CountLabelKazuInFile();
+  CopyLabel();
+  TLabelSpace& ls = *LabelSpaceP;
+  EXPECT_EQ(ls.LabelKazu, 0);
+  EXPECT_EQ(static_cast<unsigned char>(ls.LabelChHs[0][0]), 0xFF);
+  EXPECT_EQ(ls.LabelLine[0], -1);
+}
+
+TEST_F(CorrectScode, CopyLabelReportsACountThatDiffers) {
+  std::strcpy(cs.LabelChH[1], "A");
+  cs.LabelKazuInFile = 3;
+  plat::ConCapture cap;
+  CopyLabel();
+  EXPECT_EQ(cap.Text(), storetest::U8("Prg Error: CorrectScodeとLabelSpaceで求めたLabelKazuInFileが一致しない。\n"
+                                      "LabelKazuInFile(TLabelSpace::, CorrectScoed::)=(1, 3)\n"
+                                      "CopyLabel(), LabelSpace.cpp  ADD36CB0\n"));
+  EXPECT_EQ(LabelSpaceP->LabelKazu, 3);
+}
+
+TEST_F(CorrectScode, NegativeProgramCountIsCopiedWithAReport) {
+  BasicDataP->SetPrgKazuInFile(4);
+  EXPECT_EQ(cs.SetPrgKazuInFile(), 0);
+  EXPECT_EQ(cs.PrgKazuInFile, 4);
+  {
+    plat::ConCapture cap;
+    BasicDataP->PrgKazuInFile = -1;
+    cs.SetPrgKazuInFile();
+    EXPECT_EQ(cap.Text(), "PrgError: kazu is negative. kazu=-1  TCorrectScode::SetPrgKazuInFile(int)\n");
+  }
+  EXPECT_EQ(cs.PrgKazuInFile, -1);
+  BasicDataP->PrgKazuInFile = 0;
+}
+
+TEST_F(CorrectScode, SetPrgLineBoundSetsBothEndListsAndTheDefLine) {
+  SetPrgLineBound(2, 40);
+  EXPECT_EQ(cs.EndLineList[2], 40);
+  EXPECT_EQ(cs.DefLineList[2], 40);
+  EXPECT_EQ(BasicDataP->EndLineList[2], 40);
+  BasicDataP->EndLineList[2] = 0;
+}

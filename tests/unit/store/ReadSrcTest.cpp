@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Console.h"
+#include "store/EngineData.h"
+#include "store/TextHelpers.h"
+#include "store/MoziCode/MoziCode.h"
+#include "store/MsgStore.h"
+#include "store/ReadSrc.h"
+#include "StoreTestUtil.h"
+
+using storetest::U8;
+
+namespace {
+
+// UTF-16 bytes of wide text, the mark first.
+std::string Utf16(const std::wstring& text, bool bigEndian) {
+  std::string b = bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE");
+  for (wchar_t c : text) {
+    char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>((c >> 8) & 0xFF);
+    b += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return b;
+}
+
+std::vector<std::wstring> LinesW() {
+  std::vector<std::wstring> v;
+  for (const auto& l : BasicDataP->vecSrcW) v.push_back(l.SrcStr);
+  return v;
+}
+
+std::vector<std::string> LinesA() {
+  std::vector<std::string> v;
+  for (const auto& l : BasicDataP->vecSrcA) v.push_back(l.SrcStr);
+  return v;
+}
+
+using W = std::vector<std::wstring>;
+using A = std::vector<std::string>;
+
+class ReadSrc : public storetest::StoreTest {
+ protected:
+  // Detects and reads as the wide engines do.
+  int ReadWide(const std::string& f) {
+    plat::ConCapture quiet;
+    EngineDataP->DetMoziCodeOfSrcFile(f);
+    return MoziCodeP->CodePage == 1200 || MoziCodeP->CodePage == 1201 ? EngineDataP->OpenFileUTF16toVecW(f)
+                                                                       : EngineDataP->OpenFileUTF8toVecW(f);
+  }
+  storetest::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ReadSrc, Utf16SplitsOnlyAtCrLf) {
+  struct Case {
+    std::wstring text;
+    W lines;
+  } cases[] = {
+      {L"", W{L""}},                                  // only the mark: one empty line
+      {L"A\r\nB", W{L"A", L"B"}},
+      {L"A\r\nB\r\n", W{L"A", L"B", L""}},            // a final CR LF leaves an empty line
+      {L"A\rB\nC", W{L"A\rB\nC"}},                    // lone CR and LF stay in the text
+      {L"エラー\r\n\x3000X", W{L"エラー", L"\x3000X"}},
+      {L"A\r\n\xFFFF" L"B\r\nC", W{L"A", L""}},       // a unit FFFF ends the text
+  };
+  for (bool be : {false, true}) {
+    for (const auto& c : cases) {
+      std::string f = dir.Write("u16.cas", Utf16(c.text, be));
+      EXPECT_EQ(ReadWide(f), 0);
+      EXPECT_EQ(LinesW(), c.lines) << U8(c.text) << (be ? " BE" : " LE");
+    }
+  }
+}
+
+TEST_F(ReadSrc, Utf16OddLastByteMakesNoUnit) {
+  std::string f = dir.Write("odd.cas", Utf16(L"AB", false) + "C");
+  EXPECT_EQ(ReadWide(f), 0);
+  EXPECT_EQ(LinesW(), W{L"AB"});
+}
+
+TEST_F(ReadSrc, Utf8AndShiftJisFilesPerDetectedCodePage) {
+  const std::string e = "\xE3\x82\xA8";  // UTF-8 katakana E
+  struct Case {
+    const char* what;
+    std::string bytes;
+    W lines;
+  } cases[] = {
+      {"utf-8 with mark", "\xEF\xBB\xBF" "A\r\n" + e + "\n", W{L"A", L"エ"}},
+      {"utf-8 mark only", "\xEF\xBB\xBF", W{L""}},
+      {"shift-jis", "エラー\r\nLD\t GR1", W{L"エラー", L"LD\t GR1"}},
+      {"utf-8 no mark", e + "\nA\xFF" "B\n", W{L"エ", L"A\xFFFD" L"B"}},
+      {"empty", "", W{}},
+      {"final LF gives no empty line", "A\n\n", W{L"A", L""}},
+      {"0x1A ends the text", "A\nB\x1A" "C\nD\n", W{L"A", L"B"}},
+      {"NUL cuts the line", std::string("AB\0C\nD", 6), W{L"AB", L"D"}},
+  };
+  for (const auto& c : cases) {
+    std::string f = dir.Write("u8.cas", c.bytes);
+    EXPECT_EQ(ReadWide(f), 0) << c.what;
+    EXPECT_EQ(LinesW(), c.lines) << c.what;
+  }
+}
+
+TEST_F(ReadSrc, FileAfterAMarkedOneKeepsItsFirstBytes) {
+  ReadWide(dir.Write("bom.cas", "\xEF\xBB\xBF" "ABCD\n"));
+  EXPECT_EQ(LinesW(), W{L"ABCD"});
+  ReadWide(dir.Write("plain.cas", "ABCD\n"));
+  EXPECT_EQ(LinesW(), W{L"ABCD"});
+}
+
+TEST_F(ReadSrc, RecordsStartWithTheTextAsRead) {
+  ReadWide(dir.Write("a.cas", "LD GR1\n"));
+  ASSERT_EQ(BasicDataP->vecSrcW.size(), 1u);
+  const SrcDataW& l = BasicDataP->vecSrcW[0];
+  EXPECT_TRUE(l.WorkStr.empty());
+  EXPECT_EQ(l.Oprnd1ChHP.size(), 25u);
+}
+
+TEST_F(ReadSrc, WideReadersReportAMissingFileAndKeepTheOldLines) {
+  ReadWide(dir.Write("old.cas", "OLD\n"));
+  std::string missing = dir.Missing("ソース.cas");
+  std::wstring quoted = L" \"" + MbStrToWStr(missing) + L"\" ";
+  struct Case {
+    int lang;
+    bool utf16;
+    int result;
+    std::wstring first, second;
+  } cases[] = {
+      {1, true, -4, L"The file " + quoted + L" does not open on binary mode. \n",
+       L"Misspellings?  \nOr the file does not exist there. *"},
+      {0, false, -3, quoted + L" (binary mode)を開くことができません。 ", L"ミススペル あるいは ファイルが存在しない。 *"},
+  };
+  for (const auto& c : cases) {
+    MsgStoreP->Clear();
+    EngineDataP->SetLang(c.lang);
+    plat::ConCapture cap;
+    int r = c.utf16 ? EngineDataP->OpenFileUTF16toVecW(missing) : EngineDataP->OpenFileUTF8toVecW(missing);
+    EXPECT_EQ(r, c.result);
+    EXPECT_EQ(cap.Text(), U8(L"\n" + c.first + c.second + L"\n"));
+    EXPECT_EQ(LinesW(), W{L"OLD"});
+    ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+    const TMsgRecW& rec = MsgStoreP->Records[0];
+    EXPECT_EQ(rec.Kind, 100);
+    EXPECT_EQ(rec.Head, c.lang ? L"Error: " : L"エラー： ");
+    EXPECT_EQ(rec.Subject, quoted);
+    EXPECT_EQ(rec.Text[0], c.first);
+    EXPECT_EQ(rec.Text[1], c.second);
+    EXPECT_TRUE(rec.Text[2].empty());
+    EXPECT_TRUE(rec.TrailerA.empty());
+    EXPECT_EQ(EngineDataP->ErrorKazu, 0);
+  }
+}
+
+TEST_F(ReadSrc, NarrowReaderTakesUtf8AndKeepsCp932) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    A lines;
+  } cases[] = {
+      {"utf-8 with mark", "\xEF\xBB\xBF" "A\r\n\xE3\x82\xA8\n", A{"A", "エ"}},
+      {"shift-jis bytes are no utf-8", "\x83\x47" "A", A{"?GA"}},  // 0x83 is bad, 0x47 is G
+      {"missing final newline", "A\nB", A{"A", "B"}},
+      {"0x1A ends the text", "A\x1A\nB", A{"A"}},
+      {"NUL cuts the line", std::string("A\0B\nC\n", 6), A{"A", "C"}},
+      {"empty", "", A{}},
+  };
+  for (const auto& c : cases) {
+    std::string f = dir.Write("a.cas", c.bytes);
+    EngineDataP->SetLang(1);
+    plat::ConCapture cap;
+    EXPECT_EQ(EngineDataP->OpenFileToVecA(f), 0) << c.what;
+    EXPECT_EQ(cap.Text(), "\nReading " + f + ". \n");
+    EXPECT_EQ(LinesA(), c.lines) << c.what;
+  }
+}
+
+TEST_F(ReadSrc, NarrowReaderMessagesPerLanguage) {
+  std::string f = dir.Write("a.cas", "OLD\n");
+  std::string missing = dir.Missing("none.cas");
+  plat::ConCapture cap;
+  EngineDataP->OpenFileToVecA(f);
+  EXPECT_EQ(cap.Text(), U8("\n'" + f + "' を読み込みます。 \n"));
+  cap.Reset();
+  EXPECT_EQ(EngineDataP->OpenFileToVecA(missing), -1);
+  EXPECT_EQ(cap.Text(), U8("\n'" + missing + "' を読み込みます。 \n\n'" + missing +
+                           "' を開くことができません。 ミススペル あるいは ファイルが存在しない。 *\n"));
+  cap.Reset();
+  EngineDataP->SetLang(1);
+  EXPECT_EQ(EngineDataP->OpenFileToVecA(missing), -1);
+  EXPECT_EQ(cap.Text(), "\nReading " + missing + ". \n\nThe file " + missing +
+                            " does not open. Misspellings?\nOr the file does not exist there. * \n");
+  EXPECT_EQ(LinesA(), A{"OLD"});
+  EXPECT_TRUE(MsgStoreP->Records.empty());
+}
+
+TEST(ReadSrcConv, ConversionsSubstituteAndStopAtNul) {
+  EXPECT_EQ(utf_16_to_shift_jis("エラー"), L"エラー");
+  EXPECT_EQ(utf_16_to_shift_jis(std::string("A\0B", 3)), L"A");
+  EXPECT_EQ(Utf8ToWStr("\xE3\x82\xA8"), L"エ");
+  EXPECT_EQ(Utf8ToWStr("A\xFF"), L"A\xFFFD");
+  EXPECT_EQ(Utf8ToWStr("\xF0\x9F\x98\x80"), L"\xD83D\xDE00");  // outside the BMP: two units
+  EXPECT_EQ(Utf8ToWStr(std::string("A\0B", 3)), L"A");
+  EXPECT_EQ(Utf8ToAnsiStr("\xE3\x82\xA8X"), "エX");
+  EXPECT_EQ(Utf8ToAnsiStr("\xC3\xA9"), "?");  // CP932 has no e-acute
+  EXPECT_EQ(Utf8ToAnsiStr(""), "");
+}
