@@ -224,21 +224,32 @@ void DspMainMenu(TEngineData& ed) { PrintMenu(ed, kFullJa, kFullEn); }
 
 void DspMainMenuShort(TEngineData& ed) { PrintMenu(ed, kShortJa, kShortEn); }
 
+namespace {
+// One turn of a main menu: the menu text, then the number typed; false, after saying
+// so, when the input is no menu number.
+bool ShowMenuAndReadNumber(TEngineData& ed, bool shortMenu, int32_t& number) {
+  plat::SetUserLocale();
+  Out() << '\n';
+  if (shortMenu) {
+    DspMainMenuShort(ed);
+  } else {
+    DspMainMenu(ed);
+  }
+  if (!ReadMenuNumber(kMenuRoom, number)) {
+    SayNotAMenuNumber(ed);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 int MainMenu(TEngineData& ed, std::string& srcName) {
   plat::SetUserLocale();
   NoteEditorPrefix(ed);
   WaitForEnter(ed, false);
   for (;;) {
-    plat::SetUserLocale();
-    Out() << '\n';
-    if (ModeFlagsP->SilentModeIndex != 0 || ModeFlagsP->SimpleTitleIndex != 0) {
-      DspMainMenuShort(ed);
-    } else {
-      DspMainMenu(ed);
-    }
     int32_t number = 0;
-    if (!ReadMenuNumber(kMenuRoom, number)) {
-      SayNotAMenuNumber(ed);
+    if (!ShowMenuAndReadNumber(ed, ModeFlagsP->SilentModeIndex != 0 || ModeFlagsP->SimpleTitleIndex != 0, number)) {
       continue;
     }
     const int shared = SharedItem(ed, number);
@@ -287,20 +298,10 @@ int MainMenuNH() {
   NoteEditorPrefix(ed);
   WaitForEnter(ed, true);
   for (;;) {
-    plat::SetUserLocale();
-    Out() << '\n';
     int& simple = BasicDataP->SimpleTitleIndex;
     if (simple < 0 || simple > 1) simple = 0;
-    if (simple == 1) {
-      DspMainMenuShort(ed);
-    } else {
-      DspMainMenu(ed);
-    }
     int32_t number = 0;
-    if (!ReadMenuNumber(kMenuRoom, number)) {
-      SayNotAMenuNumber(ed);
-      continue;
-    }
+    if (!ShowMenuAndReadNumber(ed, simple == 1, number)) continue;
     const int shared = SharedItem(ed, number);
     if (shared >= 0) return shared;
     switch (number) {
