@@ -25,7 +25,8 @@ mask() {
     -e 's/\([0-9.]+, [0-9.]+, [0-9.]+\) msec =\(ReadFile/(T, T, T) msec =(ReadFile/g' \
     -e 's/-?[0-9]+(\.[0-9]+)? (msec|sec)|1 micro second or less/<time>/g' \
     -e 's/^Built with .*/Built with <compiler>/' \
-    -e 's/[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}/<date>/g'
+    -e 's/[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}/<date>/g' \
+    -e 's/作成日時：[0-9]+年[0-9]+月[0-9]+日 [0-9]+時[0-9]+分[0-9]+秒/作成日時：<date>/g'
 }
 
 expected() {
