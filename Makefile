@@ -37,8 +37,10 @@ test: build build-win32 build-asan
 	cd build/win32 && ctest --output-on-failure
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure
 
-bench: build
-	./build/x64/plenkor_bench
+bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build/release --target plenkor_bench -j$(JOBS)
+	./build/release/plenkor_bench
 
 clean:
 	rm -rf build

@@ -1,9 +1,114 @@
 #include "machine/Comet2.h"
 
-Tcomet2::Tcomet2() { InitComet2(*this); }
+#include <cmath>
+#include <ostream>
+
+#include "machine/MachineText.h"
+#include "platform/Console.h"
+#include "platform/Locale.h"
+
+namespace {
+
+// %1 the pushing instruction's address in hexadecimal, %2 in decimal.
+const char* const kStackOverflowMsg[2] = {
+    "スタックエリア（このシミレイターでは 500 個）をこえて"
+    "スタックしようとしたので実行を中止しました。"
+    "#%1=Dec%2番地の実行で発生。",
+    "The virtual OS has terminated the comet2. "
+    "Because the comet2 was going to save a data "
+    "into an inappropriate memory area "
+    "beyond the so-called stack area. "
+    "It has happened when an opcode at address "
+    "of #%1 is executed. "
+    "The stack area is allocated between "
+    "#FFFF and (#FFFF(hex)-500(dec)) in memory. ",
+};
+
+// %1 SP in hexadecimal. One text in both languages.
+const char* const kPopPastBottomMsg =
+    "SP=#%1 "
+    "An unknown error has happened "
+    "in Tcomet2::ret581(), ret681. ";
+
+int ScanMaxExeKazu(const Tcomet2& m) {
+  int32_t best = 0;
+  for (int a = 0; a < kCountScanEnd; ++a) {
+    if (m.ExeKazu[a] > best) best = m.ExeKazu[a];
+  }
+  return best;
+}
+
+}  // namespace
+
+Tcomet2::Tcomet2() {
+  plat::SetUserLocale();
+  InitComet2(*this);
+}
 
 void InitComet2(Tcomet2& m) {
+  // A run-time message of an older build may have left the console in hexadecimal.
+  plat::ConA() << std::dec;
+  plat::ConW() << std::dec;
+  m.CallDepth = 0;
+  m.PR = 0;
   m.maxAdr = 0;
+  m.SP = kStackTop;
+  m.Mry.fill(0);
+  m.ExeKazu.fill(0);
+  m.AdrLineMap.fill(-1);
   m.MaxExeKazu = 0;
   m.MaxExeKazuDigits = 0;
+  m.StackArea.fill(0);
+  for (int32_t& g : m.GR) g = 0;
+  m.Fovf = m.Fsign = m.Fzero = 0;
+  m.Filename.clear();
+}
+
+void SayStackOverflow(const Tcomet2& m) {
+  const unsigned at = static_cast<unsigned>(m.PR - 1);
+  plat::ConA() << mtext::Fill(kStackOverflowMsg[mtext::LangCol(m.LangFlag)], {mtext::Hex(at), mtext::Dec(m.PR - 1)});
+}
+
+int PushStack(Tcomet2& m) {
+  m.SP -= 1;
+  const int k = kStackTop - m.SP;
+  if (k >= 0 && k <= kStackDepth) {
+    m.StackArea[static_cast<size_t>(k)] = m.EffAdr & 0xFFFF;
+    return 0;
+  }
+  SayStackOverflow(m);
+  return 9999;
+}
+
+bool PopSlot(Tcomet2& m, int32_t& word) {
+  const int k = kStackTop - m.SP;
+  // SP above #FFFF is an empty stack popped once already; SP below the slots can
+  // only come from pushes that were refused. Neither may read outside the stack.
+  if (static_cast<unsigned>(m.SP) > static_cast<unsigned>(kStackTop) || k >= kStackSlots) {
+    plat::ConA() << mtext::Fill(kPopPastBottomMsg, {mtext::Hex(static_cast<unsigned>(m.SP))});
+    return false;
+  }
+  word = m.StackArea[static_cast<size_t>(k)] & 0xFFFF;
+  m.SP += 1;
+  return true;
+}
+
+int Tcomet2::ret581() {
+  int32_t word = 0;
+  if (!PopSlot(*this, word)) return 99;
+  PR = word;
+  return 0;
+}
+
+int SetMaxExeKazu(Tcomet2& m) {
+  m.MaxExeKazu = ScanMaxExeKazu(m);
+  return m.MaxExeKazu;
+}
+
+int SetMaxExeKazuDigits() {
+  Tcomet2& m = *Comet2P;
+  m.MaxExeKazu = ScanMaxExeKazu(m);
+  // With nothing executed there is no logarithm to take; no digits then.
+  m.MaxExeKazuDigits = m.MaxExeKazu > 0 ? static_cast<int32_t>(std::lround(std::log10(m.MaxExeKazu))) : 0;
+  return m.MaxExeKazuDigits;
 }

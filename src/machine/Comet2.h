@@ -1,21 +1,63 @@
-// The one COMET II machine. (Placeholder: the machine's own work fills this in.)
+// The one COMET II machine: memory, registers, flags, a stack kept apart from
+// memory, the execution count of every address and the address-to-line map that
+// the dump files read. Built once before main, reset before every link.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+
+// The machine addresses #0000-#FFFF; every address it forms is reduced to 16 bits,
+// so these arrays need no spare cells.
+inline constexpr int kMryCells = 0x10000;
+inline constexpr int kStackTop = 0xFFFF;       // SP of an empty stack
+inline constexpr int kStackDepth = 500;        // words a program may push
+inline constexpr int kStackSlots = 510;        // slot k holds the word at #FFFF - k
+inline constexpr int kMapLastAdr = 65035;      // highest address with a line in the map
+inline constexpr int kCountScanEnd = 65035;    // counts at or above are not scanned
 
 struct Tcomet2 {
   Tcomet2();
-  int LangFlag = 0;
-  int maxAdr = 0;
-  int MaxExeKazu = 0;
-  int MaxExeKazuDigits = 0;
+
+  int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
+  std::array<int32_t, kMryCells> Mry{};
+  std::array<int32_t, kMryCells> ExeKazu{};
+  int32_t MaxExeKazu = 0;
+  int32_t MaxExeKazuDigits = 0;
+  std::array<int32_t, kMryCells> AdrLineMap{};  // index into vecSrcW, -1 for none
+  int32_t maxAdr = 0;                            // first address after the NH image
+  std::array<int32_t, kStackSlots> StackArea{};
+  int32_t GR[8] = {};
+  int32_t PR = 0;
+  int32_t EffAdr = 0;
+  int32_t SP = kStackTop;
+  int32_t Fovf = 0;
+  int32_t Fsign = 0;
+  int32_t Fzero = 0;
+  int32_t LangFlag = 0;  // 0 Japanese, any other value English
+  std::string Filename;  // the source file, for the learner's eyes only
+
+  // RET's pop: 0 when PR was popped, 99 (after a message) when SP is already
+  // past the bottom of the stack.
+  int ret581();
 };
 
 void InitComet2(Tcomet2& m);
-int Run3NW(Tcomet2& m);
-int Run3NA(Tcomet2& m);
-int Run3(Tcomet2& m);
+// Pushes EffAdr: 0, or 9999 after the stack-overflow message (SP stays lowered).
+int PushStack(Tcomet2& m);
+// The pop that RET and POP share: takes the top word and raises SP, or prints the
+// message of ret581 and returns false when SP is past the bottom of the stack.
+bool PopSlot(Tcomet2& m, int32_t& word);
+// The stack-overflow message of PUSH and CALL (PR points at the address word).
+void SayStackOverflow(const Tcomet2& m);
 int SetMaxExeKazu(Tcomet2& m);
 int SetMaxExeKazuDigits();
+
+// The run loops: 0 after a normal end or a fault that ended the run, 1 after an
+// unrecognised operation code.
+int Run3NW(Tcomet2& m);  // NaW, NWW/NwW, WP
+int Run3NA(Tcomet2& m);  // AP, NA
+int Run3(Tcomet2& m);    // NH
+
 int DspAssembledMryNote(const std::string& dumpName);
 int DspResultantMryNote(const std::string& dumpName);
 int DspRegMry70NW(Tcomet2& m, const std::string& dumpName);

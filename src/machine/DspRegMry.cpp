@@ -1,0 +1,549 @@
+// The register and memory dump files. One writer serves the three engine
+// families; their traits give where the rows end, how labels and source lines are
+// found, the shape of the label column and the few head lines that differ.
+// The text is built as CP932 and written for the learner in UTF-8.
+#include "machine/DspRegMry.h"
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "machine/MachineText.h"
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "platform/Files.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using mtext::Dec;
+using mtext::Hex4;
+using mtext::Left;
+using mtext::Right;
+
+// ---- texts ----
+
+const char* const kFontAdvice =
+    "Please open this file with a monospaced font such as MS Gothic,\n"
+    "it will be easy to read the results "
+    "because it is displayed in a tabular format.\n"
+    "A font size 10 is recommended for printing these on A4 paper.\n";
+const char* const kRegisterRule = "//-------------------------------------------------\n";  // 49 dashes
+const char* const kRegisterHeading = "      Char  Hex    UD     SD       Binary Code";
+const char* const kColumnHeading = "Char  Hex    UD     SD       Binary Code";
+const char* const kRowHead = "  Address   ";
+const char* const kReservedNote =
+    "It is called Reserved Area that a program has reserved in Main Memory.\n"
+    "The dashed line shows a boundary between \"Reserved Area\" "
+    "and Non-Reserved one.\n";
+const char* const kStackTitle = "           Stack Area in Main Memory";
+const char* const kStackPointerHead = "The Stack Pointer(SP) has pointed at ";
+const char* const kStackPointerTail = " at present. ";
+const char* const kNotOpen = " does not open.";
+const char* const kErrorHead = "Msg:";
+
+// The Japanese notes before the two dumps; the English ones end the line instead.
+const char* const kNoteAssembled = "\nアセンブルされた";
+const char* const kNoteResultant = "\n実行後の";
+const char* const kNoteSaved = "メモリの全容が保存してあります。";
+// [language]: 0 Japanese, 1 English.
+const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "Invalid argument to asctime_s."};
+
+// "//--" followed by `pairs` times "--".
+std::string Rule(int pairs) {
+  std::string s = "//--";
+  for (int i = 0; i < pairs; ++i) s += "--";
+  return s;
+}
+// Rules above the memory rows; the narrow writers' rule carries an extra line end.
+const std::string kMemoryRuleNW = "//----------------------------------------"
+                                  "--------------------------------------------";
+const std::string kMemoryRuleNA = "//------------------------------------------------------------\n";
+
+// ---- console notes ----
+
+struct NoteCounts {
+  int assembled = 0;
+  int resultant = 0;
+};
+NoteCounts& Notes() {
+  static NoteCounts n;
+  return n;
+}
+
+int SayNote(const std::string& name, const char* what, int& count) {
+  std::ostream& con = plat::ConA();
+  con << "---> " << name << " ";
+  if (Comet2P->LangFlag != 0) {
+    con << "\n";
+  } else {
+    if (count == 0) con << what << kNoteSaved;
+    ++count;
+  }
+  return 0;
+}
+
+// ---- labels and source lines of an address ----
+
+struct LabelText {
+  std::string text;  // CP932, as written to the file
+  int width = 0;     // its length as the label-width scan measures it
+};
+using LabelTable = std::map<int, LabelText>;
+
+// The labels at every address at once, with the result of walking the lines for
+// each address: a labelled line counts for its own address unless an earlier
+// labelled line stands above it (that walk would have stopped there).
+template <class Line>
+std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line>& lines) {
+  std::map<int, typename Line::Str> table;
+  bool any = false;
+  int highest = 0;
+  for (const Line& l : lines) {
+    if (l.LabelStr.empty()) continue;
+    if (!any || l.AbAdr >= highest) {
+      auto& joined = table[l.AbAdr];
+      if (!joined.empty()) joined.push_back(' ');
+      joined += l.LabelStr;
+      highest = l.AbAdr;
+    }
+    any = true;
+  }
+  return table;
+}
+
+template <class Line>
+bool CountsAsLine(const std::vector<Line>& lines, int i) {
+  return i >= 0 && static_cast<size_t>(i) < lines.size();
+}
+
+// For each address the first line whose words cover it; then, for addresses left,
+// the first line of a program whose literal covers it inside that program's
+// literal area.
+std::vector<int> LinesByAdrNA() {
+  const auto& lines = BasicDataP->vecSrcA;
+  const auto& prgs = BasicDataP->vecPrgA;
+  std::vector<int> table(kMryCells, -1);
+  auto cover = [&table](long long from, long long n, long long lo, long long hi, int line) {
+    if (lo < 0) lo = 0;
+    if (hi > kMryCells - 1) hi = kMryCells - 1;
+    for (long long a = from > lo ? from : lo; a < from + n && a <= hi; ++a) {
+      if (table[static_cast<size_t>(a)] == -1) table[static_cast<size_t>(a)] = line;
+    }
+  };
+  const int first = prgs.empty() ? 0 : prgs[0].StartLine;
+  for (int i = first < 0 ? 0 : first; CountsAsLine(lines, i); ++i) {
+    cover(lines[static_cast<size_t>(i)].AbAdr, lines[static_cast<size_t>(i)].word_kazu, 0, kMryCells - 1, i);
+  }
+  for (const PrgDataA& p : prgs) {
+    for (int i = p.StartLine < 0 ? 0 : p.StartLine; i < p.EndLine && CountsAsLine(lines, i); ++i) {
+      const SrcDataA& l = lines[static_cast<size_t>(i)];
+      if (l.vecLiteral.size() != 1) continue;
+      const ConstItemA& lit = l.vecLiteral[0];
+      if (lit.vecCharWord.empty()) {
+        cover(lit.AbAdr, 1, p.LiteAbAdr, p.LastAbAdr, i);
+      } else {
+        cover(lit.vecCharWord[0].AbAdr, static_cast<long long>(lit.vecCharWord.size()), p.LiteAbAdr, p.LastAbAdr, i);
+      }
+    }
+  }
+  return table;
+}
+
+// The source column of the wide and AP/NA writers: a line is shown on the first
+// row it covers, and once more, as a literal, on the row of its literal.
+template <class Line, class Narrow>
+std::string LineCell(const std::vector<Line>& lines, int i, int adr, int& lastShown, Narrow narrow) {
+  if (!CountsAsLine(lines, i) || i == lastShown) return std::string();
+  const Line& l = lines[static_cast<size_t>(i)];
+  if (l.OpStr.empty()) return std::string();
+  lastShown = i;
+  const std::string label = narrow(l.LabelStr);
+  const std::string op = narrow(l.OpStr);
+  const std::string oprnd = narrow(l.OprndComStr);
+  if (l.vecLiteral.empty() || adr <= l.AbAdr) return Left(label, 2) + " " + op + " " + oprnd;
+  return "Literal:(" + (label.empty() ? std::string() : label + " ") + op + " " + oprnd + ")";
+}
+
+
+template <class Line>
+bool LastProgramEndsAt(const std::vector<Line>& prgs, int adr) {
+  return !prgs.empty() && prgs.back().LastAbAdr == adr;
+}
+
+// ---- the label column: the wide writer shows the decimal address on every
+// row; the narrow ones show it only where no label stands ----
+
+class LabelColumn {
+ public:
+  LabelColumn(bool wide, int widest) : wide_(wide), m_(widest), w_(widest + 1) {}
+
+  std::string Heading() const {
+    if (wide_) return Right("Lab", w_ / 2 + 2) + Left("el", w_ / 2 - 2) + " ";
+    return (m_ <= 11 ? Right("Label", 5) : Right("Label  ", m_ - 5)) + " ";
+  }
+  void Row(std::string& out, int adr, const std::string& labels) const {
+    if (wide_) {
+      AppendDec5(out, adr);
+      AppendRight(out, labels, w_);
+      out += ':';
+    } else if (labels.empty()) {
+      AppendDec5(out, adr);
+      AppendRight(out, ":", Pad());
+    } else {
+      AppendRight(out, labels, m_ <= 11 ? 11 : m_ + 1);
+      out += ':';
+    }
+  }
+  void StackRow(std::string& out, int adr) const {
+    AppendDec5(out, adr);
+    if (wide_) {
+      out.append(static_cast<size_t>(w_), ' ');
+      out += ':';
+    } else {
+      AppendRight(out, ":", Pad());
+    }
+  }
+
+ private:
+  // right(D(adr), 5) and ":"
+  static void AppendDec5(std::string& out, int adr) {
+    char buf[24];
+    const int n = std::snprintf(buf, sizeof buf, "%5d:", adr);
+    out.append(buf, static_cast<size_t>(n));
+  }
+  static void AppendRight(std::string& out, const std::string& t, int w) {
+    if (w > 0 && t.size() < static_cast<size_t>(w)) out.append(static_cast<size_t>(w) - t.size(), ' ');
+    out += t;
+  }
+  int Pad() const { return m_ <= 11 ? 6 : m_ - 4; }
+  bool wide_;
+  int m_;
+  int w_;
+};
+
+// ---- engine traits ----
+
+class DumpNW {
+ public:
+  static constexpr int kLabelWidthStart = 5;
+  static constexpr bool kWideLabelColumn = true;
+  static constexpr int kHeadRulePairs = 35;
+  static constexpr const char* kSrcHead = "Src. File: ";
+  static constexpr bool kCountCell = true;
+  static const std::string& MemoryRule() { return kMemoryRuleNW; }
+
+  explicit DumpNW(Tcomet2& m) : m_(m), lines_(BasicDataP->vecSrcW) {
+    const int r = BasicDataP->GetRsvMemKazu();
+    labelScanLast = r - 1;
+    rowLast = r + 9;
+    boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgW, r - 1) ? r - 1 : -1;
+    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
+      labels[adr] = {WCsToMbStr(joined), static_cast<int>(joined.size())};
+    }
+  }
+  std::string Source(int adr) {
+    const int i = adr <= kMapLastAdr ? m_.AdrLineMap[static_cast<size_t>(adr)] : -1;
+    return LineCell(lines_, i, adr, lastShown_, [](const std::wstring& s) { return WCsToMbStr(s); });
+  }
+  static void SayOpenFailure(const std::string& name, const std::string& error) {
+    plat::ConW() << MbStrToWStr(name) << MbStrToWStr(kNotOpen) << L"\n"
+                 << MbStrToWStr(kErrorHead) << MbStrToWStr(error) << L"\n";
+  }
+
+  LabelTable labels;
+  int labelScanLast = -1;
+  int rowLast = -1;
+  int boundaryAfter = -1;
+
+ private:
+  const Tcomet2& m_;
+  const std::vector<SrcDataW>& lines_;
+  int lastShown_ = -1;
+};
+
+class DumpNA {
+ public:
+  static constexpr int kLabelWidthStart = 8;
+  static constexpr bool kWideLabelColumn = false;
+  static constexpr int kHeadRulePairs = 20;
+  static constexpr const char* kSrcHead = "Src. File: ";
+  static constexpr bool kCountCell = true;
+  static const std::string& MemoryRule() { return kMemoryRuleNA; }
+
+  explicit DumpNA(Tcomet2& m) : lines_(BasicDataP->vecSrcA), lineOfAdr_(LinesByAdrNA()) {
+    const int r = BasicDataP->ReservedMryKazu;
+    m.maxAdr = r;
+    labelScanLast = r - 1;  // the same addresses as the wide writer scans
+    rowLast = r + 9;
+    boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgA, r - 1) ? r - 1 : -1;
+    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
+      labels[adr] = {joined, static_cast<int>(joined.size())};
+    }
+  }
+  std::string Source(int adr) {
+    return LineCell(lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_,
+                    [](const std::string& s) { return s; });
+  }
+  static void SayOpenFailure(const std::string& name, const std::string&) {
+    plat::ConA() << name << kNotOpen << "\n";
+  }
+
+  LabelTable labels;
+  int labelScanLast = -1;
+  int rowLast = -1;
+  int boundaryAfter = -1;
+
+ private:
+  const std::vector<SrcDataA>& lines_;
+  std::vector<int> lineOfAdr_;
+  int lastShown_ = -1;
+};
+
+class DumpNH {
+ public:
+  static constexpr int kLabelWidthStart = 0;
+  static constexpr bool kWideLabelColumn = false;
+  static constexpr int kHeadRulePairs = 35;
+  static constexpr const char* kSrcHead = "Src File: ";
+  static constexpr bool kCountCell = false;
+  static const std::string& MemoryRule() { return kMemoryRuleNA; }
+
+  explicit DumpNH(Tcomet2& m) {
+    labelScanLast = m.maxAdr + 4 < kNhMaxMemory - 1 ? m.maxAdr + 4 : kNhMaxMemory - 1;
+    rowLast = m.maxAdr + 9 < kNhMaxMemory - 1 ? m.maxAdr + 9 : kNhMaxMemory - 1;
+    boundaryAfter = m.maxAdr - 1;
+    // The first entry at an address and the entries right after it with the same
+    // address; a later entry of that address elsewhere in the table is not shown.
+    const TLabelSpace& ls = *LabelSpaceP;
+    size_t n = ls.LabelKazu < 0 ? 0 : static_cast<size_t>(ls.LabelKazu);
+    if (n > ls.LabelChHs.size()) n = ls.LabelChHs.size();
+    if (n > ls.LabelAdrs.size()) n = ls.LabelAdrs.size();
+    size_t k = 0;
+    while (k < n && static_cast<unsigned char>(ls.LabelChHs[k][0]) != 0xFF) {
+      const int adr = ls.LabelAdrs[k];
+      std::string joined;
+      size_t j = k;
+      for (; j < n && static_cast<unsigned char>(ls.LabelChHs[j][0]) != 0xFF && ls.LabelAdrs[j] == adr; ++j) {
+        if (j > k) joined.push_back(' ');
+        joined += RowText(ls.LabelChHs[j].data(), ls.LabelChHs[j].size());
+      }
+      if (labels.find(adr) == labels.end()) labels[adr] = {joined, static_cast<int>(joined.size())};
+      k = j;
+    }
+  }
+  std::string Source(int adr) {
+    const TBasicData& bd = *BasicDataP;
+    const int i = adr >= 0 && adr <= kNhMaxMemory ? bd.AdrToLine[adr] : kNhLines;
+    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return std::string();
+    lastShown_ = i;
+    const std::string row = RowText(bd.ChHLine[i], 80);
+    return (row[0] == ' ' ? "  " : "") + row;
+  }
+  static void SayOpenFailure(const std::string& name, const std::string& error) {
+    plat::ConA() << name << kNotOpen << "\n" << kErrorHead << error << "\n";
+  }
+
+  LabelTable labels;
+  int labelScanLast = -1;
+  int rowLast = -1;
+  int boundaryAfter = -1;
+
+ private:
+  static std::string RowText(const char* row, size_t room) {
+    size_t n = 0;
+    while (n < room && row[n] != '\0') ++n;
+    return std::string(row, n);
+  }
+  int lastShown_ = -1;
+};
+
+// The file text in UTF-8. ASCII reads the same in CP932 and UTF-8 and a CP932
+// character never holds a line-end byte, so only lines with other bytes need
+// converting; a dump is mostly ASCII and can be a few megabytes long.
+std::string LearnerText(const std::string& cp932) {
+  std::string out;
+  out.reserve(cp932.size() + cp932.size() / 8);
+  size_t from = 0;
+  while (from < cp932.size()) {
+    size_t end = cp932.find('\n', from);
+    end = end == std::string::npos ? cp932.size() : end + 1;
+    bool ascii = true;
+    for (size_t i = from; i < end && ascii; ++i) ascii = static_cast<unsigned char>(cp932[i]) < 0x80;
+    if (ascii) {
+      out.append(cp932, from, end - from);
+    } else {
+      out += plat::Cp932ToUtf8(cp932.substr(from, end - from));
+    }
+    from = end;
+  }
+  return out;
+}
+
+// "#", H4(a), ":"
+void AppendAdr(std::string& out, int a) {
+  char buf[16];
+  const int n = std::snprintf(buf, sizeof buf, "#%04X:", static_cast<unsigned>(a));
+  out.append(buf, static_cast<size_t>(n));
+}
+
+template <class T>
+int WriteDump(Tcomet2& m, const std::string& name) {
+  T eng(m);
+  int widest = T::kLabelWidthStart;
+  for (const auto& [adr, label] : eng.labels) {
+    if (adr < 0) continue;
+    if (adr > eng.labelScanLast) break;
+    if (!label.text.empty() && label.width > widest) widest = label.width;
+  }
+  const LabelColumn column(T::kWideLabelColumn, widest);
+  const std::string noLabel;
+
+  std::string out;
+  out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
+  DspFontAdvice(out);
+  out += Rule(T::kHeadRulePairs) + "\n";
+  out += std::string(T::kSrcHead) + BasicDataP->LastSrcFile + "    " + GetCreateTimeStr(m) + "\n";
+  out += "VM COMET2: " + name + "\n";
+  out += std::string(kRegisterRule) + "\n";
+  out += std::string(kRegisterHeading) + "\n";
+  out += "   PR:";
+  DspMryWord(out, m.PR);
+  out += "\n";
+  for (int k = 0; k < 8; ++k) {
+    out += "  GR" + Dec(k) + ":";
+    DspMryWord(out, m.GR[k]);
+    out += "\n";
+  }
+  out += "Flags:    Fovf=" + Dec(m.Fovf) + ", Fsign=" + Dec(m.Fsign) + "(" + (m.Fsign == 0 ? "plus), " : "minus), ") +
+         "Fzero=" + Dec(m.Fzero) + "(" + (m.Fzero == 0 ? "non zero)." : "zero).") + "\n";
+  out += "   SP:";
+  DspMryWord(out, m.SP);
+  out += "\n\n";
+  out += T::MemoryRule() + "\n";
+  out += kRowHead + column.Heading() + kColumnHeading + "\n";
+
+  const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
+  for (int a = 0; a <= rowLast; ++a) {
+    const auto it = eng.labels.find(a);
+    AppendAdr(out, a);
+    column.Row(out, a, it == eng.labels.end() ? noLabel : it->second.text);
+    DspMryWord(out, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
+    if constexpr (T::kCountCell) DspExeKazu(m, out, a);
+    out += eng.Source(a);
+    out += "\n";
+    if (a == eng.boundaryAfter) out += Rule(35) + "\n";
+  }
+
+  out += kReservedNote;
+  out += "\n";
+  out += std::string(kStackTitle) + "\n";
+  out += kStackPointerHead + ("#" + Hex4(static_cast<unsigned>(m.SP))) + kStackPointerTail + "\n";
+  // Deep enough to show every pushed word: the scan ends at four empty slots in a row.
+  int scanned = 0;
+  int zeros = 0;
+  while (scanned < kStackDepth && zeros < 4) {
+    zeros = m.StackArea[static_cast<size_t>(scanned)] == 0 ? zeros + 1 : 0;
+    ++scanned;
+  }
+  for (int adr = kStackTop - scanned; adr <= kStackTop; ++adr) {
+    AppendAdr(out, adr);
+    column.StackRow(out, adr);
+    DspMryWord(out, m.StackArea[static_cast<size_t>(kStackTop - adr)] & 0xFFFF);
+    out += "\n";
+  }
+  out += Rule(35) + "\n";
+
+  if (!plat::WriteWholeFile(name, LearnerText(out))) {
+    const std::string error = plat::LastErrorText();
+    T::SayOpenFailure(name, error);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DspFontAdvice(std::string& out) { out += kFontAdvice; }
+
+void DspMryWord(std::string& out, int word) {
+  const int low = word & 0xFFFF;
+  const int sgn = low >= 0x8000 ? low - 0x10000 : low;
+  char chars[4] = "   ";
+  if (word >= 0x20 && word <= 0x7E) {
+    chars[0] = '\'';
+    chars[1] = static_cast<char>(word);
+    chars[2] = '\'';
+  }
+  char buf[80];
+  int n = std::snprintf(buf, sizeof buf, " %s:#%04X:%5d:%+6d:", chars, static_cast<unsigned>(word), word, sgn);
+  out.append(buf, static_cast<size_t>(n));
+  for (int group = 3; group >= 0; --group) {
+    out += ' ';
+    for (int bit = 3; bit >= 0; --bit) out += ((low >> (group * 4 + bit)) & 1) ? '1' : '0';
+  }
+  out += ':';
+}
+
+void DspExeKazu(const Tcomet2& m, std::string& out, int adr) {
+  const int digits = static_cast<int>(Dec(m.MaxExeKazu).size());
+  const int count = adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
+  char buf[48];
+  const int n = std::snprintf(buf, sizeof buf, "%*d:", digits + 1, count);
+  out.append(buf, static_cast<size_t>(n));
+}
+
+std::string GetCreateTimeStr(const Tcomet2& m) {
+  const bool japanese = m.LangFlag <= 0;
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &t) == nullptr) {
+    plat::ConA() << kStampFailure[japanese ? 0 : 1];
+    return std::string();
+  }
+  if (japanese) {
+    return "作成日時：" + Dec(t.tm_year + 1900) + "年" + Dec(t.tm_mon + 1) + "月" + Dec(t.tm_mday) + "日 " +
+           Dec(t.tm_hour) + "時" + Dec(t.tm_min) + "分" + Dec(t.tm_sec) + "秒";
+  }
+  static const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %d\n", kDays[(t.tm_wday % 7 + 7) % 7],
+                kMonths[(t.tm_mon % 12 + 12) % 12], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);
+  return buf;
+}
+
+std::wstring GetLabelsAtAdrW(int adr) {
+  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcW);
+  const auto it = table.find(adr);
+  return it == table.end() ? std::wstring() : it->second;
+}
+
+std::string GetLabelsAtAdrA(int adr) {
+  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcA);
+  const auto it = table.find(adr);
+  return it == table.end() ? std::string() : it->second;
+}
+
+int GetLineOfAdrNA(int adr) {
+  if (adr < 0 || adr >= kMryCells) return -1;
+  return LinesByAdrNA()[static_cast<size_t>(adr)];
+}
+
+int DspAssembledMryNote(const std::string& dumpName) {
+  return SayNote(dumpName, kNoteAssembled, Notes().assembled);
+}
+
+int DspResultantMryNote(const std::string& dumpName) {
+  return SayNote(dumpName, kNoteResultant, Notes().resultant);
+}
+
+void ResetDumpNotes() { Notes() = NoteCounts{}; }
+
+int DspRegMry70NW(Tcomet2& m, const std::string& dumpName) { return WriteDump<DumpNW>(m, dumpName); }
+int DspRegMry68NA(Tcomet2& m, const std::string& dumpName) { return WriteDump<DumpNA>(m, dumpName); }
+int DspRegMry68NH(Tcomet2& m, const std::string& dumpName) { return WriteDump<DumpNH>(m, dumpName); }

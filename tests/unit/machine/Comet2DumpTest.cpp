@@ -1,0 +1,550 @@
+// The dump files of the three writers, after assembling and after a run, compared
+// line by line with what they must hold (the time stamp masked), and the console
+// notes and failures around them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "MachineTestKit.h"
+#include "machine/DspRegMry.h"
+#include "platform/Files.h"
+
+namespace {
+
+using mtest::U;
+
+// The program every golden file shows (one program, a character literal, a DS
+// area, two labels at one address):
+//    0  MAIN     START
+//    1  ; loop sixty-five times
+//    2           LD    GR1,='AB'      1-2   literal at 19-20
+//    3  LOOP     SUBA  GR1,ONE        3-4
+//    4           JNZ   LOOP           5-6
+//    5           CALL  SUB            7-8
+//    6           RET                  9
+//    7  SUB      PUSH  300            10-11
+//    8           POP   GR2            12
+//    9           RET                  13
+//   10  ONE      DC    1              14
+//   11  BUF      DS    2              15-16
+//   12  <label>  DS    0              17 (no word)
+//   13  ALSO     DC    'AB'           17-18
+//   14           END
+struct Line {
+  const char* text;
+  const char* label;
+  const char* op;
+  const char* oprnd;
+  int adr;
+  int words;
+};
+const Line kLines[] = {
+    {"MAIN     START", "MAIN", "START", "", 0, 1},
+    {"; loop sixty-five times", "", "", "", 0, 0},
+    {"         LD    GR1,='AB'", "", "LD", "GR1,='AB'", 1, 2},
+    {"LOOP     SUBA  GR1,ONE", "LOOP", "SUBA", "GR1,ONE", 3, 2},
+    {"         JNZ   LOOP", "", "JNZ", "LOOP", 5, 2},
+    {"         CALL  SUB", "", "CALL", "SUB", 7, 2},
+    {"         RET", "", "RET", "", 9, 1},
+    {"SUB      PUSH  300", "SUB", "PUSH", "300", 10, 2},
+    {"         POP   GR2", "", "POP", "GR2", 12, 1},
+    {"         RET", "", "RET", "", 13, 1},
+    {"ONE      DC    1", "ONE", "DC", "1", 14, 1},
+    {"BUF      DS    2", "BUF", "DS", "2", 15, 2},
+    {nullptr, nullptr, "DS", "0", 17, 0},  // label given per test
+    {"ALSO     DC    'AB'", "ALSO", "DC", "'AB'", 17, 2},
+    {"         END", "", "END", "", 0, 0},
+};
+constexpr int kLiteralLine = 2;
+constexpr int kLiteralAdr = 19;
+constexpr int kReserved = 21;
+const int kImage[kReserved] = {0x0000, 0x1010, 0x0013, 0x2110, 0x000E, 0x6200, 0x0003,
+                               0x8000, 0x000A, 0x8100, 0x7000, 0x012C, 0x7120, 0x8100,
+                               0x0001, 0x0000, 0x0000, 0x0041, 0x0042, 0x0041, 0x0042};
+
+// Word cells, written out by hand.
+const std::string C0000 = "    :#0000:    0:    +0: 0000 0000 0000 0000:";
+const std::string C1010 = "    :#1010: 4112: +4112: 0001 0000 0001 0000:";
+const std::string C0013 = "    :#0013:   19:   +19: 0000 0000 0001 0011:";
+const std::string C2110 = "    :#2110: 8464: +8464: 0010 0001 0001 0000:";
+const std::string C000E = "    :#000E:   14:   +14: 0000 0000 0000 1110:";
+const std::string C6200 = "    :#6200:25088:+25088: 0110 0010 0000 0000:";
+const std::string C0003 = "    :#0003:    3:    +3: 0000 0000 0000 0011:";
+const std::string C8000 = "    :#8000:32768:-32768: 1000 0000 0000 0000:";
+const std::string C000A = "    :#000A:   10:   +10: 0000 0000 0000 1010:";
+const std::string C8100 = "    :#8100:33024:-32512: 1000 0001 0000 0000:";
+const std::string C7000 = "    :#7000:28672:+28672: 0111 0000 0000 0000:";
+const std::string C012C = "    :#012C:  300:  +300: 0000 0001 0010 1100:";
+const std::string C7120 = "    :#7120:28960:+28960: 0111 0001 0010 0000:";
+const std::string C0001 = "    :#0001:    1:    +1: 0000 0000 0000 0001:";
+const std::string C0041 = " 'A':#0041:   65:   +65: 0000 0000 0100 0001:";
+const std::string C0042 = " 'B':#0042:   66:   +66: 0000 0000 0100 0010:";
+const std::string CFFFF = "    :#FFFF:65535:    -1: 1111 1111 1111 1111:";
+const std::string C0009 = "    :#0009:    9:    +9: 0000 0000 0000 1001:";
+
+const std::string kFont =
+    "Please open this file with a monospaced font such as MS Gothic,\n"
+    "it will be easy to read the results because it is displayed in a tabular format.\n"
+    "A font size 10 is recommended for printing these on A4 paper.\n";
+const std::string kRule72 = "//------------------------------------------------------------------------\n";
+const std::string kRule42 = "//------------------------------------------\n";
+const std::string kRegRule = "//-------------------------------------------------\n\n";
+const std::string kRegHead = "      Char  Hex    UD     SD       Binary Code\n";
+const std::string kTail =
+    "It is called Reserved Area that a program has reserved in Main Memory.\n"
+    "The dashed line shows a boundary between \"Reserved Area\" and Non-Reserved one.\n"
+    "\n"
+    "           Stack Area in Main Memory\n"
+    "The Stack Pointer(SP) has pointed at #FFFF at present. \n";
+
+std::string RegistersBefore() {
+  std::string s = "   PR:" + C0000 + "\n";
+  for (int k = 0; k < 8; ++k) s += "  GR" + std::to_string(k) + ":" + C0000 + "\n";
+  return s + "Flags:    Fovf=0, Fsign=0(plus), Fzero=0(non zero).\n" + "   SP:" + CFFFF + "\n\n";
+}
+std::string RegistersAfter() {
+  return "   PR:" + C0009 + "\n" + "  GR0:" + C0000 + "\n" + "  GR1:" + C0000 + "\n" + "  GR2:" + C012C + "\n" +
+         "  GR3:" + C0000 + "\n" + "  GR4:" + C0000 + "\n" + "  GR5:" + C0000 + "\n" + "  GR6:" + C0000 + "\n" +
+         "  GR7:" + C0000 + "\n" + "Flags:    Fovf=0, Fsign=0(plus), Fzero=1(zero).\n" + "   SP:" + CFFFF + "\n\n";
+}
+
+// The wide writer: W = 20 for "VERYLONGLABEL1 ALSO".
+std::string GoldenNW(const std::string& file, bool afterRun) {
+  const std::string z = afterRun ? "  0:" : " 0:";
+  const std::string one = afterRun ? "  1:" : " 0:";
+  const std::string many = afterRun ? " 65:" : " 0:";
+  const std::string blank20 = "                    ";
+  std::string s = kFont + kRule72 + "Src. File: sample.cas    <STAMP>\n" + "VM COMET2: " + file + "\n" + kRegRule +
+                  kRegHead + (afterRun ? RegistersAfter() : RegistersBefore()) +
+                  "//------------------------------------------------------------------------------------\n"
+                  "  Address            Label       Char  Hex    UD     SD       Binary Code\n";
+  s += "#0000:    0:                MAIN:" + C0000 + one + "MAIN START \n";
+  s += "#0001:    1:" + blank20 + ":" + C1010 + one + "   LD GR1,='AB'\n";
+  s += "#0002:    2:" + blank20 + ":" + C0013 + z + "\n";
+  s += "#0003:    3:                LOOP:" + C2110 + many + "LOOP SUBA GR1,ONE\n";
+  s += "#0004:    4:" + blank20 + ":" + C000E + z + "\n";
+  s += "#0005:    5:" + blank20 + ":" + C6200 + many + "   JNZ LOOP\n";
+  s += "#0006:    6:" + blank20 + ":" + C0003 + z + "\n";
+  s += "#0007:    7:" + blank20 + ":" + C8000 + one + "   CALL SUB\n";
+  s += "#0008:    8:" + blank20 + ":" + C000A + z + "\n";
+  s += "#0009:    9:" + blank20 + ":" + C8100 + one + "   RET \n";
+  s += "#000A:   10:                 SUB:" + C7000 + one + "SUB PUSH 300\n";
+  s += "#000B:   11:" + blank20 + ":" + C012C + z + "\n";
+  s += "#000C:   12:" + blank20 + ":" + C7120 + one + "   POP GR2\n";
+  s += "#000D:   13:" + blank20 + ":" + C8100 + one + "   RET \n";
+  s += "#000E:   14:                 ONE:" + C0001 + z + "ONE DC 1\n";
+  s += "#000F:   15:                 BUF:" + C0000 + z + "BUF DS 2\n";
+  s += "#0010:   16:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#0011:   17: VERYLONGLABEL1 ALSO:" + C0041 + z + "ALSO DC 'AB'\n";
+  s += "#0012:   18:" + blank20 + ":" + C0042 + z + "\n";
+  s += "#0013:   19:" + blank20 + ":" + C0041 + z + "Literal:(LD GR1,='AB')\n";
+  s += "#0014:   20:" + blank20 + ":" + C0042 + z + "\n";
+  s += kRule72;
+  s += "#0015:   21:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#0016:   22:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#0017:   23:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#0018:   24:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#0019:   25:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#001A:   26:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#001B:   27:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#001C:   28:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#001D:   29:" + blank20 + ":" + C0000 + z + "\n";
+  s += "#001E:   30:" + blank20 + ":" + C0000 + z + "\n";
+  s += kTail;
+  if (afterRun) {
+    s += "#FFF8:65528:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFF9:65529:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFA:65530:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFB:65531:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFC:65532:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFD:65533:" + blank20 + ":" + C012C + "\n";
+    s += "#FFFE:65534:" + blank20 + ":" + C0009 + "\n";
+    s += "#FFFF:65535:" + blank20 + ":" + C0000 + "\n";
+  } else {
+    s += "#FFFB:65531:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFC:65532:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFD:65533:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFE:65534:" + blank20 + ":" + C0000 + "\n";
+    s += "#FFFF:65535:" + blank20 + ":" + C0000 + "\n";
+  }
+  return s + kRule72;
+}
+
+
+// The AP/NA writer: "DS0LAB ALSO" makes the widest label 11 characters, the
+// largest width that keeps the short column.
+std::string GoldenNA(const std::string& file, bool afterRun) {
+  const std::string z = afterRun ? "  0:" : " 0:";
+  const std::string one = afterRun ? "  1:" : " 0:";
+  const std::string many = afterRun ? " 65:" : " 0:";
+  std::string s = kFont + kRule42 + "Src. File: sample.cas    <STAMP>\n" + "VM COMET2: " + file + "\n" + kRegRule +
+                  kRegHead + (afterRun ? RegistersAfter() : RegistersBefore()) +
+                  "//------------------------------------------------------------\n"
+                  "\n"
+                  "  Address   Label Char  Hex    UD     SD       Binary Code\n";
+  s += "#0000:       MAIN:" + C0000 + one + "MAIN START \n";
+  s += "#0001:    1:     :" + C1010 + one + "   LD GR1,='AB'\n";
+  s += "#0002:    2:     :" + C0013 + z + "\n";
+  s += "#0003:       LOOP:" + C2110 + many + "LOOP SUBA GR1,ONE\n";
+  s += "#0004:    4:     :" + C000E + z + "\n";
+  s += "#0005:    5:     :" + C6200 + many + "   JNZ LOOP\n";
+  s += "#0006:    6:     :" + C0003 + z + "\n";
+  s += "#0007:    7:     :" + C8000 + one + "   CALL SUB\n";
+  s += "#0008:    8:     :" + C000A + z + "\n";
+  s += "#0009:    9:     :" + C8100 + one + "   RET \n";
+  s += "#000A:        SUB:" + C7000 + one + "SUB PUSH 300\n";
+  s += "#000B:   11:     :" + C012C + z + "\n";
+  s += "#000C:   12:     :" + C7120 + one + "   POP GR2\n";
+  s += "#000D:   13:     :" + C8100 + one + "   RET \n";
+  s += "#000E:        ONE:" + C0001 + z + "ONE DC 1\n";
+  s += "#000F:        BUF:" + C0000 + z + "BUF DS 2\n";
+  s += "#0010:   16:     :" + C0000 + z + "\n";
+  s += "#0011:DS0LAB ALSO:" + C0041 + z + "ALSO DC 'AB'\n";
+  s += "#0012:   18:     :" + C0042 + z + "\n";
+  s += "#0013:   19:     :" + C0041 + z + "Literal:(LD GR1,='AB')\n";
+  s += "#0014:   20:     :" + C0042 + z + "\n";
+  s += kRule72;
+  s += "#0015:   21:     :" + C0000 + z + "\n";
+  s += "#0016:   22:     :" + C0000 + z + "\n";
+  s += "#0017:   23:     :" + C0000 + z + "\n";
+  s += "#0018:   24:     :" + C0000 + z + "\n";
+  s += "#0019:   25:     :" + C0000 + z + "\n";
+  s += "#001A:   26:     :" + C0000 + z + "\n";
+  s += "#001B:   27:     :" + C0000 + z + "\n";
+  s += "#001C:   28:     :" + C0000 + z + "\n";
+  s += "#001D:   29:     :" + C0000 + z + "\n";
+  s += "#001E:   30:     :" + C0000 + z + "\n";
+  s += kTail;
+  if (afterRun) {
+    s += "#FFF8:65528:     :" + C0000 + "\n";
+    s += "#FFF9:65529:     :" + C0000 + "\n";
+    s += "#FFFA:65530:     :" + C0000 + "\n";
+    s += "#FFFB:65531:     :" + C0000 + "\n";
+    s += "#FFFC:65532:     :" + C0000 + "\n";
+    s += "#FFFD:65533:     :" + C012C + "\n";
+    s += "#FFFE:65534:     :" + C0009 + "\n";
+    s += "#FFFF:65535:     :" + C0000 + "\n";
+  } else {
+    s += "#FFFB:65531:     :" + C0000 + "\n";
+    s += "#FFFC:65532:     :" + C0000 + "\n";
+    s += "#FFFD:65533:     :" + C0000 + "\n";
+    s += "#FFFE:65534:     :" + C0000 + "\n";
+    s += "#FFFF:65535:     :" + C0000 + "\n";
+  }
+  return s + kRule72;
+}
+
+// The NH writer: labels from its label table (m = 19), raw source rows, no counts.
+std::string GoldenNH(const std::string& file, bool afterRun) {
+  const std::string none = "              :";  // right(":", 15)
+  std::string s = kFont + kRule72 + "Src File: sample.cas    <STAMP>\n" + "VM COMET2: " + file + "\n" + kRegRule +
+                  kRegHead + (afterRun ? RegistersAfter() : RegistersBefore()) +
+                  "//------------------------------------------------------------\n"
+                  "\n"
+                  "  Address          Label   Char  Hex    UD     SD       Binary Code\n";
+  s += "#0000:                MAIN:" + C0000 + "MAIN     START\n";
+  s += "#0001:    1:" + none + C1010 + "           LD    GR1,='AB'\n";
+  s += "#0002:    2:" + none + C0013 + "\n";
+  s += "#0003:                LOOP:" + C2110 + "LOOP     SUBA  GR1,ONE\n";
+  s += "#0004:    4:" + none + C000E + "\n";
+  s += "#0005:    5:" + none + C6200 + "           JNZ   LOOP\n";
+  s += "#0006:    6:" + none + C0003 + "\n";
+  s += "#0007:    7:" + none + C8000 + "           CALL  SUB\n";
+  s += "#0008:    8:" + none + C000A + "\n";
+  s += "#0009:    9:" + none + C8100 + "           RET\n";
+  s += "#000A:                 SUB:" + C7000 + "SUB      PUSH  300\n";
+  s += "#000B:   11:" + none + C012C + "\n";
+  s += "#000C:   12:" + none + C7120 + "           POP   GR2\n";
+  s += "#000D:   13:" + none + C8100 + "           RET\n";
+  s += "#000E:                 ONE:" + C0001 + "ONE      DC    1\n";
+  s += "#000F:                 BUF:" + C0000 + "BUF      DS    2\n";
+  s += "#0010:   16:" + none + C0000 + "\n";
+  s += "#0011: VERYLONGLABEL1 ALSO:" + C0041 + "ALSO     DC    'AB'\n";
+  s += "#0012:   18:" + none + C0042 + "\n";
+  s += "#0013:   19:" + none + C0041 + "           LD    GR1,='AB'\n";
+  s += "#0014:   20:" + none + C0042 + "\n";
+  s += kRule72;
+  s += "#0015:   21:" + none + C0000 + "\n";
+  s += "#0016:   22:" + none + C0000 + "\n";
+  s += "#0017:   23:" + none + C0000 + "\n";
+  s += "#0018:   24:" + none + C0000 + "\n";
+  s += "#0019:   25:" + none + C0000 + "\n";
+  s += "#001A:   26:" + none + C0000 + "\n";
+  s += "#001B:   27:" + none + C0000 + "\n";
+  s += "#001C:   28:" + none + C0000 + "\n";
+  s += "#001D:   29:" + none + C0000 + "\n";
+  s += "#001E:   30:" + none + C0000 + "\n";
+  s += kTail;
+  if (afterRun) {
+    s += "#FFF8:65528:" + none + C0000 + "\n";
+    s += "#FFF9:65529:" + none + C0000 + "\n";
+    s += "#FFFA:65530:" + none + C0000 + "\n";
+    s += "#FFFB:65531:" + none + C0000 + "\n";
+    s += "#FFFC:65532:" + none + C0000 + "\n";
+    s += "#FFFD:65533:" + none + C012C + "\n";
+    s += "#FFFE:65534:" + none + C0009 + "\n";
+    s += "#FFFF:65535:" + none + C0000 + "\n";
+  } else {
+    s += "#FFFB:65531:" + none + C0000 + "\n";
+    s += "#FFFC:65532:" + none + C0000 + "\n";
+    s += "#FFFD:65533:" + none + C0000 + "\n";
+    s += "#FFFE:65534:" + none + C0000 + "\n";
+    s += "#FFFF:65535:" + none + C0000 + "\n";
+  }
+  return s + kRule72;
+}
+
+// Runs each test in a fresh folder, where the dump files are written.
+class Comet2Dump : public mtest::MachineFixture {
+ protected:
+  void SetUp() override {
+    MachineFixture::SetUp();
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    oldDir_ = cwd;
+    char tmpl[] = "/tmp/plenkor-dump-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    BasicDataP->LastSrcFile = "sample.cas";
+    ResetDumpNotes();
+  }
+  void TearDown() override {
+    (void)!chdir(oldDir_.c_str());
+    (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+    MachineFixture::TearDown();
+  }
+
+  void PlaceImage() {
+    for (int a = 0; a < kReserved; ++a) m.Mry[static_cast<size_t>(a)] = kImage[a];
+  }
+  void LinesW(const char* longLabel) {
+    auto& bd = *BasicDataP;
+    for (const Line& l : kLines) {
+      SrcDataW w;
+      w.SrcStr = plat::Cp932ToWide(l.text ? l.text : "");
+      w.LabelStr = plat::Cp932ToWide(l.label ? l.label : longLabel);
+      w.OpStr = plat::Cp932ToWide(l.op);
+      w.OprndComStr = plat::Cp932ToWide(l.oprnd);
+      w.AbAdr = l.adr;
+      w.word_kazu = l.words;
+      bd.vecSrcW.push_back(w);
+    }
+    LiteralItemW lit;
+    lit.Text = L"='AB'";
+    lit.WordKazu = 2;
+    lit.AbAdr = kLiteralAdr;
+    lit.vecCharWord = {{0x41, kLiteralAdr}, {0x42, kLiteralAdr + 1}};
+    bd.vecSrcW[kLiteralLine].vecLiteral.push_back(lit);
+    PrgDataW p;
+    p.StartLine = 0;
+    p.EndLine = 14;
+    p.PrgSize = kReserved;
+    p.LiteAbAdr = kLiteralAdr;
+    p.LastAbAdr = kReserved - 1;
+    bd.vecPrgW.push_back(p);
+    bd.SetRsvMemKazu(kReserved);
+    // The map the link leaves: every word to its line, the literal to its line.
+    for (int i = 0; i < static_cast<int>(bd.vecSrcW.size()); ++i) {
+      const SrcDataW& l = bd.vecSrcW[static_cast<size_t>(i)];
+      for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap[static_cast<size_t>(l.AbAdr + k)] = i;
+    }
+    m.AdrLineMap[kLiteralAdr] = m.AdrLineMap[kLiteralAdr + 1] = kLiteralLine;
+  }
+  void LinesA(const char* longLabel) {
+    auto& bd = *BasicDataP;
+    for (const Line& l : kLines) {
+      SrcDataA a;
+      a.SrcStr = l.text ? l.text : "";
+      a.LabelStr = l.label ? l.label : longLabel;
+      a.OpStr = l.op;
+      a.OprndComStr = l.oprnd;
+      a.AbAdr = l.adr;
+      a.word_kazu = l.words;
+      bd.vecSrcA.push_back(a);
+    }
+    ConstItemA lit;
+    lit.Text = "='AB'";
+    lit.WordKazu = 2;
+    lit.AbAdr = kLiteralAdr;
+    lit.vecCharWord = {{0x41, kLiteralAdr}, {0x42, kLiteralAdr + 1}};
+    bd.vecSrcA[kLiteralLine].vecLiteral.push_back(lit);
+    PrgDataA p;
+    p.StartLine = 0;
+    p.EndLine = 14;
+    p.PrgSize = kReserved;
+    p.LiteAbAdr = kLiteralAdr;
+    p.LastAbAdr = kReserved - 1;
+    bd.vecPrgA.push_back(p);
+    bd.ReservedMryKazu = kReserved;
+  }
+  void TablesNH(const char* longLabel) {
+    auto& bd = *BasicDataP;
+    for (int i = 0; i < static_cast<int>(std::size(kLines)); ++i) {
+      const std::string text = kLines[i].text ? kLines[i].text : std::string(longLabel) + " DS 0";
+      std::snprintf(bd.ChHLine[i], sizeof bd.ChHLine[i], "%s", text.c_str());
+      for (int k = 0; k < kLines[i].words; ++k) bd.AdrToLine[kLines[i].adr + k] = i;
+    }
+    bd.AdrToLine[kLiteralAdr] = bd.AdrToLine[kLiteralAdr + 1] = kLiteralLine;
+    TLabelSpace& ls = *LabelSpaceP;
+    const std::pair<const char*, int> labels[] = {{"MAIN", 0},     {"LOOP", 3},     {"SUB", 10},  {"ONE", 14},
+                                                  {"BUF", 15},     {longLabel, 17}, {"ALSO", 17}};
+    ls.LabelKazu = static_cast<int>(std::size(labels));
+    ls.LabelChHs.assign(std::size(labels) + 1, {});
+    ls.LabelAdrs.assign(std::size(labels) + 1, -1);
+    for (size_t k = 0; k < std::size(labels); ++k) {
+      std::snprintf(ls.LabelChHs[k].data(), ls.LabelChHs[k].size(), "%s", labels[k].first);
+      ls.LabelAdrs[k] = labels[k].second;
+    }
+    ls.LabelChHs[std::size(labels)][0] = static_cast<char>(0xFF);
+    m.maxAdr = kReserved;
+  }
+
+  // The file as written, with the time stamp of the source line replaced.
+  std::string Written(const std::string& name, const std::string& head) const {
+    std::string bytes;
+    EXPECT_TRUE(plat::ReadBinaryFile(name, bytes));
+    const size_t at = bytes.find("\n" + head);
+    if (at == std::string::npos) return bytes;
+    const size_t from = at + 1 + head.size();
+    return bytes.substr(0, from) + "<STAMP>" + bytes.substr(bytes.find('\n', from));
+  }
+  std::string Stamp(const std::string& name, const std::string& head) const {
+    std::string bytes;
+    EXPECT_TRUE(plat::ReadBinaryFile(name, bytes));
+    const size_t from = bytes.find("\n" + head) + 1 + head.size();
+    return bytes.substr(from, bytes.find('\n', from) - from + 1);
+  }
+
+  std::string oldDir_;
+  std::string dir_;
+};
+
+const char* const kAssembled = "aaAssembledRegMry.txt";
+const char* const kResultant = "aaResultantRegMry.txt";
+
+TEST_F(Comet2Dump, WideWriterAfterAssemblingAndAfterTheRun) {
+  PlaceImage();
+  LinesW("VERYLONGLABEL1");
+  DspRegMry70NW(m, kAssembled);
+  EXPECT_EQ(Written(kAssembled, "Src. File: sample.cas    "), GoldenNW(kAssembled, false));
+
+  EXPECT_EQ(Run3NW(m), 0);
+  SetMaxExeKazu(m);
+  DspRegMry70NW(m, kResultant);
+  EXPECT_EQ(Written(kResultant, "Src. File: sample.cas    "), GoldenNW(kResultant, true));
+}
+
+TEST_F(Comet2Dump, NarrowWriterAfterAssemblingAndAfterTheRun) {
+  PlaceImage();
+  LinesA("DS0LAB");
+  DspRegMry68NA(m, kAssembled);
+  EXPECT_EQ(Written(kAssembled, "Src. File: sample.cas    "), GoldenNA(kAssembled, false));
+  EXPECT_EQ(m.maxAdr, kReserved);
+
+  EXPECT_EQ(Run3NA(m), 0);
+  SetMaxExeKazu(m);
+  DspRegMry68NA(m, kResultant);
+  EXPECT_EQ(Written(kResultant, "Src. File: sample.cas    "), GoldenNA(kResultant, true));
+}
+
+TEST_F(Comet2Dump, NhWriterAfterAssemblingAndAfterTheRun) {
+  PlaceImage();
+  TablesNH("VERYLONGLABEL1");
+  DspRegMry68NH(m, kAssembled);
+  EXPECT_EQ(Written(kAssembled, "Src File: sample.cas    "), GoldenNH(kAssembled, false));
+
+  EXPECT_EQ(Run3(m), 0);
+  SetMaxExeKazu(m);
+  DspRegMry68NH(m, kResultant);
+  EXPECT_EQ(Written(kResultant, "Src File: sample.cas    "), GoldenNH(kResultant, true));
+}
+
+TEST_F(Comet2Dump, TheTimeStampFollowsTheLanguage) {
+  DspRegMry70NW(m, kAssembled);
+  EXPECT_TRUE(std::regex_match(Stamp(kAssembled, "Src. File: sample.cas    "),
+                               std::regex("\xE4\xBD\x9C\xE6\x88\x90\xE6\x97\xA5\xE6\x99\x82\xEF\xBC\x9A"  // 作成日時：
+                                          "[0-9]{4}\xE5\xB9\xB4[0-9]{1,2}\xE6\x9C\x88[0-9]{1,2}\xE6\x97\xA5 "
+                                          "[0-9]{1,2}\xE6\x99\x82[0-9]{1,2}\xE5\x88\x86[0-9]{1,2}\xE7\xA7\x92\n")));
+  m.LangFlag = 1;
+  DspRegMry70NW(m, kAssembled);
+  const std::string english = Stamp(kAssembled, "Src. File: sample.cas    ");
+  EXPECT_TRUE(std::regex_match(english, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} "
+                                                   "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n")))
+      << english;
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  EXPECT_NE(bytes.find(english + "\nVM COMET2: "), std::string::npos);  // an empty line follows
+}
+
+TEST_F(Comet2Dump, WithoutLabelsTheWideColumnIsSixWide) {
+  m.Mry[0] = 0x8100;
+  BasicDataP->SetRsvMemKazu(1);
+  DspRegMry70NW(m, kAssembled);
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  EXPECT_NE(bytes.find("\n  Address     Label Char  Hex    UD     SD       Binary Code\n"
+                       "#0000:    0:      :" +
+                       C8100 + " 0:\n"),
+            std::string::npos);
+}
+
+TEST_F(Comet2Dump, AFullStackShowsAllFiveHundredAndOneRows) {
+  for (int k = 1; k <= 500; ++k) m.StackArea[static_cast<size_t>(k)] = k;
+  m.SP = 0xFE0B;
+  DspRegMry70NW(m, kAssembled);
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  const std::string sp = "The Stack Pointer(SP) has pointed at #FE0B at present. \n";
+  const size_t first = bytes.find(sp);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(bytes.compare(first + sp.size(), 19, "#FE0B:65035:      :"), 0);
+  const std::string last = "#FFFF:65535:      :" + C0000 + "\n" + kRule72;
+  EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);
+  EXPECT_NE(bytes.find("#FE0C:65036:      :    :#01F3:  499:  +499: 0000 0001 1111 0011:\n"), std::string::npos);
+}
+
+TEST_F(Comet2Dump, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
+  const std::string name = "no-such-folder/aaAssembledRegMry.txt";
+  DspRegMry70NW(m, name);
+  EXPECT_EQ(Out(), name + " does not open.\nMsg:No such file or directory\n");
+  cap.Reset();
+  DspRegMry68NA(m, name);
+  EXPECT_EQ(Out(), name + " does not open.\n");
+  cap.Reset();
+  DspRegMry68NH(m, name);
+  EXPECT_EQ(Out(), name + " does not open.\nMsg:No such file or directory\n");
+}
+
+TEST_F(Comet2Dump, ConsoleNotesSayTheirJapaneseSentenceOnlyTheFirstTime) {
+  DspAssembledMryNote(kAssembled);
+  DspResultantMryNote(kResultant);
+  DspAssembledMryNote(kAssembled);
+  DspResultantMryNote(kResultant);
+  EXPECT_EQ(Out(), U("---> aaAssembledRegMry.txt \nアセンブルされたメモリの全容が保存してあります。"
+                     "---> aaResultantRegMry.txt \n実行後のメモリの全容が保存してあります。"
+                     "---> aaAssembledRegMry.txt "
+                     "---> aaResultantRegMry.txt "));
+  cap.Reset();
+  m.LangFlag = 1;
+  DspAssembledMryNote(kAssembled);
+  DspResultantMryNote(kResultant);
+  EXPECT_EQ(Out(), "---> aaAssembledRegMry.txt \n---> aaResultantRegMry.txt \n");
+}
+
+TEST_F(Comet2Dump, LabelsAndLinesOfAnAddress) {
+  LinesA("DS0LAB");
+  LinesW("VERYLONGLABEL1");
+  EXPECT_EQ(GetLabelsAtAdrA(17), "DS0LAB ALSO");
+  EXPECT_EQ(GetLabelsAtAdrW(17), L"VERYLONGLABEL1 ALSO");
+  EXPECT_EQ(GetLabelsAtAdrA(16), "");
+  EXPECT_EQ(GetLineOfAdrNA(16), 11);     // second word of the DS line
+  EXPECT_EQ(GetLineOfAdrNA(17), 13);     // DS 0 has no word
+  EXPECT_EQ(GetLineOfAdrNA(20), kLiteralLine);  // second character of the literal
+  EXPECT_EQ(GetLineOfAdrNA(21), -1);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The machine object: reset, the stack helpers and the largest execution count.
+#include "MachineTestKit.h"
+
+namespace {
+
+using mtest::U;
+
+class Comet2State : public mtest::MachineFixture {};
+
+TEST_F(Comet2State, ResetClearsEverythingAReaderSeesButKeepsLanguageAndEffAdr) {
+  m.CallDepth = 3;
+  m.Mry[0] = 1;
+  m.Mry[65535] = 2;
+  m.ExeKazu[100] = 9;
+  m.AdrLineMap[65035] = 4;
+  m.MaxExeKazu = 9;
+  m.MaxExeKazuDigits = 1;
+  m.maxAdr = 77;
+  m.StackArea[499] = 5;
+  m.GR[7] = 0x1234;
+  m.PR = 12;
+  m.SP = 0xFE0A;
+  m.Fovf = m.Fsign = m.Fzero = 1;
+  m.Filename = "x.cas";
+  m.LangFlag = 1;
+  m.EffAdr = 0x55;
+
+  InitComet2(m);
+
+  EXPECT_EQ(m.CallDepth, 0);
+  EXPECT_EQ(m.Mry[0], 0);
+  EXPECT_EQ(m.Mry[65535], 0);
+  EXPECT_EQ(m.ExeKazu[100], 0);
+  EXPECT_EQ(m.AdrLineMap[0], -1);
+  EXPECT_EQ(m.AdrLineMap[65035], -1);
+  EXPECT_EQ(m.MaxExeKazu, 0);
+  EXPECT_EQ(m.MaxExeKazuDigits, 0);
+  EXPECT_EQ(m.maxAdr, 0);
+  EXPECT_EQ(m.StackArea[499], 0);
+  EXPECT_EQ(m.GR[7], 0);
+  EXPECT_EQ(m.PR, 0);
+  EXPECT_EQ(m.SP, 0xFFFF);
+  EXPECT_EQ(m.Fovf + m.Fsign + m.Fzero, 0);
+  EXPECT_EQ(m.Filename, "");
+  EXPECT_EQ(m.LangFlag, 1);
+  EXPECT_EQ(m.EffAdr, 0x55);
+}
+
+TEST_F(Comet2State, FiveHundredPushesFitAndTheNextOneIsRefusedWithItsMessage) {
+  for (int lang = 0; lang < 2; ++lang) {
+    SCOPED_TRACE(lang);
+    InitComet2(m);
+    m.LangFlag = lang;
+    cap.Reset();
+    m.PR = 0x101;  // the pushing instruction stands at #100
+    for (int k = 1; k <= 500; ++k) {
+      m.EffAdr = 0x10000 + k;  // only the low 16 bits are a word
+      ASSERT_EQ(PushStack(m), 0) << k;
+    }
+    EXPECT_EQ(m.SP, 0xFE0B);
+    EXPECT_EQ(m.StackArea[500], 500);
+    EXPECT_EQ(m.StackArea[1], 1);
+    EXPECT_EQ(m.StackArea[0], 0);  // never written by a push
+    EXPECT_EQ(Out(), "");
+
+    m.EffAdr = 7;
+    EXPECT_EQ(PushStack(m), 9999);
+    EXPECT_EQ(m.SP, 0xFE0A);
+    EXPECT_EQ(m.StackArea[501], 0);
+    const std::string expected =
+        lang == 0 ? U("スタックエリア（このシミレイターでは "
+                      "500"
+                      " 個）をこえて"
+                      "スタックしようとしたので実行を中止しました。"
+                      "#100=Dec256番地の実行で発生。")
+                  : U("The virtual OS has terminated the comet2. "
+                      "Because the comet2 was going to save a data "
+                      "into an inappropriate memory area "
+                      "beyond the so-called stack area. "
+                      "It has happened when an opcode at address "
+                      "of #100 is executed. "
+                      "The stack area is allocated between "
+                      "#FFFF and (#FFFF(hex)-500(dec)) in memory. ");
+    EXPECT_EQ(Out(), expected);
+  }
+}
+
+TEST_F(Comet2State, PopReturnsThePushedWordAndAnEmptyStackGivesSlotZeroOnce) {
+  m.EffAdr = 0xBEEF;
+  ASSERT_EQ(PushStack(m), 0);
+  EXPECT_EQ(m.ret581(), 0);
+  EXPECT_EQ(m.PR, 0xBEEF);
+  EXPECT_EQ(m.SP, 0xFFFF);
+
+  m.StackArea[0] = 0x0042;
+  EXPECT_EQ(m.ret581(), 0);
+  EXPECT_EQ(m.PR, 0x42);
+  EXPECT_EQ(m.SP, 0x10000);
+  EXPECT_EQ(Out(), "");
+
+  EXPECT_EQ(m.ret581(), 99);
+  EXPECT_EQ(m.SP, 0x10000);
+  EXPECT_EQ(m.PR, 0x42);
+  EXPECT_EQ(Out(), "SP=#10000 An unknown error has happened in Tcomet2::ret581(), ret681. ");
+}
+
+TEST_F(Comet2State, LargestCountLeavesOutTheAddressesAboveTheMemoryLimit) {
+  m.ExeKazu[65035] = 99;
+  m.ExeKazu[65034] = 5;
+  m.ExeKazu[0] = 4;
+  EXPECT_EQ(SetMaxExeKazu(m), 5);
+  EXPECT_EQ(m.MaxExeKazu, 5);
+}
+
+TEST_F(Comet2State, CountDigitsAreTheRoundedLogarithmAndZeroWithoutAnyCount) {
+  struct Case {
+    int max;
+    int digits;
+  };
+  const Case cases[] = {{0, 0}, {1, 0}, {9, 1}, {3162, 3}, {3163, 4}, {65000, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.max);
+    InitComet2(m);
+    m.ExeKazu[17] = c.max;
+    EXPECT_EQ(SetMaxExeKazuDigits(), c.digits);
+    EXPECT_EQ(m.MaxExeKazu, c.max);
+    EXPECT_EQ(m.MaxExeKazuDigits, c.digits);
+  }
+}
+
+}  // namespace
