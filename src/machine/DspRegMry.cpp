@@ -403,6 +403,14 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   const LabelColumn column(T::kWideLabelColumn, widest);
   const std::string noLabel;
 
+  // The file is opened (emptied) before its head is formed, so a file that cannot
+  // be opened is reported before anything else is said or written.
+  if (!plat::WriteWholeFile(name, std::string())) {
+    const std::string error = plat::LastErrorText();
+    T::SayOpenFailure(name, error);
+    return 0;
+  }
+
   std::string out;
   out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
   DspFontAdvice(out);
@@ -458,10 +466,8 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   }
   out += Rule(35) + "\n";
 
-  if (!plat::WriteWholeFile(name, LearnerText(out))) {
-    const std::string error = plat::LastErrorText();
-    T::SayOpenFailure(name, error);
-  }
+  // The file opened above; a stream that fails while writing is not reported.
+  (void)plat::WriteWholeFile(name, LearnerText(out));
   return 0;
 }
 

@@ -435,7 +435,9 @@ int RunLoop(Tcomet2& m) {
         con << Fill(kRegisterMsg[E][lang], {Hex4(w), Hex4(at), Dec(at)});
         goto normal_end;
       }
-      ++m.ExeKazu[at];
+      // A program that loops for ever passes 2^31 executions of one address in well
+      // under a minute; the count wraps as a 32-bit count does instead of overflowing.
+      m.ExeKazu[at] = static_cast<int32_t>(static_cast<uint32_t>(m.ExeKazu[at]) + 1u);
 
       // Two-word forms: PR moves to the address word first, as the messages that
       // name PR - 1 as the instruction's address expect.

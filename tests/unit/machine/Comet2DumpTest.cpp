@@ -472,7 +472,8 @@ TEST_F(Comet2Dump, TheTimeStampFollowsTheLanguage) {
   m.LangFlag = 1;
   DspRegMry70NW(m, kAssembled);
   const std::string english = Stamp(kAssembled, "Src. File: sample.cas    ");
-  EXPECT_TRUE(std::regex_match(english, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} "
+  // asctime pads the day of the month with a zero or with a blank, by library.
+  EXPECT_TRUE(std::regex_match(english, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]?[0-9] "
                                                    "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n")))
       << english;
   std::string bytes;
@@ -517,6 +518,97 @@ TEST_F(Comet2Dump, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
   cap.Reset();
   DspRegMry68NH(m, name);
   EXPECT_EQ(Out(), name + " does not open.\nMsg:No such file or directory\n");
+}
+
+// A file that opens but cannot take the text (a full device) is not reported:
+// only a file that does not open is.
+TEST_F(Comet2Dump, AStreamThatFailsWhileWritingIsNotReported) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  PlaceImage();
+  LinesW("VERYLONGLABEL1");
+  LinesA("DS0LAB");
+  TablesNH("VERYLONGLABEL1");
+  const std::string full = "/dev/full";
+  DspRegMry70NW(m, full);
+  DspRegMry68NA(m, full);
+  DspRegMry68NH(m, full);
+  EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Comet2Dump, WordCellsShowCharacterHexUnsignedSignedAndBits) {
+  struct Case {
+    int word;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {0x0027, " ''':#0027:   39:   +39: 0000 0000 0010 0111:"},
+      {0x0041, " 'A':#0041:   65:   +65: 0000 0000 0100 0001:"},
+      {0x0020, " ' ':#0020:   32:   +32: 0000 0000 0010 0000:"},
+      {0x007E, " '~':#007E:  126:  +126: 0000 0000 0111 1110:"},
+      {0x007F, "    :#007F:  127:  +127: 0000 0000 0111 1111:"},
+      {0x001F, "    :#001F:   31:   +31: 0000 0000 0001 1111:"},
+      {0x0100, "    :#0100:  256:  +256: 0000 0001 0000 0000:"},
+      {0x0000, "    :#0000:    0:    +0: 0000 0000 0000 0000:"},
+      {0x7FFF, "    :#7FFF:32767:+32767: 0111 1111 1111 1111:"},
+      {0x8000, "    :#8000:32768:-32768: 1000 0000 0000 0000:"},
+      {0xFFFE, "    :#FFFE:65534:    -2: 1111 1111 1111 1110:"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    DspMryWord(out, c.word);
+    EXPECT_EQ(out, c.cell) << c.word;
+  }
+}
+
+// A store beyond the NH image raises its end; the dump after the run follows it:
+// the boundary after the new end and ten rows past it.
+TEST_F(Comet2Dump, TheNhDumpAfterTheRunFollowsAnImageThatAStoreRaised) {
+  mtest::Place(m, 0, {0x1110, 0x0020, 0x8100});  // ST GR1,#0020; RET
+  m.GR[1] = 0x41;
+  m.maxAdr = 3;
+  Run3(m);
+  ASSERT_EQ(m.maxAdr, 0x20);
+  DspRegMry68NH(m, kResultant);
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadBinaryFile(kResultant, bytes));
+  const std::string none = "     :";  // no labels: right(":", 6)
+  EXPECT_NE(bytes.find("#001F:   31:" + none + C0000 + "\n" + kRule72 + "#0020:   32:" + none + C0041 + "\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("#0029:   41:" + none + C0000 + "\n" + kTail), std::string::npos);
+  EXPECT_EQ(bytes.find("\n#0002:    2:" + none + C8100 + "\n" + kRule72), std::string::npos);
+}
+
+// A decimal or hexadecimal literal has no character words; it covers its own address.
+TEST_F(Comet2Dump, ANumericLiteralIsTheLineOfItsOwnAddress) {
+  auto& bd = *BasicDataP;
+  const struct {
+    const char* label;
+    const char* op;
+    int adr, words;
+  } lines[] = {{"PRG", "START", 0, 1}, {"", "LD", 1, 2}, {"", "RET", 3, 1}, {"", "END", 0, 0}};
+  for (const auto& l : lines) {
+    SrcDataA a;
+    a.LabelStr = l.label;
+    a.OpStr = l.op;
+    a.AbAdr = l.adr;
+    a.word_kazu = l.words;
+    bd.vecSrcA.push_back(a);
+  }
+  ConstItemA lit;
+  lit.Text = "=5";
+  lit.WordKazu = 1;
+  lit.Value = 5;
+  lit.AbAdr = 4;
+  bd.vecSrcA[1].vecLiteral.push_back(lit);
+  PrgDataA p;
+  p.StartLine = 0;
+  p.EndLine = 3;
+  p.LiteAbAdr = 4;
+  p.LastAbAdr = 4;
+  bd.vecPrgA.push_back(p);
+  EXPECT_EQ(GetLineOfAdrNA(2), 1);
+  EXPECT_EQ(GetLineOfAdrNA(4), 1);
+  EXPECT_EQ(GetLineOfAdrNA(5), -1);
 }
 
 TEST_F(Comet2Dump, ConsoleNotesSayTheirJapaneseSentenceOnlyTheFirstTime) {

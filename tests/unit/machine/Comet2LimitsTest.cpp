@@ -1,5 +1,6 @@
 // The limits of each run loop (PR, reads, stores), CALL and RET depth, and the
 // execution counts.
+#include <cstdint>
 #include <cstdio>
 
 #include "MachineTestKit.h"
@@ -154,6 +155,20 @@ TEST_F(Comet2Limits, CountsStartAtZeroInTheWideLoopAndAddUpInTheOthers) {
     const int runs = loop.engine == mtest::kNW ? 1 : 2;
     EXPECT_EQ(m.ExeKazu[2], 3 * runs);
     EXPECT_EQ(m.MaxExeKazu, loop.engine == mtest::kNW ? 0 : 9);
+  }
+}
+
+// A program that never ends passes 2^31 executions of an address; the count goes
+// on as a 32-bit count does, without undefined arithmetic.
+TEST_F(Comet2Limits, AnExecutionCountWrapsAsAThirtyTwoBitCount) {
+  for (const Loop& loop : kLoops) {
+    if (loop.engine == mtest::kNW) continue;  // the wide loop starts its counts at 0
+    SCOPED_TRACE(loop.name);
+    Fresh(loop);
+    m.Mry[0] = 0x8100;
+    m.ExeKazu[0] = INT32_MAX;
+    EXPECT_EQ(loop.run(m), 0);
+    EXPECT_EQ(m.ExeKazu[0], INT32_MIN);
   }
 }
 
