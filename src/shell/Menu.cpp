@@ -28,13 +28,15 @@ namespace {
 constexpr int kEndCode = 123123;
 constexpr int kModeChanged = 8888;
 
-// Room of each console read, as the learner's input was cut before.
-constexpr size_t kEnterRoom = 44;
-constexpr size_t kMenuRoom = 40;
-constexpr size_t kNameRoom = 246;
-constexpr size_t kFolderRoom = 988;  // one more character is the line end
-constexpr size_t kModeRoom = 14;
-constexpr size_t kAnswerRoom = 23;
+// The most characters each console read takes, as the learner's input was cut
+// before; a read's room holds them and the terminator.
+constexpr size_t RoomFor(size_t chars) { return chars + 1; }
+constexpr size_t kEnterRoom = RoomFor(44);
+constexpr size_t kMenuRoom = RoomFor(40);
+constexpr size_t kNameRoom = RoomFor(246);
+constexpr size_t kFolderRoom = RoomFor(988);  // 989 with the line end the folder line keeps
+constexpr size_t kModeRoom = RoomFor(14);
+constexpr size_t kAnswerRoom = RoomFor(23);
 
 std::ostream& Out() { return plat::ConA(); }
 

@@ -394,5 +394,61 @@ TEST_F(FolderLineTest, PreparedLineKeepsItsLineEndAndDropsAnEarlierRest) {
   EXPECT_EQ(GetFilenameStrA_TPO(), "\"my dir\n\"");
 }
 
+// Each prompt takes a line of its full length in one read; only a longer line leaves
+// a rest for the next read.
+class InputLengthTest : public ShellTest {};
+
+TEST_F(InputLengthTest, EnterWaitTakes44CharactersAndTheMenuAnswer40) {
+  EngineDataP->SrcFilename = "prev.txt";
+  // Cut one character short, either line would leave a rest that is taken for the
+  // menu answer or turns item 11 (the previous file) into item 1 (asks for a name).
+  const std::string typed[] = {std::string(44, 'x') + "\n11\n", "\n" + std::string(38, ' ') + "11\n"};
+  for (const std::string& t : typed) {
+    std::string name = "unset";
+    plat::ConCapture cap;
+    Type(t);
+    EXPECT_EQ(MainMenu(*EngineDataP, name), 0);
+    EXPECT_EQ(name, "prev.txt");
+    EXPECT_EQ(cap.Text().find("good menu number"), std::string::npos) << cap.Text();
+    EXPECT_EQ(cap.Text().find("Input a filename (with no extension)"), std::string::npos) << cap.Text();
+  }
+}
+
+TEST_F(InputLengthTest, FileNameOf246CharactersIsFoundWhole) {
+  const std::string longName(246, 'n');
+  WriteFile(longName, "x");
+  std::string name;
+  plat::ConCapture cap;
+  Type("\n1\n" + longName + "\n");
+  EXPECT_EQ(MainMenu(*EngineDataP, name), 0);
+  EXPECT_EQ(name, longName);
+}
+
+TEST_F(InputLengthTest, ModeSelectorTakes14Characters) {
+  EngineDataP->FightFunc = "NWW";
+  plat::ConCapture cap;
+  Type(std::string(13, ' ') + "6\n");
+  EXPECT_EQ(ModeSelector(*EngineDataP), 8888);
+  EXPECT_EQ(cap.Text(), kModeSelectorMenu);
+}
+
+TEST_F(InputLengthTest, FolderLineTakes988CharactersBeforeItsLineEnd) {
+  const std::string folder(988, 'f');
+  Type(folder + "\nnext\n");
+  EXPECT_EQ(GetFilenameStrA_TPO(), folder + "\n");
+  std::string line;
+  ASSERT_TRUE(plat::ConGetLine(line, 80));
+  EXPECT_EQ(line, "next");
+}
+
+TEST_F(InputLengthTest, WarningsAnswerTakes23Characters) {
+  TGame g;
+  g.DspLang = 1;
+  g.WarningKazu = 2;
+  plat::ConCapture cap;
+  Type(std::string(22, '0') + "1\n");
+  EXPECT_EQ(g.AskGoOnExecution(), 0);
+}
+
 }  // namespace
 }  // namespace shelltest

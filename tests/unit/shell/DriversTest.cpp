@@ -1,0 +1,150 @@
+#include <regex>
+
+#include "ShellFixture.h"
+#include "shell/Drivers.h"
+
+namespace shelltest {
+namespace {
+
+const std::string kToolLine = std::string("Built with g++ ") + __VERSION__ + "\n";
+const std::string kPlatformWord = sizeof(void*) == 8 ? "x64  " : "Win32  ";
+
+std::string Banner(const std::string& mode) {
+  return "\nPlenkor/COMET2  Ver. 4.4.5  " + kPlatformWord + "R_" + mode + "\n\n" +
+         "Assembler, Linker, and Simulator\n" + kToolLine + "\n";
+}
+
+// The times of a report vary; everything else of its line is fixed.
+std::string MaskTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\(-?[0-9.]+, -?[0-9.]+\) msec)"), "(T, T) msec");
+}
+
+const std::string kMenuEn =
+    "\nMenu:\n"
+    " 1.  Input a filename to assemble.   e.g. src/pn100.txt\n"
+    "11.  assembles the previously assembled or opened file once again. \n"
+    " 2.  shows an assembled result of aaAssembledRegMry.txt\n"
+    " 3.  shows an execution result of aaResultantRegMry.txt\n"
+    " 4.  shows a list of files in a specified folder.   e.g.  src\n"
+    " 5.  displays a specified text file.   e.g.  src/list792j.txt\n"
+    "55.  displays the previously opened or assembled text file. \n"
+    "123. Exit \n"
+    "\n"
+    "Input a menu number.\n";
+
+const std::string kSummaryEn = "\n\nThere are 2 errors to be corrected. \n\nCorrect the codes and assemble them again.\n";
+const std::string kWideReport = "(T, T) msec =(ReadFile, Assemble)Time QPC  \n";
+const std::string kNarrowReport = "(T, T) msec =(ReadFile, Assemble)Time \n";
+
+class DriversTest : public ShellTest {
+ protected:
+  // Errors left on the checking object when a driver starts, a stored message, a
+  // wide line and an NH label row: what each driver reports and clears of them.
+  void LeaveStateBehind() {
+    ResetShellState();
+    SetTimeFuncInt(0);
+    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                           static_cast<TCommonBase*>(BasicDataP)}) {
+      o->ClearCounts();
+    }
+    CorrectScodeP->ErrorKazu = 2;
+    TMsgRecW rec;
+    rec.Text[0] = L"stored report";
+    MsgStoreP->Append(rec);
+    BasicDataP->vecSrcW.clear();
+    BasicDataP->vecSrcW.emplace_back();
+    BasicDataP->vecSrcA.clear();
+    BasicDataP->vecSrcA.emplace_back();
+    CorrectScodeP->LabelChH[0][0] = 'X';
+    CorrectScodeP->LabelChH[0][1] = '\0';
+    EngineDataP->SrcFilenameChHN = "left.txt";
+  }
+  void TearDown() override {
+    CorrectScodeP->Init();
+    CorrectScodeP->ClearCounts();
+    InitBasicData();
+    MsgStoreP->Clear();
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(DriversTest, FirstPassReportsTheErrorsLeftAndEachEngineClearsItsOwnStores) {
+  struct Case {
+    const char* mode;
+    int (*driver)(TGame&);
+    std::string report;  // what the top of the first pass prints after the banner
+    const char* wait;
+    size_t storedKept;   // the NWW and NH drivers never empty the message store
+    size_t wideKept;     // AP and NA leave the wide line store alone
+    bool labelsKept;     // only NH resets the NH label rows on leaving
+  };
+  const Case cases[] = {
+      {"NWW", FightNwW, kWideReport + kSummaryEn, "\n\nPress your Enter key to go next. \n", 1, 0, true},
+      {"NaW", FightNaW, kWideReport + kSummaryEn, "\n\nPress your Enter key to go next. \n", 0, 0, true},
+      {"WP", FightWP, kWideReport + kSummaryEn, "\n\nPress your Enter key to go next. \n", 0, 0, true},
+      {"AP", FightAP, kWideReport + kSummaryEn, "\n\nPress your Enter key to go next. \n", 0, 1, true},
+      {"NA", FightNA, kWideReport + kSummaryEn, "\n\nPress your Enter key to go next. \n", 0, 1, true},
+      // NH: the summary comes before its narrow report, which names no time function.
+      {"NH", FightNH, kSummaryEn + kNarrowReport, "\n\nPress the Enter key to go next. \n", 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    LeaveStateBehind();
+    EngineDataP->FightFunc = c.mode;
+    TGame game;
+    plat::ConCapture cap;
+    Type("\n123\n");
+    EXPECT_EQ(c.driver(game), 0) << c.mode;
+    EXPECT_EQ(MaskTimes(cap.Text()), Banner(c.mode) + c.report + c.wait + kMenuEn) << c.mode;
+    EXPECT_EQ(game.ErrorKazu, 0) << c.mode;
+    EXPECT_EQ(CorrectScodeP->ErrorKazu, 0) << c.mode;
+    EXPECT_EQ(MsgStoreP->Records.size(), c.storedKept) << c.mode;
+    EXPECT_EQ(BasicDataP->vecSrcW.size(), c.wideKept) << c.mode;
+    EXPECT_TRUE(BasicDataP->vecSrcA.empty()) << c.mode;
+    EXPECT_EQ(CorrectScodeP->LabelChH[0][0] == 'X', c.labelsKept) << c.mode;
+    EXPECT_EQ(EngineDataP->SrcFilenameChHN, "") << c.mode;
+  }
+}
+
+TEST_F(DriversTest, JapaneseSummaryAndTheOrderOfItsReport) {
+  struct Case {
+    const char* mode;
+    int (*driver)(TGame&);
+    bool summaryFirst;
+  };
+  const Case cases[] = {{"NWW", FightNwW, false}, {"NH", FightNH, true}};
+  const std::string summary = U8("\n\n 2 個の エラー があるので修正が必要です。 \n");
+  for (const Case& c : cases) {
+    LeaveStateBehind();
+    SetLangInt(0);
+    EngineDataP->FightFunc = c.mode;
+    TGame game;
+    plat::ConCapture cap;
+    Type("\n123\n");
+    EXPECT_EQ(c.driver(game), 0);
+    const std::string report = c.summaryFirst ? kNarrowReport : kWideReport;
+    ExpectInOrder(MaskTimes(cap.Text()),
+                  {Banner(c.mode) + (c.summaryFirst ? summary + report : report + summary) +
+                   U8("\n\n入力（Enter）キィを押すと次へ進む。\n")});
+    EXPECT_EQ(game.DspLang, 0);
+  }
+}
+
+TEST_F(DriversTest, ModeChangeReturnsAndTheNextDriverShowsItsBanner) {
+  LeaveStateBehind();
+  CorrectScodeP->ErrorKazu = 0;
+  EngineDataP->FightFunc = "NWW";
+  TGame game;
+  plat::ConCapture cap;
+  Type("\n7\n3\n");
+  EXPECT_EQ(FightNwW(game), 8888);
+  EXPECT_EQ(EngineDataP->FightFunc, "AP");
+  EXPECT_TRUE(BasicDataP->vecSrcW.empty());
+  cap.Reset();
+  Type("\n123\n");
+  CallFightFunc(game, EngineDataP->FightFunc);
+  ExpectInOrder(cap.Text(), {Banner("AP") + "\n\nPress the Enter key to go next. \n"});
+  ExpectInOrder(ReadFile("plenkor.ini"), {"FightFunc=AP\n"});
+}
+
+}  // namespace
+}  // namespace shelltest
