@@ -3,18 +3,6 @@
 namespace shelltest {
 namespace {
 
-const std::string kFullMenuEn =
-    "Menu:\n"
-    " 1.  Input a filename to assemble.   e.g. src/pn100.txt\n"
-    "11.  assembles the previously assembled or opened file once again. \n"
-    " 2.  shows an assembled result of aaAssembledRegMry.txt\n"
-    " 3.  shows an execution result of aaResultantRegMry.txt\n"
-    " 4.  shows a list of files in a specified folder.   e.g.  src\n"
-    " 5.  displays a specified text file.   e.g.  src/list792j.txt\n"
-    "55.  displays the previously opened or assembled text file. \n"
-    "123. Exit \n"
-    "\n"
-    "Input a menu number.\n";
 
 const std::string kShortMenuJa = U8(
     "メニュー：\n"
