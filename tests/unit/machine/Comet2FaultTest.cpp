@@ -47,6 +47,57 @@ const char* const kPushOverflowEn =
     "of #1A is executed. "
     "The stack area is allocated between "
     "#FFFF and (#FFFF(hex)-500(dec)) in memory. ";
+
+// Texts that the NW and NA loops share.
+const char* const kStoreStopJa =
+    "実行時エラー：　中止"
+    "\n"
+    "#1A = 26 （10進数）番地の命令の実行時 "
+    "65000"
+    " 番地を超えてデータを"
+    "ストア（ＳＴ）しようとしました。"
+    "これは危険なので暴走をしないように実行を停止させました。"
+    "\n";
+const char* const kStoreStopEn =
+    "Terminated!"
+    "\n"
+    "The COMET2 has 65536 words in memory. "
+    "\n"
+    "When an opcode at "
+    "#001A was executed, "
+    "a virtual OS in plenkor has detected the comet2 was "
+    "going to store a data beyond the maximam address "
+    "of "
+    "65000"
+    ". "
+    "So the OS has terminated the comet2; "
+    " otherwise the comet2 would get out of control. "
+    "\n";
+const char* const kReservedWarningJa =
+    "\n\n 警告： 確保した（comet2の）メモリ領域以外への書き込み！\n"
+    "あなたのプログラムが確保したメモリ領域は 63 （10進数）番地までです。\n"
+    "これを超えて 64 （10進数）番地にデータがストア（ST）されました。\n"
+    "これはあなたが意図したものですか。"
+    "\n"
+    "(Address, Machine Code）=（#001A, #1112）を\n"
+    "3回目に"
+    "実行した時に発生しました。 "
+    "\n";
+const char* const kReservedWarningEn =
+    "\n"
+    "Warning: Out of Range"
+    "\n"
+    "Your reserved memory is 64 words in size. "
+    "\n"
+    "A data has stored in an address of 64(Dec)."
+    "\n"
+    "The address is out of the reserved area."
+    "\n"
+    "Is this your intention?  "
+    "It has occured when a machine code of \n"
+    "(Address, Machine Code)=(#001A, #1112)\n"
+    "is done at the 3rd execution. "
+    "\n";
 const char* const kPopPastBottom =
     "SP=#10000 "
     "An unknown error has happened "
@@ -336,50 +387,8 @@ const std::vector<FaultCase>& Cases() {
          Place(m, kAt, {0x1110, 0xFDE8});
          m.GR[1] = 0x7777;
        },
-       {{"実行時エラー：　中止"
-         "\n"
-         "#1A = 26 （10進数）番地の命令の実行時 "
-         "65000"
-         " 番地を超えてデータを"
-         "ストア（ＳＴ）しようとしました。"
-         "これは危険なので暴走をしないように実行を停止させました。"
-         "\n",
-         "Terminated!"
-         "\n"
-         "The COMET2 has 65536 words in memory. "
-         "\n"
-         "When an opcode at "
-         "#001A was executed, "
-         "a virtual OS in plenkor has detected the comet2 was "
-         "going to store a data beyond the maximam address "
-         "of "
-         "65000"
-         ". "
-         "So the OS has terminated the comet2; "
-         " otherwise the comet2 would get out of control. "
-         "\n"},
-        {"実行時エラー：　中止"
-         "\n"
-         "#1A = 26 （10進数）番地の命令の実行時 "
-         "65000"
-         " 番地を超えてデータを"
-         "ストア（ＳＴ）しようとしました。"
-         "これは危険なので暴走をしないように実行を停止させました。"
-         "\n",
-         "Terminated!"
-         "\n"
-         "The COMET2 has 65536 words in memory. "
-         "\n"
-         "When an opcode at "
-         "#001A was executed, "
-         "a virtual OS in plenkor has detected the comet2 was "
-         "going to store a data beyond the maximam address "
-         "of "
-         "65000"
-         ". "
-         "So the OS has terminated the comet2; "
-         " otherwise the comet2 would get out of control. "
-         "\n"},
+       {{kStoreStopJa, kStoreStopEn},
+        {kStoreStopJa, kStoreStopEn},
         {"実行時エラー：　中止"
          "\n"
          "警告： このシミレイターで用意しているメモリは "
@@ -425,52 +434,8 @@ const std::vector<FaultCase>& Cases() {
          BasicDataP->SetRsvMemKazu(0x40);
          m.maxAdr = 0x40;
        },
-       {{"\n\n 警告： 確保した（comet2の）メモリ領域以外への書き込み！\n"
-         "あなたのプログラムが確保したメモリ領域は 63 （10進数）番地までです。\n"
-         "これを超えて 64 （10進数）番地にデータがストア（ST）されました。\n"
-         "これはあなたが意図したものですか。"
-         "\n"
-         "(Address, Machine Code）=（#001A, #1112）を\n"
-         "3回目に"
-         "実行した時に発生しました。 "
-         "\n",
-         "\n"
-         "Warning: Out of Range"
-         "\n"
-         "Your reserved memory is 64 words in size. "
-         "\n"
-         "A data has stored in an address of 64(Dec)."
-         "\n"
-         "The address is out of the reserved area."
-         "\n"
-         "Is this your intention?  "
-         "It has occured when a machine code of \n"
-         "(Address, Machine Code)=(#001A, #1112)\n"
-         "is done at the 3rd execution. "
-         "\n"},
-        {"\n\n 警告： 確保した（comet2の）メモリ領域以外への書き込み！\n"
-         "あなたのプログラムが確保したメモリ領域は 63 （10進数）番地までです。\n"
-         "これを超えて 64 （10進数）番地にデータがストア（ST）されました。\n"
-         "これはあなたが意図したものですか。"
-         "\n"
-         "(Address, Machine Code）=（#001A, #1112）を\n"
-         "3回目に"
-         "実行した時に発生しました。 "
-         "\n",
-         "\n"
-         "Warning: Out of Range"
-         "\n"
-         "Your reserved memory is 64 words in size. "
-         "\n"
-         "A data has stored in an address of 64(Dec)."
-         "\n"
-         "The address is out of the reserved area."
-         "\n"
-         "Is this your intention?  "
-         "It has occured when a machine code of \n"
-         "(Address, Machine Code)=(#001A, #1112)\n"
-         "is done at the 3rd execution. "
-         "\n"},
+       {{kReservedWarningJa, kReservedWarningEn},
+        {kReservedWarningJa, kReservedWarningEn},
         {" 警告： あなたが作成したプログラムが確保したメモリ領域は 64 （10進数）番地までです。 "
          "これを超えて 64 （10進数）番地にデータがストア（ＳＴ）されました。 "
          "これはあなたが意図したものですか。"
