@@ -75,34 +75,56 @@ std::string LeFromUnits(const std::wstring& w) {
 
 const std::string kReplacementLe("\xFD\xFF", 2);
 
+// ASCII is the same in CP932, UTF-8 and UTF-16, and most lines of a source are ASCII:
+// they convert without a trip through iconv.
+template <class Text>
+bool IsAscii(const Text& t) {
+  for (auto c : t) {
+    if (static_cast<unsigned long>(c) >= 0x80u) return false;
+  }
+  return true;
+}
+template <class To, class From>
+To Widened(const From& t) {
+  To out(t.size(), typename To::value_type());
+  for (size_t i = 0; i < t.size(); ++i) out[i] = static_cast<typename To::value_type>(t[i]);
+  return out;
+}
+
 }  // namespace
 
 std::wstring Cp932ToWide(const std::string& cp932) {
+  if (IsAscii(cp932)) return Widened<std::wstring>(cp932);
   static Converter c("UTF-16LE", "CP932");
   return UnitsFromLe(c.Run(cp932.data(), cp932.size(), 1, kReplacementLe));
 }
 
 std::string WideToCp932(const std::wstring& utf16) {
+  if (IsAscii(utf16)) return Widened<std::string>(utf16);
   static Converter c("CP932", "UTF-16LE");
   std::string le = LeFromUnits(utf16);
   return c.Run(le.data(), le.size(), 2, "?");
 }
 
 std::wstring Utf8ToWide(const std::string& utf8) {
+  if (IsAscii(utf8)) return Widened<std::wstring>(utf8);
   static Converter c("UTF-16LE", "UTF-8");
   return UnitsFromLe(c.Run(utf8.data(), utf8.size(), 1, kReplacementLe));
 }
 
 std::string WideToUtf8(const std::wstring& utf16) {
+  if (IsAscii(utf16)) return Widened<std::string>(utf16);
   static Converter c("UTF-8", "UTF-16LE");
   std::string le = LeFromUnits(utf16);
   // A lone surrogate is skipped as one unit and shown as U+FFFD.
   return c.Run(le.data(), le.size(), 2, "\xEF\xBF\xBD");
 }
 
-std::string Cp932ToUtf8(const std::string& cp932) { return WideToUtf8(Cp932ToWide(cp932)); }
+std::string Cp932ToUtf8(const std::string& cp932) {
+  return IsAscii(cp932) ? cp932 : WideToUtf8(Cp932ToWide(cp932));
+}
 
-std::string Utf8ToCp932(const std::string& utf8) { return WideToCp932(Utf8ToWide(utf8)); }
+std::string Utf8ToCp932(const std::string& utf8) { return IsAscii(utf8) ? utf8 : WideToCp932(Utf8ToWide(utf8)); }
 
 std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
   std::wstring w;

@@ -14,6 +14,7 @@
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
 #include "store/MsgStore.h"
+#include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -163,22 +164,14 @@ int MenuAndReadSrcA() {
 
 int MenuAndReadSrcNaW() {
   TEngineData& ed = *EngineDataP;
-  TBasicData& bd = *BasicDataP;
   std::string name;
   int code = MainMenu(ed, name);
   if (code != 0) return code;
   SetReadFileStartTime();
-  plat::SetUserLocale();
-  if (ed.OpenFileToVecA(name) < 0) return 1;
-  bd.vecSrcW.clear();
-  bd.vecSrcW.reserve(bd.vecSrcA.size());
-  for (const SrcDataA& a : bd.vecSrcA) {
-    SrcDataW w;
-    w.SrcStr = MbStrToWStr(a.SrcStr);
-    bd.vecSrcW.push_back(std::move(w));
-  }
-  return 0;
+  return ReadSrcNaW(name);
 }
+
+int ReadSrcNaW(const std::string& name) { return ReadSrcToVecNaW(*EngineDataP, name) < 0 ? 1 : 0; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The six engine drivers: each runs the main loop of menu, reading, checks, link,
 // run and dumps for its engine and returns 0 (end) or 8888 (mode text changed).
 #pragma once
+#include <string>
 
 class TGame;
 
@@ -14,3 +15,5 @@ int FightNH(TGame& game);
 int MenuAndReadSrcW();
 int MenuAndReadSrcNaW();
 int MenuAndReadSrcA();
+// The NaW reading: the narrow reader, then each line widened into the wide store.
+int ReadSrcNaW(const std::string& name);

@@ -3,6 +3,7 @@
 // the NH reader fills the engine data's fixed rows.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TEngineData;
@@ -17,6 +18,10 @@ inline constexpr int kNhWarnLineLen = 80;
 // -1 when the file does not open (the rows are left empty).
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname);
 
+// NaW: the narrow reader's lines (CP932), each widened into vecSrcW; vecSrcA is left
+// empty. 0 after a read, -1 when the file does not open.
+int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname);
+
 // A narrow line in CP932 to wide text; the line ends at its first NUL.
 std::wstring utf_16_to_shift_jis(const std::string& line);
 // UTF-8 to wide text; bad bytes become U+FFFD, the text ends at its first NUL.
@@ -27,3 +32,18 @@ std::string Utf8ToAnsiStr(const std::string& utf8);
 // The lines of a text read in text mode: split at LF, the LF removed; a last line
 // without LF is a line, an empty text has none.
 std::vector<std::string> SplitTextModeLines(const std::string& text);
+size_t CountTextModeLines(std::string_view text);
+// The same lines handed one by one, so that a large file is never held twice.
+template <class F>
+void ForEachTextModeLine(std::string_view text, F f) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t lf = text.find('\n', start);
+    if (lf == std::string_view::npos) {
+      f(text.substr(start));
+      break;
+    }
+    f(text.substr(start, lf - start));
+    start = lf + 1;
+  }
+}

@@ -1,19 +1,18 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "store/ReadSrc.h"
 
+size_t CountTextModeLines(std::string_view text) {
+  if (text.empty()) return 0;
+  size_t n = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  return text.back() == '\n' ? n : n + 1;
+}
+
 std::vector<std::string> SplitTextModeLines(const std::string& text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t lf = text.find('\n', start);
-    if (lf == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, lf - start));
-    start = lf + 1;
-  }
+  lines.reserve(CountTextModeLines(text));
+  ForEachTextModeLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }

@@ -9,17 +9,22 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/ReadSrc.h"
+#include "store/TextHelpers.h"
 
-int TEngineData::OpenFileToVecA(const std::string& fname) {
+namespace {
+
+// Reads the file as the narrow engines do and hands each line, in CP932, to `take`.
+template <class Take>
+int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
-  if (IsEnglish()) {
+  if (ed.IsEnglish()) {
     plat::ConA() << "\nReading " << fname << ". " << std::endl;
   } else {
     plat::ConA() << "\n'" << fname << "' を読み込みます。 " << std::endl;
   }
   std::string text;
   if (!plat::ReadTextFile(fname, text)) {
-    if (IsEnglish()) {
+    if (ed.IsEnglish()) {
       plat::ConA() << "\nThe file " << fname << " does not open. " << "Misspellings?" << "\n"
                    << "Or the file does not exist there. * " << std::endl;
     } else {
@@ -28,15 +33,39 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
     }
     return -1;
   }
-  std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
-  lines.clear();
-
   static const std::string kUtf8Bom = "\xEF\xBB\xBF";
   if (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) text.erase(0, kUtf8Bom.size());
-  for (const std::string& raw : SplitTextModeLines(text)) {
-    SrcDataA rec;
-    rec.SrcStr = Utf8ToAnsiStr(raw);
-    lines.push_back(std::move(rec));
-  }
+  take(CountTextModeLines(text), text);
   return 0;
+}
+
+}  // namespace
+
+int TEngineData::OpenFileToVecA(const std::string& fname) {
+  return ReadNarrowLines(*this, fname, [](size_t n, const std::string& text) {
+    std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
+    lines.clear();
+    lines.reserve(n);
+    ForEachTextModeLine(text, [&](std::string_view raw) {
+      SrcDataA rec;
+      rec.SrcStr = Utf8ToAnsiStr(std::string(raw));
+      lines.push_back(std::move(rec));
+    });
+  });
+}
+
+// NaW reads as the narrow engines do and keeps the lines wide. The narrow records
+// would only be a copy on the way, so the lines go straight into the wide store.
+int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
+  return ReadNarrowLines(ed, fname, [](size_t n, const std::string& text) {
+    BasicDataP->vecSrcA.clear();
+    std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+    lines.clear();
+    lines.reserve(n);
+    ForEachTextModeLine(text, [&](std::string_view raw) {
+      SrcDataW rec;
+      rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(raw)));
+      lines.push_back(std::move(rec));
+    });
+  });
 }

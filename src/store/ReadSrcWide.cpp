@@ -1,5 +1,6 @@
 // The readers of the wide engines: UTF-16 files with a byte-order mark, and UTF-8 or
 // CP932 files as the encoding detection decided.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
 
   // Only a CR followed by LF ends a line; the rest after the last pair is one more
   // line, empty when the file ends with CR LF.
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
   size_t start = 0;
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == L'\r' && text[i + 1] == L'\n') {
@@ -91,16 +93,18 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
   lines.clear();
 
-  std::vector<std::string> raw = SplitTextModeLines(text);
-  size_t first = 0;
-  if (!MoziCodeP->BomHexStr.empty() && !raw.empty()) {
-    const std::string& line = raw[0];
-    AppendLineW(lines, Utf8ToWStr(line.size() > 3 ? line.substr(3) : std::string()));
-    first = 1;
-  }
+  lines.reserve(CountTextModeLines(text));
+  bool marked = !MoziCodeP->BomHexStr.empty();
   bool utf8 = MoziCodeP->CodePage == 65001;
-  for (size_t i = first; i < raw.size(); ++i) {
-    AppendLineW(lines, utf8 ? Utf8ToWStr(raw[i]) : utf_16_to_shift_jis(raw[i]));
-  }
+  ForEachTextModeLine(text, [&](std::string_view raw) {
+    std::string line(raw);
+    if (marked) {
+      // The first line carries the mark.
+      marked = false;
+      AppendLineW(lines, Utf8ToWStr(line.size() > 3 ? line.substr(3) : std::string()));
+      return;
+    }
+    AppendLineW(lines, utf8 ? Utf8ToWStr(line) : utf_16_to_shift_jis(line));
+  });
   return 0;
 }

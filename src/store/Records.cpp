@@ -11,12 +11,7 @@ WordRec::WordRec() { plat::SetUserLocale(); }
 void ConstItemA::Clear() { *this = ConstItemA(); }
 
 template <class Ch>
-SrcDataCore<Ch>::SrcDataCore() {
-  plat::SetUserLocale();
-}
-
-template <class Ch>
-typename SrcDataCore<Ch>::Fixed& SrcDataCore<Ch>::OprndChH(int k) {
+typename SrcDataCore<Ch>::Text& SrcDataCore<Ch>::OprndChH(int k) {
   switch (k) {
     case 1: return Oprnd1ChH;
     case 2: return Oprnd2ChH;
@@ -26,7 +21,7 @@ typename SrcDataCore<Ch>::Fixed& SrcDataCore<Ch>::OprndChH(int k) {
 }
 
 template <class Ch>
-HeapChars<Ch>& SrcDataCore<Ch>::OprndChHP(int k) {
+typename SrcDataCore<Ch>::Text& SrcDataCore<Ch>::OprndChHP(int k) {
   switch (k) {
     case 1: return Oprnd1ChHP;
     case 2: return Oprnd2ChHP;
@@ -35,63 +30,22 @@ HeapChars<Ch>& SrcDataCore<Ch>::OprndChHP(int k) {
   }
 }
 
-namespace {
-void ReportAllocFailure(const std::string& place, bool comBuffer) {
-  (void)comBuffer;
-  plat::ConA() << "Error of new char[]" << std::endl << place << std::endl;
-}
-void ReportAllocFailure(const std::wstring& place, bool comBuffer) {
-  if (comBuffer) {
-    plat::ConW() << L"Error of bad_alloc from new wchar_t[]" << std::endl << L"atStrW=" << place << std::endl;
-  } else {
-    plat::ConW() << L"Error of new wchar_t[]" << std::endl << place << std::endl;
-  }
-}
-}  // namespace
-
+// A text grows as it is filled, so a fresh buffer is the empty text and can never be
+// too small; the results stay those callers know (the room asked, 0 for none).
 template <class Ch>
-int SrcDataCore<Ch>::NewOprndComChHP(Str place) {
+int SrcDataCore<Ch>::NewOprndComChHP(Str) {
   OprndComChHP.clear();
-  OprndComChHP.shrink_to_fit();
-  try {
-    OprndComChHP.assign(OprndComLen + 25, Ch(0));
-  } catch (const std::bad_alloc&) {
-    ReportAllocFailure(place, true);
-    return -1;
-  }
   return 0;
 }
 
 template <class Ch>
-int SrcDataCore<Ch>::NewOprndBuf(HeapChars<Ch>& buf, unsigned n, const Str& place) {
+int SrcDataCore<Ch>::NewOprndBuf(Text& buf, unsigned n, const Str&) {
   buf.clear();
-  buf.shrink_to_fit();
-  if (n == 0) return 0;
-  try {
-    buf.assign(n, Ch(0));
-  } catch (const std::bad_alloc&) {
-    ReportAllocFailure(place, false);
-    return -1;
-  }
   return static_cast<int>(n);
 }
 
 template struct SrcDataCore<char>;
 template struct SrcDataCore<wchar_t>;
-
-SrcDataA::SrcDataA() {
-  NewOprnd1ChHP(25, "SrcDataA");
-  NewOprnd2ChHP(25, "SrcDataA");
-  NewOprnd3ChHP(25, "SrcDataA");
-  NewOprnd4ChHP(25, "SrcDataA");
-}
-
-SrcDataW::SrcDataW() {
-  NewOprnd1ChHP(25, L"SrcDataW");
-  NewOprnd2ChHP(25, L"SrcDataW");
-  NewOprnd3ChHP(25, L"SrcDataW");
-  NewOprnd4ChHP(25, L"SrcDataW");
-}
 
 namespace {
 int CheckedAbAdrAtStart(int v) {

@@ -2,9 +2,10 @@
 // makes of it. The narrow records serve AP and NA, the wide ones NaW, NWW and WP.
 // Records own everything by value: copying a record copies its buffers.
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
+
+#include "store/CompactStr.h"
 
 struct WordRec {
   WordRec();
@@ -50,37 +51,39 @@ struct LiteralItemW {
   std::vector<CharWordItem> vecCharWord;
 };
 
-// An owned heap buffer of characters; empty stands for "no buffer" (null).
-template <class Ch>
-using HeapChars = std::vector<Ch>;
-
+// The operand field: the text copied into the operand rows holds at most
+// kFixedOprndRoom - 25 characters and each operand row kFixedOprndRoom - 1; the passes
+// that fill them check these limits.
 inline constexpr size_t kFixedOprndRoom = 250;
 
-// The fields both line records share, in their declared order.
+// The fields both line records share, in their declared order. Every text is a
+// CompactStr: a record costs a few hundred bytes and grows only with its texts. The
+// operand rows of NA/NaW/NWW (...ChH) and the operand buffers of AP/WP (...ChHP) are
+// texts too; "allocating" a buffer empties it, its room is no limit.
 template <class Ch>
 struct SrcDataCore {
   using Str = std::basic_string<Ch>;
-  using Fixed = std::array<Ch, kFixedOprndRoom>;
+  using Text = CompactStr<Ch>;
 
-  Str SrcStr;
-  Str WorkStr;
-  Str KeptStr;
+  Text SrcStr;
+  Text WorkStr;
+  Text KeptStr;
   int RelAdr = 0;
   int AbAdr = 0;
   int PrgIndex = 0;
-  Str LabelStr;
-  Str OpStr;
+  Text LabelStr;
+  Text OpStr;
   bool LabelInUse = false;
-  Str RestStr;
-  Str OprndComStr;
-  Fixed OprndComChH{};
-  HeapChars<Ch> OprndComChHP;
+  Text RestStr;
+  Text OprndComStr;
+  Text OprndComChH;
+  Text OprndComChHP;
   size_t OprndComLen = 0;
-  Fixed Oprnd1ChH{}, Oprnd2ChH{}, Oprnd3ChH{}, Oprnd4ChH{};
-  HeapChars<Ch> Oprnd1ChHP, Oprnd2ChHP, Oprnd3ChHP, Oprnd4ChHP;
-  Str Oprnd1Str, Oprnd2Str, Oprnd3Str, Oprnd4Str;
-  Str Split1Str, Split2Str, Split3Str;
-  Str ComStr;
+  Text Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH;
+  Text Oprnd1ChHP, Oprnd2ChHP, Oprnd3ChHP, Oprnd4ChHP;
+  Text Oprnd1Str, Oprnd2Str, Oprnd3Str, Oprnd4Str;
+  Text Split1Str, Split2Str, Split3Str;
+  Text ComStr;
   int OprndKazu = 0;
   int word_kazu = 0;
   int FirstWord = 0;
@@ -88,8 +91,8 @@ struct SrcDataCore {
   std::vector<WordRec> vecWord;
 
   // Slots 1 to 4 by number, for passes that walk them.
-  Fixed& OprndChH(int k);
-  HeapChars<Ch>& OprndChHP(int k);
+  Text& OprndChH(int k);
+  Text& OprndChHP(int k);
 
   int NewOprndComChHP(Str place);
   int NewOprnd1ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd1ChHP, n, place); }
@@ -98,18 +101,16 @@ struct SrcDataCore {
   int NewOprnd4ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd4ChHP, n, place); }
 
  protected:
-  SrcDataCore();
-  static int NewOprndBuf(HeapChars<Ch>& buf, unsigned n, const Str& place);
+  SrcDataCore() = default;
+  static int NewOprndBuf(Text& buf, unsigned n, const Str& place);
 };
 
 struct SrcDataA : SrcDataCore<char> {
-  SrcDataA();
   std::vector<ConstItemA> vecLiteral;
   std::vector<ConstItemA> vecOprndAtDC;
 };
 
 struct SrcDataW : SrcDataCore<wchar_t> {
-  SrcDataW();
   std::vector<LiteralItemW> vecLiteral;
   std::vector<ConstItemW> vecOprndAtDC;
 };
@@ -137,22 +138,3 @@ struct PrgDataW {
   int EndLine = 0;
   int GetAbAdrAtStart() const;
 };
-
-// The text of a fixed or heap character buffer up to its terminator.
-template <class Ch, class Buf>
-std::basic_string<Ch> BufText(const Buf& buf) {
-  std::basic_string<Ch> s;
-  for (Ch c : buf) {
-    if (c == Ch(0)) break;
-    s.push_back(c);
-  }
-  return s;
-}
-
-// Stores a text into a fixed buffer, cut to fit with its terminator.
-template <class Ch, size_t N>
-void SetFixedText(std::array<Ch, N>& buf, const std::basic_string<Ch>& text) {
-  size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  for (size_t i = 0; i < n; ++i) buf[i] = text[i];
-  for (size_t i = n; i < N; ++i) buf[i] = Ch(0);
-}

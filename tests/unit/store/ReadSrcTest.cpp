@@ -116,7 +116,7 @@ TEST_F(ReadSrc, RecordsStartWithTheTextAsRead) {
   ASSERT_EQ(BasicDataP->vecSrcW.size(), 1u);
   const SrcDataW& l = BasicDataP->vecSrcW[0];
   EXPECT_TRUE(l.WorkStr.empty());
-  EXPECT_EQ(l.Oprnd1ChHP.size(), 25u);
+  EXPECT_TRUE(l.Oprnd1ChHP.empty());
 }
 
 TEST_F(ReadSrc, WideReadersReportAMissingFileAndKeepTheOldLines) {
@@ -206,4 +206,40 @@ TEST(ReadSrcConv, ConversionsSubstituteAndStopAtNul) {
   EXPECT_EQ(Utf8ToAnsiStr("\xE3\x82\xA8X"), "エX");
   EXPECT_EQ(Utf8ToAnsiStr("\xC3\xA9"), "?");  // CP932 has no e-acute
   EXPECT_EQ(Utf8ToAnsiStr(""), "");
+}
+
+// Line records cost memory in proportion to their text, so a large file reads whole
+// on the 32-bit build too.
+TEST_F(ReadSrc, ALargeFileReadsWholeIntoEveryLineStore) {
+  const size_t kLines = 300000;
+  std::string text;
+  text.reserve(kLines * 20);
+  for (size_t i = 0; i < kLines; ++i) text += "  LD GR1,D" + std::to_string(i) + "\n";
+  std::string f = dir.Write("big.cas", text);
+
+  ASSERT_EQ(ReadWide(f), 0);
+  ASSERT_EQ(BasicDataP->vecSrcW.size(), kLines);
+  EXPECT_EQ(BasicDataP->vecSrcW.back().SrcStr, L"  LD GR1,D299999");
+
+  plat::ConCapture quiet;
+  ASSERT_EQ(EngineDataP->OpenFileToVecA(f), 0);
+  ASSERT_EQ(BasicDataP->vecSrcA.size(), kLines);
+  EXPECT_EQ(BasicDataP->vecSrcA[7].SrcStr, "  LD GR1,D7");
+
+  BasicDataP->vecSrcW.clear();
+  ASSERT_EQ(ReadSrcToVecNaW(*EngineDataP, f), 0);
+  EXPECT_EQ(BasicDataP->vecSrcW.size(), kLines);
+  EXPECT_TRUE(BasicDataP->vecSrcA.empty());
+}
+
+// NaW keeps what the narrow reader keeps: a character CP932 lacks is already '?' there.
+TEST_F(ReadSrc, NaWLinesAreTheNarrowLinesWidened) {
+  std::string f = dir.Write("naw.cas", U8(L"ラベル DC '\u00E9'\n"));
+  plat::ConCapture quiet;
+  ASSERT_EQ(EngineDataP->OpenFileToVecA(f), 0);
+  std::wstring widened = MbStrToWStr(BasicDataP->vecSrcA[0].SrcStr);
+  ASSERT_EQ(ReadSrcToVecNaW(*EngineDataP, f), 0);
+  ASSERT_EQ(BasicDataP->vecSrcW.size(), 1u);
+  EXPECT_EQ(BasicDataP->vecSrcW[0].SrcStr, widened);
+  EXPECT_EQ(widened, L"ラベル DC '?'");
 }

@@ -8,50 +8,44 @@
 #include "store/TextHelpers.h"
 #include "StoreTestUtil.h"
 
-namespace {
-
-template <class Rec>
-void ExpectFourEmptyBuffersOf(const Rec& r, size_t n) {
-  for (const auto* buf : {&r.Oprnd1ChHP, &r.Oprnd2ChHP, &r.Oprnd3ChHP, &r.Oprnd4ChHP}) {
-    ASSERT_EQ(buf->size(), n);
-    if (n > 0) {
-      EXPECT_EQ((*buf)[0], 0);
-    }
+TEST(Records, FreshLineRecordsHoldOnlyEmptyTexts) {
+  SrcDataW w;
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(w.OprndChHP(k).empty());
+    EXPECT_TRUE(w.OprndChH(k).empty());
   }
-}
-
-}  // namespace
-
-TEST(Records, FreshLineRecordsHaveFourEmptyBuffersOf25AndNoOperandCopy) {
-  SrcDataW w;
-  ExpectFourEmptyBuffersOf(w, 25);
   EXPECT_TRUE(w.OprndComChHP.empty());
-  EXPECT_EQ(w.OprndComChH[0], L'\0');
-  EXPECT_EQ(w.Oprnd4ChH[0], L'\0');
+  EXPECT_EQ(w.OprndComChH.c_str()[0], L'\0');
   SrcDataA a;
-  ExpectFourEmptyBuffersOf(a, 25);
-  EXPECT_TRUE(a.OprndComChHP.empty());
+  EXPECT_TRUE(a.Oprnd4ChHP.empty());
+  EXPECT_EQ(a.OprndComLen, 0u);
 }
 
-TEST(Records, AllocatorsReplaceTheBufferOrReleaseItForZero) {
+// A record's cost follows its text: a file of 200,000 short lines must fit in a
+// few tens of megabytes on both builds.
+TEST(Records, AnEmptyLineRecordStaysSmall) {
+  EXPECT_LE(sizeof(SrcDataW), 400u);
+  EXPECT_LE(sizeof(SrcDataA), 400u);
+}
+
+TEST(Records, AllocatorsEmptyTheBufferAndAnswerTheRoomAsked) {
   SrcDataW w;
+  w.Oprnd2ChHP = L"old";
   EXPECT_EQ(w.NewOprnd2ChHP(0, L"here"), 0);
   EXPECT_TRUE(w.Oprnd2ChHP.empty());
+  w.Oprnd3ChHP = L"old";
   EXPECT_EQ(w.NewOprnd3ChHP(40, L"here"), 40);
-  EXPECT_EQ(w.Oprnd3ChHP.size(), 40u);
-  EXPECT_EQ(w.Oprnd3ChHP[0], L'\0');
+  EXPECT_TRUE(w.Oprnd3ChHP.empty());
 
-  EXPECT_EQ(w.NewOprndComChHP(L"here"), 0);
-  EXPECT_EQ(w.OprndComChHP.size(), 25u);
-  w.OprndComChHP[0] = L'X';
+  w.OprndComChHP = L"X";
   w.OprndComLen = 10;
   EXPECT_EQ(w.NewOprndComChHP(L"here"), 0);
-  EXPECT_EQ(w.OprndComChHP.size(), 35u);
-  EXPECT_EQ(w.OprndComChHP[0], L'\0');
+  EXPECT_TRUE(w.OprndComChHP.empty());
 
   SrcDataA a;
+  a.Oprnd1ChHP = "old";
   EXPECT_EQ(a.NewOprnd1ChHP(7, "here"), 7);
-  EXPECT_EQ(a.Oprnd1ChHP.size(), 7u);
+  EXPECT_TRUE(a.Oprnd1ChHP.empty());
 }
 
 TEST(Records, AbAdrAtStartIsReturnedEvenWhenNegative) {
@@ -111,16 +105,16 @@ class SizingPass : public storetest::StoreTest {
       l.OprndComStr = conv(c.oprndCom);
       l.RestStr = conv("LD      GR1,DATA ; twenty-six chars");
       l.OprndComLen = l.OprndComStr.size();
-      l.NewOprndComChHP(conv("test"));
-      if (c.heapCopyFilled) l.OprndComChHP[0] = 'G';
+      if (c.heapCopyFilled) l.OprndComChHP = conv("GR1,DATA");
+      for (int k = 1; k <= 4; ++k) l.OprndChHP(k) = conv("old");
       lines.push_back(l);
     }
     Line end;  // the END line is outside the range
     end.OpStr = conv("LD");
     end.OprndComStr = conv("X");
     end.RestStr = conv("END X");
-    end.NewOprndComChHP(conv("test"));
-    end.OprndComChHP[0] = 'X';
+    end.OprndComChHP = conv("X");
+    for (int k = 1; k <= 4; ++k) end.OprndChHP(k) = conv("old");
     lines.push_back(end);
     Prg p;
     p.StartLine = 0;
@@ -128,13 +122,13 @@ class SizingPass : public storetest::StoreTest {
     prgs.push_back(p);
   }
 
+  // A line the pass sizes has four fresh (empty) buffers; any other keeps its own.
   template <class Line>
-  void Expect(const std::vector<Line>& lines) {
-    for (size_t i = 0; i < std::size(kCases); ++i) {
-      size_t want = kCases[i].resized ? lines[i].RestStr.size() + 25 : 25;
-      ExpectFourEmptyBuffersOf(lines[i], want);
+  void Expect(std::vector<Line>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      bool resized = i < std::size(kCases) && kCases[i].resized;
+      for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[i].OprndChHP(k).size(), resized ? 0u : 3u) << i;
     }
-    ExpectFourEmptyBuffersOf(lines.back(), 25);
   }
 };
 

@@ -28,7 +28,7 @@ void PlaceCountingLoop(Tcomet2& m) {
 
 }  // namespace
 
-int main() {
+void BenchRunLoop() {
   Tcomet2& m = *Comet2P;
   InitComet2(m);
   m.LangFlag = 1;
@@ -48,5 +48,4 @@ int main() {
   const double seconds = freq > 0 ? static_cast<double>(end - start) / static_cast<double>(freq) : 0.0;
   std::printf("Run3NW: %llu instructions in %.3f s, %.0f instructions per second\n",
               static_cast<unsigned long long>(executed), seconds, seconds > 0 ? executed / seconds : 0.0);
-  return 0;
 }

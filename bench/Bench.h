@@ -1,0 +1,7 @@
+#pragma once
+
+// About 10^8 instructions through the wide run loop.
+void BenchRunLoop();
+// A 200,000-line source read by each engine's reader: time and peak memory.
+// Target: under 0.5 s and under 100 MB each.
+void BenchReading();

@@ -1,0 +1,171 @@
+// The text of a line record's field. A file of 200,000 lines holds some 26 texts per
+// line, most of them empty; a std::basic_string costs 32 bytes even when empty, this
+// costs one pointer and a heap block only when it holds something. It reads like a
+// std::basic_string (it converts to one and to a string view), so passes copy a field
+// into a local string, work on it and assign it back.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+template <class Ch>
+class CompactStr {
+ public:
+  using value_type = Ch;
+  using size_type = size_t;
+  using View = std::basic_string_view<Ch>;
+  using Str = std::basic_string<Ch>;
+  static constexpr size_t npos = Str::npos;
+
+  CompactStr() = default;
+  // Explicit, so that comparing with a literal or a string has one meaning.
+  explicit CompactStr(View v) { Set(v); }
+  explicit CompactStr(const Ch* s) { Set(View(s)); }
+  explicit CompactStr(const Str& s) { Set(View(s)); }
+  CompactStr(const CompactStr& o) { Set(o.view()); }
+  CompactStr(CompactStr&& o) noexcept : block_(o.block_) { o.block_ = nullptr; }
+  ~CompactStr() { Free(); }
+
+  CompactStr& operator=(const CompactStr& o) {
+    if (this != &o) Set(o.view());
+    return *this;
+  }
+  CompactStr& operator=(CompactStr&& o) noexcept {
+    if (this != &o) {
+      Free();
+      block_ = o.block_;
+      o.block_ = nullptr;
+    }
+    return *this;
+  }
+  CompactStr& operator=(View v) {
+    Set(v);
+    return *this;
+  }
+  CompactStr& operator=(const Ch* s) { return *this = View(s); }
+  CompactStr& operator=(const Str& s) { return *this = View(s); }
+  CompactStr& operator=(Ch c) { return *this = View(&c, 1); }
+
+  size_t size() const { return block_ ? Len() : 0; }
+  size_t length() const { return size(); }
+  bool empty() const { return size() == 0; }
+  // Always terminated, as the fixed character rows of the records were.
+  const Ch* c_str() const { return block_ ? Data() : kEmpty; }
+  const Ch* data() const { return c_str(); }
+  const Ch* begin() const { return c_str(); }
+  const Ch* end() const { return c_str() + size(); }
+  View view() const { return View(c_str(), size()); }
+  Str str() const { return Str(view()); }
+  operator View() const { return view(); }
+  operator Str() const { return str(); }
+
+  // Reading at size() gives the terminator, as with std::basic_string.
+  Ch operator[](size_t i) const { return c_str()[i]; }
+  // The empty text has no block: its terminator is read through a spare cell.
+  Ch& operator[](size_t i) {
+    if (block_ == nullptr) {
+      static Ch spare;
+      spare = Ch();
+      return spare;
+    }
+    return Data()[i];
+  }
+  Ch front() const { return c_str()[0]; }
+  Ch back() const { return c_str()[size() - 1]; }
+
+  size_t find(View v, size_t pos = 0) const { return view().find(v, pos); }
+  size_t find(Ch c, size_t pos = 0) const { return view().find(c, pos); }
+  size_t rfind(View v, size_t pos = npos) const { return view().rfind(v, pos); }
+  size_t rfind(Ch c, size_t pos = npos) const { return view().rfind(c, pos); }
+  size_t find_first_of(View v, size_t pos = 0) const { return view().find_first_of(v, pos); }
+  size_t find_first_not_of(View v, size_t pos = 0) const { return view().find_first_not_of(v, pos); }
+  size_t find_last_of(View v, size_t pos = npos) const { return view().find_last_of(v, pos); }
+  size_t find_last_not_of(View v, size_t pos = npos) const { return view().find_last_not_of(v, pos); }
+  bool starts_with(View v) const { return view().starts_with(v); }
+  bool ends_with(View v) const { return view().ends_with(v); }
+  int compare(View v) const { return view().compare(v); }
+  // Past the end gives the empty text: no position arithmetic of a pass may throw.
+  Str substr(size_t pos = 0, size_t n = npos) const {
+    View v = view();
+    if (pos >= v.size()) return Str();
+    return Str(v.substr(pos, n));
+  }
+
+  void clear() { Free(); }
+  CompactStr& operator+=(View v) {
+    Str s = str();
+    s.append(v);
+    return *this = s;
+  }
+  CompactStr& operator+=(const Ch* s) { return *this += View(s); }
+  CompactStr& operator+=(const Str& s) { return *this += View(s); }
+  CompactStr& operator+=(Ch c) { return *this += View(&c, 1); }
+  void push_back(Ch c) { *this += c; }
+  CompactStr& erase(size_t pos = 0, size_t n = npos) { return Edit([&](Str& s) { if (pos < s.size()) s.erase(pos, n); }); }
+  CompactStr& insert(size_t pos, View v) { return Edit([&](Str& s) { s.insert(std::min(pos, s.size()), v); }); }
+  CompactStr& replace(size_t pos, size_t n, View v) {
+    return Edit([&](Str& s) { if (pos <= s.size()) s.replace(pos, n, v); });
+  }
+  void resize(size_t n, Ch c = Ch()) {
+    Edit([&](Str& s) { s.resize(n, c); });
+  }
+
+  friend bool operator==(const CompactStr& a, View b) { return a.view() == b; }
+  friend bool operator==(const CompactStr& a, const CompactStr& b) { return a.view() == b.view(); }
+  friend auto operator<=>(const CompactStr& a, View b) { return a.view() <=> b; }
+  friend Str operator+(const CompactStr& a, View b) {
+    Str s = a.str();
+    s.append(b);
+    return s;
+  }
+  friend Str operator+(View a, const CompactStr& b) {
+    Str s(a);
+    s.append(b.view());
+    return s;
+  }
+  friend Str operator+(const CompactStr& a, Ch c) { return a + View(&c, 1); }
+  friend Str operator+(const CompactStr& a, const CompactStr& b) { return a + b.view(); }
+  friend std::basic_ostream<Ch>& operator<<(std::basic_ostream<Ch>& os, const CompactStr& s) { return os << s.view(); }
+
+ private:
+  // One block: the length, then the characters and a terminator.
+  using Len_t = uint32_t;
+  static constexpr size_t kHead = sizeof(Ch) > sizeof(Len_t) ? sizeof(Ch) : sizeof(Len_t);
+  static constexpr Ch kEmpty[1] = {Ch()};
+  char* block_ = nullptr;
+
+  size_t Len() const {
+    Len_t n;
+    std::memcpy(&n, block_, sizeof n);
+    return n;
+  }
+  Ch* Data() const { return reinterpret_cast<Ch*>(block_ + kHead); }
+  void Free() {
+    delete[] block_;
+    block_ = nullptr;
+  }
+  void Set(View v) {
+    if (v.empty()) {
+      Free();
+      return;
+    }
+    char* b = new char[kHead + (v.size() + 1) * sizeof(Ch)];
+    Len_t n = static_cast<Len_t>(v.size());
+    std::memcpy(b, &n, sizeof n);
+    Ch* d = reinterpret_cast<Ch*>(b + kHead);
+    std::copy(v.begin(), v.end(), d);
+    d[v.size()] = Ch();
+    // The source may be this text itself.
+    Free();
+    block_ = b;
+  }
+  template <class F>
+  CompactStr& Edit(F f) {
+    Str s = str();
+    f(s);
+    return *this = s;
+  }
+};
