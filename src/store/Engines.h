@@ -1,0 +1,68 @@
+// The engine traits. Most operations of the assembler come in up to six members that
+// differ only in the text type, the line records, the console stream, whether message
+// records are kept and which column of a message table they print. A family is one
+// template over these traits; each named member is a one-line instantiation.
+// Members whose algorithm really differs (most of NH) are written apart.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/Records.h"
+
+// Column of an engine in a family's [engine][language] message table.
+enum EngineId { kEngNWW = 0, kEngNaW = 1, kEngWP = 2, kEngAP = 3, kEngNA = 4, kEngNH = 5, kEngineCount = 6 };
+
+template <class Ch>
+struct LineStoreTraits;
+
+template <>
+struct LineStoreTraits<wchar_t> {
+  using Char = wchar_t;
+  using Str = std::wstring;
+  using Line = SrcDataW;
+  using Prg = PrgDataW;
+  static std::vector<SrcDataW>& Lines() { return BasicDataP->vecSrcW; }
+  static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
+  static std::wostream& Con() { return plat::ConW(); }
+};
+
+template <>
+struct LineStoreTraits<char> {
+  using Char = char;
+  using Str = std::string;
+  using Line = SrcDataA;
+  using Prg = PrgDataA;
+  static std::vector<SrcDataA>& Lines() { return BasicDataP->vecSrcA; }
+  static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
+  static std::ostream& Con() { return plat::ConA(); }
+};
+
+// The engines that hold their lines in line records. Whether a check also appends a
+// message record for the replay is the family's own affair. `heapOperands`: the operand storage is the AP/WP buffers (...ChHP, Oprnd1Str..),
+// else the NA/NW rows (...ChH, Split1Str..).
+template <class Ch, EngineId Id, bool HeapOperands>
+struct EngineTraits : LineStoreTraits<Ch> {
+  static constexpr EngineId id = Id;
+  static constexpr bool heapOperands = HeapOperands;
+  static constexpr bool wide = sizeof(Ch) > 1;
+};
+
+// NWW and NaW share every check; the drivers tell them apart.
+using EngineNWW = EngineTraits<wchar_t, kEngNWW, false>;
+using EngineNaW = EngineTraits<wchar_t, kEngNaW, false>;
+using EngineWP = EngineTraits<wchar_t, kEngWP, true>;
+using EngineAP = EngineTraits<char, kEngAP, true>;
+using EngineNA = EngineTraits<char, kEngNA, false>;
+
+// NH keeps its lines in fixed rows of TEngineData/TBasicData/TCorrectScode and has
+// no line records; its members name it for the text tables only.
+struct EngineNH {
+  using Char = char;
+  using Str = std::string;
+  static constexpr EngineId id = kEngNH;
+  static constexpr bool wide = false;
+  static std::ostream& Con() { return plat::ConA(); }
+};
