@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "checks/InstrFamilies.h"
+#include "checks/OperandAccess.h"
 #include "checks/OperandCores.h"
 #include "platform/Console.h"
 #include "store/CorrectScode.h"
@@ -18,7 +19,7 @@
 namespace instrck {
 
 // 0 Japanese, 1 English: the column of a message table.
-inline int Lang() { return CorrectScodeP->IsEnglish() ? 1 : 0; }
+inline int Lang() { return chk::LangIx(); }
 
 // A narrow (CP932) table text in the engine's character type.
 inline std::string Txt(const char* s, char) { return s; }
@@ -28,17 +29,13 @@ typename E::Str T(const char* s) {
   return Txt(s, typename E::Str::value_type());
 }
 
-// Character k of a text, or NUL past its end.
-template <class S>
-typename S::value_type At(const S& s, size_t k) {
-  return k < s.size() ? s[k] : typename S::value_type();
-}
+using chk::At;
+using chk::Quote;
 
 // "G", "R" and a digit from lo to hi at the start of the text.
 template <class S>
 bool StartsWithReg(const S& s, char lo = '0', char hi = '7') {
-  auto d = At(s, 2);
-  return At(s, 0) == 'G' && At(s, 1) == 'R' && d >= lo && d <= hi;
+  return chk::BeginsGR(s, lo, hi);
 }
 
 // A register name standing alone: "GR", a digit from lo to hi, then the end of the
@@ -46,79 +43,25 @@ bool StartsWithReg(const S& s, char lo = '0', char hi = '7') {
 template <class S>
 bool IsLoneReg(const S& s, char lo, char hi) {
   auto c = At(s, 3);
-  return StartsWithReg(s, lo, hi) && (c == 0 || c == ' ' || c == '\t');
+  return StartsWithReg(s, lo, hi) && (c == 0 || chk::IsBlankOrTab(c));
 }
 
-// The quoting of each engine: QuoteW in the wide engines, QuoteLocA in AP and NA,
-// QuoteA in NH (the same text).
-template <class E>
-typename E::Str Quote(const typename E::Str& s) {
-  if constexpr (E::wide) {
-    return QuoteW(s);
-  } else if constexpr (E::id == kEngNH) {
-    return QuoteA(s);
-  } else {
-    return QuoteLocA(s);
-  }
-}
-
-// ---- one line of an engine ----
-
-// The line records of AP, NA, NaW, NWW and WP.
+// One line of an engine: the line records of AP, NA, NaW, NWW and WP, or the NH rows.
 template <class E>
 class LineView {
  public:
   using Str = typename E::Str;
-  static bool Valid(int line) { return line >= 0 && static_cast<size_t>(line) < E::Lines().size(); }
-  explicit LineView(int line) : rec_(E::Lines()[static_cast<size_t>(line)]) {}
-
-  Str Op(int k) const { return Slot(k).str(); }
-  void SetOp(int k, const Str& s) { Slot(k) = s; }
-  int& FirstWord() { return rec_.FirstWord; }
-  int& SecondWord() { return rec_.SecondWord; }
-  int& WordKazu() { return rec_.word_kazu; }
-  int& OprndKazu() { return rec_.OprndKazu; }
-  typename E::Line& Rec() { return rec_; }
-
- private:
-  CompactStr<typename Str::value_type>& Slot(int k) const {
-    return E::heapOperands ? rec_.OprndChHP(k) : rec_.OprndChH(k);
-  }
-  typename E::Line& rec_;
-};
-
-// The NH rows of TCorrectScode: slots of 81 characters, one int per line for each word.
-template <>
-class LineView<EngineNH> {
- public:
-  using Str = std::string;
-  static constexpr size_t kRow = sizeof(TCorrectScode::OprndChH[0][0]);
-  static bool Valid(int line) { return line >= 0 && line < kNhLines; }
+  using Acc = chk::AccT<E>;
+  static bool Valid(int line) { return Acc::HasLine(line); }
   explicit LineView(int line) : line_(line) {}
 
-  Str Op(int k) const {
-    const char* row = CorrectScodeP->OprndChH[line_][k];
-    size_t n = 0;
-    while (n < kRow && row[n] != '\0') ++n;
-    return Str(row, n);
-  }
-  void SetOp(int k, const Str& s) {
-    char* row = CorrectScodeP->OprndChH[line_][k];
-    size_t n = s.size() < kRow - 1 ? s.size() : kRow - 1;
-    s.copy(row, n);
-    row[n] = '\0';
-  }
-  // The opcode row, as the NH messages name the instruction.
-  Str OpCode() const {
-    const char* row = CorrectScodeP->OpChH[line_];
-    size_t n = 0;
-    while (n < sizeof(TCorrectScode::OpChH[0]) && row[n] != '\0') ++n;
-    return Str(row, n);
-  }
-  int& FirstWord() { return CorrectScodeP->FirstWordN[line_]; }
-  int& SecondWord() { return CorrectScodeP->SecondWordN[line_]; }
-  int& WordKazu() { return CorrectScodeP->word_kazu[line_]; }
-  int& OprndKazu() { return CorrectScodeP->OprndKazuN[line_]; }
+  Str Op(int k) const { return Acc::Get(line_, k); }
+  void SetOp(int k, const Str& s) { Acc::Set(line_, k, s); }
+  Str OpCode() const { return Acc::Opcode(line_); }
+  int& FirstWord() { return Acc::FirstWord(line_); }
+  int& SecondWord() { return Acc::SecondWord(line_); }
+  int& WordKazu() { return Acc::WordKazu(line_); }
+  int& OprndKazu() { return Acc::OprndKazu(line_); }
 
  private:
   int line_;
@@ -231,15 +174,10 @@ std::basic_string<Ch> Fmt(int line, const char* tmpl,
     }
     char c = static_cast<char>(in[++k]);
     if (c == 'E' || c == 'W') {
-      MsgKind kind = c == 'E' ? MsgKind::Error : MsgKind::Warning;
-      if constexpr (sizeof(Ch) > 1) {
-        out += cs.LineHeadW(kind, line);
-      } else {
-        out += cs.LineHeadA(kind, line);
-      }
+      out += chk::LineHead<Ch>(c == 'E' ? MsgKind::Error : MsgKind::Warning, line);
     } else if (c == 'e' || c == 'w') {
       std::string n = IntToStrA(line + 1);
-      std::string h = cs.IsEnglish() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
+      std::string h = chk::En() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
                                      : cs.CsHeadA[c == 'e' ? 0 : 1] + n + cs.CsHeadA[2];
       out += Txt(h.c_str(), Ch());
     } else if (c == 'L') {

@@ -128,7 +128,7 @@ int PopT(int line) {
   }
   if constexpr (E::id == kEngWP) {
     // WP keeps the operand texts beside its buffers too.
-    auto& rec = v.Rec();
+    auto& rec = chk::Acc<E>::Ln(line);
     rec.Oprnd1Str = v.Op(1);
     rec.Oprnd2Str.clear();
     rec.Oprnd3Str.clear();

@@ -124,7 +124,7 @@ int LdT(int line) {
   // With the comma checks on, only a register name standing alone is the r1,r2 form;
   // GR2 with a comma (an index register follows) or GR12 is an address text.
   bool regReg = StartsWithReg(op2) && (!cs.CkCommaNeeded || op2.size() == 3);
-  if constexpr (E::id == kEngWP) regReg = regReg && !v.Rec().OprndComChHP.empty();
+  if constexpr (E::id == kEngWP) regReg = regReg && !v.Op(0).empty();  // the operand field's copy
   if (regReg) {
     int r2 = At(op2, 2) - '0';
     v.FirstWord() |= r2;
