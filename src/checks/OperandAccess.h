@@ -79,6 +79,13 @@ inline bool BeginsGR(const S& s, char lo, char hi) {
   return At(s, 0) == Ch('G') && At(s, 1) == Ch('R') && At(s, 2) >= Ch(lo) && At(s, 2) <= Ch(hi);
 }
 
+// A line index outside the lines reads as an empty line and writes nowhere.
+inline int& Scratch() {
+  static int cell;
+  cell = 0;
+  return cell;
+}
+
 // The operands and words of a line of an engine with line records.
 template <class E>
 struct Acc {
@@ -86,8 +93,8 @@ struct Acc {
   using Str = typename E::Str;
   static constexpr bool kNH = false;
 
-  static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
   static bool HasLine(int line) { return line >= 0 && static_cast<size_t>(line) < E::Lines().size(); }
+  static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
   static CompactStr<Ch>& Slot(int line, int k) {
     auto& ln = Ln(line);
     if constexpr (E::heapOperands) {
@@ -97,15 +104,15 @@ struct Acc {
     }
   }
   // Slots past 4 are empty.
-  static Str Get(int line, int k) { return k >= 0 && k <= 4 ? Slot(line, k).str() : Str(); }
+  static Str Get(int line, int k) { return HasLine(line) && k >= 0 && k <= 4 ? Slot(line, k).str() : Str(); }
   static void Set(int line, int k, const Str& s) {
-    if (k >= 0 && k <= 4) Slot(line, k) = s;
+    if (HasLine(line) && k >= 0 && k <= 4) Slot(line, k) = s;
   }
-  static Str Opcode(int line) { return Ln(line).OpStr.str(); }
-  static int& FirstWord(int line) { return Ln(line).FirstWord; }
-  static int& SecondWord(int line) { return Ln(line).SecondWord; }
-  static int& WordKazu(int line) { return Ln(line).word_kazu; }
-  static int& OprndKazu(int line) { return Ln(line).OprndKazu; }
+  static Str Opcode(int line) { return HasLine(line) ? Ln(line).OpStr.str() : Str(); }
+  static int& FirstWord(int line) { return HasLine(line) ? Ln(line).FirstWord : Scratch(); }
+  static int& SecondWord(int line) { return HasLine(line) ? Ln(line).SecondWord : Scratch(); }
+  static int& WordKazu(int line) { return HasLine(line) ? Ln(line).word_kazu : Scratch(); }
+  static int& OprndKazu(int line) { return HasLine(line) ? Ln(line).OprndKazu : Scratch(); }
 };
 
 // NH: the rows of TCorrectScode (81 characters a slot, 21 an opcode).
@@ -118,21 +125,21 @@ struct AccNH {
   static bool HasLine(int line) { return line >= 0 && line < kNhLines; }
   static Str Row(const char* row, size_t room) { return Str(row, strnlen(row, room)); }
   static Str Get(int line, int k) {
-    return k >= 0 && k <= 4 ? Row(CorrectScodeP->OprndChH[line][k], kSlotRoom) : Str();
+    return HasLine(line) && k >= 0 && k <= 4 ? Row(CorrectScodeP->OprndChH[line][k], kSlotRoom) : Str();
   }
   static void Set(int line, int k, const Str& s) {
-    if (k < 0 || k > 4) return;
+    if (!HasLine(line) || k < 0 || k > 4) return;
     char* row = CorrectScodeP->OprndChH[line][k];
     size_t n = std::min(s.size(), kSlotRoom - 1);
     std::memcpy(row, s.data(), n);
     row[n] = '\0';
   }
-  static Str Opcode(int line) { return Row(CorrectScodeP->OpChH[line], 21); }
-  static Str Label(int line) { return Row(CorrectScodeP->LabelChH[line], 21); }
-  static int& FirstWord(int line) { return CorrectScodeP->FirstWordN[line]; }
-  static int& SecondWord(int line) { return CorrectScodeP->SecondWordN[line]; }
-  static int& WordKazu(int line) { return CorrectScodeP->word_kazu[line]; }
-  static int& OprndKazu(int line) { return CorrectScodeP->OprndKazuN[line]; }
+  static Str Opcode(int line) { return HasLine(line) ? Row(CorrectScodeP->OpChH[line], 21) : Str(); }
+  static Str Label(int line) { return HasLine(line) ? Row(CorrectScodeP->LabelChH[line], 21) : Str(); }
+  static int& FirstWord(int line) { return HasLine(line) ? CorrectScodeP->FirstWordN[line] : Scratch(); }
+  static int& SecondWord(int line) { return HasLine(line) ? CorrectScodeP->SecondWordN[line] : Scratch(); }
+  static int& WordKazu(int line) { return HasLine(line) ? CorrectScodeP->word_kazu[line] : Scratch(); }
+  static int& OprndKazu(int line) { return HasLine(line) ? CorrectScodeP->OprndKazuN[line] : Scratch(); }
 };
 
 template <class E>

@@ -138,3 +138,16 @@ TEST(AdrOprnd, CommaFlagOfAnyOtherValueIsReportedAsAnInternalFault) {
             "Error of else! RegXNA(), RegXNACS  -1==ChFlag  GetCommaAriFlagForNextOprnd(...); CommaNextOperand\n");
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
 }
+
+// A line index outside the lines reads as an empty line and writes nowhere.
+TEST(AdrOprnd, LineOutsideTheLinesReadsAsEmpty) {
+  ResetAll(1);
+  int nw = -1, nh = -1;
+  const std::string text = Captured([&] {
+    nw = CkAdrOperandNW(99, 2);
+    nh = CkAdrOperandN(400, 2);
+  });
+  EXPECT_EQ(nw, 0);
+  EXPECT_EQ(nh, 0);
+  EXPECT_EQ(text, "Error : line 100: The 2nd operand is expected. \nError : line 401: The 2nd operand is expected. \n");
+}
