@@ -62,6 +62,7 @@ class TCorrectScode : public TCommonBase {
   void InitNameTables();
   void ClearPrg();
   int SetPrgKazuInFile();
+  int OpCk(int prg);  // the NH operand-check dispatcher (checks/OpCkDispatch.cpp)
   void SetLang(int lang) {
     Lang = lang;
     LangFlag = lang;

@@ -1,0 +1,181 @@
+// The address operand of the adr,x and r,adr,x forms, and the two operand flags. The
+// address loses its trailing comma here, and the comma decision goes on to the index-
+// register check of the same line through CommaAriFlagForNextOprnd. The flag is set
+// afresh by every address check, so no line's verdict depends on an earlier line.
+#include "checks/OperandAccess.h"
+#include "checks/OperandCores.h"
+#include "platform/Console.h"
+
+namespace {
+TOprndFlags gOprndFlags;
+}  // namespace
+TOprndFlags* const OprndFlagsP = &gOprndFlags;
+
+namespace {
+
+using namespace chk;
+
+// ---- texts: [language] or [engine][language]; 0 Japanese, 1 English ----
+
+// Operand n empty. Japanese: n, then this; English by n (1, 2, other).
+const Tx kEmptyJa = TX(" つ目のオペランドが必要。");
+const Tx kEmptyEn[3] = {TX("The 1st operand is expected. "), TX("The 2nd operand is expected. "),
+                        TX("Another operand is expected. ")};
+
+// A lone comma.
+const Tx kLoneComma[2] = {
+    TX("コンマの重複あるいはコンマの前にオペランドの記述がない。  "),
+    TX("Dupulication of comma. Or an operand is expected at the left side of the comma. "),
+};
+
+// A following operand without a comma. The pieces go around NEXT and OP; how each is
+// quoted is the engine's (see NoCommaBody).
+const Tx kNoCommaEn = TX("A comma is expected between the 2nd operand and the 3rd one. ");
+const Tx kNoCommaEnNH = TX("A comma is expected between the 2nd and the 3rd operands. ");
+const Tx kNoCommaJa1 = TX(" 二つ目のオペランド ");
+const Tx kNoCommaJa2 = TX(" の右にコンマが無いのに三つ目のオペランド（指標レジスタ）");
+const Tx kNoCommaJaEnd[2] = {TX(" の記述がある。 "), TX(" の記述がある。(AdrOprnd_1) ")};  // wide, narrow
+
+// A comma after the address and nothing after it (a warning). Japanese: first, n, rest.
+const Tx kUselessCommaJa1 = TX("指標レジスターの記述がないのだから ");
+const Tx kUselessCommaJa2 = TX(" つ目のオペランドの右のコンマは不要です。あるいは、このコンマに続く指標レジスターの記述が必要です。");
+const Tx kUselessCommaEn[kEngineCount] = {
+#define UC_EN TX("There is a comma at the right side of the operand. This comma is of no use. " \
+                 "Or an index register is expected at the left side of the comma. ")
+    UC_EN, UC_EN,
+    TX("There is a comma at the right side of the operand. This comma is of no use. "
+       "Or an index register is expected at the right side of the comma. "),
+    UC_EN, UC_EN, UC_EN,
+#undef UC_EN
+};
+
+const char* const kFlagFault1 = "Error of else! ";
+const char* const kFlagFault2 = "  -1==ChFlag  GetCommaAriFlagForNextOprnd(...); CommaNextOperand";
+
+template <class E>
+bool Present(int line, int idx) {
+  const bool present = !AccT<E>::Get(line, idx).empty();
+  OprndFlagsP->OprndAriFlag = present ? 1 : 0;
+  return present;
+}
+
+// The trace the address checks give the flag accessor: this file and a line of it.
+std::string Trace(int srcLine) { return std::string("AdrOprnd.cpp ") + IntToStrA(srcLine); }
+
+template <class E>
+typename E::Str NoCommaBody(const typename E::Str& op, const typename E::Str& next) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  const Str nl(1, Ch('\n'));
+  if (En()) {
+    if constexpr (E::id == kEngNH) {
+      return next + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaEnNH) + nl + Pick<Ch>(TX("2nd operand=")) + op + nl +
+             Pick<Ch>(TX("3rd operand=")) + next;
+    } else {
+      const Str lead = E::wide ? Quote<E>(next) : next;
+      return lead + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaEn) + Pick<Ch>(TX("2nd operand=")) + op +
+             Pick<Ch>(TX("   ")) + Pick<Ch>(TX("3rd operand=")) + next + Pick<Ch>(TX("  "));
+    }
+  }
+  if constexpr (E::id == kEngNH) {
+    return next + Pick<Ch>(kNoCommaJa1) + op + Pick<Ch>(kNoCommaJa2) + next + Pick<Ch>(kNoCommaJaEnd[1]);
+  } else if constexpr (E::wide) {
+    return Quote<E>(next) + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaJa1) + Quote<E>(op) + Pick<Ch>(kNoCommaJa2) +
+           Quote<E>(next) + Pick<Ch>(kNoCommaJaEnd[0]);
+  } else {
+    return next + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaJa1) + Quote<E>(op) + Pick<Ch>(kNoCommaJa2) + next +
+           Pick<Ch>(kNoCommaJaEnd[1]);
+  }
+}
+
+template <class E>
+int AdrOperandCore(int line, int n) {
+  using A = AccT<E>;
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  TCorrectScode& cs = *CorrectScodeP;
+  auto& con = E::Con();
+  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
+  Str op = A::Get(line, n);
+  const Str next = A::Get(line, n + 1);
+  const Str errHead = LineHead<Ch>(MsgKind::Error, line);
+  if (op.empty()) {
+    if (En()) {
+      con << errHead << Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2]) << std::endl;
+    } else {
+      con << errHead << Num<Ch>(n) << Pick<Ch>(kEmptyJa) << std::endl;
+    }
+    cs.Count(MsgKind::Error);
+    return 0;
+  }
+  if (op == Str(1, Ch(',')) || (op.size() == 2 && IsBlankOrTab(op[0]) && op[1] == Ch(','))) {
+    con << errHead << Pick<Ch>(kLoneComma[LangIx()]) << std::endl;
+    cs.Count(MsgKind::Error);
+    return 0;
+  }
+  OprndFlagsP->CommaAriFlagForNextOprnd = op.back() == Ch(',') ? 1 : 0;
+  bool missingComma;
+  if constexpr (A::kNH) {
+    missingComma = OprndFlagsP->CommaAriFlagForNextOprnd == 0 && !next.empty();
+    if (OprndFlagsP->CommaAriFlagForNextOprnd == 0) OprndFlagsP->OprndAriFlag = next.empty() ? 0 : 1;
+  } else {
+    missingComma = !GetCommaAriFlagForNextOprnd(Trace(__LINE__)) && Present<E>(line, n + 1);
+  }
+  if (missingComma) {
+    con << errHead << NoCommaBody<E>(op, next) << std::endl;
+    cs.Count(MsgKind::Error);
+    return 1;
+  }
+  // The end mark: a blank or tab right before a comma that ends the text, the comma
+  // that ends the text, or the end itself; inner commas are passed over.
+  const size_t len = op.size();
+  size_t j = len;
+  for (size_t i = 0; i < len; ++i) {
+    if ((IsBlankOrTab(op[i]) && i + 2 == len && op[i + 1] == Ch(',')) || (op[i] == Ch(',') && i + 1 == len)) {
+      j = i;
+      break;
+    }
+  }
+  if (j < len) {
+    bool nextPresent;
+    if constexpr (A::kNH) {
+      nextPresent = !next.empty();
+    } else {
+      nextPresent = Present<E>(line, n + 1);
+    }
+    if (op[j] == Ch(',') && !nextPresent) {
+      con << LineHead<Ch>(MsgKind::Warning, line);
+      if (En()) {
+        con << Pick<Ch>(kUselessCommaEn[E::id]);
+      } else {
+        con << Pick<Ch>(kUselessCommaJa1) << Num<Ch>(n) << Pick<Ch>(kUselessCommaJa2);
+      }
+      con << std::endl;
+      cs.Count(MsgKind::Warning);
+    }
+    A::Set(line, n, op.substr(0, j));
+  }
+  A::WordKazu(line) = 2;
+  A::SecondWord(line) = 0;
+  return 2;
+}
+
+}  // namespace
+
+bool GetOprndAriFlagW(int line, int idx) { return Present<EngineNWW>(line, idx); }
+bool GetOprndAriFlagWP(int line, int idx) { return Present<EngineWP>(line, idx); }
+bool GetOprndAriFlag(int line, int idx) { return Present<EngineNA>(line, idx); }
+bool GetOprndAriFlagAP(int line, int idx) { return Present<EngineAP>(line, idx); }
+
+bool GetCommaAriFlagForNextOprnd(std::string trace) {
+  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
+  if (flag == 1) return true;
+  if (flag != 0) plat::ConA() << kFlagFault1 << trace << kFlagFault2 << std::endl;
+  return false;
+}
+
+int CkAdrOperandNW(int line, int n) { return AdrOperandCore<EngineNWW>(line, n); }
+int CkAdrOperandNWPCS(int line, int n) { return AdrOperandCore<EngineWP>(line, n); }
+int CkAdrOperandNA(int line, int n) { return AdrOperandCore<EngineNA>(line, n); }
+int CkAdrOperandAPCS(int line, int n) { return AdrOperandCore<EngineAP>(line, n); }
+int CkAdrOperandN(int line, int n) { return AdrOperandCore<EngineNH>(line, n); }

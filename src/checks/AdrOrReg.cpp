@@ -1,0 +1,239 @@
+// The first operand of the instructions that take an address first (the jumps, CALL,
+// PUSH, SVC), of POP, which takes one register and nothing else, and the comma check
+// that a lone register name as first operand gets.
+#include <string>
+
+#include "checks/InstrFamilies.h"
+#include "checks/InstrFamiliesCore.h"
+#include "platform/Console.h"
+
+namespace {
+
+using namespace instrck;
+
+// %m the mnemonic, %o operand 1 as written, %r the register name of the comma check's
+// copy, %j / %n the caller's Japanese / English name of the instruction.
+
+// A register given where an address must stand. [engine][language]
+const char* const kA1[kEngineCount][2] = {
+#define A1_JA "%E%m は、一つ目のオペランドとして" "レジスター GR0-GR7 をとらない。"
+#define A1_EN "%E%m does not take one of the general registers " "GR0-GR7 as the 1st operand. "
+    {A1_JA, A1_EN},
+    {A1_JA, A1_EN},
+    {A1_JA, "%E%m does not take a general register " "as the 1st operand. "},
+    {A1_JA, A1_EN},
+    {A1_JA, A1_EN},
+    {A1_JA, A1_EN},
+#undef A1_JA
+#undef A1_EN
+};
+
+// The first line when the operand is missing: its own frame. [language]
+const char* const kA2[2] = {"エラー： " " 行目： " "%L%j  ", "Error : " "line " "%L " "%n:  "};
+
+// The second line when the operand is missing, by instruction. [language]
+const char* const kA3Jump[2] = {
+    "%m は分岐先を示すアドレス名（ラベル）が必要。",
+    "An operand is expected " "at the right side of the " "%m. " "The operand specifies a branching address. ",
+};
+#define A4_JA_TAIL "ただし、他のプログラム名は指定できるが、" "他のプログラム内のラベルは指定できない。 "
+// [engine][language]: WP words the English line of CALL on its own.
+const char* const kA4Call[kEngineCount][2] = {
+#define A4_JA "%m 命令は呼び出し先を示すアドレス（ラベル）が必要。 " A4_JA_TAIL
+#define A4_EN "An operand is expected at the right side of the CALL. " A4_JA_TAIL
+    {A4_JA, A4_EN},
+    {A4_JA, A4_EN},
+    {A4_JA, "An operand is expected at the right side of CALL. " "CALL command calls a subroutine. "},
+    {A4_JA, A4_EN},
+    {A4_JA, A4_EN},
+    {A4_JA, A4_EN},
+#undef A4_JA
+#undef A4_EN
+};
+#undef A4_JA_TAIL
+const char* const kA5Push[2] = {
+    "%m命令はオペランドとして" "（スタック内容が格納してある）アドレス名（ラベル）が必要。",
+    "PUSH takes an address constant ( or a label) as an operand. " "The stacked contents are stored at the address. ",
+};
+const char* const kA6Svc[2] = {
+    "%E命令 %m は" "オペランドとしてアドレス名（ラベル）が必要。",
+    "%ESVC takes an address constant(or a label) as an operand. ",
+};
+
+// POP: no operand; an operand that is no register name. [engine][language]
+const char* const kR1[2] = {"%E%m の右にレジスター名がない。", "%EThere is not any GRn at the right side of %m. "};
+const char* const kR2[kEngineCount][2] = {
+#define R2_EN "%E%o: " "An exact register name is expected " "at the right side of " "%m. "
+    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
+    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
+    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
+    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
+    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
+    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
+#undef R2_EN
+};
+
+// The comma check: a comma after POP's register (warning); a register given to an
+// instruction that takes an address. The narrow members print with TCorrectScode's own
+// frames. [engine][language]
+const char* const kC1[kEngineCount][2] = {
+#define C1_JA "%r の右にコンマは不要です。"
+#define C1_EN "A comma at the right side " "of %r is of no use. "
+    {"%W" C1_JA, "%W" C1_EN}, {"%W" C1_JA, "%W" C1_EN}, {"%W" C1_JA, "%W" C1_EN},
+    {"%w" C1_JA, "%w" C1_EN}, {"%w" C1_JA, "%w" C1_EN}, {"%w" C1_JA, "%w" C1_EN},
+#undef C1_JA
+#undef C1_EN
+};
+const char* const kC2[kEngineCount][2] = {
+#define C2_JA "%m は一つめオペランドとして" "レジスタ名をとらない。" "アドレス定数をオペランドとする。"
+#define C2_EN "The opcode %m does not take a general register " "but an address constant as the first operand.  "
+    {"%E" C2_JA, "%E" C2_EN},
+    {"%E" C2_JA, "%E" C2_EN},
+    {"%E%m は第一オペランドとしてレジスタ名をとらない。\n" "アドレス定数を第一オペランドとする。（COMET2の仕様 1.2）",
+     "%E\n" "The 1st operand of %m is an address constant. (Spec. of COMET2  1.2)\n"
+     "The opcode %m does not take a general register as the 1st operand."},
+    {"%e" C2_JA, "%e" C2_EN},
+    {"%e" C2_JA, "%e" C2_EN},
+    {"%e" C2_JA, "%e" C2_EN},
+#undef C2_JA
+#undef C2_EN
+};
+
+// The copy of operand 1 that the comma check judges holds at most this many characters.
+constexpr size_t kCommaCopyRoom = 29;
+
+bool IsJumpMnemonic(const std::string& m) {
+  return m == "JUMP" || m == "JZE" || m == "JNZ" || m == "JMI" || m == "JOV" || m == "JPL";
+}
+// Instructions whose first operand is an address, which the comma check refuses a
+// register for.
+bool TakesAddressFirst(const std::string& m) {
+  return IsJumpMnemonic(m) || m == "CALL" || m == "SVC" || m == "PUSH" || m == "IN" || m == "OUT";
+}
+// Mnemonics are ASCII; the wide ones are narrowed only to be compared.
+std::string Ascii(const std::wstring& s) { return std::string(s.begin(), s.end()); }
+std::string Ascii(const std::string& s) { return s; }
+
+template <class E>
+typename E::Str Op1(int line) {
+  return LineView<E>::Valid(line) ? LineView<E>(line).Op(1) : typename E::Str();
+}
+
+// Operand 1, once one trailing comma is set aside: is it exactly GR0 to GR7? POP is
+// warned about the comma, an instruction that takes an address refused the register.
+template <class E>
+bool CkCommaNotNeededT(int line, const typename E::Str& m) {
+  using Str = typename E::Str;
+  using Ch = typename Str::value_type;
+  TCorrectScode& cs = *CorrectScodeP;
+  if (!cs.CkCommaNeeded) return true;
+  Str r = Op1<E>(line);
+  if (r.size() > kCommaCopyRoom) {
+    if constexpr (E::wide) plat::ConA() << "Error: wcscpy_s() in WCsCpy().  " << std::endl;
+    r.clear();
+  }
+  bool comma = !r.empty() && r.back() == Ch(',');
+  if (comma) r.pop_back();
+  if (!(r.size() == 3 && StartsWithReg(r))) return false;
+  std::string ma = Ascii(m);
+  if (ma == "POP") {
+    if (comma) {
+      Say<E>(Fmt<Ch>(line, kC1[E::id][Lang()], {{'r', r}}));
+      cs.Count(MsgKind::Warning);
+    }
+    return true;
+  }
+  if (TakesAddressFirst(ma)) {
+    Say<E>(Fmt<Ch>(line, kC2[E::id][Lang()], {{'m', m}}));
+    cs.Count(MsgKind::Error);
+  }
+  return true;
+}
+
+// The first operand must be there and must not be a register; the address itself is
+// judged afterwards. Answers the running error counter.
+template <class E>
+int CkOpTypeOprndOneAdrT(int line, const typename E::Str& m, const typename E::Str& ja,
+                         const typename E::Str& en) {
+  using Ch = typename E::Str::value_type;
+  TCorrectScode& cs = *CorrectScodeP;
+  typename E::Str op = Op1<E>(line);
+  if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) {
+    Say<E>(Fmt<Ch>(line, kA1[E::id][Lang()], {{'m', m}}));
+    cs.Count(MsgKind::Error);
+    return cs.ErrorKazu;
+  }
+  if (!op.empty()) return cs.ErrorKazu;
+  int lang = Lang();
+  Say<E>(Fmt<Ch>(line, kA2[lang], {{'j', ja}, {'n', en}}));
+  std::string ma = Ascii(m);
+  const char* second = IsJumpMnemonic(ma) ? kA3Jump[lang]
+                       : ma == "CALL"     ? kA4Call[E::id][lang]
+                       : ma == "PUSH"     ? kA5Push[lang]
+                       : ma == "SVC"      ? kA6Svc[lang]
+                                          : nullptr;
+  if (second != nullptr) Say<E>(Fmt<Ch>(line, second, {{'m', m}}));
+  cs.Count(MsgKind::Error);
+  return cs.ErrorKazu;
+}
+
+// POP's operand must be exactly one of GR0 to GR7. Answers the running error counter.
+template <class E>
+int CkOpTypeOprndOneRegT(int line, const typename E::Str& m) {
+  using Ch = typename E::Str::value_type;
+  TCorrectScode& cs = *CorrectScodeP;
+  typename E::Str op = Op1<E>(line);
+  if (op.empty()) {
+    Say<E>(Fmt<Ch>(line, kR1[Lang()], {{'m', m}}));
+    cs.Count(MsgKind::Error);
+  }
+  if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) return cs.ErrorKazu;
+  Say<E>(Fmt<Ch>(line, kR2[E::id][Lang()], {{'m', m}, {'o', op}}));
+  cs.Count(MsgKind::Error);
+  Cores<E>::Analyst(op, line);
+  return cs.ErrorKazu;
+}
+
+}  // namespace
+
+int CkOpTypeOprndOneAdrNW(int line, std::wstring m, std::wstring ja, std::wstring en) {
+  return CkOpTypeOprndOneAdrNWCS(line, m, ja, en);
+}
+int CkOpTypeOprndOneAdrNWCS(int line, std::wstring m, std::wstring ja, std::wstring en) {
+  return CkOpTypeOprndOneAdrT<EngineNWW>(line, m, ja, en);
+}
+int CkOpTypeOprndOneRegNW(int line, std::wstring m) { return CkOpTypeOprndOneRegT<EngineNWW>(line, m); }
+bool CkCommaNotNeededNW(int line, std::wstring m) { return CkCommaNotNeededT<EngineNWW>(line, m); }
+
+int CkOpTypeOprndOneAdrWP(int line, std::wstring m, std::wstring ja, std::wstring en) {
+  return CkOpTypeOprndOneAdrNWPCS(line, m, ja, en);
+}
+int CkOpTypeOprndOneAdrNWPCS(int line, std::wstring m, std::wstring ja, std::wstring en) {
+  return CkOpTypeOprndOneAdrT<EngineWP>(line, m, ja, en);
+}
+int CkOpTypeOprndOneRegWP(int line, std::wstring m) { return CkOpTypeOprndOneRegT<EngineWP>(line, m); }
+bool CkCommaNotNeededWP(int line, std::wstring m) { return CkCommaNotNeededT<EngineWP>(line, m); }
+
+int CkOpTypeOprndOneAdrNA(int line, std::string m, std::string ja, std::string en) {
+  return CkOpTypeOprndOneAdrNACS(line, m, ja, en);
+}
+int CkOpTypeOprndOneAdrNACS(int line, std::string m, std::string ja, std::string en) {
+  return CkOpTypeOprndOneAdrT<EngineNA>(line, m, ja, en);
+}
+int CkOpTypeOprndOneRegNA(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineNA>(line, m); }
+bool CkCommaNotNeededNA(int line, std::string m) { return CkCommaNotNeededT<EngineNA>(line, m); }
+
+int CkOpTypeOprndOneAdrAP(int line, std::string m, std::string ja, std::string en) {
+  return CkOpTypeOprndOneAdrAPCS(line, m, ja, en);
+}
+int CkOpTypeOprndOneAdrAPCS(int line, std::string m, std::string ja, std::string en) {
+  return CkOpTypeOprndOneAdrT<EngineAP>(line, m, ja, en);
+}
+int CkOpTypeOprndOneRegAP(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineAP>(line, m); }
+bool CkCommaNotNeededAP(int line, std::string m) { return CkCommaNotNeededT<EngineAP>(line, m); }
+
+int CkOpTypeOprndOneAdr(int line, std::string m, std::string ja, std::string en) {
+  return CkOpTypeOprndOneAdrT<EngineNH>(line, m, ja, en);
+}
+int CkOpTypeOprndOneReg(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineNH>(line, m); }
+bool GRxLabelAll(int line, std::string m) { return CkCommaNotNeededT<EngineNH>(line, m); }

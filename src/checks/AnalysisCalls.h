@@ -1,0 +1,12 @@
+// The full-width checks of the line analysis that the operand checks run on a word
+// they refuse. Each reports a full-width blank in the word itself, in the language of
+// TCorrectScode, and counts it; a positive answer after a report, else 0.
+#pragma once
+#include <string>
+
+// Wide console, and a message record.
+int CallZenKakuSpaceAnalystNW(std::wstring word, int line);
+// The word looked at in its wide form; a message record.
+int CallZenKakuSpaceAnalyst(std::string word, int line);
+// Narrow console, Shift-JIS bytes 81 40; no record.
+int CallAnalystZenKSpace20NA(std::string word, int line);

@@ -1,0 +1,271 @@
+// What the instruction families share: one view of a line over every engine's storage
+// (the line records of AP, NA, NaW, NWW and WP, the fixed rows of NH), the engine's
+// operand cores, and the message builder that turns a table text into the line's
+// message. Used by the family files only.
+#pragma once
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "checks/InstrFamilies.h"
+#include "checks/OperandAccess.h"
+#include "checks/OperandCores.h"
+#include "platform/Console.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/TextHelpers.h"
+
+namespace instrck {
+
+// 0 Japanese, 1 English: the column of a message table.
+inline int Lang() { return chk::LangIx(); }
+
+// A narrow (CP932) table text in the engine's character type.
+inline std::string Txt(const char* s, char) { return s; }
+inline std::wstring Txt(const char* s, wchar_t) { return MbStrToWStr(s); }
+template <class E>
+typename E::Str T(const char* s) {
+  return Txt(s, typename E::Str::value_type());
+}
+
+using chk::At;
+using chk::Quote;
+
+// "G", "R" and a digit from lo to hi at the start of the text.
+template <class S>
+bool StartsWithReg(const S& s, char lo = '0', char hi = '7') {
+  return chk::BeginsGR(s, lo, hi);
+}
+
+// A register name standing alone: "GR", a digit from lo to hi, then the end of the
+// text, a blank or a tab.
+template <class S>
+bool IsLoneReg(const S& s, char lo, char hi) {
+  auto c = At(s, 3);
+  return StartsWithReg(s, lo, hi) && (c == 0 || chk::IsBlankOrTab(c));
+}
+
+// One line of an engine: the line records of AP, NA, NaW, NWW and WP, or the NH rows.
+template <class E>
+class LineView {
+ public:
+  using Str = typename E::Str;
+  using Acc = chk::AccT<E>;
+  static bool Valid(int line) { return Acc::HasLine(line); }
+  explicit LineView(int line) : line_(line) {}
+
+  Str Op(int k) const { return Acc::Get(line_, k); }
+  void SetOp(int k, const Str& s) { Acc::Set(line_, k, s); }
+  Str OpCode() const { return Acc::Opcode(line_); }
+  int& FirstWord() { return Acc::FirstWord(line_); }
+  int& SecondWord() { return Acc::SecondWord(line_); }
+  int& WordKazu() { return Acc::WordKazu(line_); }
+  int& OprndKazu() { return Acc::OprndKazu(line_); }
+
+ private:
+  int line_;
+};
+
+// Operand 1 cut after the register name (the comma that followed it goes).
+template <class E>
+void CutAfterReg(LineView<E>& v) {
+  v.SetOp(1, v.Op(1).substr(0, 3));
+}
+
+// ---- the engine's operand cores and first-operand checks, by engine ----
+
+template <class E>
+struct Cores;
+
+template <>
+struct Cores<EngineNWW> {
+  using S = std::wstring;
+  static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneNW(l, m, j, e); }
+  static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNWCS(l, m, j, e); }
+  static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrNW(l, m, j, e); }
+  static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegNW(l, m); }
+  static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededNW(l, m); }
+  static int Analyst(const S& op, int l) { return AnalystNW(op, l); }
+  static int Adr(int l, int n) { return CkAdrOperandNW(l, n); }
+  static int Index(int l, int n) { return RegXNWCS(l, n); }
+  static int SecondReg(int l) { return r2NWCS(l); }
+  static int Refuse(int l, const char* m) { return DspSyntaxErrorMsgWP(l, T<EngineNWW>(m)); }
+};
+
+template <>
+struct Cores<EngineWP> {
+  using S = std::wstring;
+  static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneWP(l, m, j, e); }
+  static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNWPCS(l, m, j, e); }
+  static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrWP(l, m, j, e); }
+  static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegWP(l, m); }
+  static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededWP(l, m); }
+  static int Analyst(const S& op, int l) { return AnalystNW(op, l); }
+  static int Adr(int l, int n) { return CkAdrOperandNWPCS(l, n); }
+  static int Index(int l, int n) { return RegXNWPCS(l, n); }
+  static int SecondReg(int l) { return r2NWP(l); }
+  static int Refuse(int l, const char* m) { return DspSyntaxErrorMsgWP(l, T<EngineWP>(m)); }
+};
+
+template <>
+struct Cores<EngineNA> {
+  using S = std::string;
+  static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneNA(l, m, j, e); }
+  static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNACS(l, m, j, e); }
+  static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrNA(l, m, j, e); }
+  static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegNA(l, m); }
+  static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededNA(l, m); }
+  static int Analyst(const S& op, int l) { return ::Analyst(op, l); }
+  static int Adr(int l, int n) { return CkAdrOperandNA(l, n); }
+  static int Index(int l, int n) { return RegXNA(l, n); }
+  static int SecondReg(int l) { return r2NACS(l); }
+  static int Refuse(int l, const char* m) { return DspSyntaxErrorMsgAP(l, m); }
+};
+
+template <>
+struct Cores<EngineAP> {
+  using S = std::string;
+  static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneAP(l, m, j, e); }
+  static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneAPCS(l, m, j, e); }
+  static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrAP(l, m, j, e); }
+  static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegAP(l, m); }
+  static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededAP(l, m); }
+  static int Analyst(const S& op, int l) { return ::Analyst(op, l); }
+  static int Adr(int l, int n) { return CkAdrOperandAPCS(l, n); }
+  static int Index(int l, int n) { return RegXAPCS(l, n); }
+  static int SecondReg(int l) { return r2APCS(l); }
+  static int Refuse(int l, const char* m) { return DspSyntaxErrorMsgAP(l, m); }
+};
+
+// NH's first-operand check takes the mnemonic alone.
+template <>
+struct Cores<EngineNH> {
+  using S = std::string;
+  static int FirstOp(int l, S m, S, S) { return CkOpTypeOprndOne(l, m); }
+  static int FirstOpCS(int l, S m, S, S) { return CkOpTypeOprndOne(l, m); }
+  static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdr(l, m, j, e); }
+  static int LoneReg(int l, S m) { return CkOpTypeOprndOneReg(l, m); }
+  static bool CommaNotNeeded(int l, S m) { return GRxLabelAll(l, m); }
+  static int Analyst(const S&, int l) { return AnalystRegMoziNA(l); }
+  static int Adr(int l, int n) { return CkAdrOperandN(l, n); }
+  static int Index(int l, int n) { return RegX(l, n); }
+  static int SecondReg(int l) { return r2(l); }
+  static int Refuse(int l, const char* m) { return DspSyntaxErrorMsgAP(l, m); }
+};
+
+// ---- messages ----
+
+// Expands a table text for line `line`: %E the error frame and %W the warning frame of
+// TCommonBase ("Error : line n: " / "エラー： n 行目： "), %e and %w TCorrectScode's own
+// narrow frames ("Error: line= n: " / "エラー n行目 "), %L the line number; any other
+// %c the text given for c. Lines inside a text are split by '\n'.
+template <class Ch>
+std::basic_string<Ch> Fmt(int line, const char* tmpl,
+                          std::initializer_list<std::pair<char, std::basic_string<Ch>>> subs = {}) {
+  using S = std::basic_string<Ch>;
+  const TCorrectScode& cs = *CorrectScodeP;
+  S in = Txt(tmpl, Ch());
+  S out;
+  for (size_t k = 0; k < in.size(); ++k) {
+    if (in[k] != Ch('%') || k + 1 >= in.size()) {
+      out += in[k];
+      continue;
+    }
+    char c = static_cast<char>(in[++k]);
+    if (c == 'E' || c == 'W') {
+      out += chk::LineHead<Ch>(c == 'E' ? MsgKind::Error : MsgKind::Warning, line);
+    } else if (c == 'e' || c == 'w') {
+      std::string n = IntToStrA(line + 1);
+      std::string h = chk::En() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
+                                     : cs.CsHeadA[c == 'e' ? 0 : 1] + n + cs.CsHeadA[2];
+      out += Txt(h.c_str(), Ch());
+    } else if (c == 'L') {
+      out += Txt(IntToStrA(line + 1).c_str(), Ch());
+    } else {
+      for (const auto& s : subs) {
+        if (s.first == c) out += s.second;
+      }
+    }
+  }
+  return out;
+}
+
+// Prints a whole message on the engine's stream and ends its last line.
+template <class E>
+void Say(const typename E::Str& msg) {
+  E::Con() << msg << std::endl;
+}
+// The same without the line end: the next output goes on on the same line.
+template <class E>
+void SayOpen(const typename E::Str& msg) {
+  E::Con() << msg << std::flush;
+}
+
+// ---- the r,adr,x or r1,r2 instructions: arithmetic, logical and compare ----
+
+struct RegAdrInstr {
+  const char* mnem;
+  const char* ja;             // the names handed to the first-operand check
+  const char* en;
+  int code;                   // r,adr,x
+  int codeRegReg;             // r1,r2
+  bool goesOnWithoutOprnd2;   // after the operand-2 message: go on, or answer 1
+  const char* const (*missing)[2];  // the operand-2 message, [engine][language]
+};
+
+// How an engine's member differs beyond its table column.
+struct RegAdrQuirks {
+  bool missingOnNarrow = false;       // the operand-2 message goes to the narrow stream
+  const char* unknownWordKazu = nullptr;  // printed when the address check left neither 1 nor 2
+};
+
+// The first word is rebuilt from 0; operand 1 must be a register (answer of the
+// first-operand check when positive); operand 2 a register (r1,r2, one word, judged by
+// the second-register check) or an address (address check, then the index register).
+template <class E>
+int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
+  using Str = typename E::Str;
+  using Ch = typename Str::value_type;
+  if (!LineView<E>::Valid(line)) return 0;
+  TCorrectScode& cs = *CorrectScodeP;
+  LineView<E> v(line);
+  v.FirstWord() = 0;
+  int c = Cores<E>::FirstOp(line, T<E>(in.mnem), T<E>(in.ja), T<E>(in.en));
+  if (c > 0) return c;
+  Str op1 = v.Op(1);
+  if (!StartsWithReg(op1)) return c;  // a counter at 0 vouches for the register
+  int r1 = At(op1, 2) - '0';
+  v.FirstWord() |= r1 << 4;
+  CutAfterReg(v);
+  Str op2 = v.Op(2);
+  if (op2.empty()) {
+    const char* text = in.missing[E::id][Lang()];
+    if (qk.missingOnNarrow) {
+      plat::ConA() << Fmt<char>(line, text) << std::endl;
+    } else {
+      Say<E>(Fmt<Ch>(line, text));
+    }
+    cs.Count(MsgKind::Error);
+    if (!in.goesOnWithoutOprnd2) return 1;
+  }
+  if (StartsWithReg(op2)) {
+    int r2 = At(op2, 2) - '0';
+    v.FirstWord() |= r2;
+    if (Cores<E>::SecondReg(line) != 0) return 1;
+    v.WordKazu() = 1;
+    v.FirstWord() |= in.codeRegReg | (r1 << 4) | r2;
+    return 0;
+  }
+  Cores<E>::Adr(line, 2);
+  if (v.WordKazu() == 1) {
+    v.FirstWord() |= in.codeRegReg;
+  } else if (v.WordKazu() == 2) {
+    v.FirstWord() |= in.code;
+  } else if (qk.unknownWordKazu != nullptr) {
+    E::Con() << T<E>(qk.unknownWordKazu) << std::endl;
+  }
+  return Cores<E>::Index(line, 3) != 0 ? 1 : 0;
+}
+
+}  // namespace instrck

@@ -1,0 +1,73 @@
+#include "checks/InstrTable.h"
+
+namespace {
+
+using namespace opcode;
+using F = InstrFamily;
+
+// In the order of Mnem.
+constexpr InstrInfo kInstr[kMnemCount] = {
+    {Mnem::LD, "LD", kLD, kLDrr, 2, 1, F::LoadStore},
+    {Mnem::ST, "ST", kST, -1, 2, 0, F::LoadStore},
+    {Mnem::LAD, "LAD", kLAD, -1, 2, 0, F::LoadStore},
+    {Mnem::ADDA, "ADDA", kADDA, kADDArr, 2, 1, F::ArithLogic},
+    {Mnem::SUBA, "SUBA", kSUBA, kSUBArr, 2, 1, F::ArithLogic},
+    {Mnem::ADDL, "ADDL", kADDL, kADDLrr, 2, 1, F::ArithLogic},
+    {Mnem::SUBL, "SUBL", kSUBL, kSUBLrr, 2, 1, F::ArithLogic},
+    {Mnem::AND, "AND", kAND, kANDrr, 2, 1, F::ArithLogic},
+    {Mnem::OR, "OR", kOR, kORrr, 2, 1, F::ArithLogic},
+    {Mnem::XOR, "XOR", kXOR, kXORrr, 2, 1, F::ArithLogic},
+    {Mnem::CPA, "CPA", kCPA, kCPArr, 2, 1, F::Compare},
+    {Mnem::CPL, "CPL", kCPL, kCPLrr, 2, 1, F::Compare},
+    {Mnem::SLA, "SLA", kSLA, -1, 2, 0, F::Shift},
+    {Mnem::SRA, "SRA", kSRA, -1, 2, 0, F::Shift},
+    {Mnem::SLL, "SLL", kSLL, -1, 2, 0, F::Shift},
+    {Mnem::SRL, "SRL", kSRL, -1, 2, 0, F::Shift},
+    {Mnem::POP, "POP", kPOP, -1, 1, 0, F::Pop},
+    {Mnem::JMI, "JMI", kJMI, -1, 2, 0, F::AdrX},
+    {Mnem::JNZ, "JNZ", kJNZ, -1, 2, 0, F::AdrX},
+    {Mnem::JZE, "JZE", kJZE, -1, 2, 0, F::AdrX},
+    {Mnem::JUMP, "JUMP", kJUMP, -1, 2, 0, F::AdrX},
+    {Mnem::JPL, "JPL", kJPL, -1, 2, 0, F::AdrX},
+    {Mnem::JOV, "JOV", kJOV, -1, 2, 0, F::AdrX},
+    {Mnem::PUSH, "PUSH", kPUSH, -1, 2, 0, F::AdrX},
+    {Mnem::CALL, "CALL", kCALL, -1, 2, 0, F::AdrX},
+    {Mnem::SVC, "SVC", kSVC, -1, 2, 0, F::AdrX},
+    {Mnem::DC, "DC", -1, -1, 0, 0, F::Dc},
+    {Mnem::DS, "DS", -1, -1, 0, 0, F::Ds},
+    {Mnem::IN, "IN", -1, -1, 12, 0, F::InOut},
+    {Mnem::OUT, "OUT", -1, -1, 12, 0, F::InOut},
+    {Mnem::RPUSH, "RPUSH", -1, -1, 14, 0, F::RMacro},
+    {Mnem::RPOP, "RPOP", -1, -1, 7, 0, F::RMacro},
+    {Mnem::NOP, "NOP", kNOP, -1, 1, 0, F::NoOperand},
+    {Mnem::RET, "RET", kRET, -1, 1, 0, F::NoOperand},
+    {Mnem::EXIT, "EXIT", kEXIT, -1, 1, 0, F::NoOperand},
+    {Mnem::START, "START", -1, -1, 0, 0, F::Start},
+    {Mnem::END, "END", kNOP, -1, 1, 0, F::NoOperand},
+};
+
+// Whether an engine's instruction set has the mnemonic.
+bool Knows(EngineId engine, Mnem m) {
+  if (m == Mnem::EXIT) return engine == kEngNWW || engine == kEngNaW || engine == kEngWP;
+  if (m == Mnem::DC || m == Mnem::DS) return engine != kEngNH;
+  return true;
+}
+
+template <class Ch>
+const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
+  for (const InstrInfo& in : kInstr) {
+    std::string_view name(in.name);
+    if (name.size() != op.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i) same = op[i] == static_cast<Ch>(name[i]);
+    if (same) return Knows(engine, in.mnem) ? &in : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const InstrInfo& InstrOf(Mnem m) { return kInstr[static_cast<int>(m)]; }
+
+const InstrInfo* FindInstr(EngineId engine, std::string_view opcode) { return Find<char>(engine, opcode); }
+const InstrInfo* FindInstr(EngineId engine, std::wstring_view opcode) { return Find<wchar_t>(engine, opcode); }

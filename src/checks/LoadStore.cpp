@@ -1,0 +1,211 @@
+// LD, ST and LAD. LD takes r,adr[,x] or r1,r2; ST and LAD take only r,adr[,x] and
+// refuse a register as operand 2 (the refusal is shared with the shifts). LAD warns
+// that GR8 and GR9 are labels, not registers.
+#include "checks/InstrFamilies.h"
+#include "checks/InstrFamiliesCore.h"
+#include "checks/InstrTable.h"
+
+namespace {
+
+using namespace instrck;
+
+// Operand 2 missing, [engine][language]; engines NWW, NaW, WP, AP, NA, NH. WP reports
+// it before anything else (and only there).
+#define L1_EN "%EThe 2nd operand of LD should be " "either an address constant(label) " "or GR0-GR7. "
+const char* const kLdMissing[kEngineCount][2] = {
+    {"%Eロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
+    {"%Eロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
+    {"%ELD命令の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
+    {"%ELD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
+    {"%ELD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
+    {"%Eロード LD 元を示すレジスター名又はアドレス名（ラベル）が必要。",
+     "%EEither a label or GRn is expected " "as the second operand of the LD instruction. "},
+};
+#undef L1_EN
+// WP: LD without any operand. [language]
+const char* const kLdNoOprndWP[2] = {
+    "%ELD命令の第1オペランドを示すレジスター名" "(GR0-GR7)が必要。",
+    "%EThe 1st operand(GR0-GR7) of LD is expected. ",
+};
+// [language], the same in every engine.
+const char* const kStMissing[2] = {
+    "%Eストア ST 先を示す記述が必要。",
+    "%EThe 2nd operand is expected for the ST instruction. ",
+};
+const char* const kLadMissing[2] = {
+    "%ELAD するアドレスを示す記述が必要。",
+    "%EThe 2nd operand of LAD is expected. ",
+};
+
+// LAD with GR8 or GR9 as operand 2: a warning, the text is a label. [language]
+const char* const kGR89Warning[2] = {
+    "%W%o  "
+    "レジスタは GR0-GR7 の８個である。 "
+    "CASL2 には GR8-GR9 のレジスタは無い。 "
+    "GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。 "
+    "GR8-GR9 の記述はラベルとみなされる。  "
+    "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） ",
+    "%W%o : "
+    "The comet2 has eight general registers of GR0-GR7. "
+    "Neither GR8 nor GR9 is a general register of comet2. "
+    "GR0-GR7 are reserved words, but GR8-GR9 are not reserved ones. "
+    "A description of GR8 or GR9 is regarded as a label. "
+    "Using GR8-GR9 as a label would decrease readability "
+    "of the source codes.  It would be better for you "
+    "not to use GR8 or GR9 as a label. (Recommended) ",
+};
+
+// The refusal of the r1,r2 form, two lines. [language]
+const char* const kRefusal[2] = {
+    "%E%m 命令は %m r1, r2 形式をとらない。\n"
+    "%m r1,adr または %m r1, adr, r2(COMET2の仕様 1.2命令(1)）",
+    "%E%m cannot be written in a format of %m r1, r2. \n"
+    "The 2nd operand of %m must be an address constant(or a label). (Spec.of COMET2 1.2 (1))",
+};
+
+template <class E>
+int DspSyntaxErrorMsgT(int line, const typename E::Str& m) {
+  Say<E>(Fmt<typename E::Str::value_type>(line, kRefusal[Lang()], {{'m', m}}));
+  return 0;
+}
+
+template <class E>
+int AnalystGR89T(int line) {
+  if (!LineView<E>::Valid(line)) return 0;
+  typename E::Str op2 = LineView<E>(line).Op(2);
+  if (op2.size() == 3 && StartsWithReg(op2, '8', '9')) {
+    Say<E>(Fmt<typename E::Str::value_type>(line, kGR89Warning[Lang()], {{'o', op2}}));
+    CorrectScodeP->Count(MsgKind::Warning);
+  }
+  return 0;
+}
+
+// The register of operand 1 (the first-operand check passed) into bits 7 to 4, and
+// operand 1 cut after it. -1 when operand 1 holds no register after all.
+template <class E>
+int TakeR1(LineView<E>& v) {
+  typename E::Str op1 = v.Op(1);
+  if (!StartsWithReg(op1)) return -1;
+  int r = At(op1, 2) - '0';
+  v.FirstWord() |= r << 4;
+  CutAfterReg(v);
+  return r;
+}
+
+template <class E>
+void ReportMissing(int line, const char* text) {
+  Say<E>(Fmt<typename E::Str::value_type>(line, text));
+  CorrectScodeP->Count(MsgKind::Error);
+}
+
+template <class E>
+int LdT(int line) {
+  if (!LineView<E>::Valid(line)) return 0;
+  TCorrectScode& cs = *CorrectScodeP;
+  LineView<E> v(line);
+  if constexpr (E::id == kEngWP) {
+    // WP asks for both operands before anything else.
+    if (v.Op(1).empty()) {
+      ReportMissing<E>(line, kLdNoOprndWP[Lang()]);
+      return -1;
+    }
+    if (v.Op(2).empty()) {
+      ReportMissing<E>(line, kLdMissing[E::id][Lang()]);
+      return -2;
+    }
+  }
+  v.FirstWord() = 0;
+  int c = Cores<E>::FirstOpCS(line, T<E>("LD"), T<E>(""), T<E>("LoaD"));
+  if (c > 0) return c;
+  int r = TakeR1(v);
+  if (r < 0) return c;
+  typename E::Str op2 = v.Op(2);
+  if (op2.empty()) ReportMissing<E>(line, kLdMissing[E::id][Lang()]);
+  // With the comma checks on, only a register name standing alone is the r1,r2 form;
+  // GR2 with a comma (an index register follows) or GR12 is an address text.
+  bool regReg = StartsWithReg(op2) && (!cs.CkCommaNeeded || op2.size() == 3);
+  if constexpr (E::id == kEngWP) regReg = regReg && !v.Op(0).empty();  // the operand field's copy
+  if (regReg) {
+    int r2 = At(op2, 2) - '0';
+    v.FirstWord() |= r2;
+    if (Cores<E>::SecondReg(line) != 0) return 1;
+    v.WordKazu() = 1;
+    v.OprndKazu() = 2;
+    v.FirstWord() |= opcode::kLDrr + 16 * r + r2;
+    return 0;
+  }
+  Cores<E>::Adr(line, 2);
+  if (v.WordKazu() == 2) v.FirstWord() |= opcode::kLD;
+  return Cores<E>::Index(line, 3) != 0 ? 1 : 0;
+}
+
+template <class E>
+int StT(int line) {
+  if (!LineView<E>::Valid(line)) return 0;
+  LineView<E> v(line);
+  v.FirstWord() = 0;
+  int c = Cores<E>::FirstOp(line, T<E>("ST"), T<E>("ストア格納命令"), T<E>("STore"));
+  if (c > 0) return c;
+  int r = TakeR1(v);
+  if (r < 0) return c;
+  typename E::Str op2 = v.Op(2);
+  if (op2.empty()) {
+    ReportMissing<E>(line, kStMissing[Lang()]);
+  } else if (IsLoneReg(op2, '0', '9')) {
+    Cores<E>::Refuse(line, "ST");
+    CorrectScodeP->Count(MsgKind::Error);
+    return 1;
+  }
+  v.FirstWord() = opcode::kST + 16 * r;
+  Cores<E>::Adr(line, 2);
+  return Cores<E>::Index(line, 3) != 0 ? 1 : 0;
+}
+
+template <class E>
+int LadT(int line) {
+  if (!LineView<E>::Valid(line)) return 0;
+  LineView<E> v(line);
+  v.FirstWord() = 0;
+  int c = Cores<E>::FirstOpCS(line, T<E>("LAD"), T<E>("ロードアドレス命令"), T<E>("Load ADdress"));
+  if (c > 0) return c;
+  if (TakeR1(v) < 0) return c;
+  typename E::Str op2 = v.Op(2);
+  if (op2.empty()) ReportMissing<E>(line, kLadMissing[Lang()]);
+  AnalystGR89T<E>(line);
+  if (IsLoneReg(op2, '0', '7')) {
+    Cores<E>::Refuse(line, "LAD");
+    CorrectScodeP->Count(MsgKind::Error);
+    return 1;
+  }
+  v.FirstWord() |= opcode::kLAD;
+  Cores<E>::Adr(line, 2);
+  return Cores<E>::Index(line, 3) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int ld2NWCS(int line) { return LdT<EngineNWW>(line); }
+int st2NWCS(int line) { return StT<EngineNWW>(line); }
+int lad2NWCS(int line) { return LadT<EngineNWW>(line); }
+int ld2NWPCS(int line) { return LdT<EngineWP>(line); }
+int st2NWP(int line) { return StT<EngineWP>(line); }
+int lad2NWPCS(int line) { return LadT<EngineWP>(line); }
+int ld2NACS(int line) { return LdT<EngineNA>(line); }
+int st2NACS(int line) { return StT<EngineNA>(line); }
+int lad2NACS(int line) { return LadT<EngineNA>(line); }
+int ld2APCS(int line) { return LdT<EngineAP>(line); }
+int st2AP(int line) { return StT<EngineAP>(line); }
+int lad2APCS(int line) { return LadT<EngineAP>(line); }
+int ld2(int line) { return LdT<EngineNH>(line); }
+int st2N(int line) { return StT<EngineNH>(line); }
+int lad2N(int line) { return LadT<EngineNH>(line); }
+
+int AnalystGR89NWCS(int line) { return AnalystGR89T<EngineNWW>(line); }
+int AnalystGR89NWPCS(int line) { return AnalystGR89T<EngineWP>(line); }
+int AnalystGR89NACS(int line) { return AnalystGR89T<EngineNA>(line); }
+int AnalystGR89APCS(int line) { return AnalystGR89T<EngineAP>(line); }
+int AnalystGR89(int line) { return AnalystGR89T<EngineNH>(line); }
+
+// The wide refusal serves NaW, NWW and WP; the narrow one AP, NA and NH.
+int DspSyntaxErrorMsgWP(int line, std::wstring m) { return DspSyntaxErrorMsgT<EngineNWW>(line, m); }
+int DspSyntaxErrorMsgAP(int line, std::string m) { return DspSyntaxErrorMsgT<EngineAP>(line, m); }
