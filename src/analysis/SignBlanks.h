@@ -13,7 +13,3 @@ int edit50NACS(int prg);
 // NH: edits the rows of program prg in place (no report of its own).
 int EditLiteralN(TCorrectScode& cs, int prg);
 
-// NH: where EditLiteralN expects the closing apostrophe of a character literal of row
-// `line`, ends the row (unclosed literal, reported) or copies the rest of it behind
-// the literal. *readPos and *writePos advance past what was copied; result 1.
-int literal2mNCS(TCorrectScode& cs, int line, int* writePos, int* readPos);
