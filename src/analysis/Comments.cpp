@@ -186,8 +186,10 @@ int SplitCodeCommentA(int prg) { return CutCommentAfterLiteral<EngineNA>(prg, tr
 int CutCommentN(TCorrectScode& cs, int prg) {
   if (prg < 0 || prg >= kNhPrgSlots) return 0;
   int s = cs.StartLineList[prg];
-  int f = cs.DefLineList[prg];
   int e = cs.EndLineList[prg];
+  // The first DC or DS line lies inside the program; a table not yet set never widens
+  // the cut beyond it.
+  int f = cs.DefLineList[prg] < s ? s : cs.DefLineList[prg];
   auto clamp = [](int i) { return i < 0 ? 0 : (i > kNhLines + 1 ? kNhLines + 1 : i); };
   constexpr size_t room = sizeof BasicDataP->ChHLine[0];
   // Before the first DC or DS line a literal's '=' also stops the search: a ';' after

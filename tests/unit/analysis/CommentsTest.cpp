@@ -183,6 +183,18 @@ TEST_F(Comments, NhCutWalksARowWithoutItsEndByCount) {
   EXPECT_EQ(CutCommentN(*CorrectScodeP, 7), 0);
 }
 
+TEST_F(Comments, NhCutNeverReachesRowsBeforeTheStartRow) {
+  LoadNH({L"X ;c", L"Y ;c", L"P START ;c", L" END ;c"});
+  CorrectScodeP->StartLineList[1] = 2;
+  CorrectScodeP->DefLineList[1] = 0;  // not yet lowered to a DC or DS line
+  CorrectScodeP->EndLineList[1] = 3;
+  CutCommentN(*CorrectScodeP, 1);
+  EXPECT_STREQ(BasicDataP->ChHLine[0], "X ;c");
+  EXPECT_STREQ(BasicDataP->ChHLine[1], "Y ;c");
+  EXPECT_STREQ(BasicDataP->ChHLine[2], "P START ");
+  EXPECT_STREQ(BasicDataP->ChHLine[3], " END ");
+}
+
 // ---- helpers of the operand trimming ----
 
 struct HelperCase {
