@@ -107,7 +107,7 @@ TEST_F(OprndExtract, AnUnknownMnemonicIsAnInternalFaultThatEndsTheStep) {
       SCOPED_TRACE(std::string(kMemberName[m]) + " " + std::to_string(lang));
       ResetGlobals(lang);
       CorrectScodeP->SetLang(1 - lang);  // the report speaks the language of the loaded file
-      std::vector<LineSpec> lines(10, LineSpec{L"NOP", L"", L"", L""});
+      std::vector<LineFields> lines(10, LineFields{L"NOP", L"", L"", L""});
       lines[5].op = L"START";
       lines[7].op = L"EXIT";
       lines[8].op = L"JUMP";

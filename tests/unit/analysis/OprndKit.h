@@ -21,7 +21,7 @@ inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
 inline std::wstring W(const std::string& cp932) { return plat::Cp932ToWide(cp932); }
 
 // One line as the field split leaves it.
-struct LineSpec {
+struct LineFields {
   std::wstring op;
   std::wstring oprndCom;
   std::wstring work;
@@ -41,7 +41,7 @@ inline void ResetGlobals(int lang) {
 }
 
 template <class Rec>
-void Fill(Rec& r, const LineSpec& l) {
+void Fill(Rec& r, const LineFields& l) {
   if constexpr (sizeof(typename Rec::Str::value_type) == 1) {
     r.OpStr = A(l.op);
     r.OprndComStr = A(l.oprndCom);
@@ -58,8 +58,8 @@ void Fill(Rec& r, const LineSpec& l) {
 }
 
 // The lines into both record vectors, and one program from line `start` to `end`.
-inline void Load(const std::vector<LineSpec>& lines, int start, int end) {
-  for (const LineSpec& l : lines) {
+inline void Load(const std::vector<LineFields>& lines, int start, int end) {
+  for (const LineFields& l : lines) {
     SrcDataW w;
     Fill(w, l);
     BasicDataP->vecSrcW.push_back(w);
