@@ -152,6 +152,7 @@ void ClearOnLeave(const DriverTraits& t) {
 int FightLoop(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
+  ConnectLabelDoubleChecks();
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
@@ -299,6 +300,7 @@ int FightNH(TGame& game) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
+  ConnectLabelDoubleChecks();
   InitBasicData();
   ResetEngineData(ed);
   cs.Init();

@@ -2,6 +2,8 @@
 // the neutral result, so the request goes on as it does for a clean program.
 #include "shell/LaterStages.h"
 
+#include "analysis/Label.h"
+
 // Filled in by the operand checks.
 int OpCkNWCS(TCorrectScode&, int) { return 0; }
 int OpCkWPCS(TCorrectScode&, int) { return 0; }
@@ -22,6 +24,19 @@ int CkStrConstLiteralNA10CS(int) { return 0; }
 int CkHexSpaceN(TCorrectScode&, int) { return 0; }
 int dcds10(TCorrectScode&, int) { return 0; }
 int dcds30N(TCorrectScode&, int) { return 0; }
+
+// Filled in by the label-table passes.
+int CkLabelDoubleNW(int, int) { return 0; }
+int CkLabelDoubleNA(int, int) { return 0; }
+int CkLabelDouble(TCorrectScode&, int, int) { return 0; }
+
+void ConnectLabelDoubleChecks() {
+  LabelDoubleChecks checks;
+  checks.nw = &CkLabelDoubleNW;
+  checks.na = &CkLabelDoubleNA;
+  checks.nh = &CkLabelDouble;
+  SetLabelDoubleChecks(checks);
+}
 
 // Filled in by the program-name and label-use checks.
 int CkPrgNameNW(TCorrectScode&, int) { return 0; }

@@ -34,6 +34,14 @@ int CkHexSpaceN(TCorrectScode& cs, int prg);
 int dcds10(TCorrectScode& cs, int prg);
 int dcds30N(TCorrectScode& cs, int prg);
 
+// Labels defined twice on the lines of one program (filled in by the label-table
+// passes); the label syntax passes hand their line range on to them.
+int CkLabelDoubleNW(int firstLine, int lastLine);
+int CkLabelDoubleNA(int firstLine, int lastLine);
+int CkLabelDouble(TCorrectScode& cs, int firstLine, int lastLine);
+// Hands the three to the label syntax passes; the drivers call it when they start.
+void ConnectLabelDoubleChecks();
+
 // Program names (filled in by the label and program-name checks).
 int CkPrgNameNW(TCorrectScode& cs, int prg);
 int CkPrgNameNACS(TCorrectScode& cs, int prg);
