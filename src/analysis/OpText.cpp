@@ -184,8 +184,16 @@ bool HasZenSpace(std::string_view s) { return s.size() > 1 && s.find("\x81\x40")
 
 int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
-std::string LineHead(const TCorrectScode& cs, int line, char) { return cs.LineHeadA(MsgKind::Error, line); }
-std::wstring LineHead(const TCorrectScode& cs, int line, wchar_t) { return cs.LineHeadW(MsgKind::Error, line); }
+// The head of the opcode reports: in English the line number is not followed by a
+// colon, each report puts its own after it where it wants one.
+std::string LineHead(const TCorrectScode& cs, int line, char) {
+  if (!cs.IsEnglish()) return cs.LineHeadA(MsgKind::Error, line);
+  return cs.KindHeadA(MsgKind::Error) + cs.HeadA[10] + IntToStrA(line + 1);
+}
+std::wstring LineHead(const TCorrectScode& cs, int line, wchar_t) {
+  if (!cs.IsEnglish()) return cs.LineHeadW(MsgKind::Error, line);
+  return cs.KindHeadW(MsgKind::Error) + cs.HeadW[10] + IntToWStr(line + 1);
+}
 std::string Quote(std::string s) { return QuoteLocA(std::move(s)); }
 std::wstring Quote(std::wstring s) { return QuoteLocW(std::move(s)); }
 
@@ -441,9 +449,9 @@ int op30(TCorrectScode& cs, int prg) {
   for (int i = from; i < e; ++i) {
     std::string_view op(cs.OpChH[i], strnlen(cs.OpChH[i], sizeof cs.OpChH[i]));
     if (op.empty() || InList(op, kKnownNH)) continue;
-    os << cs.LineHeadA(MsgKind::Error, i);
+    os << LineHead(cs, i, char()) << ": ";
     if (lang == 0) {
-      os << ": " << QuoteLocA(std::string(op)) << kUnknown[0].a;
+      os << QuoteLocA(std::string(op)) << kUnknown[0].a;
     } else {
       os << kUnknownNhEn[0] << op << kUnknownNhEn[1];
     }
@@ -451,7 +459,7 @@ int op30(TCorrectScode& cs, int prg) {
     ZenKakuSpaceAnalyst(cs, std::string(op).c_str(), i);
     AnalystOP(cs, i);
     if (HasSmallLetter(op)) {
-      os << cs.LineHeadA(MsgKind::Error, i) << ": " << kSmall[lang][0].a << op << kSmall[lang][1].a << std::endl;
+      os << LineHead(cs, i, char()) << ": " << kSmall[lang][0].a << op << kSmall[lang][1].a << std::endl;
     }
     cs.Count(MsgKind::Error);
     if (op.back() == ',') ReportComma<char>(cs, i, false);

@@ -33,12 +33,12 @@ int RunCheck(Member m, const std::vector<std::wstring>& lines) {
   }
 }
 
-#define UNK_EN(n, op) L"Error : line " n L":  \"" op L"\"  is not either assembler instruction, machine instruction, or macro instruction.  \n"
+#define UNK_EN(n, op) L"Error : line " n L" \"" op L"\"  is not either assembler instruction, machine instruction, or macro instruction.  \n"
 #define UNK_NH_EN(n, op) L"Error : line " n L": '" op L"' is not either assembler instruction, machine instruction, or macro instruction.  \n"
 #define UNK_JA_BODY(op) L" \"" op L"\"  は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。  正しい 命令語 の記述が必要です。 \n"
 #define UNK_JA(n, op) L"エラー： " n L" 行目： " UNK_JA_BODY(op)
 #define UNK_NH_JA(n, op) L"エラー： " n L" 行目： : " UNK_JA_BODY(op)
-#define COMMA_EN L"Error : line 2: : A space is expected at the right side of the opcode. A comma is of no use. "
+#define COMMA_EN L"Error : line 2: A space is expected at the right side of the opcode. A comma is of no use. "
 #define COMMA_JA L"エラー： 2 行目： 演算子の右は空白にする。コンマは不要です。 "
 #define EXAMPLES_EN L"Example 1: RPUSH ;Comments (Good)\nExample 2: RPUSH;Comments  (Error)\nSpec. 2. 1, Table (4) Row 3.\n"
 #define GLUED_NW_EN(form)                                                                        \
@@ -69,9 +69,9 @@ const Case kCases[] = {
     {"EXIT is known to NH only", {L"P START", L" EXIT", L" END"}, 1,
      {UNK_EN(L"2", L"EXIT"), UNK_EN(L"2", L"EXIT"), L""}, {-1, -1, 0}, {1, 1, 0}},
     {"small letters", {L"P START", L" ld GR1,A", L" END"}, 1,
-     {UNK_EN(L"2", L"ld") L"Error : line 2: : There is a small letter in ld. \n",
-      UNK_EN(L"2", L"ld") L"Error : line 2: : There is a small letter in ld. \n",
-      UNK_NH_EN(L"2", L"ld") L"Error : line 2: : There is a small letter in ld. \n"},
+     {UNK_EN(L"2", L"ld") L"Error : line 2: There is a small letter in ld. \n",
+      UNK_EN(L"2", L"ld") L"Error : line 2: There is a small letter in ld. \n",
+      UNK_NH_EN(L"2", L"ld") L"Error : line 2: There is a small letter in ld. \n"},
      {-2, -2, 1}, {2, 2, 1}},
     {"small letters, Japanese", {L"P START", L" ld GR1,A", L" END"}, 0,
      {UNK_JA(L"2", L"ld") L"エラー： 2 行目： : 演算子 ld の中に小文字がある。\n",
@@ -197,7 +197,7 @@ TEST_F(OpText, LongOpcodeWithComma) {
     ResetShared(1);
     plat::ConCapture cap;
     EXPECT_EQ(RunCheck(static_cast<Member>(m), {L"P START", L" " + op + L" GR1", L" END"}), -2);
-    const std::wstring unk = L"Error : line 2:  \"" + op +
+    const std::wstring unk = L"Error : line 2 \"" + op +
                              L"\"  is not either assembler instruction, machine instruction, or macro instruction.  \n";
     EXPECT_EQ(cap.Text(), U8(unk + COMMA_EN + (m == kNW ? L"\n" : L"")));
   }
