@@ -2,10 +2,10 @@
 // template per pass over the character type; NH squeezes its fixed rows on its own.
 #include "analysis/PrePass.h"
 
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis/StartEndScan.h"
 #include "platform/Console.h"
@@ -36,6 +36,14 @@ const char* const kEmptyNH[2] = {
 };
 
 int Lang(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
+
+// The two line stores with the trim of their character type.
+struct WideStore : LineStoreTraits<wchar_t> {
+  static std::wstring TrimRight(std::wstring s) { return TrimRightW(std::move(s)); }
+};
+struct NarrowStore : LineStoreTraits<char> {
+  static std::string TrimRight(std::string s) { return TrimRightA(std::move(s)); }
+};
 
 // Tabs before the first apostrophe are blanks. After it, a tab inside a character
 // constant is a character of the constant and stays; one between constants is a
@@ -115,13 +123,6 @@ bool EditLines() {
   }
   return any;
 }
-
-struct WideStore : LineStoreTraits<wchar_t> {
-  static std::wstring TrimRight(std::wstring s) { return TrimRightW(std::move(s)); }
-};
-struct NarrowStore : LineStoreTraits<char> {
-  static std::string TrimRight(std::string s) { return TrimRightA(std::move(s)); }
-};
 
 }  // namespace
 
