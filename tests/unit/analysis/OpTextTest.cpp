@@ -141,7 +141,9 @@ TEST_F(OpText, EveryMemberOverTheCases) {
       EXPECT_EQ(RunCheck(static_cast<Member>(m), c.lines), c.result[m]);
       EXPECT_EQ(cap.Text(), U8(c.text[m]));
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors[m]);
-      if (m != kNW) EXPECT_TRUE(MsgStoreP->Records.empty());
+      if (m != kNW) {
+        EXPECT_TRUE(MsgStoreP->Records.empty());
+      }
     }
   }
 }

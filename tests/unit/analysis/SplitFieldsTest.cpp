@@ -95,7 +95,9 @@ TEST_F(SplitFields, FieldsOfOneLineInEveryMember) {
       const std::wstring copy = c.copied ? c.oprndCom : kOldRow;
       EXPECT_EQ(ln.OprndComChH.str(), m == kNW ? copy : kOldRow);
       EXPECT_EQ(ln.OprndComChHP.str(), m == kWP ? copy : kOldRow);
-      if (m == kWP && c.copied) EXPECT_EQ(ln.OprndComLen, copy.size());
+      if (m == kWP && c.copied) {
+        EXPECT_EQ(ln.OprndComLen, copy.size());
+      }
     }
   }
 }
