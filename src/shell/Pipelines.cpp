@@ -165,13 +165,16 @@ int CkEachPrgAP(TGame& g) {
 int CkEachPrgNH(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   TBasicData& bd = *BasicDataP;
+  // Counted over the whole file; the DS-line counter joins here with the DC/DS word
+  // counts that read it.
   cs.DcLineKazu = 0;
   const int n = bd.PrgKazuInFile < kNhPrgSlots - 1 ? bd.PrgKazuInFile : kNhPrgSlots - 1;
   int r = 0;
   for (int i = 0; i < n; ++i) {
     const int first = cs.StartLineList[i], last = cs.EndLineList[i];
     cs.CurStartLine = bd.StartLineList[i] = first;
-    cs.CurEndLine = bd.EndLineList[i] = bd.DefLineList[i] = last;
+    // The first DC or DS line starts at END; the opcode pass lowers it.
+    cs.CurEndLine = cs.CurDefLine = bd.EndLineList[i] = bd.DefLineList[i] = last;
     cs.CurPrgNr = bd.CurPrgIndex = i;
     cs.ClearPrg();
     g.ClearCounts();
