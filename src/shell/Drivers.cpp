@@ -2,11 +2,20 @@
 // in the traits below; NH has its own menu, reader and clearing and is written apart.
 #include "shell/Drivers.h"
 
+#include <vector>
+
+#include "analysis/Between.h"
+#include "analysis/Comments.h"
+#include "analysis/PrePass.h"
+#include "analysis/StartEnd.h"
+#include "analysis/StartEndPrg.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
 #include "shell/Game.h"
 #include "shell/Menu.h"
+#include "shell/LaterStages.h"
 #include "shell/ModeFlags.h"
+#include "shell/Pipelines.h"
 #include "shell/Settings.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
@@ -29,14 +38,16 @@ struct DriverTraits {
   bool keepsMessages;          // clears the message store and replays it after errors
   bool editorFromGame;         // editor index of the engine data from TGame at start
   unsigned endAbove;           // menu codes above this end the program
+  bool prePassAnyStop;         // any nonzero pre-pass result ends the request, not only a negative one
   int (*menuAndRead)();
+  int (*ckEachPrg)(TGame&);    // the per-program pipeline
 };
 
-const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, &MenuAndReadSrcW};
-const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, &MenuAndReadSrcNaW};
-const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, &MenuAndReadSrcW};
-const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, &MenuAndReadSrcA};
-const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, &MenuAndReadSrcA};
+const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW};
+const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW};
+const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP};
+const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP};
+const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA};
 
 void ClearLines(const DriverTraits& t) {
   if (t.store == LineStore::Wide) {
@@ -71,6 +82,66 @@ void ZeroAllCounters(TGame& game) {
   BasicDataP->ClearCounts();
 }
 
+template <class Prg>
+int PrgCount(const std::vector<Prg>& prgs) {
+  return static_cast<int>(prgs.size());
+}
+
+// The file-level passes of NaW, NWW and WP, in their order. A pass that gives a
+// negative result, or leaves errors in the counters, ends the request: false.
+bool WideFilePasses(TGame& g, const DriverTraits& t) {
+  TCorrectScode& cs = *CorrectScodeP;
+  const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
+  TabToSpaceW();
+  CopyRawToWorkTextW();
+  const int pre = editNWB();
+  if (pre < 0 || (t.prePassAnyStop && pre != 0) || SumShowsErrors(g)) return false;
+  TabToSpaceW();
+  if (StartEnd10W() < 0 || SumShowsErrors(g)) return false;
+  if (StartEnd20W() < 0 || SumShowsErrors(g)) return false;
+  for (int k = 0; k < PrgCount(prgs); ++k) {
+    StartEndNW(cs, k);
+    CutCommentNW(k);
+  }
+  if (SumShowsErrors(g)) return false;
+  IsAnySrcOutsideStartEndNW();
+  if (SumShowsErrors(g)) return false;
+  for (int k = 0; k < PrgCount(prgs); ++k) CkPrgNameNW(cs, k);
+  if (SumShowsErrors(g)) return false;
+  if (CkPrgNameDoubleNW() < 0 || SumShowsErrors(g)) return false;
+  if (t.ckEachPrg(g) < 0 || SumShowsErrors(g)) return false;
+  CkLabelInUseNW();
+  CkPrgNameInUseNW();
+  return !SumShowsErrors(g);
+}
+
+// AP and NA: the same order with the narrow members. The two START/END passes stop on
+// their negative results only; their errors always come with one.
+bool NarrowFilePasses(TGame& g, const DriverTraits& t) {
+  TCorrectScode& cs = *CorrectScodeP;
+  const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
+  TabToSpaceA();
+  CopyRawToWorkTextA();
+  if (editNA() < 0 || SumShowsErrors(g)) return false;
+  TabToSpaceA();
+  if (StartEnd10NA() < 0) return false;
+  if (StartEnd20NA() < 0) return false;
+  for (int k = 0; k < PrgCount(prgs); ++k) {
+    StartEndNACS(cs, k);
+    CutCommentNA(k);
+  }
+  if (SumShowsErrors(g)) return false;
+  IsAnySrcOutsideSartEndNACS();
+  if (SumShowsErrors(g)) return false;
+  for (int k = 0; k < PrgCount(prgs); ++k) CkPrgNameNACS(cs, k);
+  if (SumShowsErrors(g)) return false;
+  if (CkPrgNameDoubleNABD() < 0) return false;
+  if (t.ckEachPrg(g) < 0 || SumShowsErrors(g)) return false;
+  CkLabelInUseNA();
+  CkPrgNameInUseNABD();
+  return !SumShowsErrors(g);
+}
+
 void ClearOnLeave(const DriverTraits& t) {
   CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
@@ -81,6 +152,7 @@ void ClearOnLeave(const DriverTraits& t) {
 int FightLoop(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
+  ConnectLabelDoubleChecks();
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
@@ -128,8 +200,15 @@ int FightLoop(TGame& game, const DriverTraits& t) {
       return 8888;
     }
     if (code != 0) continue;
-    // The file is in the line store. The checking passes, the link and the run
-    // join here as they are built; until then the request ends after reading.
+    const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t) : NarrowFilePasses(game, t);
+    // A request that stopped leaves its counters and records for the top of the next
+    // pass: the replay, the time report and the error summary.
+    if (!clean) continue;
+    // The summary, the link, the dumps and the run of a clean file join here as they
+    // are built; until then the request ends after the passes.
+    CorrectScodeP->InitNameTables();
+    if (t.store == LineStore::Wide) ClearAllBasicDataW();
+    ClearAllBasicDataA();
   }
 }
 
@@ -181,6 +260,34 @@ void NhClearOnLeave() {
   InitBasicData();
 }
 
+// The NH file-level passes, in their order; false when one ended the request.
+bool NhFilePasses(TGame& g) {
+  TCorrectScode& cs = *CorrectScodeP;
+  TBasicData& bd = *BasicDataP;
+  if (editN() > 0 || SumShowsErrors(g)) return false;
+  if (CkStartEndExistNH() < 0) return false;
+  if (StartEnd20N() != 0) return false;
+  cs.SetPrgKazuInFile();
+  // The program lists hold six programs; a larger count has been reported already.
+  const int n = cs.PrgKazuInFile < kNhPrgSlots - 1 ? cs.PrgKazuInFile : kNhPrgSlots - 1;
+  for (int i = 0; i < n; ++i) {
+    cs.StartLineList[i] = bd.StartLineList[i];
+    SetPrgLineBound(i, bd.EndLineList[i]);
+    StartEndCS(cs, i);
+  }
+  if (SumShowsErrors(g)) return false;
+  IsThereAnySrcOutsideSartEndInMultPrgsCS();
+  if (SumShowsErrors(g)) return false;
+  for (int i = 0; i < n; ++i) CkPrgNameN(cs, i);
+  if (SumShowsErrors(g)) return false;
+  if (CkPrgNameDoubleBD() != 0) return false;
+  if (CkEachPrgNH(g) != 0 || SumShowsErrors(g)) return false;
+  const int tooLarge = SetPrgStartAdrsNH();
+  CkLabelInUse();
+  CkPrgNameInUseBD();
+  return tooLarge == 0 && !SumShowsErrors(g);
+}
+
 void NhSpreadLanguage(TGame& game) {
   game.SetLang(EngineDataP->LangE);
   BasicDataP->SetLang(EngineDataP->LangE);
@@ -193,6 +300,7 @@ int FightNH(TGame& game) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
+  ConnectLabelDoubleChecks();
   InitBasicData();
   ResetEngineData(ed);
   cs.Init();
@@ -236,7 +344,10 @@ int FightNH(TGame& game) {
       return 8888;
     }
     if (code != 0) continue;
-    // The NH rows hold the file; its passes, link and run join here as they are built.
+    NhFilePasses(game);
+    // The summary, the link, the dumps and the run of a clean file join here as they
+    // are built. Every request that read a file ends with the same clearing, so the
+    // next one starts from empty NH tables.
     LabelSpaceP->FreeLabels();
     cs.Init();
     InitBasicData();

@@ -135,5 +135,105 @@ TEST_F(DriversTest, ModeChangeReturnsAndTheNextDriverShowsItsBanner) {
   ExpectInOrder(ReadFile("plenkor.ini"), {"FightFunc=AP\n"});
 }
 
+// Two programs: a register name as a label in the first, an unknown opcode in the
+// second. Every engine reports the label and stops before the second program.
+const std::string kTwoPrograms =
+    "ONE      START\n"
+    "         RET\n"
+    "GR1      NOP\n"
+    "         END\n"
+    "TWO      START\n"
+    "         ld      GR1,A\n"
+    "         RET\n"
+    "         END\n";
+
+size_t Occurrences(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+struct EngineCase {
+  const char* mode;
+  int (*driver)(TGame&);
+  bool replaysRecords;  // NaW, WP: the stored records are printed again before the time report
+  bool summaryFirst;    // NH: the summary comes before its time report
+};
+
+const EngineCase kEngines[] = {
+    {"NWW", FightNwW, false, false}, {"NaW", FightNaW, true, false}, {"WP", FightWP, true, false},
+    {"AP", FightAP, false, false},   {"NA", FightNA, false, false},  {"NH", FightNH, false, true},
+};
+
+TEST_F(DriversTest, EachRequestStopsAtTheFirstFaultyProgramAndTheSecondStartsClean) {
+  const std::string label = "Error : line 3: GR1 is one of the reserved words(GR0-GR7). ";
+  const std::string replayed = "\nGR1 is one of the reserved words(GR0-GR7). \n";
+  const std::string report = "msec =(ReadFile, Assemble)Time ";
+  const std::string summary = "There is 1 error to be corrected. ";
+  for (const EngineCase& c : kEngines) {
+    SCOPED_TRACE(c.mode);
+    LeaveStateBehind();
+    CorrectScodeP->ErrorKazu = 0;
+    MsgStoreP->Clear();
+    EngineDataP->FightFunc = c.mode;
+    WriteFile("two.txt", kTwoPrograms);
+    TGame game;
+    plat::ConCapture cap;
+    // The file by name, then the same file again through item 11.
+    Type("\n1\ntwo\n\n11\n\n123\n");
+    EXPECT_EQ(c.driver(game), 0);
+    const std::string text = cap.Text();
+    EXPECT_EQ(Occurrences(text, label), 2u);
+    // Each replay shows its own request's record once: the menu emptied the store between.
+    EXPECT_EQ(Occurrences(text, replayed), c.replaysRecords ? 2u : 0u);
+    EXPECT_EQ(text.find("is not either assembler instruction"), std::string::npos);
+    // Counters start from zero in the second request.
+    EXPECT_EQ(Occurrences(text, summary), 2u);
+    EXPECT_EQ(text.find("errors to be corrected"), std::string::npos);
+    const size_t second = text.find(label, text.find(summary));
+    ASSERT_NE(second, std::string::npos);
+    for (const std::string& request : {text.substr(0, second), text.substr(second)}) {
+      if (c.summaryFirst) {
+        ExpectInOrder(request, {label, summary, report});
+      } else if (c.replaysRecords) {
+        ExpectInOrder(request, {label, replayed, report, summary});
+      } else {
+        ExpectInOrder(request, {label, report, summary});
+      }
+    }
+  }
+}
+
+TEST_F(DriversTest, CleanFileEndsTheRequestWithoutReportOrSummary) {
+  const std::string clean =
+      "MAIN     START\n"
+      "         CALL    SUB\n"
+      "         RET\n"
+      "         END\n"
+      "SUB      START\n"
+      "         RET\n"
+      "         END\n";
+  for (const EngineCase& c : kEngines) {
+    SCOPED_TRACE(c.mode);
+    LeaveStateBehind();
+    CorrectScodeP->ErrorKazu = 0;
+    MsgStoreP->Clear();
+    EngineDataP->FightFunc = c.mode;
+    WriteFile("clean.txt", clean);
+    TGame game;
+    plat::ConCapture cap;
+    Type("\n1\nclean\n\n123\n");
+    EXPECT_EQ(c.driver(game), 0);
+    const std::string text = cap.Text();
+    ExpectInOrder(text, {c.mode == std::string("NH") ? "There are 2 programs in it. (Assembler)\n\n"
+                                                     : "There are 2 programs found in it.\n\n",
+                         "Menu:"});
+    EXPECT_EQ(text.find("msec =(ReadFile"), std::string::npos);
+    EXPECT_EQ(text.find("to be corrected"), std::string::npos);
+    EXPECT_EQ(text.find("Error"), std::string::npos);
+    EXPECT_EQ(game.ErrorKazu, 0);
+  }
+}
+
 }  // namespace
 }  // namespace shelltest

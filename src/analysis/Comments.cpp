@@ -1,0 +1,205 @@
+// Where a line's comment starts, and taking it off the code. A ';' inside a character
+// constant belongs to the constant, so each pass knows what it can see at its point of
+// the request: the first cut follows the apostrophes, the later ones mend what a stray
+// or unclosed apostrophe hid from it. The narrow passes walk bytes: neither ';' nor
+// the apostrophe is ever the second byte of a CP932 character.
+#include "analysis/Comments.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+
+namespace {
+
+// The lines a per-program pass edits: from the START line up to, not including, the
+// END line, kept inside the line store.
+template <class E>
+bool PrgLines(int prg, int& from, int& to) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  int size = static_cast<int>(E::Lines().size());
+  from = prgs[prg].StartLine < 0 ? 0 : prgs[prg].StartLine;
+  to = prgs[prg].EndLine > size ? size : prgs[prg].EndLine;
+  return true;
+}
+
+// Position of the first ';' outside apostrophes (a doubled apostrophe changes nothing),
+// or npos.
+template <class Ch>
+size_t CommentStart(std::basic_string_view<Ch> s) {
+  bool inside = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == Ch('\'')) {
+      if (i + 1 < s.size() && s[i + 1] == Ch('\'')) {
+        ++i;
+      } else {
+        inside = !inside;
+      }
+    } else if (s[i] == Ch(';') && !inside) {
+      return i;
+    }
+  }
+  return std::basic_string_view<Ch>::npos;
+}
+
+template <class E>
+int CutCommentLines(int prg) {
+  int from = 0, to = 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    size_t d = CommentStart(lines[i].WorkStr.view());
+    if (d != std::basic_string_view<typename E::Char>::npos) lines[i].WorkStr = lines[i].WorkStr.substr(0, d);
+  }
+  return 0;
+}
+
+// The mnemonics whose operands never hold a character constant or literal.
+template <class Ch>
+bool TakesNoCharConst(std::basic_string_view<Ch> op) {
+  static const char* const kOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV",   "JUMP", "CALL", "PUSH", "SVC", "POP",
+                                     "DS",  "RPUSH", "RPOP", "RET", "NOP", "END",  "IN",   "OUT",  "START"};
+  for (const char* k : kOps) {
+    size_t n = std::strlen(k);
+    if (op.size() != n) continue;
+    bool same = true;
+    for (size_t j = 0; j < n && same; ++j) same = op[j] == Ch(k[j]);
+    if (same) return true;
+  }
+  return false;
+}
+
+template <class E, class Core>
+int SearchApostLines(int prg, Core core) {
+  int from = 0, to = 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    if (TakesNoCharConst(lines[i].OpStr.view())) core(i);
+  }
+  return 0;
+}
+
+// The comment after an unclosed constant or literal; `anySemicolons`: the narrow pass
+// cuts at the last ';' after the last apostrophe however many there are, the wide one
+// only when it is the only ';'.
+template <class E>
+int CutCommentAfterLiteral(int prg, bool anySemicolons) {
+  using Str = typename E::Str;
+  int from = 0, to = 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    Str text = lines[i].WorkStr.str();
+    size_t d = text.find(';');
+    if (d == Str::npos) continue;
+    size_t e = text.find('\'');
+    if (d < e) {
+      lines[i].WorkStr = text.substr(0, d);
+      lines[i].ComStr = text.substr(d);
+    }
+    size_t g = text.rfind(';');
+    size_t h = text.rfind('\'');
+    if (h != Str::npos && h < g && (anySemicolons || d == g)) {
+      lines[i].WorkStr = text.substr(0, g);
+      lines[i].ComStr = text.substr(g);
+    }
+  }
+  return 0;
+}
+
+template <class Str>
+Str CutSemicolon(Str s) {
+  size_t d = s.find(';');
+  if (d != Str::npos && d < s.find('\'')) return s.substr(0, d);
+  for (;;) {
+    size_t h = s.rfind('\'');
+    size_t g = s.rfind(';');
+    if (h == Str::npos || g == Str::npos || g < h) return s;
+    s.resize(g);
+  }
+}
+
+template <class Str>
+Str CutAtSemicolon(Str s) {
+  size_t d = s.find(';');
+  return d == Str::npos ? s : s.substr(0, d);
+}
+
+// One NH row: cut at a ';' met before the first stop character (or the end of the row).
+void CutRowN(char* row, size_t room, const char* stops) {
+  for (size_t j = 0; j < room && row[j] != '\0'; ++j) {
+    if (std::strchr(stops, row[j]) != nullptr) return;
+    if (row[j] == ';') {
+      row[j] = '\0';
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int CutCommentNW(int prg) { return CutCommentLines<EngineNWW>(prg); }
+int CutCommentNA(int prg) { return CutCommentLines<EngineNA>(prg); }
+
+int SearchApostCoreW(int line) {
+  auto& lines = BasicDataP->vecSrcW;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
+  SrcDataW& l = lines[line];
+  size_t d = l.OprndComStr.find(L';');
+  if (d == std::wstring::npos) return 0;
+  l.ComStr = l.OprndComStr.substr(d);
+  l.OprndComStr = l.OprndComStr.substr(0, d);
+  return 0;
+}
+
+int SearchApostForNonCharConstOPW(int prg) {
+  return SearchApostLines<EngineNWW>(prg, [](int i) { SearchApostCoreW(i); });
+}
+
+int SearchApostForNonCharConstOP_NAWCS(TCorrectScode& cs, int line) {
+  auto& lines = BasicDataP->vecSrcA;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 2;
+  SrcDataA& l = lines[line];
+  size_t d = l.OprndComStr.find(';');
+  if (d == std::string::npos) return 2;
+  if (d == 0) {
+    plat::ConA() << "Error: " << "line=" << line << ": " << "No description of operands. " << std::endl;
+    cs.Count(MsgKind::Error);
+    return -2;
+  }
+  l.ComStr = l.OprndComStr.substr(d);
+  return 0;
+}
+
+int SearchApostForNonCharConstOPA(int prg) {
+  return SearchApostLines<EngineNA>(prg, [](int i) { SearchApostForNonCharConstOP_NAWCS(*CorrectScodeP, i); });
+}
+
+int CutCommentLiteralNW(int prg) { return CutCommentAfterLiteral<EngineNWW>(prg, false); }
+int SplitCodeCommentA(int prg) { return CutCommentAfterLiteral<EngineNA>(prg, true); }
+
+int CutCommentN(TCorrectScode& cs, int prg) {
+  if (prg < 0 || prg >= kNhPrgSlots) return 0;
+  int s = cs.StartLineList[prg];
+  int e = cs.EndLineList[prg];
+  // The first DC or DS line lies inside the program; a table not yet set never widens
+  // the cut beyond it.
+  int f = cs.DefLineList[prg] < s ? s : cs.DefLineList[prg];
+  auto clamp = [](int i) { return i < 0 ? 0 : (i > kNhLines + 1 ? kNhLines + 1 : i); };
+  constexpr size_t room = sizeof BasicDataP->ChHLine[0];
+  // Before the first DC or DS line a literal's '=' also stops the search: a ';' after
+  // it may belong to the literal.
+  for (int i = clamp(s); i < clamp(f); ++i) CutRowN(BasicDataP->ChHLine[i], room, "='");
+  for (int i = clamp(f); i < clamp(e + 1); ++i) CutRowN(BasicDataP->ChHLine[i], room, "'");
+  return 0;
+}
+
+std::wstring CutSemicolonW(std::wstring s) { return CutSemicolon(std::move(s)); }
+std::string CutSemicolonA(std::string s) { return CutSemicolon(std::move(s)); }
+std::wstring CutAtSemicolonW(std::wstring s) { return CutAtSemicolon(std::move(s)); }
+std::string CutAtSemicolonA(std::string s) { return CutAtSemicolon(std::move(s)); }

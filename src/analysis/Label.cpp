@@ -1,0 +1,304 @@
+// Label syntax. Every engine runs the same passes over the labels of a program, one
+// pass after the other (so a learner sees all lone labels first, then all bad first
+// characters, ...); the engines differ in how a label is taken from the line, in the
+// finder and full-width check they use, and in their wording. The passes are one
+// template over a small policy per engine family; the texts stand in tables beside it.
+#include "analysis/Label.h"
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "analysis/ZenKaku.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+enum Check { kLone = 0, kFirst, kChars, kLen, kReg, kCheckCount };
+
+LabelDoubleChecks gDoubleChecks;
+
+// ---- message tables; 0 Japanese, 1 English ----
+// Placeholders: %1 the quoted label, %2 the label, %3 the length limit, %4 the
+// label's length. A null text is a check the engine does not report.
+
+// The wide engines keep each report as a record too: the first text and the second
+// text are its two text lines; the prefix is printed and not kept.
+struct MsgW {
+  const wchar_t* prefix;
+  const wchar_t* text1;
+  const wchar_t* text2;
+  bool text2OwnLine;
+};
+const MsgW kMsgW[kCheckCount][2] = {
+    {{L": ", L"%1: ラベルはあるが、命令語の記述がない。", nullptr, false}, {L"", L"%1: ", nullptr, false}},
+    {{L"", L"%1: ", nullptr, false}, {L"", L"%1: ", nullptr, false}},
+    {{L"", L"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ", nullptr, false},
+     {L"", L"There is an unsuitable character in the label of '%2'. ", nullptr, false}},
+    {{L"", L"%1", L" ラベルの長さは %3 文字までに制限されている。 %4 文字ある。", false},
+     {L"", L"%1  A label must be 1 to 8 characters in length. It includes %4 characters in it. ", nullptr, false}},
+    {{L"", L"ラベルに予約語(GR0 - GR7) は使えない。", L"CASL2の仕様　2.1（注）", false},
+     {L"", L"%2 is one of the reserved words(GR0-GR7). ",
+      L"Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) ", true}},
+};
+
+// The narrow engines print one line after the line head. [0] AP and NA, [1] NH.
+enum NarrowKind { kNarrowAN = 0, kNarrowNH = 1 };
+const char* const kMsgA[2][kCheckCount][2] = {
+    {
+        {": %1: ラベルはあるが、命令語の記述がない。",
+         "%1: A label is detected. But there is not any instruction code in the line. "},
+        {"%1: ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。",
+         "%1: The first letter of a label must be a capital alphabetical letter. "
+         "A numeral cannot be used as the first letter. "},
+        {"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ", "\"%2\" There is an unsuitable character for a label."},
+        {"%1 ラベルの長さは %3 文字まで。 %4 文字ある。",
+         "%1 A label must be 1 to 8 characters in length. It includes %4 characters in it. "},
+        {"ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）",
+         "%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
+         "Spec. of CASL2   2.1 (Note) "},
+    },
+    {
+        {nullptr, nullptr},
+        {"ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。",
+         "The first letter of a label must be a capital alphabetical letter. "
+         "A numeral cannot be used as the first letter. "},
+        {"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ",
+         "There is an unsuitable character in the label of '%2'. "},
+        {"%1 ラベルの長さは %3 文字まで。 %4 文字ある。",
+         "%1: A label must be 1 to 8 characters in length. There are %4 characters in it. "},
+        {"ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）",
+         "%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
+         "Spec. of CASL2   2.1 (Note) "},
+    },
+};
+
+int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+std::string NumText(int n, char) { return IntToStrA(n); }
+std::wstring NumText(int n, wchar_t) { return IntToWStr(n); }
+std::string Quoted(const std::string& s) { return QuoteA(s); }
+std::wstring Quoted(const std::wstring& s) { return QuoteW(s); }
+
+// One pass over the text, so a label that itself holds "%1" stays as written.
+template <class Ch>
+std::basic_string<Ch> Fill(const Ch* text, const std::basic_string<Ch>& label, int limit) {
+  std::basic_string<Ch> out;
+  for (const Ch* p = text; *p != Ch(); ++p) {
+    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('4')) {
+      switch (p[1]) {
+        case Ch('1'): out += Quoted(label); break;
+        case Ch('2'): out += label; break;
+        case Ch('3'): out += NumText(limit, Ch()); break;
+        default: out += NumText(static_cast<int>(label.size()), Ch()); break;
+      }
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+template <class Ch>
+bool IsSep(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+
+template <class Ch>
+bool IsCapital(Ch c) {
+  auto u = static_cast<std::make_unsigned_t<Ch>>(c);
+  return u >= 'A' && u <= 'Z';
+}
+
+// ---- engine policies ----
+
+struct PolicyW {
+  using Str = std::wstring;
+  static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
+    const int lang = Lg(cs);
+    const MsgW& m = kMsgW[c][lang];
+    Str t1 = Fill(m.text1, label, cs.MaxLabelLen);
+    Str t2 = m.text2 != nullptr ? Fill(m.text2, label, cs.MaxLabelLen) : Str();
+    std::wostream& os = plat::ConW();
+    os << cs.LineHeadW(MsgKind::Error, line) << m.prefix << t1;
+    if (m.text2 != nullptr) {
+      if (m.text2OwnLine) os << std::endl;
+      os << t2;
+    }
+    os << std::endl;
+    cs.Count(MsgKind::Error);
+    TMsgRecW rec;
+    rec.Kind = kMsgError;
+    rec.Line = line;
+    rec.Head = MsgStoreP->Head(0, lang);
+    rec.Subject = QuoteW(label);
+    rec.Text[0] = t1;
+    rec.Text[1] = t2;
+    MsgStoreP->Append(rec);
+  }
+  static int BadCharPos(const Str& label) { return CkMoziAlNumCapW(label); }
+  static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
+    ZenKakuSpaceAnalystNW(cs, label, static_cast<unsigned>(line));
+  }
+  static bool IsRegName(const TCorrectScode& cs, const Str& label) {
+    for (const Str& name : cs.GRNameWStr) {
+      if (name.empty()) break;
+      if (name == label) return true;
+    }
+    return false;
+  }
+};
+
+template <NarrowKind K>
+struct PolicyA {
+  using Str = std::string;
+  static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
+    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << Fill(kMsgA[K][c][Lg(cs)], label, cs.MaxLabelLen)
+                 << std::endl;
+    cs.Count(MsgKind::Error);
+  }
+  static int BadCharPos(const Str& label) { return FindNonAlNumCapA(label); }
+  static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
+    if constexpr (K == kNarrowNH) {
+      ZenKakuSpaceAnalyst(cs, label.c_str(), line);
+    } else {
+      AnalystZenKSpace20NA(cs, label, static_cast<unsigned>(line));
+    }
+  }
+  static bool IsRegName(const TCorrectScode& cs, const Str& label) {
+    if constexpr (K == kNarrowNH) {
+      for (const char* name : cs.GRNameChHP) {
+        if (name == nullptr || name[0] == '\0') break;
+        if (label == name) return true;
+      }
+    } else {
+      for (const Str& name : cs.GRNameStr) {
+        if (name.empty()) break;
+        if (name == label) return true;
+      }
+    }
+    return false;
+  }
+};
+
+// Passes 2 to 5 over the labels of lines first, first + 1, ...; an empty text is no label.
+template <class P>
+void LabelPasses(TCorrectScode& cs, int first, const std::vector<typename P::Str>& labels) {
+  const int n = static_cast<int>(labels.size());
+  for (int k = 0; k < n; ++k) {
+    const auto& lb = labels[static_cast<size_t>(k)];
+    if (!lb.empty() && !IsCapital(lb[0])) P::Report(cs, first + k, kFirst, lb);
+  }
+  // Only the first line with a bad character is told about: one such label is
+  // usually the same slip repeated.
+  for (int k = 0; k < n; ++k) {
+    const auto& lb = labels[static_cast<size_t>(k)];
+    if (lb.empty() || P::BadCharPos(lb) <= 0) continue;
+    P::Report(cs, first + k, kChars, lb);
+    P::ZenCheck(cs, lb, first + k);
+    break;
+  }
+  for (int k = 0; k < n; ++k) {
+    const auto& lb = labels[static_cast<size_t>(k)];
+    if (static_cast<long long>(lb.size()) > cs.MaxLabelLen) P::Report(cs, first + k, kLen, lb);
+  }
+  for (int k = 0; k < n; ++k) {
+    const auto& lb = labels[static_cast<size_t>(k)];
+    if (!lb.empty() && P::IsRegName(cs, lb)) P::Report(cs, first + k, kReg, lb);
+  }
+}
+
+// The range clipped to the rows that exist; false when nothing is left.
+bool Clip(int& first, int& last, int rows) {
+  if (first < 0) first = 0;
+  if (last >= rows) last = rows - 1;
+  return first <= last;
+}
+
+template <class E, class P>
+void LabelOfLines(int firstLine, int lastLine) {
+  using Ch = typename E::Char;
+  TCorrectScode& cs = *CorrectScodeP;
+  auto& lines = E::Lines();
+  int first = firstLine, last = lastLine;
+  if (!Clip(first, last, static_cast<int>(lines.size()))) return;
+  std::vector<typename E::Str> labels;
+  labels.reserve(static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) {
+    auto& ln = lines[static_cast<size_t>(i)];
+    std::basic_string_view<Ch> work = ln.WorkStr.view();
+    if (work.empty() || IsSep(work[0])) {
+      ln.LabelStr.clear();
+      labels.emplace_back();
+      continue;
+    }
+    size_t d = 0;
+    while (d < work.size() && !IsSep(work[d])) ++d;
+    ln.LabelStr = work.substr(0, d);
+    labels.emplace_back(work.substr(0, d));
+    if (d == work.size()) P::Report(cs, i, kLone, labels.back());
+  }
+  LabelPasses<P>(cs, first, labels);
+}
+
+}  // namespace
+
+void SetLabelDoubleChecks(const LabelDoubleChecks& checks) { gDoubleChecks = checks; }
+
+int Label30GNW(int firstLine, int lastLine) {
+  LabelOfLines<EngineNWW, PolicyW>(firstLine, lastLine);
+  if (gDoubleChecks.nw != nullptr) gDoubleChecks.nw(firstLine, lastLine);
+  return 0;
+}
+
+int Label35GNACS(int firstLine, int lastLine) {
+  LabelOfLines<EngineNA, PolicyA<kNarrowAN>>(firstLine, lastLine);
+  if (gDoubleChecks.na != nullptr) gDoubleChecks.na(firstLine, lastLine);
+  return 0;
+}
+
+int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
+  constexpr size_t kRow = sizeof cs.LabelChH[0];  // 20 characters and the NUL
+  int first = firstLine, last = lastLine;
+  if (Clip(first, last, kNhLines)) {
+    std::vector<std::string> labels;
+    labels.reserve(static_cast<size_t>(last - first + 1));
+    for (int i = first; i <= last; ++i) {
+      const char* row = BasicDataP->ChHLine[i];
+      const size_t len = strnlen(row, sizeof BasicDataP->ChHLine[i]);
+      char* dst = cs.LabelChH[i];
+      if (len == 0 || (len == 1 && IsSep(row[0]))) {
+        dst[0] = '\0';
+        cs.word_kazu[i] = 0;
+        labels.emplace_back();
+      } else if (IsSep(row[0])) {
+        // A single blank marks "no label" in the label rows; the passes see none.
+        dst[0] = ' ';
+        dst[1] = '\0';
+        labels.emplace_back();
+      } else {
+        size_t d = 0;
+        while (d < len && !IsSep(row[d])) ++d;
+        // A first word longer than the row keeps its head; the length check below
+        // still sees all of it.
+        const size_t keep = d < kRow - 1 ? d : kRow - 1;
+        std::memcpy(dst, row, keep);
+        dst[keep] = '\0';
+        labels.emplace_back(row, d);
+      }
+    }
+    LabelPasses<PolicyA<kNarrowNH>>(cs, first, labels);
+  }
+  if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
+  if (gDoubleChecks.nh != nullptr) gDoubleChecks.nh(cs, firstLine, lastLine);
+  return 0;
+}

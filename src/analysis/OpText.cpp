@@ -1,0 +1,490 @@
+// The opcode check. An unknown opcode is told about once per program (the first
+// one: the rest of the program is usually the same slip again), together with the
+// hints that explain its usual causes. The wide and narrow members are one template;
+// NH takes the opcodes out of its own rows and is written apart, sharing the finders
+// and the texts.
+#include "analysis/OpText.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "analysis/ZenKaku.h"
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// One text in both widths: narrow CP932 for AP, NA and NH, wide for the rest.
+struct Tx {
+  const char* a;
+  const wchar_t* w;
+  template <class Ch>
+  const Ch* Get() const {
+    if constexpr (std::is_same_v<Ch, char>) {
+      return a;
+    } else {
+      return w;
+    }
+  }
+};
+#define TX(s) Tx{s, L"" s}
+
+// ---- message tables: [language]; 0 Japanese, 1 English ----
+
+// After the quoted opcode.
+const Tx kUnknown[2] = {
+    TX(" は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。  正しい 命令語 の記述が必要です。 "),
+    TX(" is not either assembler instruction, machine instruction, or macro instruction.  "),
+};
+// NH English puts the opcode in apostrophes instead of quoting it.
+const char* const kUnknownNhEn[2] = {"'", "' is not either assembler instruction, machine instruction, or macro instruction.  "};
+
+// Full-width blank in the opcode: [engine: 0 wide, 1 narrow][language].
+const Tx kZenSpace[2][2] = {
+    {TX("Error: 全角の空白文字がある。"), TX("Error: 2-Byte Space")},
+    {TX("Error: 全角の空白文字がある。"), TX("Error: 2-byte Space")},
+};
+
+// Small letter: before and after the opcode.
+const Tx kSmall[2][2] = {
+    {TX("演算子 "), TX(" の中に小文字がある。")},
+    {TX("There is a small letter in "), TX(". ")},
+};
+
+const Tx kComma[2] = {
+    TX("演算子の右は空白にする。コンマは不要です。 "),
+    TX("A space is expected at the right side of the opcode. A comma is of no use. "),
+};
+
+// The comment mark glued to an instruction without operands. Wide: the six lines
+// (the first after the head and the quoted blank form).
+const wchar_t* const kGluedW[2][6] = {
+    {L"", L"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する",
+     L"コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。",
+     L"例１： RPUSH; GR1 - GR7　の内容をスタックへ格納(正）", L"例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）",
+     L"仕様２．１（４）表の３行目"},
+    {L": ", L"NOP, RPUSH, RPOP, RET, and END do not take any operand, but a space at the right side. ",
+     L"One space or more are expected between the opcode and a comment mark(;).",
+     L"Example 1: RPUSH ;Comments (Good)", L"Example 2: RPUSH;Comments  (Error)", L"Spec. 2. 1, Table (4) Row 3."},
+};
+// Narrow: the rest of the first line, then three lines.
+const char* const kGluedA[2][4] = {
+    {"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
+     "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。",
+     "例１： RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）", "例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）",
+     "仕様２．１（４）表の３行目"},
+    {": NOP, RPUSH, RPOP, RET and END do not take any operand, but a space. "
+     "One space or more are expected between the opcode and a comment mark(;).",
+     "Example 1: RPUSH ;Comments (Good)", "Example 2: RPUSH;Comments  (Error)", "Spec. 2. 1, Table (4) Row 3."},
+};
+// NH: the same hint without head; an empty text ends the lines.
+const char* const kGluedNH[2][4] = {
+    {"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
+     "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要です。"
+     "例：  RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）",
+     "例：  RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）", "仕様２．１（４）表の３行目", ""},
+    {"These opcodes such as NOP, RPUSH, RPOP, RET, END do not take any operand. "
+     "One space or more are expected between the opcode and a comment mark(;).",
+     "Example 1: RPUSH ;Comments (Good)", "Example 2: RPUSH;Comments  (Error)", "Spec. 2. 1, Table (4) Row 3."},
+};
+
+// NH: an opcode longer than five characters; around the limit and the quoted head.
+const char* const kTooLong[2][2] = {
+    {" 文字を超える演算子は存在しない。", " "},
+    {": There does not exist any operator which consists of more than ", " characters. "},
+};
+constexpr size_t kNhOpMax = 5;
+
+const char* const kDcDsPlace[2] = {
+    "DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
+    "END アセンブラ命令の直前にまとめて記述する（独自仕様）。 "
+    "Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。",
+    "Both DC and DS are assembler instructions. They should be described between all the machine "
+    "instructions and END assembler instruction. (Spec. of plenkor) "
+    "It improves readability of the source codes. ",
+};
+
+// ---- mnemonics ----
+
+constexpr std::string_view kKnown[] = {"START", "END",  "DC",  "DS",  "LD",  "LAD",  "ST",   "ADDA", "SUBA",
+                                       "ADDL",  "SUBL", "AND", "OR",  "XOR", "CPA",  "CPL",  "SRA",  "SRL",
+                                       "SLA",   "SLL",  "JPL", "JMI", "JZE", "JNZ",  "JOV",  "JUMP", "CALL",
+                                       "RET",   "PUSH", "POP", "NOP", "SVC", "IN",   "OUT",  "RPUSH", "RPOP"};
+// NH looks only between START and END, and knows EXIT.
+constexpr std::string_view kKnownNH[] = {"LD",  "LAD", "ST",  "ADDA", "SUBA", "ADDL", "SUBL", "AND", "OR",
+                                         "XOR", "CPA", "CPL", "SRA",  "SRL",  "SLA",  "SLL",  "JPL", "JMI",
+                                         "JZE", "JNZ", "JOV", "JUMP", "CALL", "RET",  "EXIT", "PUSH", "POP",
+                                         "NOP", "SVC", "DC",  "DS",  "IN",   "OUT",  "RPUSH", "RPOP"};
+constexpr std::string_view kNoOperand[] = {"NOP", "RPUSH", "RPOP", "RET", "END"};
+constexpr std::string_view kGluedNHOps[] = {"NOP;", "RPUSH;", "RPOP;", "RET;", "END;"};
+
+template <class Ch>
+bool EqAscii(std::basic_string_view<Ch> s, std::string_view a) {
+  if (s.size() != a.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (s[k] != static_cast<Ch>(static_cast<unsigned char>(a[k]))) return false;
+  }
+  return true;
+}
+
+template <class Ch>
+size_t FindAscii(std::basic_string_view<Ch> s, std::string_view a) {
+  if (a.size() > s.size()) return s.npos;
+  for (size_t k = 0; k + a.size() <= s.size(); ++k) {
+    if (EqAscii(s.substr(k, a.size()), a)) return k;
+  }
+  return s.npos;
+}
+
+template <class Ch, size_t N>
+bool InList(std::basic_string_view<Ch> s, const std::string_view (&list)[N]) {
+  for (std::string_view m : list) {
+    if (EqAscii(s, m)) return true;
+  }
+  return false;
+}
+
+template <class Ch>
+std::basic_string<Ch> Widen(std::string_view a) {
+  return std::basic_string<Ch>(a.begin(), a.end());
+}
+
+// A small letter a-z, read as characters: the trail byte of a CP932 character (the
+// second byte of many katakana and kanji lies in a-z) is no letter.
+bool HasSmallLetter(std::string_view s) {
+  for (size_t k = 0; k < s.size(); ++k) {
+    unsigned char b = static_cast<unsigned char>(s[k]);
+    if (plat::IsCp932LeadByte(b)) {
+      ++k;
+    } else if (b >= 'a' && b <= 'z') {
+      return true;
+    }
+  }
+  return false;
+}
+bool HasSmallLetter(std::wstring_view s) {
+  for (wchar_t c : s) {
+    if (c >= L'a' && c <= L'z') return true;
+  }
+  return false;
+}
+
+bool HasZenSpace(std::wstring_view s) { return s.find(L'\x3000') != s.npos; }
+bool HasZenSpace(std::string_view s) { return s.size() > 1 && s.find("\x81\x40") != s.npos; }
+
+int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+// The head of the opcode reports: in English the line number is not followed by a
+// colon, each report puts its own after it where it wants one.
+std::string LineHead(const TCorrectScode& cs, int line, char) {
+  if (!cs.IsEnglish()) return cs.LineHeadA(MsgKind::Error, line);
+  return cs.KindHeadA(MsgKind::Error) + cs.HeadA[10] + IntToStrA(line + 1);
+}
+std::wstring LineHead(const TCorrectScode& cs, int line, wchar_t) {
+  if (!cs.IsEnglish()) return cs.LineHeadW(MsgKind::Error, line);
+  return cs.KindHeadW(MsgKind::Error) + cs.HeadW[10] + IntToWStr(line + 1);
+}
+std::string Quote(std::string s) { return QuoteLocA(std::move(s)); }
+std::wstring Quote(std::wstring s) { return QuoteLocW(std::move(s)); }
+
+void Keep(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> texts) {
+  TMsgRecW rec;
+  rec.Kind = kMsgError;
+  rec.Line = line;
+  rec.Head = MsgStoreP->Head(0, Lg(cs));
+  size_t k = 0;
+  for (const std::wstring& t : texts) rec.Text[k++] = t;
+  MsgStoreP->Append(rec);
+}
+
+template <class Ch>
+void KeepIfWide(const TCorrectScode& cs, int line, const std::basic_string<Ch>& text) {
+  if constexpr (std::is_same_v<Ch, wchar_t>) {
+    Keep(cs, line, {text});
+  }
+}
+
+// The glued comment mark: the mnemonic must end the code part of the raw line, right
+// before its comment mark. A mnemonic that only appears inside a comment or a
+// character constant ("; see RET;") is no find.
+template <class Ch>
+bool GluedToCommentMark(std::basic_string_view<Ch> raw, std::string_view mnemonic) {
+  bool quoted = false;
+  for (size_t k = 0; k < raw.size(); ++k) {
+    if (raw[k] == Ch('\'')) {
+      quoted = !quoted;
+    } else if (raw[k] == Ch(';') && !quoted) {
+      if (k < mnemonic.size() + 1) return false;
+      Ch before = raw[k - mnemonic.size() - 1];
+      return (before == Ch(' ') || before == Ch('\t')) &&
+             EqAscii(raw.substr(k - mnemonic.size(), mnemonic.size()), mnemonic);
+    }
+  }
+  return false;
+}
+
+// The first no-operand mnemonic inside the opcode whose blank or tab form with a
+// glued semicolon stands in the raw line; empty when there is none.
+template <class Ch>
+std::string_view GluedMnemonic(std::basic_string_view<Ch> op, std::basic_string_view<Ch> raw) {
+  for (std::string_view m : kNoOperand) {
+    if (FindAscii(op, m) == op.npos) continue;
+    return GluedToCommentMark(raw, m) ? m : std::string_view();
+  }
+  return {};
+}
+
+template <class Ch>
+std::basic_ostream<Ch>& Con() {
+  if constexpr (std::is_same_v<Ch, char>) {
+    return plat::ConA();
+  } else {
+    return plat::ConW();
+  }
+}
+
+// The comma hint. The wide member ends its line, the narrow ones leave it open.
+template <class Ch>
+void ReportComma(TCorrectScode& cs, int line, bool endLine) {
+  const int lang = Lg(cs);
+  auto& os = Con<Ch>();
+  os << LineHead(cs, line, Ch());
+  if (lang != 0) os << ": ";
+  os << kComma[lang].Get<Ch>();
+  if (endLine) os << std::endl;
+  cs.Count(MsgKind::Error);
+}
+
+template <class Ch>
+void ReportSmall(TCorrectScode& cs, int line, std::basic_string_view<Ch> op) {
+  const int lang = Lg(cs);
+  std::basic_string<Ch> text = kSmall[lang][0].Get<Ch>();
+  text += op;
+  text += kSmall[lang][1].Get<Ch>();
+  Con<Ch>() << LineHead(cs, line, Ch()) << ": " << text << std::endl;
+  KeepIfWide(cs, line, text);
+}
+
+// Program lines of a line-record engine, clipped to the store.
+template <class E>
+bool PrgLines(int prg, int& first, int& last) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  first = prgs[static_cast<size_t>(prg)].StartLine;
+  last = prgs[static_cast<size_t>(prg)].EndLine;
+  if (first < 0) first = 0;
+  const int n = static_cast<int>(E::Lines().size());
+  if (last >= n) last = n - 1;
+  return first <= last;
+}
+
+template <class E>
+int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
+  using Ch = typename E::Char;
+  auto& lines = E::Lines();
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
+  const auto& ln = lines[static_cast<size_t>(line)];
+  std::string_view m = GluedMnemonic<Ch>(ln.OpStr.view(), ln.SrcStr.view());
+  if (m.empty()) return 0;
+  const int lang = Lg(cs);
+  auto& os = Con<Ch>();
+  // The hint quotes the blank form, whichever form the line holds.
+  std::basic_string<Ch> q = Quote(Widen<Ch>(" ") + Widen<Ch>(m) + Widen<Ch>(";"));
+  if constexpr (E::wide) {
+    std::wstring first = q + kGluedW[lang][0];
+    os << cs.KindHeadW(MsgKind::Error) << first << std::endl;
+    for (int k = 1; k < 6; ++k) os << kGluedW[lang][k] << std::endl;
+    Keep(cs, line, {first, kGluedW[lang][1], kGluedW[lang][2], kGluedW[lang][3], kGluedW[lang][4], kGluedW[lang][5]});
+  } else {
+    os << cs.KindHeadA(MsgKind::Error) << q << kGluedA[lang][0] << std::endl;
+    for (int k = 1; k < 4; ++k) os << kGluedA[lang][k] << std::endl;
+  }
+  cs.Count(MsgKind::Error);
+  return -1;
+}
+
+template <class E>
+int CkOpStrT(TCorrectScode& cs, int prg) {
+  using Ch = typename E::Char;
+  plat::SetUserLocale();
+  int first = 0, last = -1;
+  if (!PrgLines<E>(prg, first, last)) return 0;
+  auto& lines = E::Lines();
+  int i = first;
+  for (; i <= last; ++i) {
+    std::basic_string_view<Ch> op = lines[static_cast<size_t>(i)].OpStr.view();
+    if (!op.empty() && !InList(op, kKnown)) break;
+  }
+  if (i > last) return 0;
+
+  const int lang = Lg(cs);
+  auto& os = Con<Ch>();
+  const std::basic_string<Ch> op = lines[static_cast<size_t>(i)].OpStr.str();
+  const std::basic_string<Ch> unknown = Quote(op) + kUnknown[lang].Get<Ch>();
+  os << LineHead(cs, i, Ch()) << unknown << std::endl;
+  KeepIfWide(cs, i, unknown);
+  cs.Count(MsgKind::Error);
+
+  if constexpr (E::wide) {
+    ZenKakuSpaceAnalystNW(cs, op, static_cast<unsigned>(i));
+  } else {
+    AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(i));
+  }
+  if (HasZenSpace(std::basic_string_view<Ch>(op))) {
+    const std::basic_string<Ch> text = kZenSpace[E::wide ? 0 : 1][lang].template Get<Ch>();
+    os << text << std::endl;
+    KeepIfWide(cs, i, text);
+    cs.Count(MsgKind::Error);
+  }
+  // The hint counts one error itself; the mistake it explains counts one more.
+  if (RemoveNoOprndOpSemiColnT<E>(cs, i) < 0) cs.Count(MsgKind::Error);
+  if (HasSmallLetter(std::basic_string_view<Ch>(op))) {
+    ReportSmall<Ch>(cs, i, op);
+    cs.Count(MsgKind::Error);
+  }
+  if constexpr (E::wide) {
+    AnalystOPNWCS(cs, i);
+  } else if (!op.empty() && op.back() == ',') {
+    ReportComma<char>(cs, i, false);
+  }
+  return -cs.ErrorKazu;
+}
+
+// NH rows: a row is at most 80 characters; the end row starts with 0xFF.
+bool IsEndRow(const char* row) { return static_cast<unsigned char>(row[0]) == 0xFF; }
+size_t RowLen(const char* row) { return strnlen(row, sizeof BasicDataP->ChHLine[0]); }
+
+void ReportTooLong(TCorrectScode& cs, int row, std::string_view head) {
+  const int lang = Lg(cs);
+  std::string q = QuoteA(std::string(head));
+  auto& os = plat::ConA();
+  os << cs.LineHeadA(MsgKind::Error, row);
+  if (lang == 0) {
+    os << IntToStrA(static_cast<int>(kNhOpMax)) << kTooLong[0][0] << q << kTooLong[0][1];
+  } else {
+    os << q << kTooLong[1][0] << IntToStrA(static_cast<int>(kNhOpMax)) << kTooLong[1][1];
+  }
+  os << std::endl;
+  cs.Count(MsgKind::Error);
+}
+
+// Fills the opcode table from every row of the file; false after an opcode longer
+// than the table allows (reported).
+bool FillOpTableNH(TCorrectScode& cs) {
+  int r = 0;
+  for (; r < kNhLines && !IsEndRow(BasicDataP->ChHLine[r]); ++r) {
+    const char* row = BasicDataP->ChHLine[r];
+    const size_t len = RowLen(row);
+    char* entry = cs.OpChH[r];
+    if (len == 1 && row[0] == ' ') {
+      entry[0] = '\0';
+      cs.word_kazu[r] = 0;
+      continue;
+    }
+    const char* blank = static_cast<const char*>(std::memchr(row, ' ', len));
+    if (blank == nullptr) continue;
+    size_t k = 0;
+    for (const char* p = blank + 1; p < row + len && *p != ' '; ++p) {
+      entry[k++] = *p;
+      if (k > kNhOpMax) {
+        entry[k] = '\0';
+        ReportTooLong(cs, r, std::string_view(entry, k));
+        return false;
+      }
+    }
+    entry[k] = '\0';
+  }
+  if (r < kNhLines) cs.OpChH[r][0] = static_cast<char>(0xFF);
+  return true;
+}
+
+bool IsDcDs(const char* op) { return std::strcmp(op, "DC") == 0 || std::strcmp(op, "DS") == 0; }
+
+}  // namespace
+
+int CkOpStrNW(TCorrectScode& cs, int prg) { return CkOpStrT<EngineNWW>(cs, prg); }
+int CkOpStrNACS(int prg) { return CkOpStrT<EngineNA>(*CorrectScodeP, prg); }
+
+int RemoveNoOprndOpSemiColnNW(TCorrectScode& cs, int line) { return RemoveNoOprndOpSemiColnT<EngineNWW>(cs, line); }
+int RemoveNoOprndOpSemiColnNACS(TCorrectScode& cs, int line) { return RemoveNoOprndOpSemiColnT<EngineNA>(cs, line); }
+
+int AnalystOPNWCS(TCorrectScode& cs, int line) {
+  auto& lines = BasicDataP->vecSrcW;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
+  // The whole opcode is looked at, however long it is.
+  const auto& op = lines[static_cast<size_t>(line)].OpStr;
+  if (op.empty() || op.back() != L',') return 0;
+  ReportComma<wchar_t>(cs, line, true);
+  return 1;
+}
+
+int AnalystOP(TCorrectScode& cs, int line) {
+  if (line < 0 || line >= kNhLines) return 0;
+  std::string_view op(cs.OpChH[line], strnlen(cs.OpChH[line], sizeof cs.OpChH[line]));
+  if (!InList(op, kGluedNHOps)) return 0;
+  for (const char* text : kGluedNH[Lg(cs)]) {
+    if (text[0] == '\0') break;
+    plat::ConA() << text << std::endl;
+  }
+  return 1;
+}
+
+int op30(TCorrectScode& cs, int prg) {
+  if (!FillOpTableNH(cs)) return 1;
+  const int lang = Lg(cs);
+  auto& os = plat::ConA();
+  const int s = cs.CurStartLine;
+  const int e = cs.CurEndLine < kNhLines ? cs.CurEndLine : kNhLines - 1;
+  const int from = s + 1 < 0 ? 0 : s + 1;
+  for (int i = from; i < e; ++i) {
+    std::string_view op(cs.OpChH[i], strnlen(cs.OpChH[i], sizeof cs.OpChH[i]));
+    if (op.empty() || InList(op, kKnownNH)) continue;
+    os << LineHead(cs, i, char()) << ": ";
+    if (lang == 0) {
+      os << QuoteLocA(std::string(op)) << kUnknown[0].a;
+    } else {
+      os << kUnknownNhEn[0] << op << kUnknownNhEn[1];
+    }
+    os << std::endl;
+    ZenKakuSpaceAnalyst(cs, std::string(op).c_str(), i);
+    AnalystOP(cs, i);
+    if (HasSmallLetter(op)) {
+      os << LineHead(cs, i, char()) << ": " << kSmall[lang][0].a << op << kSmall[lang][1].a << std::endl;
+    }
+    cs.Count(MsgKind::Error);
+    if (op.back() == ',') ReportComma<char>(cs, i, false);
+    // Four errors are enough to start mending; more would scroll the first away.
+    if (cs.ErrorKazu > 3) return 1;
+  }
+  if (cs.ErrorKazu > 0) return 1;
+
+  int f = e < 0 ? 0 : e;
+  for (int i = from; i < e; ++i) {
+    if (IsDcDs(cs.OpChH[i])) {
+      f = i;
+      break;
+    }
+  }
+  cs.CurDefLine = f;
+  if (prg >= 0 && prg < kNhPrgSlots) {
+    cs.DefLineList[prg] = f;
+    BasicDataP->DefLineList[prg] = f;
+  }
+  for (int i = f; i < e; ++i) {
+    if (cs.OpChH[i][0] == '\0' || IsDcDs(cs.OpChH[i])) continue;
+    os << cs.LineHeadA(MsgKind::Error, i) << kDcDsPlace[lang] << std::endl;
+    cs.Count(MsgKind::Error);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,82 @@
+// Small pieces the operand passes share: texts from the CP932 message tables in the
+// character type of an engine, the line range of a program, and the character tests
+// the operand passes agree on.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace oprnd {
+
+// A message table keeps one CP932 text; the wide engines print it widened.
+template <class Ch>
+std::basic_string<Ch> Txt(const char* cp932) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::string(cp932);
+  } else {
+    return MbStrToWStr(cp932);
+  }
+}
+
+template <class Ch>
+std::basic_string<Ch> Num(long long n) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::to_string(n);
+  } else {
+    return std::to_wstring(n);
+  }
+}
+
+template <class Ch>
+bool IsBlankTab(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+
+template <class Ch>
+std::basic_string<Ch> Trim(std::basic_string<Ch> s) {
+  if constexpr (sizeof(Ch) == 1) {
+    return TrimA(std::move(s));
+  } else {
+    return TrimW(std::move(s));
+  }
+}
+
+// Compares a text of either width with an ASCII mnemonic.
+template <class Ch>
+bool SameAscii(std::basic_string_view<Ch> s, std::string_view ascii) {
+  if (s.size() != ascii.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != static_cast<Ch>(static_cast<unsigned char>(ascii[i]))) return false;
+  }
+  return true;
+}
+
+// The lines a per-program pass works on: from the START line up to, not including, the
+// END line, kept inside the line store. False for a program that does not exist.
+template <class E>
+bool PrgLines(int prg, int& from, int& to) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  int size = static_cast<int>(E::Lines().size());
+  from = prgs[prg].StartLine < 0 ? 0 : prgs[prg].StartLine;
+  to = prgs[prg].EndLine > size ? size : prgs[prg].EndLine;
+  return true;
+}
+
+// Appends the copy of a report of a wide engine to the message store.
+inline void StoreRecord(int kind, int line, int headIndex, int lang, const std::wstring& subject,
+                        const std::wstring& text1, const std::wstring& text2 = std::wstring()) {
+  TMsgRecW rec;
+  rec.Kind = kind;
+  rec.Line = line;
+  rec.Head = MsgStoreP->Head(headIndex, lang);
+  rec.Subject = subject;
+  rec.Text[0] = text1;
+  rec.Text[1] = text2;
+  MsgStoreP->Append(rec);
+}
+
+}  // namespace oprnd

@@ -1,0 +1,391 @@
+// Copying the operand text into each engine's operand area and cutting it into
+// operands. The cutting rules are one core shared by the three cutters; the cutters
+// differ only in their texts, stream and record, the splits only in where the text and
+// the slots live.
+#include "analysis/OprndSplit.h"
+
+#include <cstring>
+#include <string>
+
+#include "analysis/OprndCore.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+
+namespace {
+
+using oprnd::IsBlankTab;
+using oprnd::Txt;
+
+constexpr size_t kCopyRoom = kFixedOprndRoom - 25;  // characters copied into the fixed field
+constexpr size_t kRowRoom = kFixedOprndRoom - 1;    // characters a fixed operand row holds
+constexpr int kNhRowLen = 80;                       // characters an NH row holds
+
+// ---- the length warning of the fixed-field copy: [NW, NA][language] ----
+// %n the line number, %L the length of the operand text, %R the characters read.
+
+const char* const kLongLineFirst = "（規定の文字の長さ、文字数）＝（%R, %L）";
+
+const char* const kLongLineMsg[2][2] = {
+    {
+        "警告: %n行目：%L 文字ある。Plenkorの仕様の規定よりも長い行がある。 %R 文字まで読取り、"
+        "それ以降の文字は読み捨てる。",
+        "Warning: line %n: There are %L characters in the line. "
+        "The Spec. of Plenkor has a length limit in every line. "
+        "The assembler reads %R characters or less a line. "
+        "This might have caused an error for all your intention. ",
+    },
+    {
+        "警告: %n行目：仕様の規定よりも長い行がある。 %L 文字ある。%R 文字まで読取り、"
+        "それ以降の文字は読み捨てる。",
+        "Warning: line %n: There are %L characters in the line. "
+        "The Spec. of plenkor has a length limit in a line. "
+        "The assembler reads %R characters or less in a line. "
+        "This might have caused an error for all your intention. ",
+    },
+};
+
+// ---- the literal errors of the cutters: [NW, NA, NH][badly closed, unclosed][language] ----
+
+enum Cutter { kCutNW = 0, kCutNA = 1, kCutNH = 2 };
+
+const char* const kLiteralMsg[3][2][2] = {
+    {
+        {": リテラル文字定数が正しく閉じていない。 ", ": A literal charcter constant is not correctly closed. "},
+        {": リテラル文字定数が正しく閉じていない。", ": The literal string constant is not correctly closed. "},
+    },
+    {
+        {": リテラル文字定数が正しく閉じていない。 ", ": The literal charcter constant is not correctly closed. "},
+        {": リテラル文字定数が正しく閉じていない。", ": A literal character constant is not correctly closed. "},
+    },
+    {
+        {": リテラル文字定数が正しく閉じていない。 ", ": A literal charcter constant is not correctly closed. "},
+        {": リテラル文字定数が正しく閉じていない。", ": This literal character constant is not correctly closed. "},
+    },
+};
+
+template <class Ch>
+std::basic_string<Ch> Fill(std::basic_string<Ch> s, int n, size_t len) {
+  const std::basic_string<Ch> values[3] = {oprnd::Num<Ch>(n), oprnd::Num<Ch>(static_cast<long long>(len)),
+                                           oprnd::Num<Ch>(static_cast<long long>(kCopyRoom))};
+  const Ch keys[3] = {Ch('n'), Ch('L'), Ch('R')};
+  std::basic_string<Ch> out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == Ch('%') && i + 1 < s.size()) {
+      int k = 0;
+      while (k < 3 && keys[k] != s[i + 1]) ++k;
+      if (k < 3) {
+        out += values[k];
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(s[i]);
+  }
+  return out;
+}
+
+// ---- copy ----
+
+template <class E>
+int CopyToFixedField(int prg) {
+  using Ch = typename E::Char;
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  int lang = BasicDataP->IsEnglish() ? 1 : 0;
+  int longLines = 0;
+  for (int i = from; i < to && longLines < 2; ++i) {
+    size_t len = lines[i].OprndComStr.size();
+    if (len <= kCopyRoom) continue;
+    if (++longLines > 1) break;
+    if constexpr (E::wide) E::Con() << Fill(Txt<Ch>(kLongLineFirst), i + 1, len) << std::endl;
+    E::Con() << Fill(Txt<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang]), i + 1, len) << std::endl;
+  }
+  for (int i = from; i < to; ++i) lines[i].OprndComChH = lines[i].OprndComStr.substr(0, kCopyRoom);
+  return 0;
+}
+
+// AP copies every line of the range, WP only the lines that have an opcode.
+template <class E>
+int CopyToHeapBuffer(int prg, bool onlyWithOpcode) {
+  using Ch = typename E::Char;
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    auto& line = lines[i];
+    if (onlyWithOpcode && line.OpStr.empty()) continue;
+    line.OprndComLen = line.OprndComStr.size();
+    if (line.NewOprndComChHP(Txt<Ch>("CopyOprndComStrToChH 3BD")) < 0) continue;
+    line.OprndComChHP = line.OprndComStr;
+  }
+  return 0;
+}
+
+// ---- cutting one operand ----
+
+enum class Cut { Next, End, BadClose, Unclosed };
+
+// Appends the operand that starts at tp to slot, by the cutting rules; tp ends after
+// what was read. A literal character constant ='...' is taken whole.
+template <class Ch>
+Cut CutOne(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, size_t& tp) {
+  const size_t n = text.size();
+  while (tp < n) {
+    Ch c = text[tp];
+    if (IsBlankTab(c)) {
+      size_t j = tp;
+      while (j < n && IsBlankTab(text[j])) ++j;
+      if (j < n && text[j] == Ch(',')) {
+        tp = j;
+        continue;
+      }
+      ++tp;
+      return Cut::Next;
+    }
+    if (c == Ch(',')) {
+      slot.push_back(c);
+      ++tp;
+      while (tp < n && IsBlankTab(text[tp])) ++tp;
+      return Cut::Next;
+    }
+    if (c == Ch('=') && tp + 1 < n && text[tp + 1] == Ch('\'')) {
+      slot.append(text, tp, 2);
+      tp += 2;
+      for (;;) {
+        if (tp >= n) return Cut::Unclosed;
+        if (text[tp] == Ch('\'')) {
+          if (tp + 1 < n && text[tp + 1] == Ch('\'')) {
+            slot.append(text, tp, 2);
+            tp += 2;
+            continue;
+          }
+          if (tp + 1 < n && !IsBlankTab(text[tp + 1]) && text[tp + 1] != Ch(',')) return Cut::BadClose;
+          slot.push_back(text[tp++]);
+          break;
+        }
+        slot.push_back(text[tp++]);
+      }
+      continue;
+    }
+    slot.push_back(c);
+    ++tp;
+  }
+  return Cut::End;
+}
+
+int SlotIndex(int s) { return s < 1 ? 1 : (s > 4 ? 4 : s); }
+
+// Runs the core for slot *s and advances the cutter state; reports nothing.
+template <class Ch>
+Cut CutStep(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, int* s, int* slotPos, int* textPos) {
+  size_t keep = *slotPos < 0 ? 0 : static_cast<size_t>(*slotPos);
+  if (slot.size() > keep) slot.resize(keep);
+  size_t tp = *textPos < 0 ? 0 : static_cast<size_t>(*textPos);
+  Cut r = CutOne(text, slot, tp);
+  *textPos = static_cast<int>(tp);
+  if (r == Cut::Next || r == Cut::End) {
+    ++*s;
+    *slotPos = 0;
+  } else {
+    *slotPos = static_cast<int>(slot.size());
+  }
+  return r;
+}
+
+template <class Ch>
+void ReportLiteral(TCorrectScode& cs, Cutter who, Cut r, int line, const std::basic_string<Ch>& text) {
+  int lang = cs.IsEnglish() ? 1 : 0;
+  std::basic_string<Ch> msg = Txt<Ch>(kLiteralMsg[who][r == Cut::BadClose ? 0 : 1][lang]);
+  if constexpr (sizeof(Ch) > 1) {
+    std::wstring quoted = QuoteW(text);
+    plat::ConW() << cs.LineHeadW(MsgKind::Error, line) << quoted << msg << std::endl;
+    oprnd::StoreRecord(kMsgError, line, 0, lang, quoted, quoted + msg);
+  } else {
+    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteA(text) << msg << std::endl;
+  }
+  cs.Count(MsgKind::Error);
+}
+
+template <class Ch>
+bool CutWith(TCorrectScode& cs, Cutter who, int line, OprndSlots<Ch>& slots, int* s, int* slotPos, int* textPos) {
+  Cut r = CutStep(slots[0], slots[SlotIndex(*s)], s, slotPos, textPos);
+  if (r == Cut::Next) return false;
+  if (r != Cut::End) ReportLiteral(cs, who, r, line, slots[0]);
+  return true;
+}
+
+// ---- splitting one text into the slots ----
+
+// Cuts slots[0] into slots 1 to 4 (which start empty) and returns the slot number s at
+// the end: s - 1 operands were completed.
+template <class Ch, class CutFn>
+int SplitText(OprndSlots<Ch>& slots, CutFn cut) {
+  for (int k = 1; k <= 4; ++k) slots[k].clear();
+  int s = 1, slotPos = 0, textPos = 0;
+  while (static_cast<size_t>(textPos) < slots[0].size()) {
+    if (s > 3) {
+      slots[4] = slots[0].substr(textPos);
+      break;
+    }
+    if (cut(&s, &slotPos, &textPos)) break;
+  }
+  return s;
+}
+
+template <class E>
+bool IsDc(const typename E::Line& line) {
+  return oprnd::SameAscii<typename E::Char>(line.OpStr.view(), "DC");
+}
+
+// NA, NaW, NWW: the fixed field into the fixed rows and Split1Str..Split3Str.
+template <class E, class CutFn>
+int SplitFixed(int prg, CutFn cutter) {
+  using Ch = typename E::Char;
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    auto& line = lines[i];
+    if (IsDc<E>(line)) continue;
+    if (line.OprndComChH.empty()) {
+      for (int k = 1; k <= 4; ++k) line.OprndChH(k).clear();
+      continue;
+    }
+    OprndSlots<Ch> slots;
+    slots[0] = line.OprndComChH.str();
+    int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
+    line.OprndKazu = s - 1;
+    for (int k = 1; k <= 4; ++k) line.OprndChH(k) = slots[k].substr(0, kRowRoom);
+    line.Split1Str = line.Oprnd1ChH;
+    line.Split2Str = line.Oprnd2ChH;
+    line.Split3Str = line.Oprnd3ChH;
+  }
+  return 0;
+}
+
+// AP, WP: the heap copy into the buffers and Oprnd1Str..Oprnd4Str.
+template <class E, class CutFn>
+int SplitHeap(int prg, CutFn cutter) {
+  using Ch = typename E::Char;
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    auto& line = lines[i];
+    if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
+    OprndSlots<Ch> slots;
+    slots[0] = line.OprndComChHP.str();
+    int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
+    line.OprndKazu = s - 1;
+    for (int k = 1; k <= 4; ++k) line.OprndChHP(k) = slots[k];
+    line.Oprnd1Str = line.Oprnd1ChHP;
+    line.Oprnd2Str = line.Oprnd2ChHP;
+    line.Oprnd3Str = line.Oprnd3ChHP;
+    line.Oprnd4Str = line.Oprnd4ChHP;
+  }
+  return 0;
+}
+
+bool CutNW(int line, OprndSlots<wchar_t>& slots, int* s, int* sp, int* tp) {
+  return extract2mNW(*CorrectScodeP, line, slots, s, sp, tp);
+}
+
+bool CutNA(int line, OprndSlots<char>& slots, int* s, int* sp, int* tp) {
+  return ExtractOprnd4NA(*CorrectScodeP, &line, slots, s, sp, tp);
+}
+
+// ---- NH ----
+
+std::string NhRow(const char* row) { return std::string(row, strnlen(row, kNhRowLen)); }
+
+void SetNhRow(char* row, const std::string& text) {
+  size_t n = text.size() < static_cast<size_t>(kNhRowLen) ? text.size() : static_cast<size_t>(kNhRowLen);
+  std::memcpy(row, text.data(), n);
+  row[n] = '\0';
+}
+
+// The NH lines of program prg whose operands are split: START up to, not including, the
+// first DC or DS line, and the END line.
+template <class F>
+void ForNhOprndLines(const TCorrectScode& cs, int prg, F f) {
+  if (prg < 0 || prg >= kNhPrgSlots - 1) return;
+  auto valid = [](int l) { return l >= 0 && l < kNhLines; };
+  int from = cs.StartLineList[prg] < 0 ? 0 : cs.StartLineList[prg];
+  int def = cs.DefLineList[prg] > kNhLines ? kNhLines : cs.DefLineList[prg];
+  for (int l = from; l < def; ++l) f(l);
+  if (valid(cs.EndLineList[prg]) && cs.EndLineList[prg] >= def) f(cs.EndLineList[prg]);
+}
+
+}  // namespace
+
+int CopyOprndComStrToChH2NW(int prg) { return CopyToFixedField<EngineNWW>(prg); }
+int CopyOprndComStrToChH2NA(int prg) { return CopyToFixedField<EngineNA>(prg); }
+int CopyOprndComStrToChH_AP3BD(int prg) { return CopyToHeapBuffer<EngineAP>(prg, false); }
+int CopyOprndComStrToChWH_WP3BD(int prg) { return CopyToHeapBuffer<EngineWP>(prg, true); }
+
+int CopyOprndTextNH(TCorrectScode& cs, int prg) {
+  ForNhOprndLines(cs, prg, [&](int l) {
+    std::string row = NhRow(BasicDataP->ChHLine[l]);
+    int seen = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (IsBlankTab(row[i]) && ++seen == 2) {
+        SetNhRow(cs.OprndChH[l][0], row.substr(i + 1));
+        return;
+      }
+    }
+  });
+  return 0;
+}
+
+int SplitOprndsNW(int prg) { return SplitFixed<EngineNWW>(prg, CutNW); }
+int SplitOprndsNA(int prg) { return SplitFixed<EngineNA>(prg, CutNA); }
+int operand20m15AP_CS(int prg) { return SplitHeap<EngineAP>(prg, CutNA); }
+int operand20m15NWPCS(int prg) { return SplitHeap<EngineWP>(prg, CutNW); }
+
+int SplitOprndsNH(TCorrectScode& cs, int prg) {
+  ForNhOprndLines(cs, prg, [&](int l) {
+    char(&rows)[5][81] = cs.OprndChH[l];
+    if (NhRow(rows[0]).empty()) {
+      cs.OprndKazuN[l] = 0;
+      for (int k = 1; k <= 4; ++k) rows[k][0] = '\0';
+      return;
+    }
+    for (int k = 1; k <= 4; ++k) rows[k][0] = '\0';
+    int s = 1, slotPos = 0, textPos = 0;
+    std::string text = NhRow(rows[0]);
+    while (static_cast<size_t>(textPos) < text.size()) {
+      if (s > 3) {
+        SetNhRow(rows[4], text.substr(textPos));
+        break;
+      }
+      if (ExtractOprnd4N(cs, &l, &s, &slotPos, &textPos)) break;
+    }
+    cs.OprndKazuN[l] = s - 1;
+    for (int k = s; k <= 4 && s <= 3; ++k) rows[k][0] = '\0';
+  });
+  return 0;
+}
+
+bool extract2mNW(TCorrectScode& cs, int line, OprndSlots<wchar_t>& slots, int* s, int* slotPos, int* textPos) {
+  return CutWith(cs, kCutNW, line, slots, s, slotPos, textPos);
+}
+
+bool ExtractOprnd4NA(TCorrectScode& cs, const int* line, OprndSlots<char>& slots, int* s, int* slotPos, int* textPos) {
+  return CutWith(cs, kCutNA, *line, slots, s, slotPos, textPos);
+}
+
+bool ExtractOprnd4N(TCorrectScode& cs, const int* line, int* s, int* slotPos, int* textPos) {
+  int l = *line;
+  if (l < 0 || l >= kNhLines) return true;
+  char(&rows)[5][81] = cs.OprndChH[l];
+  std::string text = NhRow(rows[0]);
+  int k = SlotIndex(*s);
+  std::string slot = NhRow(rows[k]);
+  Cut r = CutStep(text, slot, s, slotPos, textPos);
+  SetNhRow(rows[k], slot);
+  if (r == Cut::Next) return false;
+  if (r != Cut::End) ReportLiteral(cs, kCutNH, r, l, text);
+  return true;
+}

@@ -1,0 +1,220 @@
+// Cleaning the operand-and-comment text by the class of the opcode. The narrow and the
+// wide cleaning share their helpers (one template per helper); the class tests are one
+// table of mnemonics read by both widths.
+#include "analysis/OprndTrim.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "analysis/Comments.h"
+#include "analysis/OprndCore.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/Engines.h"
+
+namespace {
+
+using oprnd::SameAscii;
+
+const std::initializer_list<std::string_view> kJumpOps = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
+const std::initializer_list<std::string_view> kRAdrOps = {"LD",  "ST",  "LAD", "ADDA", "ADDL", "SUBA",
+                                                          "SUBL", "AND", "OR",  "XOR",  "SLA",  "SRA",
+                                                          "SLL", "SRL", "CPA", "CPL"};
+const std::initializer_list<std::string_view> kNoOprndOps = {"RPUSH", "RPOP", "RET", "NOP", "END"};
+const std::initializer_list<std::string_view> kOneOprndOps = {"START", "POP", "DS", "IN", "OUT"};
+const std::initializer_list<std::string_view> kAdrOnlyOps = {"CALL", "PUSH", "SVC"};
+
+template <class Ch>
+bool InList(std::basic_string_view<Ch> op, std::initializer_list<std::string_view> list) {
+  for (std::string_view m : list) {
+    if (SameAscii(op, m)) return true;
+  }
+  return false;
+}
+
+template <class Ch>
+bool IsNoOrOneOprndOp(std::basic_string_view<Ch> op) {
+  return InList(op, kNoOprndOps) || InList(op, kOneOprndOps);
+}
+
+// The address class is the same set of mnemonics in both widths (the narrow cleaning
+// spells it out as jump, CALL/PUSH/SVC, register-address).
+template <class Ch>
+bool IsAdrOprndOp(std::basic_string_view<Ch> op) {
+  return InList(op, kRAdrOps) || InList(op, kAdrOnlyOps) || InList(op, kJumpOps);
+}
+
+// Before the first apostrophe or after the last one; a text without an apostrophe is
+// outside all along.
+template <class Ch>
+struct QuotedPart {
+  size_t first, last;
+  explicit QuotedPart(const std::basic_string<Ch>& s)
+      : first(s.find(Ch('\''))), last(s.rfind(Ch('\''))) {}
+  bool Outside(size_t i) const { return first == std::basic_string<Ch>::npos || i < first || i > last; }
+};
+
+template <class Ch>
+std::basic_string<Ch> TabToBlank(std::basic_string<Ch> s) {
+  QuotedPart<Ch> q(s);
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == Ch('\t') && q.Outside(i)) s[i] = Ch(' ');
+  }
+  return s;
+}
+
+template <class Ch>
+std::basic_string<Ch> SqueezeBlank(const std::basic_string<Ch>& s) {
+  QuotedPart<Ch> q(s);
+  std::basic_string<Ch> out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    bool runGoesOn = s[i] == Ch(' ') && i > 0 && s[i - 1] == Ch(' ') && q.Outside(i) && q.Outside(i - 1);
+    if (!runGoesOn) out.push_back(s[i]);
+  }
+  return out;
+}
+
+// Only after the last apostrophe, and only when there is one: a text of plain operands
+// keeps the blanks that the split reads as separators.
+template <class Ch>
+std::basic_string<Ch> CutBlankComma(std::basic_string<Ch> s) {
+  size_t last = s.rfind(Ch('\''));
+  if (last == std::basic_string<Ch>::npos) return s;
+  std::basic_string<Ch> tail = s.substr(last + 1);
+  std::basic_string<Ch> out;
+  out.reserve(tail.size());
+  for (size_t i = 0; i < tail.size(); ++i) {
+    if (tail[i] == Ch(' ')) {
+      size_t j = tail.find_first_not_of(Ch(' '), i);
+      bool nextToComma = (j != std::basic_string<Ch>::npos && tail[j] == Ch(',')) || (!out.empty() && out.back() == Ch(','));
+      if (nextToComma) {
+        i = (j == std::basic_string<Ch>::npos ? tail.size() : j) - 1;
+        continue;
+      }
+    }
+    out.push_back(tail[i]);
+  }
+  s.resize(last + 1);
+  return s + out;
+}
+
+// Runs of blanks lose every second blank: search for two blanks, drop one, go on after
+// the one that stays. Each call shortens a run once more.
+template <class Ch>
+std::basic_string<Ch> HalveBlankRuns(std::basic_string<Ch> s) {
+  const Ch two[] = {Ch(' '), Ch(' '), Ch()};
+  size_t p = s.find(two);
+  while (p != std::basic_string<Ch>::npos) {
+    s.erase(p, 1);
+    p = s.find(two, p + 1);
+  }
+  return s;
+}
+
+template <class Ch>
+std::basic_string<Ch> AllTabsToBlank(std::basic_string<Ch> s) {
+  for (Ch& c : s) {
+    if (c == Ch('\t')) c = Ch(' ');
+  }
+  return s;
+}
+
+enum class Cleaning { NoOrOne, Dc, Adr, None };
+
+template <class Ch>
+Cleaning ClassOf(std::basic_string_view<Ch> op) {
+  if (IsNoOrOneOprndOp(op)) return Cleaning::NoOrOne;
+  if (SameAscii(op, "DC")) return Cleaning::Dc;
+  if (IsAdrOprndOp(op)) return Cleaning::Adr;
+  return Cleaning::None;
+}
+
+std::wstring CleanW(Cleaning c, std::wstring s) {
+  switch (c) {
+    case Cleaning::NoOrOne: return TrimW(HalveBlankRuns(AllTabsToBlank(CutAtSemicolonW(std::move(s)))));
+    case Cleaning::Dc: return TrimW(CutBlankCommaW(SqueezeBlankW(TabToBlankW(CutSemicolonW(std::move(s))))));
+    case Cleaning::Adr: return TrimW(SqueezeBlankW(TabToBlankW(CutSemicolonW(std::move(s)))));
+    case Cleaning::None: break;
+  }
+  return s;
+}
+
+// The narrow cleaning closes up blanks next to commas in every class.
+std::string CleanA(Cleaning c, std::string s) {
+  switch (c) {
+    case Cleaning::NoOrOne:
+      return TrimA(CutBlankEqualA(CutBlankCommaA(HalveBlankRuns(AllTabsToBlank(CutAtSemicolonA(std::move(s)))))));
+    case Cleaning::Dc: return TrimA(CutBlankCommaA(SqueezeBlankA(TabToBlankA(CutSemicolonA(std::move(s))))));
+    case Cleaning::Adr:
+      return TrimA(CutBlankEqualA(CutBlankCommaA(SqueezeBlankA(TabToBlankA(CutSemicolonA(std::move(s)))))));
+    case Cleaning::None: break;
+  }
+  return s;
+}
+
+template <class E>
+int TrimZenOprndCom() {
+  using Ch = typename E::Char;
+  for (auto& line : E::Lines()) {
+    if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
+    Cleaning c = ClassOf<Ch>(line.OpStr.view());
+    if constexpr (E::wide) {
+      if (c != Cleaning::None) line.OprndComStr = CleanW(c, line.OprndComStr.str());
+    } else {
+      if (c == Cleaning::None) {
+        E::Con() << "Prg. Error: " << line.OpStr << " is not an op code " << "defined in casl2." << std::endl;
+      } else {
+        line.OprndComStr = CleanA(c, line.OprndComStr.str());
+      }
+    }
+  }
+  return 0;
+}
+
+template <class E>
+int TrimSrcLines(int prg) {
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    if (!lines[i].OprndComStr.empty()) lines[i].OprndComStr = oprnd::Trim(lines[i].OprndComStr.str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsJumpOpA(const std::string& op) { return InList<char>(op, kJumpOps); }
+bool IsJumpOpW(const std::wstring& op) { return InList<wchar_t>(op, kJumpOps); }
+bool IsRAdrOpA(const std::string& op) { return InList<char>(op, kRAdrOps); }
+bool IsRAdrOpW(const std::wstring& op) { return InList<wchar_t>(op, kRAdrOps); }
+bool IsNoOprndOpW(const std::wstring& op) { return InList<wchar_t>(op, kNoOprndOps); }
+bool IsNoOrOneOprndOpA(const std::string& op) { return IsNoOrOneOprndOp<char>(op); }
+bool IsNoOrOneOprndOpW(const std::wstring& op) { return IsNoOrOneOprndOp<wchar_t>(op); }
+bool IsAdrOprndOpW(const std::wstring& op) { return IsAdrOprndOp<wchar_t>(op); }
+
+std::wstring TabToBlankW(std::wstring s) { return TabToBlank(std::move(s)); }
+std::string TabToBlankA(std::string s) { return TabToBlank(std::move(s)); }
+std::wstring SqueezeBlankW(std::wstring s) { return SqueezeBlank(s); }
+std::string SqueezeBlankA(std::string s) { return SqueezeBlank(s); }
+std::wstring CutBlankCommaW(std::wstring s) { return CutBlankComma(std::move(s)); }
+std::string CutBlankCommaA(std::string s) { return CutBlankComma(std::move(s)); }
+
+// A blank next to "=" is left where it is: the wide engines have no such step, and a
+// blank before "=" is the separator the split cuts at, so keeping it lets the narrow
+// and the wide engines cut the same operands.
+std::string CutBlankEqualA(std::string s) { return s; }
+
+int TrimZenOprndComNW() { return TrimZenOprndCom<EngineNWW>(); }
+int TrimZenOprndComNACS() { return TrimZenOprndCom<EngineNA>(); }
+int TrimSrcLinesW(int prg) { return TrimSrcLines<EngineNWW>(prg); }
+int TrimSrcLinesA(int prg) { return TrimSrcLines<EngineNA>(prg); }
+
+int SetComFromOprndComA(int line) {
+  auto& lines = BasicDataP->vecSrcA;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
+  SrcDataA& l = lines[line];
+  if (!l.OprndComStr.empty() && l.ComStr.empty()) l.ComStr = TrimZenA(l.OprndComStr.str());
+  return 0;
+}

@@ -1,0 +1,196 @@
+// The first passes over a freshly read file. The line-record engines share one
+// template per pass over the character type; NH squeezes its fixed rows on its own.
+#include "analysis/PrePass.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "analysis/StartEndScan.h"
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// ---- texts: [language], 0 Japanese, 1 English; each entry one console line ----
+
+const wchar_t* const kEmptyW[2] = {
+    L"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ",
+    L"Error: The source code is empty.  The assembler is ready to go!",
+};
+const char* const kEmptyA[2][2] = {
+    {"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ", nullptr},
+    {"Error: The source code is empty.", "  The assembler is ready to go! "},
+};
+// NH prints the English pair on one line and ends neither.
+const char* const kEmptyNH[2] = {
+    "アセンブラは準備完了、 ソースコードの記述がない。 ",
+    "The assembler is ready to go! "
+    "But the source code is empty. ",
+};
+
+int Lang(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
+
+// The two line stores with the trim of their character type.
+struct WideStore : LineStoreTraits<wchar_t> {
+  static std::wstring TrimRight(std::wstring s) { return TrimRightW(std::move(s)); }
+};
+struct NarrowStore : LineStoreTraits<char> {
+  static std::string TrimRight(std::string s) { return TrimRightA(std::move(s)); }
+};
+
+// Tabs before the first apostrophe are blanks. After it, a tab inside a character
+// constant is a character of the constant and stays; one between constants is a
+// blank; the comment is left as written.
+template <class Ch>
+bool TabsToBlanks(std::basic_string<Ch>& s) {
+  bool changed = false;
+  const size_t firstQuote = s.find(Ch('\''));
+  bool inQuote = false;
+  bool inComment = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    Ch c = s[i];
+    if (c == Ch('\'') && !inComment) {
+      inQuote = !inQuote;
+    } else if (c == Ch(';') && !inQuote) {
+      inComment = true;
+    }
+    if (c != Ch('\t')) continue;
+    if (i < firstQuote || (!inQuote && !inComment)) {
+      s[i] = Ch(' ');
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+template <class Store>
+int TabToSpace() {
+  using Str = typename Store::Str;
+  for (auto& line : Store::Lines()) {
+    if (line.WorkStr.empty()) continue;
+    Str s = line.WorkStr;
+    if (TabsToBlanks(s)) line.WorkStr = s;
+  }
+  return 0;
+}
+
+template <class Ch>
+size_t FirstNonBlank(std::basic_string_view<Ch> s) {
+  size_t f = 0;
+  while (f < s.size() && kw::IsBlankTab(s[f])) ++f;
+  return f;
+}
+
+// Steps shared by editNWB and editNA: empty the blank lines, move whole-line
+// comments into the comment, trim, squeeze a leading run. True when any line is left
+// with a working text.
+template <class Store>
+bool EditLines() {
+  using Ch = typename Store::Char;
+  using Str = typename Store::Str;
+  auto& lines = Store::Lines();
+  for (auto& line : lines) {
+    if (line.WorkStr.empty()) continue;
+    std::basic_string_view<Ch> w = line.WorkStr;
+    size_t f = FirstNonBlank(w);
+    if (f == w.size()) {
+      line.SrcStr.clear();
+      line.WorkStr.clear();
+      line.ComStr.clear();
+    } else if (w[f] == Ch(';')) {
+      Str trimmed = Store::TrimRight(Str(w));
+      line.ComStr = trimmed.substr(f);
+      line.WorkStr.clear();
+    } else {
+      Str trimmed = Store::TrimRight(Str(w));
+      if (trimmed.size() != w.size()) line.WorkStr = trimmed;
+    }
+  }
+  bool any = false;
+  for (auto& line : lines) {
+    if (line.WorkStr.empty()) continue;
+    any = true;
+    std::basic_string_view<Ch> w = line.WorkStr;
+    size_t f = FirstNonBlank(w);
+    if (f >= 2) line.WorkStr = Str(1, Ch(' ')) + Str(w.substr(f));
+  }
+  return any;
+}
+
+}  // namespace
+
+int TabToSpaceW() { return TabToSpace<WideStore>(); }
+int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
+
+int editNWB() {
+  plat::SetUserLocale();
+  for (auto& line : BasicDataP->vecSrcW) line.WorkStr = line.SrcStr;
+  if (EditLines<WideStore>()) return 0;
+  const int lang = Lang(*BasicDataP);
+  plat::ConW() << kEmptyW[lang] << std::endl;
+  TMsgRecW rec;
+  rec.Kind = kMsgError;
+  rec.Head = MsgStoreP->Head(0, lang);
+  rec.Text[0] = kEmptyW[lang];
+  MsgStoreP->Append(rec);
+  EngineDataP->Count(MsgKind::Error);
+  return 1;
+}
+
+int editNA() {
+  if (EditLines<NarrowStore>()) return 0;
+  const int lang = Lang(*BasicDataP);
+  for (const char* text : kEmptyA[lang]) {
+    if (text != nullptr) plat::ConA() << text << std::endl;
+  }
+  EngineDataP->Count(MsgKind::Error);
+  return 1;
+}
+
+// NH: each raw row is copied with its first two runs of blanks and tabs squeezed to
+// one blank each; from the third run on the row is copied as it stands. A row never
+// grows, so it always fits.
+int editN() {
+  TEngineData& ed = *EngineDataP;
+  TBasicData& bd = *BasicDataP;
+  int n = 0;
+  for (; n < kNhLines && !kw::IsEndRowNH(ed.ChHLineRaw[n]); ++n) {
+    std::string_view raw = kw::RowNH(ed.ChHLineRaw[n]);
+    char* out = bd.ChHLine[n];
+    size_t o = 0;
+    int runs = 0;
+    for (size_t i = 0; i < raw.size();) {
+      if (!kw::IsBlankTab(raw[i])) {
+        out[o++] = raw[i++];
+        continue;
+      }
+      if (++runs >= 3) {
+        while (i < raw.size()) out[o++] = raw[i++];
+        break;
+      }
+      out[o++] = ' ';
+      while (i < raw.size() && kw::IsBlankTab(raw[i])) ++i;
+    }
+    out[o] = '\0';
+    // Whole-line comments leave the row; their text is kept nowhere.
+    if (out[0] == ';' || (kw::IsBlankTab(out[0]) && out[1] == ';')) out[0] = '\0';
+  }
+  bd.ChHLine[n][0] = static_cast<char>(0xFF);
+
+  for (int i = 0; i < n; ++i) {
+    std::string_view row = kw::RowNH(bd.ChHLine[i]);
+    if (FirstNonBlank(row) < row.size()) return 0;
+  }
+  const int lang = Lang(ed);
+  plat::ConA() << kEmptyNH[lang];
+  if (lang == 0) plat::ConA() << std::endl;
+  ed.Count(MsgKind::Error);
+  return 1;
+}

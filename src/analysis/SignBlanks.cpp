@@ -1,0 +1,245 @@
+// Blanks after a sign. One template serves the narrow and the wide steps; only the
+// texts, the stream and the message record differ. The search for a sign followed by a
+// blank looks only outside apostrophes: "+ " inside a character constant is a
+// character of the constant, not a sign.
+#include "analysis/SignBlanks.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "analysis/DirectiveHooks.h"
+#include "analysis/OprndCore.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+
+namespace {
+
+using oprnd::IsBlankTab;
+using oprnd::Txt;
+
+enum Step { kLiteralStep = 0, kSignStep = 1 };
+enum Width { kWide = 0, kNarrow = 1 };
+
+// [step][width][language] (0 Japanese, 1 English): the texts after the quoted working
+// text. Each entry holds up to two printed lines; an empty second entry prints none.
+const char* const kSignText[2][2][2][2] = {
+    {
+        {
+            {": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
+            {": There is a space just after =+, =-, or =#. "
+             "Remove off the space at the right side of the literal figure. ",
+             ""},
+        },
+        {
+            {": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
+            {": There is a space just after =+, =-, or =#. Remove off the space at the left side "
+             "of the literal figure.",
+             ""},
+        },
+    },
+    {
+        {
+            {": +, -, # 記号の直後に空白がある。", "記号の直後、数字の直前にある空白を取り除くこと。"},
+            {": There is a space just after +, -, or #. ", "Remove off the space at the left side of the figure."},
+        },
+        {
+            {": +, -, # 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
+            {": There is a space just after +, -, or #. Remove off the space at the left side of the figure.", ""},
+        },
+    },
+};
+
+// The text with every character inside a character constant masked, so that a sign
+// found in it stands outside apostrophes. A doubled apostrophe inside a constant turns
+// the state twice and so changes nothing.
+template <class Ch>
+std::basic_string<Ch> OutsideQuotes(const std::basic_string<Ch>& s) {
+  std::basic_string<Ch> out(s);
+  bool inside = false;
+  for (Ch& c : out) {
+    if (c == Ch('\'')) {
+      inside = !inside;
+      c = Ch('\0');
+    } else if (inside) {
+      c = Ch('\0');
+    }
+  }
+  return out;
+}
+
+// A sign (after "=" in the literal step) followed by a blank or a tab, outside
+// apostrophes.
+template <class Ch>
+bool HasBlankAfterSign(const std::basic_string<Ch>& text, Step step) {
+  std::basic_string<Ch> s = OutsideQuotes(text);
+  size_t signAt = step == kLiteralStep ? 1 : 0;
+  for (size_t i = signAt; i + 1 < s.size(); ++i) {
+    Ch c = s[i];
+    if (c != Ch('+') && c != Ch('-') && c != Ch('#')) continue;
+    if (step == kLiteralStep && s[i - 1] != Ch('=')) continue;
+    if (IsBlankTab(s[i + 1])) return true;
+  }
+  return false;
+}
+
+// Blanks and tabs right after the first "=" go; with nothing but them behind it, the
+// "=" goes too.
+template <class Ch>
+std::basic_string<Ch> CloseUpAfterEqual(const std::basic_string<Ch>& s, size_t eq) {
+  size_t next = eq + 1;
+  while (next < s.size() && IsBlankTab(s[next])) ++next;
+  if (next >= s.size()) return s.substr(0, eq);
+  return s.substr(0, eq + 1) + s.substr(next);
+}
+
+template <class E>
+void ReportSignBlank(TCorrectScode& cs, Step step, int line, const typename E::Str& text) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  int lang = cs.IsEnglish() ? 1 : 0;
+  const char* const* t = kSignText[step][E::wide ? kWide : kNarrow][lang];
+  Str first = Txt<Ch>(t[0]);
+  Str second = Txt<Ch>(t[1]);
+  if constexpr (E::wide) {
+    Str quoted = QuoteW(text);
+    E::Con() << cs.LineHeadW(MsgKind::Error, line) << quoted << first << std::endl;
+    if (!second.empty()) E::Con() << second << std::endl;
+    oprnd::StoreRecord(kMsgError, line, 0, lang, quoted, quoted + first, second);
+  } else {
+    E::Con() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(text) << first << std::endl;
+  }
+  cs.Count(MsgKind::Error);
+}
+
+// The literal step (with the close-up) or the sign step over one program; the first
+// faulty line is reported and ends the step.
+template <class E>
+int SignBlanks(int prg, Step step) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  int from = 0, to = 0;
+  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) {
+    Str text = lines[i].WorkStr.str();
+    if (text.empty()) continue;
+    size_t sign = step == kLiteralStep ? text.find(Ch('=')) : text.find_first_of(Txt<Ch>("+-#"));
+    if (sign == Str::npos) continue;
+    size_t apos = text.find(Ch('\''));
+    if (apos != Str::npos && apos < sign) continue;
+    if (step == kLiteralStep) {
+      text = CloseUpAfterEqual(text, sign);
+      lines[i].WorkStr = text;
+    }
+    if (HasBlankAfterSign(text, step)) {
+      ReportSignBlank<E>(*CorrectScodeP, step, i, text);
+      return -1;
+    }
+  }
+  return 0;
+}
+
+// ---- NH: the rows of a program edited in place ----
+
+constexpr int kNhRowLen = 80;  // characters a row holds before its terminator
+
+int NhRowLen(const char* row) { return static_cast<int>(strnlen(row, kNhRowLen)); }
+
+// The lines of program prg in the NH tables: START up to, not including, END.
+bool NhPrgLines(const TCorrectScode& cs, int prg, int& from, int& to) {
+  if (prg < 0 || prg >= kNhPrgSlots - 1) return false;
+  from = cs.StartLineList[prg] < 0 ? 0 : cs.StartLineList[prg];
+  to = cs.EndLineList[prg] > kNhLines ? kNhLines : cs.EndLineList[prg];
+  return true;
+}
+
+// Pass 1: the first "='" of the row, its text up to the closing apostrophe, and the
+// rest handed to the literal check. Nothing before the literal is dropped, so the
+// writing position equals the reading one when the literal check takes over.
+void EditLiteralRow(TCorrectScode& cs, int line) {
+  const char* row = BasicDataP->ChHLine[line];
+  int len = NhRowLen(row);
+  int start = -1;
+  for (int i = 0; i + 1 < len; ++i) {
+    if (row[i] == '=' && row[i + 1] == '\'') {
+      start = i;
+      break;
+    }
+  }
+  if (start < 0) return;
+  int r = start + 2;
+  // An apostrophe right after the opening one closes the literal at once.
+  if (r < len && row[r] != '\'') {
+    while (r < len) {
+      if (row[r] == '\'') {
+        if (r + 1 < len && row[r + 1] == '\'') {
+          r += 2;
+          continue;
+        }
+        break;
+      }
+      ++r;
+    }
+  }
+  int w = r;
+  literal2mNCS(cs, line, &w, &r);
+}
+
+// Pass 2: one blank or tab after a sign and next to a comma goes, a ';' ends the row;
+// from the first "=" on, and inside a character constant, the row stays as it is.
+void EditBlanksRow(int line) {
+  char* row = BasicDataP->ChHLine[line];
+  int len = NhRowLen(row);
+  int w = 0;
+  int r = 0;
+  auto blank = [&](int i) { return i < len && IsBlankTab(row[i]); };
+  while (r < len) {
+    char c = row[r];
+    if (c == '=') break;
+    if (c == ';') {
+      len = r;
+      break;
+    }
+    if (c == '\'') {
+      // A constant is copied whole, up to its closing apostrophe (or the row's end).
+      int close = r + 1;
+      while (close < len && row[close] != '\'') ++close;
+      int stop = close < len ? close + 1 : len;
+      while (r < stop) row[w++] = row[r++];
+      continue;
+    }
+    if ((c == '+' || c == '-') && blank(r + 1)) {
+      row[w++] = c;
+      r += 2;
+    } else if (IsBlankTab(c) && r + 1 < len && row[r + 1] == ',') {
+      row[w++] = c;
+      row[w++] = ',';
+      r += 2;
+      if (blank(r)) ++r;
+    } else if (c == ',' && blank(r + 1)) {
+      row[w++] = c;
+      r += 2;
+    } else {
+      row[w++] = row[r++];
+    }
+  }
+  while (r < len) row[w++] = row[r++];
+  row[w] = '\0';
+}
+
+}  // namespace
+
+int edit30cNW(int prg) { return SignBlanks<EngineNWW>(prg, kLiteralStep); }
+int edit50NW(int prg) { return SignBlanks<EngineNWW>(prg, kSignStep); }
+int edit30cNACS(int prg) { return SignBlanks<EngineNA>(prg, kLiteralStep); }
+int edit50NACS(int prg) { return SignBlanks<EngineNA>(prg, kSignStep); }
+
+int EditLiteralN(TCorrectScode& cs, int prg) {
+  int from = 0, to = 0;
+  if (!NhPrgLines(cs, prg, from, to)) return 0;
+  for (int l = from; l < to; ++l) EditLiteralRow(cs, l);
+  for (int l = from; l < to; ++l) EditBlanksRow(l);
+  return 0;
+}

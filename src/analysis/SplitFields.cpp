@@ -1,0 +1,184 @@
+// The field split is the same walk in every line-record engine; only what the
+// operand-and-comment text is copied into afterwards differs (the fixed row of
+// NaW/NWW with its 225-character room, the WP buffer, nothing for AP/NA).
+#include "analysis/SplitFields.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "store/BasicData.h"
+#include "store/Engines.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// The operand row of NaW/NWW keeps this much of a line; the rest is read past.
+constexpr size_t kOprndComRoom = kFixedOprndRoom - 25;
+
+// ---- message table: [language]; 0 Japanese, 1 English ----
+// The long-line warning, around the line number N, the length L and the room.
+struct LongLineText {
+  const wchar_t* beforeN;
+  const wchar_t* beforeL;
+  const wchar_t* beforeRoom;
+  const wchar_t* tail;
+};
+const LongLineText kLongLine[2] = {
+    {L"警告: ", L"行目：Plenkorの仕様よりも長い行がある。 ", L" 文字ある。", L" 文字まで読取り、それ以降の文字は読み捨てる。"},
+    // The English head takes "line " from the store's own wide heads.
+    {L"Warning: ", L": There are ",
+     L" characters in the line. The Spec. of Plenkor has a length limit for every line. The assembler reads ",
+     L" characters or less a line. This might have caused an error for all your intention. "},
+};
+
+template <class Ch>
+constexpr std::basic_string_view<Ch> kSeps = {};
+template <>
+constexpr std::basic_string_view<char> kSeps<char> = " \t";
+template <>
+constexpr std::basic_string_view<wchar_t> kSeps<wchar_t> = L" \t";
+
+std::string TrimLeftOf(std::string s) { return TrimLeftA(std::move(s)); }
+std::wstring TrimLeftOf(std::wstring s) { return TrimLeftW(std::move(s)); }
+
+// The lines of program prg, clipped to the line store; false when there are none.
+template <class E>
+bool PrgLines(int prg, size_t& first, size_t& last) {
+  auto& prgs = E::Prgs();
+  auto& lines = E::Lines();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size() || lines.empty()) return false;
+  const auto& p = prgs[static_cast<size_t>(prg)];
+  if (p.EndLine < 0 || p.StartLine > p.EndLine) return false;
+  first = p.StartLine < 0 ? 0 : static_cast<size_t>(p.StartLine);
+  last = static_cast<size_t>(p.EndLine);
+  if (last >= lines.size()) last = lines.size() - 1;
+  return first <= last;
+}
+
+template <class E, class F>
+void ForPrgLines(int prg, F f) {
+  size_t first = 0, last = 0;
+  if (!PrgLines<E>(prg, first, last)) return;
+  auto& lines = E::Lines();
+  for (size_t i = first; i <= last; ++i) f(lines[i], i);
+}
+
+// Label and rest: the label is what stands before the first blank or tab.
+template <class E>
+void SplitLabelAndRest(int prg) {
+  using Ch = typename E::Char;
+  ForPrgLines<E>(prg, [](typename E::Line& ln, size_t) {
+    if (ln.WorkStr.empty()) return;
+    std::basic_string_view<Ch> work = ln.WorkStr.view();
+    size_t d = work.find_first_of(kSeps<Ch>);
+    if (d == work.npos) {
+      ln.LabelStr = work;
+      ln.RestStr.clear();
+      return;
+    }
+    ln.LabelStr = work.substr(0, d);
+    ln.RestStr = TrimLeftOf(typename E::Str(work.substr(d + 1)));
+  });
+}
+
+template <class E>
+int TakeOutOpStrT(int prg) {
+  using Ch = typename E::Char;
+  ForPrgLines<E>(prg, [](typename E::Line& ln, size_t) {
+    if (ln.RestStr.empty()) {
+      ln.OpStr.clear();
+      return;
+    }
+    typename E::Str rest = TrimLeftOf(ln.RestStr.str());
+    ln.OpStr = rest.substr(0, rest.find_first_of(kSeps<Ch>));
+  });
+  return 0;
+}
+
+// What follows the opcode and its one separator, without leading blanks and tabs.
+template <class E>
+typename E::Str OprndComOf(const typename E::Line& ln) {
+  return TrimLeftOf(ln.RestStr.substr(ln.OpStr.size() + 1));
+}
+
+void WarnLongLine(size_t line, size_t len) {
+  const int lang = BasicDataP->LangFlag != 0 ? 1 : 0;
+  const LongLineText& t = kLongLine[lang];
+  std::wostream& os = plat::ConW();
+  os << t.beforeN;
+  if (lang != 0) os << BasicDataP->HeadW[10];
+  os << IntToWStr(static_cast<int>(line + 1)) << t.beforeL << IntToWStr(static_cast<int>(len)) << t.beforeRoom
+     << IntToWStr(static_cast<int>(kOprndComRoom)) << t.tail << std::endl;
+}
+
+}  // namespace
+
+int SplitLineFieldsW(int prg) {
+  SplitLabelAndRest<EngineNWW>(prg);
+  TakeOutOpStrW(prg);
+  TakeOutOprndComStrNW2(prg);
+  return 0;
+}
+
+int SplitLabelRestW(int prg) {
+  SplitLabelAndRest<EngineWP>(prg);
+  TakeOutOpStrW(prg);
+  TakeOutOprndComStrNWP2(prg);
+  return 0;
+}
+
+int SplitLineFieldsA(int prg) {
+  SplitLabelAndRest<EngineNA>(prg);
+  TakeOutOpStrA(prg);
+  TakeOutOprndComStrNA(prg);
+  return 0;
+}
+
+int TakeOutOpStrW(int prg) { return TakeOutOpStrT<EngineNWW>(prg); }
+int TakeOutOpStrA(int prg) { return TakeOutOpStrT<EngineNA>(prg); }
+
+int TakeOutOprndComStrNW2(int prg) {
+  bool warned = false;  // once per program: later long lines of it stay silent
+  ForPrgLines<EngineNWW>(prg, [&warned](SrcDataW& ln, size_t i) {
+    if (ln.OpStr.empty() || ln.RestStr.empty()) return;
+    std::wstring oc = OprndComOf<EngineNWW>(ln);
+    if (oc.size() > kOprndComRoom && !warned) {
+      WarnLongLine(i, oc.size());
+      warned = true;
+    }
+    ln.OprndComChH = std::wstring_view(oc).substr(0, kOprndComRoom);
+    ln.OprndComStr = oc;
+  });
+  return 0;
+}
+
+int TakeOutOprndComStrNWP2(int prg) {
+  ForPrgLines<EngineWP>(prg, [](SrcDataW& ln, size_t) {
+    if (ln.OpStr.empty() || ln.RestStr.empty()) return;
+    std::wstring oc = OprndComOf<EngineWP>(ln);
+    ln.OprndComStr = oc;
+    ln.OprndComLen = oc.size();
+    ln.NewOprndComChHP(L"TakeOutOprndComStrNWP2");
+    ln.OprndComChHP = oc;
+  });
+  return 0;
+}
+
+int TakeOutOprndComStrNA(int prg) {
+  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) {
+    if (ln.RestStr.empty()) return;
+    std::string_view rest = ln.RestStr.view();
+    size_t b = rest.find_first_of(kSeps<char>);
+    ln.OprndComStr = b == rest.npos ? std::string() : TrimLeftA(std::string(rest.substr(b)));
+  });
+  return 0;
+}
+
+int SetComFromOprndComW(int line) {
+  auto& lines = BasicDataP->vecSrcW;
+  if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
+  SrcDataW& ln = lines[static_cast<size_t>(line)];
+  if (!ln.OprndComStr.empty() && ln.ComStr.empty()) ln.ComStr = TrimZenW(ln.OprndComStr.str());
+  return 0;
+}

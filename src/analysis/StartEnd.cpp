@@ -1,0 +1,364 @@
+// The START/END passes of the line-record engines: one template per pass over the
+// engine's line store. The wide engines print on the wide stream and keep a message
+// record of every report; AP and NA print narrow texts of their own and keep none.
+#include "analysis/StartEnd.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/StartEndHints.h"
+#include "analysis/StartEndScan.h"
+#include "analysis/StartEndText.h"
+#include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using setext::Tx;
+
+// ---- texts ----
+
+// Presence pass, both stores alike: [case][language][line].
+enum Case10 { kNoStart10, kNoEnd10 };
+const Tx k10[2][2][2] = {
+    {{SE_TX("START アセンブラ命令 が どこにもない。")},
+     {SE_TX("START description is not found anywhere. "), SE_TX("START assembler instruction is expected. ")}},
+    {{SE_TX("END アセンブラ命令 が どこにもない。")},
+     {SE_TX("END description is not found anywhere. "), SE_TX("END assembler instruction is expected. ")}},
+};
+
+// Layout pass of the wide engines: [case][language][line]. The narrow ones are
+// setext::k20A.
+const wchar_t* const k20W[setext::kCases20][2][5] = {
+    {{L"START アセンブラ命令 が どこにもない。 ", L"START の左に空白が必要です"},
+     {L"START is not found anywhere.", L"A space is expected at the left side of the START. "}},
+    {{L"START アセンブラ命令の左にラベルが必要です。 "},
+     {L"A label name is expected at the left side "
+      L"of START assembler instruction. "}},
+    {{L"END アセンブラ命令 が どこにもない。", L"END 命令は、プログラムの終わりを定義する。",
+      L"END の左には、空白が必要です。"},
+     {L"END is not found anywhere. ", L"The END instruction defines the end of a program.",
+      L"A space is expected at the left side of the END. "}},
+    {{L"END アセンブラ命令の左にラベルがある。 ",
+      L"END アセンブラ命令の左のラベルには、"
+      L"CASL2 仕様上の役目はないので不要である。"},
+     {L"There is a label at the left side of the END "
+      L"assembler instruction. ",
+      L"It is of no use. "}},
+    {{L"(START > END): プログラムが正しく閉じていない。",
+      L"START アセンブラ命令の個数と END アセンブラ命令の"
+      L"個数が異なる。 同数のはずです。 ",
+      L"START アセンブラ命令 が ファイル(%3 ) の中に"
+      L"全部で %1 個ある。 ",
+      L"END アセンブラ命令 が ファイル(%3 ) の中に全部で %2 個ある。 "},
+     {L"(START > END): The program is not correctly closed. ",
+      L"The number of START assembler instructions is "
+      L"different from that of END's. ",
+      L"They should be the same. ",
+      L"There are %1 START assembler instructions "
+      L"in %3. ",
+      L"There are %2 END assembler instructions "
+      L"in %3. "}},
+    {{L"(START < END): プログラムが正しく閉じていない。 ",
+      L"START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 ", L"同数のはずです。",
+      L"START アセンブラ命令 が ファイル( %3 ) の中に全部で %1 個ある。 ",
+      L"END アセンブラ命令 が ファイル( %3 ) の中に全部で %2 個ある。 "},
+     {L"(START < END): The program is not correctly closed.",
+      L"There is a differece "
+      L"between START and END in number.",
+      L"They should be the same in a program. ",
+      L"There are %1 START assembler instructions "
+      L"in %3. ",
+      L"There are %2 END assembler instructions "
+      L"in %3. "}},
+    {{L"START と END アセンブラ命令 が逆順です。 "},
+     {L"START and END are out of order. ", L"START should be followed by END. "}},
+    {{L"START と END アセンブラ命令 が逆順です。 "},
+     {L"START and END are out of order. ", L"START should be followed by END."}},
+};
+
+// The program count, both stores alike: [language][one program or several].
+const Tx kCount[2][2] = {
+    {SE_TX("  %1 個のプログラムがある。 "), SE_TX("  %1 個のプログラムがある。 ")},
+    {SE_TX("There is one program found in it."), SE_TX("There are %1 programs found in it.")},
+};
+
+// The wide missing-RET warning, English: the console lines, then the lines of its
+// record (%1 the ordinal text).
+const wchar_t* const kNoRetEnW[3] = {
+    L"The %1 "
+    L"program: "
+    L"There is not any RET opcode at all there. "
+    L"It may run out of control. "
+    L"It may go into an infinite loop. ",
+    L"Is this your intention? "
+    L"If not, you should add the code. ",
+    L"Note: A space is expected at the both sides of RET. ",
+};
+const wchar_t* const kNoRetEnRecW[4] = {
+    L"The %1 "
+    L"program: "
+    L"There is not any RET opcode at all there. ",
+    L"It may run out of control. "
+    L"It may go into an infinite loop. ",
+    L"Is this your intention? "
+    L"If not, you should add the code. ",
+    L"Note: A space is expected at the both sides of RET. ",
+};
+// Japanese: the five pieces of the record (%1 the number); the console shows the
+// first three on one line and the last two on the next.
+const wchar_t* const kNoRetJaW[5] = {
+    L"%1 番目のプログラム： ",
+    L"RET 命令が一つもない。 暴走の可能性が大きい。 ",
+    L"あるいは、無限ループに入り、実行が終了しない。",
+    L"意図的でなければ修正が必要です。 ",
+    L"NOTE: RET の 右 又は 左 に空白が必要です。 ",
+};
+
+// ---- saying a fault ----
+
+template <class T>
+struct Say {
+  using Ch = typename T::Char;
+  using Str = typename T::Str;
+
+  static int Lang() { return setext::LangOf(*EngineDataP); }
+
+  // The wide engines keep what they printed for the replay.
+  static void Record(int kind, int line, std::wstring head, const std::vector<Str>& lines) {
+    if constexpr (T::wide) {
+      TMsgRecW rec;
+      rec.Kind = kind;
+      rec.Line = line;
+      rec.Head = std::move(head);
+      for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
+      MsgStoreP->Append(rec);
+    }
+  }
+
+  // Prints the head and the lines, each line ended, records them and counts.
+  // `line` < 0: the head names no line. `afterHead` follows the head.
+  static void Fault(MsgKind kind, int line, const std::vector<Str>& lines, Str afterHead = {}) {
+    auto& con = setext::Con<Ch>();
+    con << (line < 0 ? setext::Head<Ch>(kind) : setext::HeadAt<Ch>(kind, line)) << afterHead;
+    for (const Str& l : lines) con << l << std::endl;
+    const int store = kind == MsgKind::Error ? 0 : 1;
+    Record(kind == MsgKind::Error ? kMsgError : kMsgWarning, line < 0 ? 0 : line,
+           MsgStoreP->Head(store, Lang()), lines);
+    EngineDataP->Count(kind);
+  }
+
+  static std::vector<Str> Lines(const Tx* texts, size_t n, std::initializer_list<Str> args = {}) {
+    std::vector<Str> out;
+    for (size_t i = 0; i < n && texts[i].template Get<Ch>() != nullptr; ++i)
+      out.push_back(setext::Fill<Ch>(texts[i].template Get<Ch>(), args));
+    return out;
+  }
+  static std::vector<Str> Lines(const Ch* const* texts, size_t n, std::initializer_list<Str> args = {}) {
+    std::vector<Str> out;
+    for (size_t i = 0; i < n && texts[i] != nullptr; ++i) out.push_back(setext::Fill<Ch>(texts[i], args));
+    return out;
+  }
+  static std::vector<Str> Lines20(setext::Case20 c, std::initializer_list<Str> args = {}) {
+    if constexpr (T::wide) {
+      return Lines(k20W[c][Lang()], 5, args);
+    } else {
+      return Lines(setext::k20A[c][Lang()], 5, args);
+    }
+  }
+  static Str FileName() {
+    if constexpr (T::wide) {
+      return GetFilenameW();
+    } else {
+      return GetFilename(*EngineDataP);
+    }
+  }
+};
+
+template <class T>
+using View = std::basic_string_view<typename T::Char>;
+
+template <class T, class Accept>
+bool LineHolds(const typename T::Line& line, View<T> word, Accept accept) {
+  return kw::Holds<typename T::Char>(line.WorkStr.view(), word, accept);
+}
+
+// ---- presence pass ----
+
+template <class T>
+int StartEnd10() {
+  using Ch = typename T::Char;
+  using S = Say<T>;
+  using W = kw::Word<Ch>;
+  TEngineData& ed = *EngineDataP;
+  const auto& lines = T::Lines();
+  ed.StartLineF = 0;
+  ed.EndLineF = kNhLines;
+
+  int starts = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (LineHolds<T>(lines[i], W::kStart, kw::Bare<Ch>)) {
+      ++starts;
+      ed.StartLineF = static_cast<int>(i);
+    }
+  }
+  if (starts == 0) {
+    S::Fault(MsgKind::Error, -1, S::Lines(k10[kNoStart10][S::Lang()], 2));
+    return -1;
+  }
+  int ends = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (LineHolds<T>(lines[i], W::kEnd, kw::Bare<Ch>)) {
+      ++ends;
+      ed.EndLineF = static_cast<int>(i);
+    }
+  }
+  if (ends == 0) {
+    S::Fault(MsgKind::Error, -1, S::Lines(k10[kNoEnd10][S::Lang()], 2));
+    return -3;
+  }
+  if (ed.EndLineF < ed.StartLineF) {
+    S::Fault(MsgKind::Error, ed.StartLineF, S::Lines(&setext::kEndBeforeStart[S::Lang()], 1));
+    return -4;
+  }
+  return 0;
+}
+
+// ---- layout pass ----
+
+template <class T>
+void WarnNoRet(size_t k, int endLine) {
+  using Ch = typename T::Char;
+  using S = Say<T>;
+  using Str = typename T::Str;
+  auto& con = setext::Con<Ch>();
+  const int lang = S::Lang();
+  const Str head = setext::HeadAt<Ch>(MsgKind::Warning, endLine);
+  const int n = static_cast<int>(k) + 1;
+  if constexpr (T::wide) {
+    std::vector<Str> shown;
+    std::vector<Str> kept;
+    if (lang != 0) {
+      const Str ordinal = GetOrdinalStrW(n);
+      for (const wchar_t* t : kNoRetEnW) shown.push_back(setext::Fill<Ch>(t, {ordinal}));
+      for (const wchar_t* t : kNoRetEnRecW) kept.push_back(setext::Fill<Ch>(t, {ordinal}));
+    } else {
+      for (const wchar_t* t : kNoRetJaW) kept.push_back(setext::Fill<Ch>(t, {setext::Num<Ch>(n)}));
+      shown = {kept[0] + kept[1] + kept[2], kept[3] + kept[4]};
+    }
+    con << head;
+    for (const Str& l : shown) con << l << std::endl;
+    S::Record(kMsgWarning, endLine, MsgStoreP->Head(1, lang), kept);
+  } else {
+    con << head << setext::Fill<Ch>(setext::kNoRetA[lang], {setext::Num<Ch>(n), setext::RetSuffixA(static_cast<int>(k))})
+        << std::endl;
+  }
+  EngineDataP->Count(MsgKind::Warning);
+}
+
+template <class T>
+int StartEnd20() {
+  using Ch = typename T::Char;
+  using Str = typename T::Str;
+  using S = Say<T>;
+  using W = kw::Word<Ch>;
+  TEngineData& ed = *EngineDataP;
+  auto& lines = T::Lines();
+  ed.StartLineF = 0;
+  ed.EndLineF = 0;
+
+  std::vector<int> start;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (LineHolds<T>(lines[i], W::kStart, kw::Spaced<Ch>)) {
+      start.push_back(static_cast<int>(i));
+      ed.StartLineF = static_cast<int>(i);
+    }
+  }
+  if (start.empty()) {
+    S::Fault(MsgKind::Error, -1, S::Lines20(setext::kNoStart));
+    return -1;
+  }
+  if (kw::IsBlankTab(lines[ed.StartLineF].WorkStr[0])) S::Fault(MsgKind::Error, ed.StartLineF, S::Lines20(setext::kNoLabel));
+
+  ed.EndLineF = 0;
+  std::vector<int> end;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (LineHolds<T>(lines[i], W::kEnd, kw::Spaced<Ch>)) {
+      end.push_back(static_cast<int>(i));
+      ed.EndLineF = static_cast<int>(i);
+    }
+  }
+  auto endHint = [] {
+    if constexpr (T::wide) {
+      CkEnd_LR_W();
+    } else {
+      CkEnd_LR_A();
+    }
+  };
+  if (end.empty()) {
+    S::Fault(MsgKind::Error, -1, S::Lines20(setext::kNoEnd));
+    endHint();
+    return -3;
+  }
+  if (!kw::IsBlankTab(lines[ed.EndLineF].WorkStr[0])) S::Fault(MsgKind::Error, ed.EndLineF, S::Lines20(setext::kEndLabel));
+
+  const size_t s = start.size();
+  const size_t e = end.size();
+  if (e != s) {
+    const Str sn = setext::Num<Ch>(static_cast<int>(s));
+    const Str en = setext::Num<Ch>(static_cast<int>(e));
+    S::Fault(MsgKind::Error, -1, S::Lines20(e < s ? setext::kMoreStart : setext::kFewerStart, {sn, en, S::FileName()}));
+    if (e < s) {
+      endHint();
+      return -4;
+    }
+    return -5;
+  }
+  for (size_t k = 0; k < s; ++k) {
+    if (start[k] >= end[k]) {
+      S::Fault(MsgKind::Error, end[k], S::Lines20(setext::kOrder1));
+      return -6;
+    }
+  }
+  for (size_t k = 0; k + 1 < s; ++k) {
+    if (start[k + 1] < end[k]) {
+      S::Fault(MsgKind::Error, end[k], S::Lines20(setext::kOrder2), S::Lang() == 0 ? Str(1, Ch(' ')) : Str());
+      return -7;
+    }
+  }
+
+  BasicDataP->SetPrgKazuInFile(static_cast<int>(s));
+  const Str count = setext::Fill<Ch>(kCount[S::Lang()][s == 1 ? 0 : 1].template Get<Ch>(), {setext::Num<Ch>(static_cast<int>(s))});
+  setext::Con<Ch>() << count << std::endl << std::endl;
+  S::Record(0, 0, std::wstring(), {count});
+
+  for (size_t k = 0; k < s; ++k) {
+    bool ret = false;
+    for (int i = start[k]; i <= end[k] && !ret; ++i) ret = LineHolds<T>(lines[i], W::kRet, kw::Spaced<Ch>);
+    if (!ret) {
+      WarnNoRet<T>(k, end[k]);
+      break;
+    }
+  }
+
+  auto& prgs = T::Prgs();
+  for (size_t k = 0; k < s; ++k) {
+    typename T::Prg prg;
+    prg.StartLine = start[k];
+    prg.EndLine = end[k];
+    prgs.push_back(prg);
+  }
+  for (auto& line : lines) line.KeptStr = line.WorkStr;
+  return ed.ErrorKazu > 0 ? -ed.ErrorKazu : 0;
+}
+
+}  // namespace
+
+int StartEnd10W() { return StartEnd10<EngineNWW>(); }
+int StartEnd10NA() { return StartEnd10<EngineNA>(); }
+int StartEnd20W() { return StartEnd20<EngineNWW>(); }
+int StartEnd20NA() { return StartEnd20<EngineNA>(); }

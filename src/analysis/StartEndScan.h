@@ -1,0 +1,157 @@
+// Finding the keywords START, END and RET in a line's text, before any field split.
+// A keyword counts only where it stands as a word of the instruction part: never
+// inside a longer word (ENDLP, STARTV, RESTART), never inside a character constant
+// ('LET''S START.') and never in the trailing comment. What must stand next to it
+// (a blank before, a blank or the end after, a glued semicolon, a full-width blank)
+// is the caller's form. Narrow text is CP932: a keyword is looked for only where a
+// character begins, so the trail byte of a two-byte character never starts one.
+#pragma once
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "store/BasicData.h"
+
+namespace kw {
+
+inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+template <class Ch>
+bool IsWordCh(Ch c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+template <class Ch>
+bool IsBlankTab(Ch c) {
+  return c == ' ' || c == '\t';
+}
+
+// Where a keyword was met: the text, its position, its length and the start of the
+// character before it (npos at the start of the text).
+template <class Ch>
+struct Hit {
+  using View = std::basic_string_view<Ch>;
+  View s;
+  size_t at;
+  size_t len;
+  size_t prev;
+
+  size_t Next() const { return at + len; }
+  bool PrevSingle() const { return prev != View::npos && at - prev == 1; }
+  bool PrevWord() const { return PrevSingle() && IsWordCh(s[prev]); }
+  bool PrevBlankTab() const { return PrevSingle() && IsBlankTab(s[prev]); }
+  bool PrevBlank() const { return PrevSingle() && s[prev] == Ch(' '); }
+  bool PrevZenSpace() const {
+    if (prev == View::npos) return false;
+    if constexpr (sizeof(Ch) > 1) {
+      return s[prev] == Ch(0x3000);
+    } else {
+      return at - prev == 2 && static_cast<unsigned char>(s[prev]) == 0x81 && s[prev + 1] == 0x40;
+    }
+  }
+  bool NextEnd() const { return Next() >= s.size(); }
+  bool NextWord() const { return !NextEnd() && IsWordCh(s[Next()]); }
+  bool NextBlankTab() const { return !NextEnd() && IsBlankTab(s[Next()]); }
+  bool NextIs(Ch c) const { return !NextEnd() && s[Next()] == c; }
+  bool NextZenSpace() const {
+    if (NextEnd()) return false;
+    if constexpr (sizeof(Ch) > 1) {
+      return s[Next()] == Ch(0x3000);
+    } else {
+      return Next() + 1 < s.size() && static_cast<unsigned char>(s[Next()]) == 0x81 && s[Next() + 1] == 0x40;
+    }
+  }
+  // The keyword as a whole word: nothing of a longer word on either side.
+  bool Whole() const { return !PrevWord() && !NextWord(); }
+};
+
+// The first place in the instruction part of `s` where `word` stands and `accept`
+// agrees, or npos. Apostrophes open and close character constants (two
+// in a row close and reopen, which is how a doubled apostrophe reads); a semicolon
+// outside them starts the comment, where the search ends.
+template <class Ch, class Accept>
+size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+  using View = std::basic_string_view<Ch>;
+  bool inQuote = false;
+  size_t prev = View::npos;
+  for (size_t i = 0; i < s.size();) {
+    Ch c = s[i];
+    size_t width = 1;
+    if constexpr (sizeof(Ch) == 1) {
+      if (IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < s.size()) width = 2;
+    }
+    if (c == Ch('\'')) {
+      inQuote = !inQuote;
+    } else if (!inQuote) {
+      if (c == Ch(';')) break;
+      if (s.substr(i, word.size()) == word && accept(Hit<Ch>{s, i, word.size(), prev})) return i;
+    }
+    prev = i;
+    i += width;
+  }
+  return View::npos;
+}
+
+template <class Ch, class Accept>
+bool Holds(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+  return Find(s, word, accept) != std::basic_string_view<Ch>::npos;
+}
+
+// The keyword as the text spells it in the character type of the line.
+template <class Ch>
+struct Word;
+template <>
+struct Word<char> {
+  static constexpr std::string_view kStart = "START", kEnd = "END", kRet = "RET";
+};
+template <>
+struct Word<wchar_t> {
+  static constexpr std::wstring_view kStart = L"START", kEnd = L"END", kRet = L"RET";
+};
+
+// The forms of the passes.
+// Presence passes of the line-record engines: the word anywhere.
+template <class Ch>
+bool Bare(const Hit<Ch>& h) {
+  return h.Whole();
+}
+// Layout passes of the line-record engines: a blank or tab before it.
+template <class Ch>
+bool Spaced(const Hit<Ch>& h) {
+  return h.PrevBlankTab() && !h.NextWord();
+}
+// NH presence pass: the end of the row, a blank or a tab after it.
+template <class Ch>
+bool BareNH(const Hit<Ch>& h) {
+  return !h.PrevWord() && (h.NextEnd() || h.NextBlankTab());
+}
+// NH layout pass: a blank or tab before, the end of the row, a blank or a tab after.
+template <class Ch>
+bool SpacedNH(const Hit<Ch>& h) {
+  return h.PrevBlankTab() && (h.NextEnd() || h.NextBlankTab());
+}
+// Hints: " K;", "K　" and "　K".
+template <class Ch>
+bool GluedSemicolon(const Hit<Ch>& h) {
+  return h.PrevBlank() && h.NextIs(Ch(';'));
+}
+template <class Ch>
+bool ZenAfter(const Hit<Ch>& h) {
+  return !h.PrevWord() && h.NextZenSpace();
+}
+template <class Ch>
+bool ZenBefore(const Hit<Ch>& h) {
+  return h.PrevZenSpace() && !h.NextWord();
+}
+
+// An NH row: the text up to its NUL, at most 80 characters, never past the row.
+inline std::string_view RowNH(const char (&row)[81]) { return std::string_view(row, strnlen(row, sizeof row - 1)); }
+inline bool IsEndRowNH(const char (&row)[81]) { return static_cast<unsigned char>(row[0]) == 0xFF; }
+// The number of NH line rows before the end row, walked by count.
+inline int RowCountNH() {
+  int n = 0;
+  while (n < kNhLines && !IsEndRowNH(BasicDataP->ChHLine[n])) ++n;
+  return n;
+}
+
+}  // namespace kw

@@ -1,0 +1,171 @@
+// What the START/END passes and their hints share to say a fault: texts kept in both
+// character types, numbers and names filled into them, and the heads of TEngineData.
+#pragma once
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+#include "platform/Console.h"
+#include "store/CommonBase.h"
+#include "store/EngineData.h"
+#include "store/TextHelpers.h"
+
+namespace setext {
+
+// One text in the narrow (CP932) and the wide form.
+struct Tx {
+  const char* a;
+  const wchar_t* w;
+  template <class Ch>
+  const Ch* Get() const {
+    if constexpr (sizeof(Ch) > 1) {
+      return w;
+    } else {
+      return a;
+    }
+  }
+};
+// Both forms from one literal (a wide and a plain literal join into a wide one).
+#define SE_TX(s) ::setext::Tx{s, L"" s}
+
+// The language column of an object: 0 Japanese, 1 English.
+inline int LangOf(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
+
+template <class Ch>
+std::basic_string<Ch> Num(int n) {
+  if constexpr (sizeof(Ch) > 1) {
+    return IntToWStr(n);
+  } else {
+    return IntToStrA(n);
+  }
+}
+
+// %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
+template <class Ch>
+std::basic_string<Ch> Fill(const Ch* text, std::initializer_list<std::basic_string<Ch>> args = {}) {
+  std::basic_string<Ch> out;
+  for (const Ch* p = text; *p != Ch();) {
+    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
+      size_t k = static_cast<size_t>(p[1] - Ch('1'));
+      if (k < args.size()) out += *(args.begin() + k);
+      p += 2;
+    } else {
+      out += *p++;
+    }
+  }
+  return out;
+}
+
+template <class Ch>
+std::basic_ostream<Ch>& Con() {
+  if constexpr (sizeof(Ch) > 1) {
+    return plat::ConW();
+  } else {
+    return plat::ConA();
+  }
+}
+
+// The head of a kind of TEngineData, alone or at a 0-based line.
+template <class Ch>
+std::basic_string<Ch> Head(MsgKind k) {
+  if constexpr (sizeof(Ch) > 1) {
+    return EngineDataP->KindHeadW(k);
+  } else {
+    return EngineDataP->KindHeadA(k);
+  }
+}
+template <class Ch>
+std::basic_string<Ch> HeadAt(MsgKind k, int line) {
+  if constexpr (sizeof(Ch) > 1) {
+    return EngineDataP->LineHeadW(k, line);
+  } else {
+    return EngineDataP->LineHeadA(k, line);
+  }
+}
+
+}  // namespace setext
+
+namespace setext {
+
+// ---- texts that the NH passes share with the line-record engines ----
+// %1 the number of START lines, %2 of END lines, %3 the source file name.
+
+// The last END before the last START: [language], one line.
+inline constexpr Tx kEndBeforeStart[2] = {
+    SE_TX("START アセンブラ命令 の後の行に END アセンブラ命令が必要。"),
+    SE_TX("END is expected to be followed after START. "),
+};
+
+// The faults of the layout pass, each a list of console lines (%1 the number of
+// START lines, %2 of END lines, %3 the source file name).
+enum Case20 { kNoStart, kNoLabel, kNoEnd, kEndLabel, kMoreStart, kFewerStart, kOrder1, kOrder2, kCases20 };
+
+// Narrow layout pass (AP, NA): [case][language][line]; NH borrows its Japanese.
+inline constexpr const char* k20A[kCases20][2][5] = {
+    {{"START アセンブラ命令 が どこにもない。 ", "START の左に空白が必要。"},
+     {"START is not found anywhere. ", "A space is expected at the left side of the START. "}},
+    {{"START アセンブラ命令の左にラベルが必要です。 "},
+     {"A label is expected at the left side "
+      "of the START assembler instruction. "}},
+    {{"END アセンブラ命令 が どこにもない。", "END 命令は、プログラムの終わりを定義する。",
+      "END の左には、空白が必要です。"},
+     {"END is not found anywhere. ", "The END instruction defines the end of a program.",
+      "A space is expected at the left side of the END. "}},
+    {{"END アセンブラ命令の左にラベルがある。 ",
+      "END アセンブラ命令の左のラベルには、"
+      "CASL2 仕様上の役目はないので不要である。"},
+     {"There is a label at the left side of the END "
+      "assembler instruction. "
+      "It is of no use. "}},
+    {{"*(START > END): プログラムが正しく閉じていない。",
+      "START アセンブラ命令の個数と END アセンブラ命令の"
+      "個数が異なる。 同数のはず。 ",
+      "START アセンブラ命令 が ファイル(%3 ) の中に"
+      "全部で %1 個ある。 ",
+      "END アセンブラ命令 が ファイル(%3 ) の中に全部で %2 個ある。 "},
+     {"(START > END): The program is not correctly closed. ",
+      "The number of the START assembler instructions is "
+      "different from that of the END's. ",
+      "They should be the same. ",
+      "There are %1 START assembler instructions "
+      "in %3. ",
+      "There are %2 END assembler instructions "
+      "in %3. "}},
+    {{"(START < END): プログラムが正しく閉じていない。 ",
+      "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 ", "同数のはず。",
+      "START アセンブラ命令 が ファイル( %3 ) の中に全部で %1 個ある。 ",
+      "END アセンブラ命令 が ファイル( %3 ) の中に全部で %2 個ある。 "},
+     {"(START < END): The program is not correctly closed. ",
+      "There is a differece in number between START and END. ",
+      "They should be the same in a program. ",
+      "There are %1 START assembler instructions "
+      "in %3. ",
+      "There are %2 END assembler instructions "
+      "in %3. "}},
+    {{"START と END アセンブラ命令 が逆順。 "},
+     {"START and END are out of order. ", "END should follow START."}},
+    {{"START と END アセンブラ命令 が逆順。 "},
+     {"START and END are out of order. ", "START should be followed by END."}},
+};
+
+// The narrow missing-RET warning, one line after the warning head: [language].
+// English: %1 the program's number, %2 its suffix; Japanese: %1 the number.
+inline constexpr const char* kNoRetA[2] = {
+    "%1 番目のプログラム： "
+    "RET 命令が一つもない。 暴走の可能性が大きい。 "
+    "あるいは、無限ループに入り、実行が終了しない。"
+    "意図的でなければ修正が必要です。 "
+    "あるいは、RET の 右 又は 左 に空白が必要です。 ",
+    "The %1%2"
+    "program: "
+    "There is not any RET opcode at all there. "
+    "It may run out of control. "
+    "It may go into an infinite loop. "
+    "Is this your intention? "
+    "If not, you should add the code. "
+    "A space is expected at the both sides of RET. ",
+};
+// The suffix after the number: by the program's position, not by the number.
+inline const char* RetSuffixA(int k) { return k == 0 ? "st " : k == 1 ? "nd " : k == 2 ? "rd " : "th "; }
+
+}  // namespace setext

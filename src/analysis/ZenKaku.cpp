@@ -1,0 +1,255 @@
+// Two families of word checks. The character family finds the first character that
+// takes two bytes in the narrow code page; the blank family finds the first
+// full-width blank. Each member prints its own wording (learners have seen these texts
+// for years), so the texts stand in tables indexed [language] with 0 Japanese, 1
+// English; the finding is shared.
+#include "analysis/ZenKaku.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "platform/Locale.h"
+#include "store/CorrectScode.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+// ---- texts: [language] ----
+
+// AnalystZenKakuMoziStrA and AnalystZenKMoziA, one narrow line after the head and
+// the quoted word.
+const char* const kMoziA[2] = {
+    ": " " の中に全角の文字がある。" " CASL2では全角の文字は使えない。@　",
+    ": " "There is a 2-byte character in the word. "
+    "This character is not allowed in an identifier of casl2. @ "
+    "Remove off the 2-byte character in the word. ",
+};
+
+// AnalystZenKakuMoziStrW, one wide line after the head and the quoted word.
+const wchar_t* const kMoziStrW[2] = {
+    L": " L" の中に全角の文字がある。" L" CASL2では全角の文字は使えない。",
+    L": " L"There is a 2-byte character in the word. " L"This character is not allowed to use in CASL2. "
+    L"Remove off the 2-byte character. ",
+};
+
+// ZenKakuMoziAnalyst: the lines after the first, each one console line and one
+// record line; an empty entry ends the list.
+const wchar_t* const kMoziAnalyst[2][4] = {
+    {L" の中に全角の文字がある。", L" CASL2では全角の文字は使えない。", L" CASL2では半角の空白を使う。", L""},
+    {L"There is a 2-byte character in the word. ", L"This character is not allowed in CASL2. ",
+     L"Remove off the 2-byte character. ", L"A 1-byte space is allowed in CASL2.  "},
+};
+
+// ZenKakuSpaceAnalyst (both overloads): the lines after the first.
+const wchar_t* const kSpaceAnalyst[2][4] = {
+    {L"CASL2には全角の空白は使えない。　", L"CASL2では半角の空白を使う。", L"", L""},
+    {L"There is a 2-byte space in the word. ", L"A 2-byte space is not allowed to be used in casl2. ",
+     L"A 1-byte space is allowed to be used in casl2.  ", L"Remove off the 2-byte space in the word. "},
+};
+
+// AnalystZenKSpace20NA, one narrow line after the head and the quoted word.
+const char* const kSpace20NA[2] = {
+    " の中に全角の空白がある。" " CASL2には全角の空白は使えない。　" " CASL2では半角の空白を使う。",
+    ": " "There is a 2-byte space in the word. " "A 2-byte space is not allowed to be used in casl2. "
+    "A 2-byte space should be replaced with 1-byte space.  " "Remove off the 2-byte space in the word. ",
+};
+
+// ZenKakuSpaceAnalystNW: the record lines after the quoted word (which is the first),
+// printed on one console line.
+const wchar_t* const kSpaceNW[2][4] = {
+    {L" の中に全角の空白がある。", L" CASL2には全角の空白は使えない。　", L" CASL2では半角の空白を使う。", L""},
+    {L"There is a 2-byte space in the word. ", L"A 2-byte space is not allowed to be used in casl2. ",
+     L"A 2-byte space should be replaced with 1-byte space.  ", L"Remove off the 2-byte space in the word. "},
+};
+
+// ---- shared cores ----
+
+// What the C library's mblen answers for the character at i under a CP932 locale:
+// 2 for a lead byte with a trail byte, 1 for a one-byte character, 0 at a NUL, -1 for
+// a byte that starts no character (a lead byte without its trail, or an unassigned
+// single byte).
+int Cp932CharLen(std::string_view s, size_t i) {
+  unsigned char b = static_cast<unsigned char>(s[i]);
+  if (b == 0) return 0;
+  if (plat::IsCp932LeadByte(b)) {
+    if (i + 1 >= s.size()) return -1;
+    unsigned char t = static_cast<unsigned char>(s[i + 1]);
+    return (t >= 0x40 && t <= 0xFC && t != 0x7F) ? 2 : -1;
+  }
+  if (b == 0x80 || b == 0xA0 || b >= 0xFD) return -1;
+  return 1;
+}
+
+enum { kAllOneByte = 1, kNothing = 0, kTwoByte = -2 };
+
+// The character family's walk over a narrow form: kTwoByte with the byte position of
+// the first two-byte character, kAllOneByte, or kNothing for an empty text or a byte
+// that starts no character before any two-byte one.
+int FindTwoByteChar(std::string_view s, size_t& pos) {
+  bool seenOne = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    int n = Cp932CharLen(s, i);
+    if (n == 1) {
+      seenOne = true;
+    } else if (n == -1) {
+      return kNothing;
+    } else if (n == 2) {
+      pos = i;
+      return kTwoByte;
+    }
+  }
+  return seenOne ? kAllOneByte : kNothing;
+}
+
+void AppendRecord(const TCorrectScode& cs, int line, int constIndex, const std::wstring& subject,
+                  const std::vector<std::wstring>& lines) {
+  TMsgRecW rec;
+  rec.Kind = kMsgError;
+  rec.Line = line;
+  rec.ConstIndex = constIndex;
+  rec.Head = MsgStoreP->Head(0, cs.Lang);
+  rec.Subject = subject;
+  for (size_t k = 0; k < lines.size() && k < 9; ++k) rec.Text[k] = lines[k];
+  rec.TrailerA = GetEmptyStr("", "", "");
+  MsgStoreP->Append(rec);
+}
+
+// Reports of the narrow one-line character members.
+int MoziNarrow(TCorrectScode& cs, std::string_view word, unsigned int line) {
+  plat::SetUserLocale();
+  size_t pos = 0;
+  int r = FindTwoByteChar(word, pos);
+  if (r != kTwoByte) return r;
+  plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(std::string(word))
+               << kMoziA[Lg(cs)] << std::endl;
+  cs.Count(MsgKind::Error);
+  return kTwoByte;
+}
+
+// The two overloads of ZenKakuSpaceAnalyst after the text is wide.
+bool SpaceAnalystCore(TCorrectScode& cs, const std::wstring& text, int line) {
+  if (text.find(L'\x3000') == std::wstring::npos) return false;
+  int lg = Lg(cs);
+  std::wstring q = QuoteW(text);
+  std::vector<std::wstring> lines;
+  if (lg == 1) {
+    lines.push_back(cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1) + L": " + q);
+  } else {
+    lines.push_back(cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1) + cs.HeadW[4]);
+    lines.push_back(q + L" の中に全角の空白がある。");
+  }
+  for (const wchar_t* t : kSpaceAnalyst[lg]) {
+    if (*t != L'\0') lines.push_back(t);
+  }
+  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+  cs.Count(MsgKind::Error);
+  AppendRecord(cs, line, 0, q, lines);
+  return true;
+}
+
+}  // namespace
+
+int AnalystZenKakuMoziStrA(TCorrectScode& cs, std::string word, unsigned int line, std::string tag) {
+  (void)tag;
+  return MoziNarrow(cs, word, line);
+}
+
+int AnalystZenKMoziA(TCorrectScode& cs, const char* word, unsigned int line, std::string caller) {
+  (void)caller;
+  return MoziNarrow(cs, word != nullptr ? std::string_view(word) : std::string_view(), line);
+}
+
+int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::wstring word, unsigned int line, std::wstring tag) {
+  (void)tag;
+  plat::SetUserLocale();
+  std::string narrow = WCsToMbStr(word);
+  size_t pos = 0;
+  int r = FindTwoByteChar(narrow, pos);
+  if (r != kTwoByte) return r;
+  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line)) << QuoteW(word) << kMoziStrW[Lg(cs)]
+               << std::endl;
+  cs.Count(MsgKind::Error);
+  return kTwoByte;
+}
+
+int ZenKakuMoziAnalyst(TCorrectScode& cs, const wchar_t* word, int line, std::wstring caller) {
+  (void)caller;
+  plat::SetUserLocale();
+  std::wstring wide = word != nullptr ? std::wstring(word) : std::wstring();
+  std::string narrow = WCsToMbStr(wide);
+  size_t pos = 0;
+  int r = FindTwoByteChar(narrow, pos);
+  if (r != kTwoByte) return r;
+  int lg = Lg(cs);
+  std::wstring q = QuoteW(wide);
+  std::wstring first = cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1);
+  first += (lg == 1 ? q : cs.HeadW[4] + q) + L": ";
+  std::vector<std::wstring> lines{first};
+  for (const wchar_t* t : kMoziAnalyst[lg]) {
+    if (*t != L'\0') lines.push_back(t);
+  }
+  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+  cs.Count(MsgKind::Error);
+  AppendRecord(cs, line, static_cast<int>(pos + 1), q, lines);
+  return kTwoByte;
+}
+
+bool ZenKakuSpaceAnalyst(TCorrectScode& cs, const char* text, int line) {
+  if (text == nullptr) return false;
+  plat::SetUserLocale();
+  std::string_view narrow(text);
+  if (narrow.empty()) return false;
+  std::wstring wide(narrow.size() * 2 + 9, L'\0');
+  MbChToNewWCs(wide.size(), wide.data(), text);
+  wide.resize(wide.find(L'\0'));
+  return SpaceAnalystCore(cs, wide, line);
+}
+
+bool ZenKakuSpaceAnalyst(TCorrectScode& cs, const wchar_t* text, int line) {
+  if (text == nullptr) return false;
+  plat::SetUserLocale();
+  std::wstring wide(text);
+  if (wide.empty()) return false;
+  return SpaceAnalystCore(cs, wide, line);
+}
+
+int64_t AnalystZenKSpace20NA(TCorrectScode& cs, std::string word, unsigned int line) {
+  plat::SetUserLocale();
+  if (word.size() < 2) return 0;
+  size_t pos = word.find("\x81\x40");
+  if (pos == std::string::npos) return 0;
+  int lg = Lg(cs);
+  plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(word) << kSpace20NA[lg]
+               << std::endl;
+  cs.Count(MsgKind::Error);
+  return static_cast<int64_t>(pos);
+}
+
+int64_t ZenKakuSpaceAnalystNW(TCorrectScode& cs, std::wstring word, unsigned int line) {
+  plat::SetUserLocale();
+  size_t pos = word.find(L'\x3000');
+  if (pos == std::wstring::npos) return 0;
+  int lg = Lg(cs);
+  std::wstring q = QuoteW(word);
+  std::vector<std::wstring> lines{lg == 1 ? q + L": " : q};
+  for (const wchar_t* t : kSpaceNW[lg]) {
+    if (*t != L'\0') lines.push_back(t);
+  }
+  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line));
+  for (const std::wstring& l : lines) plat::ConW() << l;
+  plat::ConA() << std::endl;
+  cs.Count(MsgKind::Error);
+  AppendRecord(cs, static_cast<int>(line), 0, std::wstring(), lines);
+  // A blank that opens the word is a find like any other: its callers test for > 0.
+  return pos > 0 ? static_cast<int64_t>(pos) : 1;
+}
+
+int64_t CkZenSpaceOfCopyW(TCorrectScode& cs, std::wstring word, int line) {
+  std::wstring copy = word;
+  return ZenKakuSpaceAnalystNW(cs, copy, static_cast<unsigned int>(line));
+}

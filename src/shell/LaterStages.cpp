@@ -1,0 +1,73 @@
+// Stand-ins of the steps that later families fill in: each does nothing and gives
+// the neutral result, so the request goes on as it does for a clean program.
+#include "shell/LaterStages.h"
+
+#include "analysis/Label.h"
+
+// Filled in by the operand checks.
+int OpCkNWCS(TCorrectScode&, int) { return 0; }
+int OpCkWPCS(TCorrectScode&, int) { return 0; }
+int OpCkNA10CS(int) { return 0; }
+int OpCkAP10CS(int) { return 0; }
+int OpCk(TCorrectScode&, int) { return 0; }
+int CkNextOprndAriWithCommaWP_CS(int) { return 0; }
+int CkNextOprndAriWithCommaAP_CS(int) { return 0; }
+
+// Filled in by the constant and literal checks.
+int CkLiteral15NW(TCorrectScode&, int) { return 0; }
+int CkLiteralNWP(TCorrectScode&, int) { return 0; }
+int CkLiteral15AP(TCorrectScode&, int) { return 0; }
+int CkLiteralNA(TCorrectScode&, int) { return 0; }
+int CkLiteralN(TCorrectScode&, int) { return 0; }
+int CkStrConstLiteralNW(TCorrectScode&, int) { return 0; }
+int CkStrConstLiteralNA10CS(int) { return 0; }
+int CkHexSpaceN(TCorrectScode&, int) { return 0; }
+int dcds10(TCorrectScode&, int) { return 0; }
+int dcds30N(TCorrectScode&, int) { return 0; }
+
+// Filled in by the label-table passes.
+int CkLabelDoubleNW(int, int) { return 0; }
+int CkLabelDoubleNA(int, int) { return 0; }
+int CkLabelDouble(TCorrectScode&, int, int) { return 0; }
+
+void ConnectLabelDoubleChecks() {
+  LabelDoubleChecks checks;
+  checks.nw = &CkLabelDoubleNW;
+  checks.na = &CkLabelDoubleNA;
+  checks.nh = &CkLabelDouble;
+  SetLabelDoubleChecks(checks);
+}
+
+// Filled in by the program-name and label-use checks.
+int CkPrgNameNW(TCorrectScode&, int) { return 0; }
+int CkPrgNameNACS(TCorrectScode&, int) { return 0; }
+int CkPrgNameN(TCorrectScode&, int) { return 0; }
+int CkPrgNameDoubleNW() { return 0; }
+int CkPrgNameDoubleNABD() { return 0; }
+int CkPrgNameDoubleBD() { return 0; }
+int CkLabelInUseNW() { return 0; }
+int CkLabelInUseNA() { return 0; }
+int CkLabelInUse() { return 0; }
+int CkPrgNameInUseNW() { return 0; }
+int CkPrgNameInUseNABD() { return 0; }
+int CkPrgNameInUseBD() { return 0; }
+
+// Filled in by the address passes.
+int SetMryInAtDS_NWCS(int) { return 0; }
+int SetMryInAtDS_NWP(int) { return 0; }
+int SetMryInAtDS_NACS(int) { return 0; }
+int SetMryInAtDS_APCS(int) { return 0; }
+int SetMryInAtDC_NW(TCorrectScode&, int) { return 0; }
+int SetMryInAtDC_NA(int) { return 0; }
+int AdrCk53NWCS(TCorrectScode&, int) { return 0; }
+int AdrCk53NWPCS(TCorrectScode&, int) { return 0; }
+int AdrCk53NACS(TCorrectScode&, int) { return 0; }
+int AdrCk53APCS(TCorrectScode&, int) { return 0; }
+
+// Filled in by the NH address passes and linker.
+int dcdsWordKazu40(TCorrectScode&, int) { return 0; }
+int dcds_memory_in(TCorrectScode&, int) { return 0; }
+int AdrCk3(TCorrectScode&, int) { return 0; }
+int CkMaxMemory(TCorrectScode&, int) { return 0; }
+int InitialSetMemory(TGame&, TCorrectScode&) { return 0; }
+int SetPrgStartAdrsNH() { return 0; }

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OprndKit.h"
+#include "analysis/OprndTrim.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+
+using namespace oprndtest;
+
+namespace {
+
+using OprndTrim = Fixture;
+
+// The operand text of one line (index 1, between START and END) after one call of
+// each member; a narrow member's console line where it prints one.
+struct Case {
+  const char* name;
+  const wchar_t* op;
+  const wchar_t* text;
+  const wchar_t* afterNW;
+  const wchar_t* afterNACS;
+  const wchar_t* outNACS;
+};
+
+const Case kCases[] = {
+    {"RET and a comment", L"RET", L";comment", L"", L"", L""},
+    {"IN halves a blank run", L"IN", L"BUF,   LEN", L"BUF,  LEN", L"BUF,  LEN", L""},
+    {"POP: cut at the first semicolon, tabs to blanks", L"POP", L"GR1\t; c", L"GR1", L"GR1", L""},
+    {"OUT cuts at a semicolon even inside a constant", L"OUT", L"'A;B',LEN", L"'A", L"'A", L""},
+    {"DC keeps a semicolon in its constant", L"DC", L"'A;B' ;comment", L"'A;B'", L"'A;B'", L""},
+    {"DC closes up blanks at commas after the constant", L"DC", L"'A', 1 , 2", L"'A',1,2", L"'A',1,2", L""},
+    {"DC without apostrophe keeps them", L"DC", L"1, 2", L"1, 2", L"1, 2", L""},
+    {"DC keeps tabs and blank runs in its constant", L"DC", L"'A\t  B'\t\t;x", L"'A\t  B'", L"'A\t  B'", L""},
+    {"DC keeps blanks between its first and last apostrophe", L"DC", L"'A',    'B'", L"'A',    'B'", L"'A',    'B'",
+     L""},
+    {"DC squeezes blanks after the constant", L"DC", L"'A',    1", L"'A',1", L"'A',1", L""},
+    {"LD: tab to blank, no comma close-up", L"LD", L"GR1,\tA", L"GR1, A", L"GR1, A", L""},
+    {"LD squeezes a blank run", L"LD", L"GR1,   A   ; x", L"GR1, A", L"GR1, A", L""},
+    {"LD keeps a blank before =", L"LD", L"GR1, =5", L"GR1, =5", L"GR1, =5", L""},
+    {"JUMP trims", L"JUMP", L"\tLOOP  ; x", L"LOOP", L"LOOP", L""},
+    {"LD with a literal constant", L"LD", L"GR1,='A  B', X ;c", L"GR1,='A  B', X", L"GR1,='A  B',X", L""},
+    {"EXIT is left alone", L"EXIT", L" X ;c", L" X ;c", L" X ;c",
+     L"Prg. Error: EXIT is not an op code defined in casl2.\n"},
+    {"small letters are no mnemonic", L"ld", L"GR1 ;c", L"GR1 ;c", L"GR1 ;c",
+     L"Prg. Error: ld is not an op code defined in casl2.\n"},
+};
+
+TEST_F(OprndTrim, EveryMemberOverOneTable) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals(1);
+    Load({{L"START", L"", L"", L""}, {c.op, c.text, L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
+    plat::ConCapture cap;
+    EXPECT_EQ(TrimZenOprndComNW(), 0);
+    EXPECT_EQ(cap.Text(), "");
+    EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), c.afterNW);
+    EXPECT_EQ(TrimZenOprndComNACS(), 0);
+    EXPECT_EQ(cap.Text(), U8(c.outNACS));
+    EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), A(c.afterNACS));
+    EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
+  }
+}
+
+TEST_F(OprndTrim, EveryLineOfTheFileOnEveryCallSoBlankRunsShrinkAgain) {
+  Load({{L"IN", L"BUF,   LEN", L"", L""},
+        {L"START", L"", L"", L""},
+        {L"", L"X  Y", L"", L""},
+        {L"RET", L"", L"", L""},
+        {L"END", L";  end  ", L"", L""}},
+       1, 4);
+  TrimZenOprndComNW();
+  TrimZenOprndComNACS();
+  EXPECT_EQ(BasicDataP->vecSrcW[0].OprndComStr.str(), L"BUF,  LEN");
+  EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"X  Y");  // no opcode
+  EXPECT_EQ(BasicDataP->vecSrcW[4].OprndComStr.str(), L"");
+  TrimZenOprndComNW();
+  TrimZenOprndComNACS();
+  EXPECT_EQ(BasicDataP->vecSrcW[0].OprndComStr.str(), L"BUF, LEN");
+  EXPECT_EQ(BasicDataP->vecSrcA[0].OprndComStr.str(), "BUF, LEN");
+}
+
+TEST_F(OprndTrim, HelpersLeaveTheQuotedPartAlone) {
+  struct Helper {
+    const wchar_t* in;
+    const wchar_t* tab;
+    const wchar_t* squeeze;
+    const wchar_t* comma;
+  };
+  const Helper kHelpers[] = {
+      {L"A\tB", L"A B", L"A\tB", L"A\tB"},
+      {L"A  ,  B", L"A  ,  B", L"A , B", L"A  ,  B"},
+      {L"\t'x\t y'\t", L" 'x\t y' ", L"\t'x\t y'\t", L"\t'x\t y'\t"},
+      {L"a  'b  c'  ,  d", L"a  'b  c'  ,  d", L"a 'b  c' , d", L"a  'b  c',d"},
+      {L"'o' , 'p  q' ,  r ,", L"'o' , 'p  q' ,  r ,", L"'o' , 'p  q' , r ,", L"'o' , 'p  q',r,"},
+      {L"it's\t \t", L"it's   ", L"it's\t \t", L"it's\t \t"},
+      {L"", L"", L"", L""},
+  };
+  for (const Helper& h : kHelpers) {
+    SCOPED_TRACE(U8(h.in));
+    EXPECT_EQ(TabToBlankW(h.in), h.tab);
+    EXPECT_EQ(SqueezeBlankW(h.in), h.squeeze);
+    EXPECT_EQ(CutBlankCommaW(h.in), h.comma);
+    EXPECT_EQ(TabToBlankA(A(h.in)), A(h.tab));
+    EXPECT_EQ(SqueezeBlankA(A(h.in)), A(h.squeeze));
+    EXPECT_EQ(CutBlankCommaA(A(h.in)), A(h.comma));
+    EXPECT_EQ(CutBlankEqualA(A(h.in)), A(h.in));
+  }
+}
+
+TEST_F(OprndTrim, OpcodeClasses) {
+  enum { J = 1, R = 2, N = 4, NA1 = 8, NW1 = 16, ADR = 32 };
+  struct Op {
+    const wchar_t* op;
+    int classes;
+  };
+  const Op kOps[] = {
+      {L"LD", R | ADR},   {L"ST", R | ADR},   {L"LAD", R | ADR},  {L"ADDA", R | ADR}, {L"ADDL", R | ADR},
+      {L"SUBA", R | ADR}, {L"SUBL", R | ADR}, {L"AND", R | ADR},  {L"OR", R | ADR},   {L"XOR", R | ADR},
+      {L"SLA", R | ADR},  {L"SRA", R | ADR},  {L"SLL", R | ADR},  {L"SRL", R | ADR},  {L"CPA", R | ADR},
+      {L"CPL", R | ADR},  {L"JPL", J | ADR},  {L"JMI", J | ADR},  {L"JNZ", J | ADR},  {L"JZE", J | ADR},
+      {L"JOV", J | ADR},  {L"JUMP", J | ADR}, {L"CALL", ADR},     {L"PUSH", ADR},     {L"SVC", ADR},
+      {L"RPUSH", N | NA1 | NW1}, {L"RPOP", N | NA1 | NW1}, {L"RET", N | NA1 | NW1}, {L"NOP", N | NA1 | NW1},
+      {L"END", N | NA1 | NW1},   {L"START", NA1 | NW1},    {L"POP", NA1 | NW1},     {L"DS", NA1 | NW1},
+      {L"IN", NA1 | NW1},        {L"OUT", NA1 | NW1},      {L"DC", 0},              {L"EXIT", 0},
+      {L"jump", 0},              {L"LD ", 0},              {L"", 0},                {L"ＬＤ", 0},
+  };
+  for (const Op& o : kOps) {
+    SCOPED_TRACE(U8(o.op));
+    std::string a = A(o.op);
+    EXPECT_EQ(IsJumpOpA(a), (o.classes & J) != 0);
+    EXPECT_EQ(IsJumpOpW(o.op), (o.classes & J) != 0);
+    EXPECT_EQ(IsRAdrOpA(a), (o.classes & R) != 0);
+    EXPECT_EQ(IsRAdrOpW(o.op), (o.classes & R) != 0);
+    EXPECT_EQ(IsNoOprndOpW(o.op), (o.classes & N) != 0);
+    EXPECT_EQ(IsNoOrOneOprndOpA(a), (o.classes & NA1) != 0);
+    EXPECT_EQ(IsNoOrOneOprndOpW(o.op), (o.classes & NW1) != 0);
+    EXPECT_EQ(IsAdrOprndOpW(o.op), (o.classes & ADR) != 0);
+  }
+}
+
+TEST_F(OprndTrim, TrimSrcLinesTrimsTheProgramRangeOnly) {
+  Load({{L"LD", L" a ", L"", L""},
+        {L"START", L"\t", L"", L""},
+        {L"LD", L"\t GR1,A  \t", L"", L""},
+        {L"END", L" e ", L"", L""}},
+       1, 3);
+  EXPECT_EQ(TrimSrcLinesW(0), 0);
+  EXPECT_EQ(TrimSrcLinesA(0), 0);
+  EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"GR1,A");
+  EXPECT_EQ(BasicDataP->vecSrcA[2].OprndComStr.str(), "GR1,A");
+  EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"");
+  EXPECT_EQ(BasicDataP->vecSrcW[0].OprndComStr.str(), L" a ");
+  EXPECT_EQ(BasicDataP->vecSrcA[3].OprndComStr.str(), " e ");
+  EXPECT_EQ(TrimSrcLinesW(1), 0);
+  EXPECT_EQ(TrimSrcLinesA(-1), 0);
+}
+
+TEST_F(OprndTrim, SetComFromOprndComA) {
+  Load({{L"RET", L"\t　;x　 ", L"", L""}, {L"RET", L"GR1", L"", L";kept"}, {L"RET", L"", L"", L""}}, 0, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(SetComFromOprndComA(i), 0);
+  EXPECT_EQ(BasicDataP->vecSrcA[0].ComStr.str(), A(L";x"));
+  EXPECT_EQ(BasicDataP->vecSrcA[1].ComStr.str(), ";kept");
+  EXPECT_EQ(BasicDataP->vecSrcA[2].ComStr.str(), "");
+  EXPECT_EQ(SetComFromOprndComA(3), 0);
+  EXPECT_EQ(SetComFromOprndComA(-1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The per-program pipelines over small files: where each engine stops, with which
+// result, and that the programs after the first faulty one are not checked.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/Comments.h"
+#include "analysis/PrePass.h"
+#include "analysis/StartEnd.h"
+#include "analysis/StartEndPrg.h"
+#include "platform/Console.h"
+#include "shell/Game.h"
+#include "shell/Pipelines.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/EngineData.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void ResetAll() {
+  ClearBasicDataW(*BasicDataP);
+  ClearBasicDataA(*BasicDataP);
+  InitBasicData();
+  ResetEngineData(*EngineDataP);
+  CorrectScodeP->Init();
+  MsgStoreP->Clear();
+  for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                         static_cast<TCommonBase*>(BasicDataP)}) {
+    o->ClearCounts();
+  }
+  EngineDataP->SetLang(1);
+  BasicDataP->SetLang(1);
+  CorrectScodeP->SetLang(1);
+  SetFilename(*EngineDataP, "p.txt");
+}
+
+// The file-level passes that come before the pipeline, as the wide drivers run them.
+void LoadWide(const Lines& lines) {
+  for (const std::string& l : lines) {
+    SrcDataW d;
+    d.SrcStr = MbStrToWStr(l);
+    BasicDataP->vecSrcW.push_back(d);
+  }
+  TabToSpaceW();
+  CopyRawToWorkTextW();
+  ASSERT_EQ(editNWB(), 0);
+  TabToSpaceW();
+  ASSERT_EQ(StartEnd10W(), 0);
+  ASSERT_EQ(StartEnd20W(), 0);
+  for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgW.size()); ++k) {
+    StartEndNW(*CorrectScodeP, k);
+    CutCommentNW(k);
+  }
+}
+
+void LoadNarrow(const Lines& lines) {
+  for (const std::string& l : lines) {
+    SrcDataA d;
+    d.SrcStr = l;
+    BasicDataP->vecSrcA.push_back(d);
+  }
+  TabToSpaceA();
+  CopyRawToWorkTextA();
+  ASSERT_EQ(editNA(), 0);
+  TabToSpaceA();
+  ASSERT_EQ(StartEnd10NA(), 0);
+  ASSERT_EQ(StartEnd20NA(), 0);
+  for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgA.size()); ++k) {
+    StartEndNACS(*CorrectScodeP, k);
+    CutCommentNA(k);
+  }
+}
+
+// The NH driver's passes before its pipeline: the rows, the layout and the line lists.
+void LoadNH(const Lines& lines) {
+  TEngineData& ed = *EngineDataP;
+  size_t n = 0;
+  for (; n < lines.size(); ++n) {
+    std::strncpy(ed.ChHLineRaw[n], lines[n].c_str(), 79);
+    ed.ChHLineRaw[n][79] = '\0';
+  }
+  ed.ChHLineRaw[n][0] = '\0';
+  ed.ChHLineRaw[n + 1][0] = static_cast<char>(0xFF);
+  ASSERT_EQ(editN(), 0);
+  ASSERT_EQ(CkStartEndExistNH(), 0);
+  ASSERT_EQ(StartEnd20N(), 0);
+  TCorrectScode& cs = *CorrectScodeP;
+  cs.SetPrgKazuInFile();
+  for (int i = 0; i < cs.PrgKazuInFile; ++i) {
+    cs.StartLineList[i] = BasicDataP->StartLineList[i];
+    SetPrgLineBound(i, BasicDataP->EndLineList[i]);
+  }
+}
+
+class PipelinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAll(); }
+  void TearDown() override { ResetAll(); }
+  TGame game_;
+  plat::ConCapture cap_;
+};
+
+// One faulty program between two clean ones, by the step that finds the fault.
+struct Case {
+  const char* what;
+  std::string faultyLine;  // the second line of program 2
+  int wpCode;              // CkEachPrgWP's code of the step
+  bool nwNegative;         // CkEachPrgNW's result is negative (else 0, errors counted)
+  int nhResult;            // CkEachPrgNH's result (0: NH reports none of these)
+};
+
+const Case kCases[] = {
+    {"lone label", "LONE", -1, false, 0},
+    {"unknown opcode", "         ld      GR1,A", -2, true, 1},
+    {"blank after a literal sign", "         LD      GR1,=+ 5", -51, false, 0},
+    {"blank after a sign", "         LD      GR1,- 1", -6, false, 0},
+};
+
+Lines ThreePrograms(const std::string& faulty) {
+  return {"ONE      START", "         RET", "         END", "TWO      START", faulty, "         RET",
+          "A        DC      1", "         END", "THREE    START", "         NOP", "         RET", "         END"};
+}
+
+constexpr int kLineOfProgram1 = 1;  // RET of program 1
+constexpr int kLineOfProgram3 = 9;  // NOP of program 3
+
+TEST_F(PipelinesTest, EachWideAndNarrowPipelineStopsAtTheFirstFaultyProgram) {
+  for (const Case& c : kCases) {
+    for (int engine = 0; engine < 4; ++engine) {
+      ResetAll();
+      const bool wide = engine < 2;
+      if (wide) {
+        LoadWide(ThreePrograms(c.faultyLine));
+      } else {
+        LoadNarrow(ThreePrograms(c.faultyLine));
+      }
+      int r = 0;
+      switch (engine) {
+        case 0: r = CkEachPrgNW(game_); break;
+        case 1: r = CkEachPrgWP(game_); break;
+        case 2: r = CkEachPrgNA(game_); break;
+        default: r = CkEachPrgAP(game_); break;
+      }
+      const char* name[] = {"NW", "WP", "NA", "AP"};
+      SCOPED_TRACE(std::string(c.what) + " in " + name[engine]);
+      if (engine == 1) {
+        EXPECT_EQ(r, c.wpCode);
+      } else {
+        EXPECT_EQ(r < 0, c.nwNegative) << r;
+      }
+      EXPECT_GT(game_.SumErrorKazuAll(), 0);
+      // Program 1 went through the split; program 3 was never reached.
+      if (wide) {
+        EXPECT_EQ(BasicDataP->vecSrcW[kLineOfProgram1].OpStr, L"RET");
+        EXPECT_TRUE(BasicDataP->vecSrcW[kLineOfProgram3].OpStr.empty());
+      } else {
+        EXPECT_EQ(BasicDataP->vecSrcA[kLineOfProgram1].OpStr, "RET");
+        EXPECT_TRUE(BasicDataP->vecSrcA[kLineOfProgram3].OpStr.empty());
+      }
+    }
+  }
+}
+
+TEST_F(PipelinesTest, CleanProgramsPassEveryPipelineWithNothingCounted) {
+  const Lines clean = ThreePrograms("         LD      GR1,=5");
+  for (int engine = 0; engine < 4; ++engine) {
+    ResetAll();
+    if (engine < 2) {
+      LoadWide(clean);
+    } else {
+      LoadNarrow(clean);
+    }
+    cap_.Reset();
+    int (*pipeline[])(TGame&) = {CkEachPrgNW, CkEachPrgWP, CkEachPrgNA, CkEachPrgAP};
+    EXPECT_EQ(pipeline[engine](game_), 0) << engine;
+    EXPECT_EQ(game_.SumErrorKazuAll(), 0) << engine;
+    EXPECT_EQ(cap_.Text(), "") << engine;
+    // Every program was split, the last one included.
+    if (engine < 2) {
+      EXPECT_EQ(BasicDataP->vecSrcW[kLineOfProgram3].OpStr, L"NOP");
+    } else {
+      EXPECT_EQ(BasicDataP->vecSrcA[kLineOfProgram3].OpStr, "NOP");
+    }
+  }
+}
+
+TEST_F(PipelinesTest, NhPipelineStopsAtTheOpcodePassAndLeavesLaterProgramsAlone) {
+  for (const Case& c : kCases) {
+    ResetAll();
+    SCOPED_TRACE(c.what);
+    LoadNH(ThreePrograms(c.faultyLine));
+    EXPECT_EQ(CkEachPrgNH(game_), c.nhResult);
+    // The program at work is the last one the pipeline reached.
+    EXPECT_EQ(BasicDataP->CurPrgIndex, c.nhResult != 0 ? 1 : 2);
+    EXPECT_EQ(CorrectScodeP->CurPrgNr, BasicDataP->CurPrgIndex);
+    EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.nhResult != 0);
+  }
+}
+
+TEST_F(PipelinesTest, NhPipelineSetsTheBoundsOfEachProgramItReaches) {
+  LoadNH(ThreePrograms("         NOP"));
+  EXPECT_EQ(CkEachPrgNH(game_), 0);
+  const int starts[] = {0, 3, 8};
+  const int ends[] = {2, 7, 11};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(BasicDataP->StartLineList[i], starts[i]) << i;
+    EXPECT_EQ(BasicDataP->EndLineList[i], ends[i]) << i;
+  }
+  EXPECT_EQ(CorrectScodeP->CurStartLine, 8);
+  EXPECT_EQ(CorrectScodeP->CurEndLine, 11);
+}
+
+TEST_F(PipelinesTest, NoProgramMeansNothingToDo) {
+  EXPECT_EQ(CkEachPrgNW(game_), 0);
+  EXPECT_EQ(CkEachPrgWP(game_), 0);
+  EXPECT_EQ(CkEachPrgNA(game_), 0);
+  EXPECT_EQ(CkEachPrgAP(game_), 0);
+  EXPECT_EQ(CkEachPrgNH(game_), 0);
+  EXPECT_EQ(cap_.Text(), "");
+}
+
+}  // namespace
