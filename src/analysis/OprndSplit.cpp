@@ -331,7 +331,10 @@ int CopyOprndTextNH(TCorrectScode& cs, int prg) {
     int seen = 0;
     for (size_t i = 0; i < row.size(); ++i) {
       if (IsBlankTab(row[i]) && ++seen == 2) {
-        SetNhRow(cs.OprndChH[l][0], row.substr(i + 1));
+        // The blanks before a cut comment would each count as one more operand.
+        std::string text = row.substr(i + 1);
+        text.erase(text.find_last_not_of(" \t") + 1);
+        SetNhRow(cs.OprndChH[l][0], text);
         return;
       }
     }

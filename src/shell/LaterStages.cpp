@@ -4,15 +4,6 @@
 
 #include "analysis/Label.h"
 
-// Filled in by the operand checks.
-int OpCkNWCS(TCorrectScode&, int) { return 0; }
-int OpCkWPCS(TCorrectScode&, int) { return 0; }
-int OpCkNA10CS(int) { return 0; }
-int OpCkAP10CS(int) { return 0; }
-int OpCk(TCorrectScode&, int) { return 0; }
-int CkNextOprndAriWithCommaWP_CS(int) { return 0; }
-int CkNextOprndAriWithCommaAP_CS(int) { return 0; }
-
 // Filled in by the constant and literal checks.
 int CkLiteral15NW(TCorrectScode&, int) { return 0; }
 int CkLiteralNWP(TCorrectScode&, int) { return 0; }

@@ -9,17 +9,6 @@
 class TGame;
 class TCorrectScode;
 
-// Operand checks of every instruction line of a program, with its first word and
-// word count (filled in by the operand checks).
-int OpCkNWCS(TCorrectScode& cs, int prg);
-int OpCkWPCS(TCorrectScode& cs, int prg);
-int OpCkNA10CS(int prg);
-int OpCkAP10CS(int prg);
-int OpCk(TCorrectScode& cs, int prg);
-// An operand list ending in a comma (filled in by the operand checks).
-int CkNextOprndAriWithCommaWP_CS(int prg);
-int CkNextOprndAriWithCommaAP_CS(int prg);
-
 // Literals and constants (filled in by the constant checks). The literal checks give
 // -1 when errors remain.
 int CkLiteral15NW(TCorrectScode& cs, int prg);

@@ -15,6 +15,8 @@
 #include "analysis/SignBlanks.h"
 #include "analysis/SplitFields.h"
 #include "analysis/StartEndPrg.h"
+#include "checks/CommaPrePass.h"
+#include "checks/OpCkDispatch.h"
 #include "machine/Comet2.h"
 #include "shell/Game.h"
 #include "shell/LaterStages.h"
@@ -54,7 +56,7 @@ int CkEachPrgNW(TGame& g) {
     CopyOprndComStrToChH2NW(k);
     SplitOprndsNW(k);                                             if (SumShowsErrors(g)) return r;
     ExtractAllOprndsNWCS(k);                                      if (SumShowsErrors(g)) return r;
-    OpCkNWCS(cs, k);                                              if (SumShowsErrors(g)) return r;
+    OpCkNWCS(k);                                                  if (SumShowsErrors(g)) return r;
     SetMryInAtDS_NWCS(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return r;
     AdrCk53NWCS(cs, k);                                           if (SumShowsErrors(g)) return r;
@@ -90,7 +92,7 @@ int CkEachPrgWP(TGame& g) {
     CkNextOprndAriWithCommaWP_CS(k);                              if (SumShowsErrors(g)) return -9;
     operand20m15NWPCS(k);                                         if (SumShowsErrors(g)) return -110;
     ExtractAllOprndsNWP(k);                                       if (SumShowsErrors(g)) return -120;
-    OpCkWPCS(cs, k);                                              if (SumShowsErrors(g)) return -130;
+    OpCkWPCS(k);                                                  if (SumShowsErrors(g)) return -130;
     SetMryInAtDS_NWP(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return -20;
     AdrCk53NWPCS(cs, k);                                          if (SumShowsErrors(g)) return -150;
@@ -187,7 +189,7 @@ int CkEachPrgNH(TGame& g) {
     EditLiteralN(cs, i);
     CopyOprndTextNH(cs, i);
     SplitOprndsNH(cs, i);
-    OpCk(cs, i);                                                  if (SumShowsErrors(g)) return r;
+    cs.OpCk(i);                                                    if (SumShowsErrors(g)) return r;
     r = dcds10(cs, i);                                            if (r != 0) return r;
     r = dcds30N(cs, i);                                           if (r != 0) return r;
     dcdsWordKazu40(cs, i);                                        if (SumShowsErrors(g)) return r;

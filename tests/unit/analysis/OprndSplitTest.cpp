@@ -284,6 +284,17 @@ TEST_F(OprndSplit, LongOperandTextIsCutTo225AndWarnedOncePerProgram) {
   EXPECT_EQ(BasicDataP->vecSrcA[2].OprndComLen, 300u);
 }
 
+// NH keeps the blanks that stood before a comment it cut; they are no operand.
+TEST_F(OprndSplit, NhOperandTextLeavesTheBlanksBeforeACutCommentBehind) {
+  LoadLines(L"GR1,0      \t ", 1);
+  RunMember(kNH);
+  Result r = Take(kNH, 1);
+  EXPECT_EQ(W(CorrectScodeP->OprndChH[1][0]), L"GR1,0");
+  EXPECT_EQ(r.slots[0], L"GR1,");
+  EXPECT_EQ(r.slots[1], L"0");
+  EXPECT_EQ(r.kazu, 2);
+}
+
 TEST_F(OprndSplit, CuttersStopOnBadCallsWithoutReadingPastTheText) {
   OprndSlots<wchar_t> slots;
   slots[0] = L"A";

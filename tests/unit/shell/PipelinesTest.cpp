@@ -112,14 +112,16 @@ struct Case {
   std::string faultyLine;  // the second line of program 2
   int wpCode;              // CkEachPrgWP's code of the step
   bool nwNegative;         // CkEachPrgNW's result is negative (else 0, errors counted)
-  int nhResult;            // CkEachPrgNH's result (0: NH reports none of these)
+  int nhResult;            // CkEachPrgNH's result
+  bool nhCounts;           // NH counts an error on the line (its operand check included)
 };
 
 const Case kCases[] = {
-    {"lone label", "LONE", -1, false, 0},
-    {"unknown opcode", "         ld      GR1,A", -2, true, 1},
-    {"blank after a literal sign", "         LD      GR1,=+ 5", -51, false, 0},
-    {"blank after a sign", "         LD      GR1,- 1", -6, false, 0},
+    {"lone label", "LONE", -1, false, 0, true},
+    {"unknown opcode", "         ld      GR1,A", -2, true, 1, true},
+    // NH drops the blank after a sign and leaves the literal to its operand check.
+    {"blank after a literal sign", "         LD      GR1,=+ 5", -51, false, 0, true},
+    {"blank after a sign", "         LD      GR1,- 1", -6, false, 0, false},
 };
 
 Lines ThreePrograms(const std::string& faulty) {
@@ -197,9 +199,9 @@ TEST_F(PipelinesTest, NhPipelineStopsAtTheOpcodePassAndLeavesLaterProgramsAlone)
     LoadNH(ThreePrograms(c.faultyLine));
     EXPECT_EQ(CkEachPrgNH(game_), c.nhResult);
     // The program at work is the last one the pipeline reached.
-    EXPECT_EQ(BasicDataP->CurPrgIndex, c.nhResult != 0 ? 1 : 2);
+    EXPECT_EQ(BasicDataP->CurPrgIndex, c.nhCounts ? 1 : 2);
     EXPECT_EQ(CorrectScodeP->CurPrgNr, BasicDataP->CurPrgIndex);
-    EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.nhResult != 0);
+    EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.nhCounts);
   }
 }
 
