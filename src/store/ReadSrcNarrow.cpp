@@ -12,20 +12,26 @@
 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   plat::SetUserLocale();
+  const std::string shown = plat::NarrowName(fname);
   if (IsEnglish()) {
-    plat::ConA() << "\nReading " << fname << ". " << std::endl;
+    plat::ConA() << "\nReading " << shown << ". " << std::endl;
   } else {
-    plat::ConA() << "\n'" << fname << "' を読み込みます。 " << std::endl;
+    plat::ConA() << "\n'" << shown << "' を読み込みます。 " << std::endl;
   }
   std::string text;
-  if (!plat::ReadTextFile(fname, text)) {
+  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  if (read == plat::FileRead::NotFound) {
     if (IsEnglish()) {
-      plat::ConA() << "\nThe file " << fname << " does not open. " << "Misspellings?" << "\n"
+      plat::ConA() << "\nThe file " << shown << " does not open. " << "Misspellings?" << "\n"
                    << "Or the file does not exist there. * " << std::endl;
     } else {
-      plat::ConA() << "\n'" << fname << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
+      plat::ConA() << "\n'" << shown << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
                    << std::endl;
     }
+    return -1;
+  }
+  if (read != plat::FileRead::Ok) {
+    ReportUnreadA(*this, fname, read);
     return -1;
   }
   std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
