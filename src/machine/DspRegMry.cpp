@@ -415,7 +415,7 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
   DspFontAdvice(out);
   out += Rule(T::kHeadRulePairs) + "\n";
-  out += std::string(T::kSrcHead) + BasicDataP->LastSrcFile + "    " + GetCreateTimeStr(m) + "\n";
+  out += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
   out += "VM COMET2: " + name + "\n";
   out += std::string(kRegisterRule) + "\n";
   out += std::string(kRegisterHeading) + "\n";

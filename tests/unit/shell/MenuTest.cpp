@@ -113,6 +113,36 @@ TEST_F(MenuTest, TypedNameIsFoundWithTheFirstEndingThatOpensAndStoredAsTyped) {
   }
 }
 
+TEST_F(MenuTest, NamesOutsideShiftJisAreFoundAndKeptAsTyped) {
+  // Names are the host's bytes: an accent or an emoji, which CP932 lacks, is found
+  // and stored byte for byte, and Exit writes it back so.
+  const std::string cafe = "caf\xC3\xA9";
+  const std::string emoji = "\xF0\x9F\x98\x80 prog";
+  const std::string japanese = U8("ソース");
+  WriteFile(cafe + ".txt", "x");
+  WriteFile(emoji + ".casl", "x");
+  WriteFile(japanese + ".asm", "x");
+  struct Case {
+    std::string typed, found;
+  };
+  const Case cases[] = {
+      {"  " + cafe + "\xE3\x80\x80", cafe + ".txt"},
+      {emoji, emoji + ".casl"},
+      {japanese, japanese + ".asm"},
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    plat::ConCapture cap;
+    plat::ConSetScript("\n1\n" + c.typed + "\n\n123\n");
+    EXPECT_EQ(MainMenu(*EngineDataP, name), 0);
+    EXPECT_EQ(name, c.found);
+    EXPECT_EQ(EngineDataP->SrcFilename, c.found);
+    EXPECT_EQ(EngineDataP->SrcFilenameW, plat::Utf8ToWide(c.found));
+    EXPECT_EQ(MainMenu(*EngineDataP, name), 123123);
+    ExpectInOrder(ReadFile("plenkor.ini"), {"[Src]\nLastSrcFile=" + c.found + "\n"});
+  }
+}
+
 TEST_F(MenuTest, NameThatNeverOpensIsReportedAndLeavesAnEmptyName) {
   struct Case {
     int lang;
