@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/CodePage.h"
 
@@ -53,6 +54,7 @@ std::string TrimName(const std::string& name) {
 namespace {
 
 long long writeLimit = -1;
+std::exception_ptr readFault;
 
 // Opens a regular file for reading. O_NONBLOCK keeps a FIFO from waiting for a
 // writer; the type is checked on the opened descriptor, so nothing can swap the
@@ -97,6 +99,7 @@ FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes)
 }
 
 FileRead ReadRegular(const std::string& name, long long limit, std::string& bytes) {
+  if (readFault) std::rethrow_exception(std::exchange(readFault, nullptr));
   bytes.clear();
   struct stat st {};
   int fd = OpenRegular(name, st);
@@ -243,5 +246,7 @@ std::string CurrentDirectory() {
 std::string LastErrorText() { return Utf8ToCp932(std::strerror(errno)); }
 
 void SetWriteLimitForTests(long long bytes) { writeLimit = bytes; }
+
+void ThrowOnNextReadForTests(std::exception_ptr fault) { readFault = std::move(fault); }
 
 }  // namespace plat

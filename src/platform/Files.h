@@ -4,6 +4,7 @@
 // is shown inside narrow text.
 #pragma once
 #include <cstddef>
+#include <exception>
 #include <string>
 
 namespace plat {
@@ -60,5 +61,9 @@ std::string LastErrorText();
 // Tests: after this many more bytes every file write fails as on a full disk; a
 // negative limit writes without one.
 void SetWriteLimitForTests(long long bytes);
+
+// Tests: the next whole-file read throws this exception instead of reading, as a
+// library fault (a failed allocation, a stream that throws) would.
+void ThrowOnNextReadForTests(std::exception_ptr fault);
 
 }  // namespace plat
