@@ -251,7 +251,7 @@ class DumpNW {
     return LineCell(lines_, i, adr, lastShown_, [](const std::wstring& s) { return WCsToMbStr(s); });
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
-    plat::ConW() << MbStrToWStr(name) << MbStrToWStr(kNotOpen) << L"\n"
+    plat::ConW() << plat::WideName(name) << MbStrToWStr(kNotOpen) << L"\n"
                  << MbStrToWStr(kErrorHead) << MbStrToWStr(error) << L"\n";
   }
 
@@ -345,7 +345,7 @@ class DumpNH {
     return (row[0] == ' ' ? "  " : "") + row;
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
-    plat::ConA() << name << kNotOpen << "\n" << kErrorHead << error << "\n";
+    plat::ConA() << plat::NarrowName(name) << kNotOpen << "\n" << kErrorHead << error << "\n";
   }
 
   LabelTable labels;
