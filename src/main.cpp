@@ -1,7 +1,22 @@
+#include <exception>
+#include <ostream>
+
+#include "platform/Console.h"
 #include "shell/Game.h"
+#include "store/EngineData.h"
 
 int main() {
-  TGame game;
-  game.Play();
+  // Each request guards itself and goes back to the menu; this is for what a driver
+  // could raise while it starts, so that no exception ends the program unsaid.
+  try {
+    TGame game;
+    game.Play();
+  } catch (const std::exception& e) {
+    plat::ConA().clear();
+    const bool english = EngineDataP->LangE != 0;
+    plat::ConA() << '\n'
+                 << (english ? "Error : Plenkor could not go on (" : "エラー： Plenkor を続けられなくなりました（")
+                 << e.what() << (english ? ")." : "）。") << std::endl;
+  }
   return 0;
 }

@@ -251,7 +251,7 @@ class DumpNW {
     return LineCell(lines_, i, adr, lastShown_, [](const std::wstring& s) { return WCsToMbStr(s); });
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
-    plat::ConW() << MbStrToWStr(name) << MbStrToWStr(kNotOpen) << L"\n"
+    plat::ConW() << plat::WideName(name) << MbStrToWStr(kNotOpen) << L"\n"
                  << MbStrToWStr(kErrorHead) << MbStrToWStr(error) << L"\n";
   }
 
@@ -345,7 +345,7 @@ class DumpNH {
     return (row[0] == ' ' ? "  " : "") + row;
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
-    plat::ConA() << name << kNotOpen << "\n" << kErrorHead << error << "\n";
+    plat::ConA() << plat::NarrowName(name) << kNotOpen << "\n" << kErrorHead << error << "\n";
   }
 
   LabelTable labels;
@@ -415,7 +415,7 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
   DspFontAdvice(out);
   out += Rule(T::kHeadRulePairs) + "\n";
-  out += std::string(T::kSrcHead) + BasicDataP->LastSrcFile + "    " + GetCreateTimeStr(m) + "\n";
+  out += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
   out += "VM COMET2: " + name + "\n";
   out += std::string(kRegisterRule) + "\n";
   out += std::string(kRegisterHeading) + "\n";

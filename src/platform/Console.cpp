@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <streambuf>
+#include <vector>
 
 #include "platform/CodePage.h"
 
@@ -142,26 +143,63 @@ class WideBuf : public std::wstreambuf {
 };
 
 // --- input ---
+// The length of the UTF-8 character at `i`: a byte that starts no whole character
+// stands alone.
+size_t Utf8CharLen(const std::string& s, size_t i) {
+  unsigned char b = static_cast<unsigned char>(s[i]);
+  size_t len = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 1;
+  if (i + len > s.size()) return 1;
+  for (size_t k = 1; k < len; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return len;
+}
+
 struct Input {
   std::optional<std::string> script;  // UTF-8, consumed from the front
   size_t scriptPos = 0;
-  std::string line;      // current line, CP932, without its line end
+  std::string raw;       // current line as typed (UTF-8), without its line end
+  std::string line;      // the same line in CP932
+  std::vector<size_t> rawAt;  // for each byte of `line` (and its end): where its character starts in `raw`
   size_t pos = 0;        // next unread character of `line`
   bool hasLine = false;  // `line` holds a line whose end is not yet consumed
   std::function<void()> onEnd;
 
+  // Converts character by character, so each CP932 byte knows the typed bytes it
+  // stands for: a name is taken as typed, whatever CP932 can show of it.
+  void SetLine(std::string typed) {
+    raw = std::move(typed);
+    line.clear();
+    rawAt.clear();
+    for (size_t i = 0; i < raw.size();) {
+      size_t len = Utf8CharLen(raw, i);
+      if (len == 1 && static_cast<unsigned char>(raw[i]) < 0x80) {
+        line.push_back(raw[i]);
+        rawAt.push_back(i);
+      } else {
+        std::string cp = Utf8ToCp932(raw.substr(i, len));
+        line += cp;
+        rawAt.insert(rawAt.end(), cp.size(), i);
+      }
+      i += len;
+    }
+    rawAt.push_back(raw.size());
+    pos = 0;
+    hasLine = true;
+  }
+
   // Reads the next raw line; false at the end of input.
   bool FetchLine() {
-    std::string raw;
+    std::string typed;
     bool got = false;
     if (script) {
       if (scriptPos >= script->size()) return false;
       size_t nl = script->find('\n', scriptPos);
       if (nl == std::string::npos) {
-        raw = script->substr(scriptPos);
+        typed = script->substr(scriptPos);
         scriptPos = script->size();
       } else {
-        raw = script->substr(scriptPos, nl - scriptPos);
+        typed = script->substr(scriptPos, nl - scriptPos);
         scriptPos = nl + 1;
       }
       got = true;
@@ -171,14 +209,12 @@ struct Input {
       while ((c = std::fgetc(stdin)) != EOF) {
         got = true;
         if (c == '\n') break;
-        raw.push_back(static_cast<char>(c));
+        typed.push_back(static_cast<char>(c));
       }
     }
     if (!got) return false;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    line = Utf8ToCp932(raw);
-    pos = 0;
-    hasLine = true;
+    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+    SetLine(std::move(typed));
     return true;
   }
 };
@@ -223,6 +259,26 @@ bool ConGetLine(std::string& out, size_t room) {
   return true;
 }
 
+bool ConGetNameLine(std::string& out, size_t room) {
+  out.clear();
+  Input& in = In();
+  if (!in.hasLine && !in.FetchLine()) return false;
+  size_t maxChars = room > 0 ? room - 1 : 0;
+  size_t end = in.line.size();
+  if (end - in.pos > maxChars) {
+    end = in.pos + maxChars;
+    // A character is never cut in two: the rest of the line starts with it whole.
+    while (end > in.pos && in.rawAt[end] == in.rawAt[end - 1]) --end;
+  }
+  out = in.raw.substr(in.rawAt[in.pos], in.rawAt[end] - in.rawAt[in.pos]);
+  if (end == in.line.size()) {
+    in.hasLine = false;
+  } else {
+    in.pos = end;
+  }
+  return true;
+}
+
 bool ConSkipBlankLines() {
   Input& in = In();
   for (;;) {
@@ -253,6 +309,8 @@ bool ConGetWord(std::string& out, size_t room) {
 void ConDiscardRest() {
   Input& in = In();
   in.hasLine = false;
+  in.raw.clear();
+  in.rawAt.assign(1, 0);
   in.line.clear();
   in.pos = 0;
 }

@@ -49,6 +49,10 @@ class ConCapture {
 // reached, a longer line leaves its rest for the next read (like getline into a buffer
 // followed by clearing the stream state).
 bool ConGetLine(std::string& out, size_t room);
+// GetNameLine: the same cut as GetLine, but the text comes as typed (UTF-8): a file
+// or folder name keeps every character, also those CP932 lacks. A character is not
+// cut in two; what does not fit is left for the next read whole.
+bool ConGetNameLine(std::string& out, size_t room);
 // GetWord: skips blanks and line ends, then reads one word of up to room-1 characters.
 bool ConGetWord(std::string& out, size_t room);
 // Skips blanks and line ends; false at the end of input.

@@ -1,46 +1,196 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/CodePage.h"
 
 namespace plat {
 
-std::string HostPath(const std::string& cp932Name) {
-  // Convert first: a CP932 trail byte may be 0x5C and is no separator.
-  std::string path = Cp932ToUtf8(cp932Name);
+std::string HostPath(const std::string& name) {
+  std::string path = name;
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
   return path;
 }
 
-namespace {
-bool IsRegularOrMissing(const std::string& host) {
-  struct stat st {};
-  if (stat(host.c_str(), &st) != 0) return true;
-  return !S_ISDIR(st.st_mode);
-}
-}  // namespace
+std::string NarrowName(const std::string& name) { return Utf8ToCp932(name); }
 
-bool ReadBinaryFile(const std::string& cp932Name, std::string& bytes) {
-  std::string host = HostPath(cp932Name);
-  if (host.empty() || !IsRegularOrMissing(host)) return false;
-  std::ifstream f(host, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+std::wstring WideName(const std::string& name) { return Utf8ToWide(name); }
+
+std::string TrimName(const std::string& name) {
+  static const std::string kZenBlank = "\xE3\x80\x80";
+  auto zenAt = [&name](size_t i) { return name.compare(i, kZenBlank.size(), kZenBlank) == 0; };
+  size_t begin = 0;
+  for (;;) {
+    if (begin < name.size() && (name[begin] == ' ' || name[begin] == '\t')) {
+      ++begin;
+    } else if (zenAt(begin)) {
+      begin += kZenBlank.size();
+    } else {
+      break;
+    }
+  }
+  // Tabs behind the name are kept, as the narrow trimming keeps them.
+  size_t end = name.size();
+  for (;;) {
+    if (end > begin && name[end - 1] == ' ') {
+      --end;
+    } else if (end >= begin + kZenBlank.size() && zenAt(end - kZenBlank.size())) {
+      end -= kZenBlank.size();
+    } else {
+      break;
+    }
+  }
+  return name.substr(begin, end - begin);
+}
+
+namespace {
+
+long long writeLimit = -1;
+std::exception_ptr readFault;
+
+// Opens a regular file for reading. O_NONBLOCK keeps a FIFO from waiting for a
+// writer; the type is checked on the opened descriptor, so nothing can swap the
+// file between the check and the read.
+int OpenRegular(const std::string& name, struct stat& st) {
+  const std::string host = HostPath(name);
+  if (host.empty()) return -1;
+  int fd = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads until the end of the file or until `limit` bytes are exceeded. Files of
+// /proc report no size, so the limit is also kept while reading.
+FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes) {
+  bytes.clear();
+  if (limit >= 0 && sizeHint > limit) return FileRead::TooLarge;
+  if (sizeHint > 0) bytes.reserve(static_cast<size_t>(sizeHint));
+  char buf[65536];
+  for (;;) {
+    size_t want = sizeof buf;
+    if (limit >= 0) {
+      long long room = limit + 1 - static_cast<long long>(bytes.size());
+      if (room < static_cast<long long>(want)) want = static_cast<size_t>(room);
+    }
+    ssize_t n = read(fd, buf, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileRead::ReadError;
+    }
+    if (n == 0) return FileRead::Ok;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (limit >= 0 && static_cast<long long>(bytes.size()) > limit) {
+      bytes.clear();
+      return FileRead::TooLarge;
+    }
+  }
+}
+
+FileRead ReadRegular(const std::string& name, long long limit, std::string& bytes) {
+  if (readFault) std::rethrow_exception(std::exchange(readFault, nullptr));
+  bytes.clear();
+  struct stat st {};
+  int fd = OpenRegular(name, st);
+  if (fd < 0) return FileRead::NotFound;
+  FileRead r = ReadFd(fd, static_cast<long long>(st.st_size), limit, bytes);
+  close(fd);
+  if (r != FileRead::Ok) bytes.clear();
+  return r;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    size_t want = bytes.size() - done;
+    if (writeLimit >= 0) {
+      if (writeLimit == 0) {
+        errno = ENOSPC;
+        return false;
+      }
+      if (static_cast<long long>(want) > writeLimit) want = static_cast<size_t>(writeLimit);
+    }
+    ssize_t n = write(fd, bytes.data() + done, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (writeLimit >= 0) writeLimit -= n;
+    done += static_cast<size_t>(n);
+  }
   return true;
 }
 
-bool ReadTextFile(const std::string& cp932Name, std::string& text) {
+// The file that a write of the name replaces: a link to a regular file leads to that
+// file, so a settings file kept elsewhere stays linked. Any other name, a link to a
+// device or to nothing included, is replaced itself and nothing behind it is touched.
+std::string ReplacedPath(const std::string& host) {
+  struct stat lst {};
+  struct stat st {};
+  if (lstat(host.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode) && stat(host.c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode)) {
+    if (char* real = realpath(host.c_str(), nullptr)) {
+      std::string target(real);
+      std::free(real);
+      return target;
+    }
+  }
+  return host;
+}
+
+mode_t NewFileMode(const std::string& target) {
+  struct stat st {};
+  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+FileRead ReadBinaryFile(const std::string& name, std::string& bytes) {
+  return ReadRegular(name, kMaxReadBytes, bytes);
+}
+
+FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes) {
+  bytes.clear();
+  struct stat st {};
+  int fd = OpenRegular(name, st);
+  if (fd < 0) return FileRead::NotFound;
+  bytes.resize(count);
+  size_t got = 0;
+  FileRead r = FileRead::Ok;
+  while (got < count) {
+    ssize_t n = read(fd, bytes.data() + got, count - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r = FileRead::ReadError;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes.resize(r == FileRead::Ok ? got : 0);
+  return r;
+}
+
+FileRead ReadTextFile(const std::string& name, std::string& text) {
   std::string raw;
-  if (!ReadBinaryFile(cp932Name, raw)) return false;
   text.clear();
+  FileRead r = ReadBinaryFile(name, raw);
+  if (r != FileRead::Ok) return r;
   text.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
     char c = raw[i];
@@ -48,31 +198,55 @@ bool ReadTextFile(const std::string& cp932Name, std::string& text) {
     if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
     text.push_back(c);
   }
+  return FileRead::Ok;
+}
+
+bool CanOpenForReading(const std::string& name) {
+  struct stat st {};
+  int fd = OpenRegular(name, st);
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 
-bool CanOpenForReading(const std::string& cp932Name) {
-  std::string host = HostPath(cp932Name);
-  if (host.empty() || !IsRegularOrMissing(host)) return false;
-  std::ifstream f(host, std::ios::binary);
-  return static_cast<bool>(f);
-}
-
-bool WriteWholeFile(const std::string& cp932Name, const std::string& bytes) {
-  std::ofstream f(HostPath(cp932Name), std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  f.flush();
-  return static_cast<bool>(f);
+bool WriteWholeFile(const std::string& name, const std::string& bytes) {
+  const std::string host = HostPath(name);
+  if (host.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string target = ReplacedPath(host);
+  std::string temp = target + ".XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0 && fsync(fd) == 0;
+  int saved = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    errno = saved;
+  }
+  return ok;
 }
 
 std::string CurrentDirectory() {
   std::string buf(4096, '\0');
   if (getcwd(buf.data(), buf.size()) == nullptr) return std::string();
   buf.resize(std::strlen(buf.c_str()));
-  return Utf8ToCp932(buf);
+  return buf;
 }
 
 std::string LastErrorText() { return Utf8ToCp932(std::strerror(errno)); }
+
+void SetWriteLimitForTests(long long bytes) { writeLimit = bytes; }
+
+void ThrowOnNextReadForTests(std::exception_ptr fault) { readFault = std::move(fault); }
 
 }  // namespace plat

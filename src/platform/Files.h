@@ -1,30 +1,69 @@
-// Files as the program names them: narrow CP932 names that may use '\' as the folder
-// separator. They open here as UTF-8 paths with '/'.
+// Files as the program names them. A name is held as the host's bytes, exactly as the
+// learner typed it or a file held it (UTF-8 on this host), and may use '\' as the
+// folder separator; it opens here with '/'. The CP932 form of a name is only how it
+// is shown inside narrow text.
 #pragma once
+#include <cstddef>
+#include <exception>
 #include <string>
 
 namespace plat {
 
-// The host path of a narrow (CP932) file name.
-std::string HostPath(const std::string& cp932Name);
+// The host path of a name: '\' becomes '/'.
+std::string HostPath(const std::string& name);
 
-// Whole file as bytes; false when it does not open.
-bool ReadBinaryFile(const std::string& cp932Name, std::string& bytes);
+// A name as narrow (CP932) text shows it and as wide text shows it. Characters that
+// CP932 lacks show as '?'; the name itself is never changed by showing it.
+std::string NarrowName(const std::string& name);
+std::wstring WideName(const std::string& name);
+
+// Trims a typed name: blanks and tabs in front, blanks behind, and the full-width
+// blank (U+3000) on both sides.
+std::string TrimName(const std::string& name);
+
+// The largest file the readers take whole into memory.
+inline constexpr long long kMaxReadBytes = 16LL * 1024 * 1024;
+
+// How reading a whole file went. Only a regular file is read: anything else (a
+// folder, a device, a FIFO) counts as not found and is never waited on.
+enum class FileRead {
+  Ok,
+  NotFound,   // missing, not a regular file, or not allowed to open
+  TooLarge,   // a regular file larger than kMaxReadBytes; nothing read
+  ReadError,  // opened, but reading failed part way
+};
+
+// Whole file as bytes.
+FileRead ReadBinaryFile(const std::string& name, std::string& bytes);
+
+// Up to `count` bytes from the start of the file; the size limit does not apply.
+FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes);
 
 // Text mode as the learner's files were written for: CR LF reads as LF and a byte
-// 0x1A ends the text. False when the file does not open.
-bool ReadTextFile(const std::string& cp932Name, std::string& text);
+// 0x1A ends the text.
+FileRead ReadTextFile(const std::string& name, std::string& text);
 
-// True when the file opens for reading.
-bool CanOpenForReading(const std::string& cp932Name);
+// True when the name is a regular file that opens for reading.
+bool CanOpenForReading(const std::string& name);
 
-// Replaces the file with the given bytes; false when it cannot be written.
-bool WriteWholeFile(const std::string& cp932Name, const std::string& bytes);
+// Replaces the file with the given bytes: they go to a new file beside it, which then
+// takes the old one's place, so a failed write leaves the old file whole. A name
+// that links to a regular file replaces the file linked to. False when nothing was
+// replaced.
+bool WriteWholeFile(const std::string& name, const std::string& bytes);
 
-// The current directory as a narrow CP932 text.
+// The current directory, as the host names it.
 std::string CurrentDirectory();
 
 // The last system error as a text, for messages about files.
 std::string LastErrorText();
+
+// Tests: after this many more bytes every file write fails as on a full disk; a
+// negative limit writes without one.
+void SetWriteLimitForTests(long long bytes);
+
+// Tests: the next whole-file read throws this exception instead of reading, as a
+// library fault (a failed allocation, a stream that throws) would.
+void ThrowOnNextReadForTests(std::exception_ptr fault);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Locale.h"
 #include "shell/Game.h"
 #include "shell/ModeFlags.h"
@@ -32,7 +33,7 @@ int DspTitle() {
   if (simple < 0 || simple > 1) simple = 0;
   out << '\n'
       << (simple == 0 ? "Plenkor/COMET2  Ver. 4.4.5  " : "Plenkor  Ver. 4.4.5  ") << PlatformWord() << "R_"
-      << EngineDataP->FightFunc << "\n\n"
+      << plat::NarrowName(EngineDataP->FightFunc) << "\n\n"
       << (simple == 0 ? "Assembler, Linker, and Simulator" : "Assembler & Simulator") << '\n'
       << "Built with g++ " << __VERSION__ << '\n'
       << '\n'

@@ -2,6 +2,9 @@
 // in the traits below; NH has its own menu, reader and clearing and is written apart.
 #include "shell/Drivers.h"
 
+#include <exception>
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "analysis/Between.h"
@@ -9,6 +12,7 @@
 #include "analysis/PrePass.h"
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
+#include "platform/Console.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
 #include "shell/Game.h"
@@ -149,9 +153,50 @@ void ClearOnLeave(const DriverTraits& t) {
   ClearAllBasicDataA();
 }
 
-int FightLoop(TGame& game, const DriverTraits& t) {
+// One pass of the main loop: the report of the last request, the menu, the reading
+// of the chosen file and, for code 0, the work on it. Returns the menu's code.
+int OneRequest(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
+  if (game.SumErrorKazuAll() > 0) {
+    SetAssembleEndTime();
+    if (t.keepsMessages) DspStoredMsg();
+    DspTimeReadAsmW(t.timeName);
+  }
+  plat::SetUserLocale();
+  game.DspErrorKazu(kJpnErrorSummary, 'h');
+
+  ClearLines(t);
+  ZeroAllCounters(game);
+  if (t.keepsMessages) MsgStoreP->Clear();
+  plat::SetUserLocale();
+  InitEngineData(ed);
+
+  ed.EditorIndex = bd.TextEditorIndex;
+  CopyEditorPath();
+  SetLastSrcFile(ed.SrcFilename);
+
+  int code = t.menuAndRead();
+  SetAssembleStartTime();
+  // The dumps name the file actually read, whichever way the menu chose it.
+  SetLastSrcFile(ed.SrcFilename);
+  SpreadEngineLanguage(game);
+  if (code != 0) return code;
+
+  const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t) : NarrowFilePasses(game, t);
+  // A request that stopped leaves its counters and records for the top of the next
+  // pass: the replay, the time report and the error summary.
+  if (!clean) return 0;
+  // The summary, the link, the dumps and the run of a clean file join here as they
+  // are built; until then the request ends after the passes.
+  CorrectScodeP->InitNameTables();
+  if (t.store == LineStore::Wide) ClearAllBasicDataW();
+  ClearAllBasicDataA();
+  return 0;
+}
+
+int FightLoop(TGame& game, const DriverTraits& t) {
+  TEngineData& ed = *EngineDataP;
   ConnectLabelDoubleChecks();
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
@@ -167,30 +212,7 @@ int FightLoop(TGame& game, const DriverTraits& t) {
   CopyEditorPath();
 
   for (;;) {
-    if (game.SumErrorKazuAll() > 0) {
-      SetAssembleEndTime();
-      if (t.keepsMessages) DspStoredMsg();
-      DspTimeReadAsmW(t.timeName);
-    }
-    plat::SetUserLocale();
-    game.DspErrorKazu(kJpnErrorSummary, 'h');
-
-    ClearLines(t);
-    ZeroAllCounters(game);
-    if (t.keepsMessages) MsgStoreP->Clear();
-    plat::SetUserLocale();
-    InitEngineData(ed);
-
-    ed.EditorIndex = bd.TextEditorIndex;
-    CopyEditorPath();
-    SetLastSrcFile(ed.SrcFilename);
-
-    int code = t.menuAndRead();
-    SetAssembleStartTime();
-    // The dumps name the file actually read, whichever way the menu chose it.
-    SetLastSrcFile(ed.SrcFilename);
-    SpreadEngineLanguage(game);
-
+    const int code = GuardRequest([&] { return OneRequest(game, t); });
     if (static_cast<unsigned>(code) > t.endAbove) {
       ClearOnLeave(t);
       return 0;
@@ -199,20 +221,25 @@ int FightLoop(TGame& game, const DriverTraits& t) {
       ClearOnLeave(t);
       return 8888;
     }
-    if (code != 0) continue;
-    const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t) : NarrowFilePasses(game, t);
-    // A request that stopped leaves its counters and records for the top of the next
-    // pass: the replay, the time report and the error summary.
-    if (!clean) continue;
-    // The summary, the link, the dumps and the run of a clean file join here as they
-    // are built; until then the request ends after the passes.
-    CorrectScodeP->InitNameTables();
-    if (t.store == LineStore::Wide) ClearAllBasicDataW();
-    ClearAllBasicDataA();
   }
 }
 
 }  // namespace
+
+int GuardRequest(const std::function<int()>& request) {
+  try {
+    return request();
+  } catch (const std::exception& e) {
+    // The output streams may have been left failed by the fault.
+    plat::ConA().clear();
+    plat::ConW().clear();
+    const bool english = EngineDataP->LangE != 0;
+    plat::ConA() << '\n'
+                 << (english ? "Error : the request could not go on (" : "エラー： 処理を続けられなくなりました（")
+                 << e.what() << (english ? "). Back to the menu." : "）。メニューに戻ります。") << std::endl;
+    return kRequestFault;
+  }
+}
 
 int FightNwW(TGame& game) { return FightLoop(game, kNwW); }
 int FightNaW(TGame& game) { return FightLoop(game, kNaW); }
@@ -294,6 +321,42 @@ void NhSpreadLanguage(TGame& game) {
   CorrectScodeP->SetLang(EngineDataP->LangE);
 }
 
+int OneRequestNH(TGame& game) {
+  TEngineData& ed = *EngineDataP;
+  TBasicData& bd = *BasicDataP;
+  TCorrectScode& cs = *CorrectScodeP;
+  game.SumErrorKazu(cs, bd);
+  game.DspErrorKazu(kJpnErrorSummary, 'h');
+  if (game.SumErrorKazu(cs, bd) > 0) {
+    SetAssembleEndTime();
+    DspTimeReadAsmA("FightNH");
+  }
+
+  InitBasicData();
+  ZeroAllCounters(game);
+  plat::SetUserLocale();
+  InitEngineData(ed);
+
+  ed.EditorIndex = bd.TextEditorIndex;
+  CopyEditorPath();
+  SetLastSrcFile(ed.SrcFilename);
+
+  int code = MainMenuNH();
+  SetAssembleStartTime();
+  SetLastSrcFile(ed.SrcFilename);
+  NhSpreadLanguage(game);
+  if (code != 0) return code;
+
+  NhFilePasses(game);
+  // The summary, the link, the dumps and the run of a clean file join here as they
+  // are built. Every request that read a file ends with the same clearing, so the
+  // next one starts from empty NH tables.
+  LabelSpaceP->FreeLabels();
+  cs.Init();
+  InitBasicData();
+  return 0;
+}
+
 }  // namespace
 
 int FightNH(TGame& game) {
@@ -314,27 +377,7 @@ int FightNH(TGame& game) {
   }
 
   for (;;) {
-    game.SumErrorKazu(cs, bd);
-    game.DspErrorKazu(kJpnErrorSummary, 'h');
-    if (game.SumErrorKazu(cs, bd) > 0) {
-      SetAssembleEndTime();
-      DspTimeReadAsmA("FightNH");
-    }
-
-    InitBasicData();
-    ZeroAllCounters(game);
-    plat::SetUserLocale();
-    InitEngineData(ed);
-
-    ed.EditorIndex = bd.TextEditorIndex;
-    CopyEditorPath();
-    SetLastSrcFile(ed.SrcFilename);
-
-    int code = MainMenuNH();
-    SetAssembleStartTime();
-    SetLastSrcFile(ed.SrcFilename);
-    NhSpreadLanguage(game);
-
+    const int code = GuardRequest([&] { return OneRequestNH(game); });
     if (static_cast<unsigned>(code) > 8888u) {
       NhClearOnLeave();
       return 0;
@@ -343,13 +386,5 @@ int FightNH(TGame& game) {
       NhClearOnLeave();
       return 8888;
     }
-    if (code != 0) continue;
-    NhFilePasses(game);
-    // The summary, the link, the dumps and the run of a clean file join here as they
-    // are built. Every request that read a file ends with the same clearing, so the
-    // next one starts from empty NH tables.
-    LabelSpaceP->FreeLabels();
-    cs.Init();
-    InitBasicData();
   }
 }

@@ -1,9 +1,16 @@
 // The six engine drivers: each runs the main loop of menu, reading, checks, link,
 // run and dumps for its engine and returns 0 (end) or 8888 (mode text changed).
 #pragma once
+#include <functional>
 #include <string>
 
 class TGame;
+
+// Runs one request of a driver's loop (menu, reading, work). An exception of the
+// standard library, a failed allocation among them, ends only that request: one line
+// says so and the result kRequestFault sends the loop back to the menu.
+inline constexpr int kRequestFault = 1;
+int GuardRequest(const std::function<int()>& request);
 
 int FightNwW(TGame& game);
 int FightNaW(TGame& game);

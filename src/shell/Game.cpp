@@ -78,5 +78,5 @@ void CallFightFunc(TGame& game, const std::string& mode) {
 
 bool CanOpenFile(const std::string& name) {
   // The name as typed: quoting and doubled backslashes belong to command lines only.
-  return plat::CanOpenForReading(TrimZenA(name));
+  return plat::CanOpenForReading(plat::TrimName(name));
 }

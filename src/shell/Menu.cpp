@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Locale.h"
 #include "platform/Numbers.h"
 #include "platform/Process.h"
@@ -49,6 +50,13 @@ std::string ReadLineOrEnd(size_t room) {
   return line;
 }
 
+// A file or folder name, as typed: it is held as the host's bytes, never as CP932.
+std::string ReadNameOrEnd(size_t room) {
+  std::string line;
+  if (!plat::ConGetNameLine(line, room)) plat::ConEndOfInput();
+  return line;
+}
+
 // A menu answer counts only when it is one nonzero decimal number with nothing after it.
 bool ReadMenuNumber(size_t room, int32_t& number) {
   std::string text = ReadLineOrEnd(room);
@@ -81,7 +89,7 @@ bool UsesOwnEditor() {
 // Runs the chosen editor on the file; index 0 stands for the learner's usual editor.
 int ShowInEditor(const std::string& file, int codeOwnEditor, int codeDefaultEditor) {
   if (UsesOwnEditor()) {
-    plat::RunEditor(TrimZenA(BasicDataP->TextEditorPath[BasicDataP->TextEditorIndex]), file);
+    plat::RunEditor(BasicDataP->TextEditorPath[BasicDataP->TextEditorIndex], file);
     return codeOwnEditor;
   }
   plat::RunEditor(std::string(), file);
@@ -107,14 +115,14 @@ void WaitForEnter(const TEngineData& ed, bool alwaysThe) {
 // answer on the same line is not taken for it.
 std::string ReadFolderLine() {
   plat::ConDiscardRest();
-  return ReadLineOrEnd(kFolderRoom);
+  return ReadNameOrEnd(kFolderRoom);
 }
 
 int ItemListFolder(const TEngineData& ed) {
   Out() << Pick(ed, "フォルダ名を入力してください。　例１： src  例２：　src/example",
                 "Input a folder name.  eg1:  src     eg2:  src/example")
         << std::endl;
-  plat::ListFolder(TrimZenA(ReadFolderLine()));
+  plat::ListFolder(plat::TrimName(ReadFolderLine()));
   return 4;
 }
 
@@ -329,7 +337,7 @@ int MainMenuNH() {
 std::string InputSrcFilename(TEngineData& ed) {
   // An empty line does not end the wait for a name.
   if (!plat::ConSkipBlankLines()) plat::ConEndOfInput();
-  const std::string typed = TrimZenA(ReadLineOrEnd(kNameRoom));
+  const std::string typed = plat::TrimName(ReadNameOrEnd(kNameRoom));
   static const char* const kEndings[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
   for (const char* ending : kEndings) {
     const std::string candidate = typed + ending;
@@ -361,7 +369,7 @@ int PrepPathForCmd(std::string& dst, const std::string& src) {
     dst.clear();
     return -1;
   }
-  std::string text = TrimZenA(src);
+  std::string text = plat::TrimName(src);
   // Either byte of a full-width blank counts, each on its own.
   static const char kQuoteWorthy[] = {' ', '\x81', '\x40'};
   if (text.find_first_of(kQuoteWorthy, 0, sizeof kQuoteWorthy) != std::string::npos) {
@@ -382,7 +390,7 @@ int PrepPathForCmd(std::string& dst, const std::string& src) {
 
 std::string AddDoubleQuoteA(std::string text) {
   if (text.empty()) return std::string();
-  std::string trimmed = TrimZenA(std::move(text));
+  std::string trimmed = plat::TrimName(text);
   if (!trimmed.empty() && trimmed[0] == '"') return trimmed;
   return "\"" + trimmed + "\"";
 }

@@ -1,19 +1,20 @@
 // The settings file plenkor.ini: read at start and after the learner edited it,
 // written back on Exit. A settings file that cannot be read or written never ends
-// the program: it says so in one line and goes on with the defaults.
+// the program: it says so in one line and goes on with the defaults. Texts of the
+// file (editor paths, the last source file, the mode text) are held as the file's
+// bytes, and every key the file holds is written back, also those Plenkor does not
+// know.
 #include "shell/Settings.h"
 
 #include <boost/optional.hpp>
-#include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <ostream>
-#include <sstream>
 
-#include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "shell/EditorState.h"
 #include "shell/Game.h"
+#include "shell/IniProfile.h"
 #include "shell/ModeFlags.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
@@ -21,57 +22,103 @@
 #include "store/EngineData.h"
 #include "store/TextHelpers.h"
 
-namespace pt = boost::property_tree;
-
 namespace {
 
-// The file outside is UTF-8; texts inside are CP932.
-boost::optional<std::string> GetText(const pt::ptree& tree, const char* key) {
-  boost::optional<std::string> v = tree.get_optional<std::string>(key);
-  if (v) *v = plat::Utf8ToCp932(*v);
-  return v;
+// A key is addressed as "Section.Key".
+struct KeyPath {
+  std::string section;
+  std::string key;
+};
+
+KeyPath Split(const char* path) {
+  const std::string p(path);
+  const size_t dot = p.find('.');
+  return {p.substr(0, dot), p.substr(dot + 1)};
 }
 
-// A value that is not an integer counts as missing.
-boost::optional<int> GetInt(const pt::ptree& tree, const char* key) { return tree.get_optional<int>(key); }
+boost::optional<std::string> GetText(const IniProfile& ini, const char* path) {
+  const KeyPath k = Split(path);
+  if (const std::string* v = ini.Find(k.section, k.key)) return *v;
+  return boost::none;
+}
 
-void PutText(pt::ptree& tree, const char* key, const std::string& cp932) { tree.put(key, plat::Cp932ToUtf8(cp932)); }
+// An integer read as the property tree reads one: a value that is not an integer
+// counts as missing.
+boost::optional<int> IntOf(const std::string& text) {
+  return boost::property_tree::ptree(text).get_value_optional<int>();
+}
+
+boost::optional<int> GetInt(const IniProfile& ini, const char* path) {
+  boost::optional<std::string> text = GetText(ini, path);
+  return text ? IntOf(*text) : boost::none;
+}
+
+// The file as it is at the moment; empty when it cannot be read.
+IniProfile CurrentFile(const std::string& fname) {
+  std::string bytes;
+  if (plat::ReadBinaryFile(fname, bytes) != plat::FileRead::Ok) return IniProfile();
+  return ParseIniProfile(bytes);
+}
+
+// Builds the file Exit writes: Plenkor's keys in their order, each value as the file
+// already held it when it means the same, then every other key of the file.
+class IniWriter {
+ public:
+  explicit IniWriter(IniProfile kept) : kept_(std::move(kept)) {
+    out_.form = kept_.form;
+    out_.loose = kept_.loose;
+  }
+  void PutText(const char* path, const std::string& value) {
+    const KeyPath k = Split(path);
+    out_.Set(k.section, k.key, value);
+  }
+  void PutInt(const char* path, int value) {
+    const KeyPath k = Split(path);
+    const std::string* held = kept_.Find(k.section, k.key);
+    const boost::optional<int> heldValue = held ? IntOf(*held) : boost::none;
+    out_.Set(k.section, k.key, heldValue && *heldValue == value ? *held : std::to_string(value));
+  }
+  IniProfile Finish() {
+    for (const IniSection& s : kept_.sections) {
+      for (const IniKey& k : s.keys) {
+        if (out_.Find(s.name, k.name) == nullptr) out_.Set(s.name, k.name, k.value);
+      }
+      if (out_.FindSection(s.name) == nullptr) out_.sections.push_back(IniSection{s.name, {}});
+    }
+    return out_;
+  }
+
+ private:
+  IniProfile kept_;
+  IniProfile out_;
+};
 
 void SayFault(const std::string& fname, const std::string& fault) {
-  plat::ConA() << fname << ": " << fault << std::endl;
+  plat::ConA() << plat::NarrowName(fname) << ": " << fault << std::endl;
 }
 
-// False (after one line that says why) when the file cannot be read or parsed.
-bool LoadTree(const std::string& fname, pt::ptree& tree) {
-  std::string text;
-  if (!plat::ReadTextFile(fname, text)) {
-    SayFault(fname, "cannot be read; the default settings are used");
-    return false;
+// False (after one line that says why) when the file cannot be read.
+bool LoadFile(const std::string& fname, IniProfile& ini) {
+  std::string bytes;
+  switch (plat::ReadBinaryFile(fname, bytes)) {
+    case plat::FileRead::Ok:
+      ini = ParseIniProfile(bytes);
+      return true;
+    case plat::FileRead::TooLarge:
+      SayFault(fname, "is larger than 16 MB; the default settings are used");
+      return false;
+    case plat::FileRead::NotFound:
+    case plat::FileRead::ReadError:
+      break;
   }
-  std::istringstream in(text);
-  try {
-    pt::read_ini(in, tree);
-  } catch (const pt::ini_parser_error& e) {
-    SayFault(fname, "line " + std::to_string(e.line()) + ": " + e.message() + "; the default settings are used");
-    tree.clear();
-    return false;
-  } catch (const pt::ptree_error& e) {
-    SayFault(fname, std::string(e.what()) + "; the default settings are used");
-    tree.clear();
-    return false;
-  }
-  return true;
+  SayFault(fname, "cannot be read; the default settings are used");
+  return false;
 }
 
-int SaveTree(const std::string& fname, const pt::ptree& tree) {
-  std::ostringstream out;
-  try {
-    pt::write_ini(out, tree);
-  } catch (const pt::ptree_error& e) {
-    SayFault(fname, std::string(e.what()) + "; the settings are not written");
-    return 0;
+int SaveFile(const std::string& fname, const IniProfile& ini) {
+  if (!plat::WriteWholeFile(fname, RenderIniProfile(ini))) {
+    SayFault(fname, "cannot be written; the settings are not written");
   }
-  if (!plat::WriteWholeFile(fname, out.str())) SayFault(fname, "cannot be written; the settings are not written");
   return 0;
 }
 
@@ -85,7 +132,7 @@ void ApplyLastSrcFile(const std::string& name) {
 
 // Applies the keys in the order the settings have always been read: a later key
 // can overrule an earlier one (LangStr over LangInt, TimeFuncInt over TimeFuncStr).
-void ApplyTree(const pt::ptree& tree) {
+void ApplyTree(const IniProfile& tree) {
   TEngineData& ed = *EngineDataP;
 
   boost::optional<int> langInt = GetInt(tree, "Mode.LangInt");
@@ -146,47 +193,47 @@ int CorrectedIndex01(int& stored) {
 
 int ReadIniFile(const std::string& fname) {
   if (!CanOpenFile(fname)) WriteDefaultIniFile(fname);
-  pt::ptree tree;
-  LoadTree(fname, tree);  // a tree that could not be loaded stays empty: every key is missing
-  ApplyTree(tree);
+  IniProfile ini;
+  LoadFile(fname, ini);  // a file that could not be read stays empty: every key is missing
+  ApplyTree(ini);
   return 0;
 }
 
 int WriteIniFile(const std::string& fname) {
   const TEngineData& ed = *EngineDataP;
-  pt::ptree tree;
-  tree.put("Mode.LangStr", ed.LangE != 0 ? "ENU" : "JPN");
-  tree.put("Mode.LangInt", ed.LangE);
-  PutText(tree, "Mode.FightFunc", ed.FightFunc);
-  PutText(tree, "Mode.TimeFuncStr", TimeVclP->TimeFuncName);
-  tree.put("Mode.TimeFuncInt", TimeVclP->TimeFuncKind);
-  PutText(tree, "Src.LastSrcFile", ed.SrcFilename.empty() ? std::string("src\\list792j.txt") : ed.SrcFilename);
-  tree.put("Mode.SimpleTitleIndex", CorrectedIndex01(BasicDataP->SimpleTitleIndex));
-  tree.put("Mode.BusyModeIndex", CorrectedIndex01(BasicDataP->BusyModeIndex));
+  IniWriter w(CurrentFile(fname));
+  w.PutText("Mode.LangStr", ed.LangE != 0 ? "ENU" : "JPN");
+  w.PutInt("Mode.LangInt", ed.LangE);
+  w.PutText("Mode.FightFunc", ed.FightFunc);
+  w.PutText("Mode.TimeFuncStr", TimeVclP->TimeFuncName);
+  w.PutInt("Mode.TimeFuncInt", TimeVclP->TimeFuncKind);
+  w.PutText("Src.LastSrcFile", ed.SrcFilename.empty() ? std::string("src\\list792j.txt") : ed.SrcFilename);
+  w.PutInt("Mode.SimpleTitleIndex", CorrectedIndex01(BasicDataP->SimpleTitleIndex));
+  w.PutInt("Mode.BusyModeIndex", CorrectedIndex01(BasicDataP->BusyModeIndex));
   // The drivers reset the silent flag when they start; the index as read is what the
   // learner chose.
-  tree.put("Mode.SilentModeIndex", ModeFlagsP->SilentModeIndex);
-  tree.put("Editor.TextEditorIndex", ed.EditorIndex);
-  PutText(tree, "Editor.TextEditorPath1", ed.EditorPath[1]);
-  PutText(tree, "Editor.TextEditorPath2", ed.EditorPath[2]);
-  return SaveTree(fname, tree);
+  w.PutInt("Mode.SilentModeIndex", ModeFlagsP->SilentModeIndex);
+  w.PutInt("Editor.TextEditorIndex", ed.EditorIndex);
+  w.PutText("Editor.TextEditorPath1", ed.EditorPath[1]);
+  w.PutText("Editor.TextEditorPath2", ed.EditorPath[2]);
+  return SaveFile(fname, w.Finish());
 }
 
 int WriteDefaultIniFile(const std::string& fname) {
-  pt::ptree tree;
-  tree.put("Mode.LangStr", "ENU");
-  tree.put("Mode.LangInt", 1);
-  tree.put("Mode.FightFunc", "WP");
-  tree.put("Mode.TimeFuncStr", "QPC");
-  tree.put("Mode.TimeFuncInt", 0);
-  PutText(tree, "Src.LastSrcFile", "src\\pn1000.txt");
-  tree.put("Mode.SimpleTitleIndex", 0);
-  tree.put("Mode.BusyModeIndex", 1);
-  tree.put("Mode.SilentModeIndex", 0);
-  tree.put("Editor.TextEditorIndex", 0);
-  tree.put("Editor.TextEditorPath1", "");
-  tree.put("Editor.TextEditorPath2", "");
-  return SaveTree(fname, tree);
+  IniWriter w{IniProfile()};
+  w.PutText("Mode.LangStr", "ENU");
+  w.PutInt("Mode.LangInt", 1);
+  w.PutText("Mode.FightFunc", "WP");
+  w.PutText("Mode.TimeFuncStr", "QPC");
+  w.PutInt("Mode.TimeFuncInt", 0);
+  w.PutText("Src.LastSrcFile", "src\\pn1000.txt");
+  w.PutInt("Mode.SimpleTitleIndex", 0);
+  w.PutInt("Mode.BusyModeIndex", 1);
+  w.PutInt("Mode.SilentModeIndex", 0);
+  w.PutInt("Editor.TextEditorIndex", 0);
+  w.PutText("Editor.TextEditorPath1", "");
+  w.PutText("Editor.TextEditorPath2", "");
+  return SaveFile(fname, w.Finish());
 }
 
 void SetLangInt(int v) {

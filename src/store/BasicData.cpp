@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
 
@@ -105,7 +106,7 @@ int GetPrgIndexW(int line) {
 
 void SetLastSrcFile(const std::string& name) {
   BasicDataP->LastSrcFile = name;
-  BasicDataP->LastSrcFileW = MbStrToWStr(name);
+  BasicDataP->LastSrcFileW = plat::WideName(name);
 }
 
 int CopyRawToWorkTextA() {

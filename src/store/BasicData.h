@@ -16,6 +16,7 @@ class TBasicData : public TCommonBase {
   TBasicData();
 
   int LangFlag = 0;  // kept equal to Lang by every setter
+  // Names and paths: the host's bytes (see platform/Files.h).
   std::string IniFilename;
   std::string TextEditorPath[5];
   int TextEditorIndex = 0;

@@ -1,6 +1,7 @@
 #include "store/EngineData.h"
 
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
 
@@ -25,7 +26,7 @@ void ResetEngineData(TEngineData& ed) {
 void ResetEngineDataG() { ResetEngineData(*EngineDataP); }
 
 int SetFilename(TEngineData& ed, std::string name) {
-  ed.SrcFilenameW = MbStrToWStr(name);
+  ed.SrcFilenameW = plat::WideName(name);
   ed.SrcFilename = std::move(name);
   return 0;
 }

@@ -16,6 +16,8 @@ class TEngineData : public TCommonBase {
   std::string FightFunc;
   int StartLineF = 0;
   int EndLineF = 0;
+  // Names and paths are held as the host's bytes, as typed or as plenkor.ini held
+  // them (see platform/Files.h); the wide copy shows the name whole.
   std::string SrcFilenameChHN;  // the NH reader's stored name
   std::string SrcFilename;
   std::wstring SrcFilenameW;

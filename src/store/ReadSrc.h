@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 class TEngineData;
 
 // NH limits: lines of a file, bytes kept of a line, and the longest line (its line
@@ -14,13 +16,20 @@ inline constexpr int kNhMaxSrcLines = 310;
 inline constexpr int kNhKeptChars = 79;
 inline constexpr int kNhWarnLineLen = 80;
 
-// NH reader: 0 after a read, 1 when the file has too many lines (nothing stored),
-// -1 when the file does not open (the rows are left empty).
+// NH reader: 0 after a read, 1 when the file has too many lines, is too large or
+// fails to read (nothing stored), -1 when the file does not open (the rows are left
+// empty).
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname);
 
 // NaW: the narrow reader's lines (CP932), each widened into vecSrcW; vecSrcA is left
 // empty. 0 after a read, -1 when the file does not open.
 int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname);
+
+// One line about a regular source file that was not read (too large, or a read that
+// failed): narrow for the AP, NA, NaW and NH readers, wide (and kept as an error
+// record) for the wide readers.
+void ReportUnreadA(const TEngineData& ed, const std::string& fname, plat::FileRead why);
+void ReportUnreadW(const TEngineData& ed, const std::string& fname, plat::FileRead why);
 
 // A narrow line in CP932 to wide text; the line ends at its first NUL.
 std::wstring utf_16_to_shift_jis(const std::string& line);

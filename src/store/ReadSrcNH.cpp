@@ -63,7 +63,8 @@ void NoteTooManyLines(const TEngineData& ed, int n) {
   os.flush();
 }
 
-void ReportNotOpened(const TEngineData& ed, const std::string& fname) {
+void ReportNotOpened(const TEngineData& ed, const std::string& name) {
+  const std::string fname = plat::NarrowName(name);
   std::ostream& os = plat::ConA();
   os << "5BD36104: Fail to open " << fname << std::endl;
   os << "5BD32222: Fail to open " << fname << std::endl;
@@ -89,13 +90,19 @@ void CloseRow(char (&row)[81]) {
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
   plat::SetUserLocale();
   if (ed.IsEnglish()) {
-    plat::ConA() << "\nReading " << fname << "." << std::endl;
+    plat::ConA() << "\nReading " << plat::NarrowName(fname) << "." << std::endl;
   } else {
-    plat::ConA() << "\n'" << fname << "' を読み込みます。" << std::endl;
+    plat::ConA() << "\n'" << plat::NarrowName(fname) << "' を読み込みます。" << std::endl;
   }
 
   std::string text;
-  bool opened = plat::ReadTextFile(fname, text);
+  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  if (read == plat::FileRead::TooLarge || read == plat::FileRead::ReadError) {
+    // Like a file of too many lines: said once, and the rows keep what they held.
+    ReportUnreadA(ed, fname, read);
+    return 1;
+  }
+  const bool opened = read == plat::FileRead::Ok;
   std::vector<NhLine> lines;
   if (opened) {
     lines = NhLines(text);

@@ -17,20 +17,26 @@ namespace {
 template <class Take>
 int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
+  const std::string shown = plat::NarrowName(fname);
   if (ed.IsEnglish()) {
-    plat::ConA() << "\nReading " << fname << ". " << std::endl;
+    plat::ConA() << "\nReading " << shown << ". " << std::endl;
   } else {
-    plat::ConA() << "\n'" << fname << "' を読み込みます。 " << std::endl;
+    plat::ConA() << "\n'" << shown << "' を読み込みます。 " << std::endl;
   }
   std::string text;
-  if (!plat::ReadTextFile(fname, text)) {
+  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  if (read == plat::FileRead::NotFound) {
     if (ed.IsEnglish()) {
-      plat::ConA() << "\nThe file " << fname << " does not open. " << "Misspellings?" << "\n"
+      plat::ConA() << "\nThe file " << shown << " does not open. " << "Misspellings?" << "\n"
                    << "Or the file does not exist there. * " << std::endl;
     } else {
-      plat::ConA() << "\n'" << fname << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
+      plat::ConA() << "\n'" << shown << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
                    << std::endl;
     }
+    return -1;
+  }
+  if (read != plat::FileRead::Ok) {
+    ReportUnreadA(ed, fname, read);
     return -1;
   }
   static const std::string kUtf8Bom = "\xEF\xBB\xBF";

@@ -19,7 +19,7 @@ namespace {
 
 // Printed at once and kept as an error record; no counter changes.
 void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
-  std::wstring quoted = QuoteW(MbStrToWStr(fname));
+  std::wstring quoted = QuoteW(plat::WideName(fname));
   std::wstring first, second;
   if (ed.IsEnglish()) {
     first = L"The file " + quoted + L" does not open on binary mode. \n";
@@ -40,6 +40,14 @@ void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
   MsgStoreP->Append(rec);
 }
 
+void ReportWideFailure(const TEngineData& ed, const std::string& fname, plat::FileRead why) {
+  if (why == plat::FileRead::NotFound) {
+    ReportWideOpenFailure(ed, fname);
+  } else {
+    ReportUnreadW(ed, fname, why);
+  }
+}
+
 void AppendLineW(std::vector<SrcDataW>& lines, std::wstring text) {
   SrcDataW rec;
   rec.SrcStr = std::move(text);
@@ -51,8 +59,9 @@ void AppendLineW(std::vector<SrcDataW>& lines, std::wstring text) {
 int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   plat::SetUserLocale();
   std::string bytes;
-  if (!plat::ReadBinaryFile(fname, bytes)) {
-    ReportWideOpenFailure(*this, fname);
+  const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
+  if (read != plat::FileRead::Ok) {
+    ReportWideFailure(*this, fname, read);
     return -4;
   }
   std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
@@ -86,8 +95,9 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
 int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   plat::SetUserLocale();
   std::string text;
-  if (!plat::ReadTextFile(fname, text)) {
-    ReportWideOpenFailure(*this, fname);
+  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  if (read != plat::FileRead::Ok) {
+    ReportWideFailure(*this, fname, read);
     return -3;
   }
   std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;

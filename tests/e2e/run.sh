@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # End-to-end sessions: each folder under cases/ is one learner session.
 #   plenkor.ini, source files ...   copied into a fresh working folder
+#   setup                           shell commands run in that folder first (optional):
+#                                   for what git cannot hold (FIFOs, links to devices,
+#                                   files of many megabytes)
 #   input                           what the learner types (none: end of input at once)
 #   expect                          the console transcript, UTF-8
 #   expect-files/NAME               files the session must leave behind (optional)
 #   expect-absent                   names of files the session must not leave (optional)
 #   exit                            the expected exit code (optional, default 0)
+# Every session runs under a time limit (E2E_LIMIT seconds, 60 unless set): a session
+# that waits for ever fails.
 # Only what varies is masked: times, dates and the banner's build line. The banner's
 # platform word follows the deliverable under test.
 # Usage: run.sh EXECUTABLE [EMULATOR] [CASE ...]
@@ -33,17 +38,22 @@ expected() {
   mask < "$1" | sed -e "s/  x64  R_/  ${platform}  R_/"
 }
 
+limit=${E2E_LIMIT:-60}
 passed=0; failed=0
 for name in "${cases[@]}"; do
   src="$here/cases/$name"
   work=$(mktemp -d)
   cp -r "$src/." "$work/"
-  rm -rf "$work/expect" "$work/expect-files" "$work/expect-absent" "$work/input" "$work/exit"
+  rm -rf "$work/expect" "$work/expect-files" "$work/expect-absent" "$work/input" "$work/exit" "$work/setup"
+  if [ -f "$src/setup" ] && ! (cd "$work" && bash "$src/setup"); then
+    echo "[$name] setup failed"; failed=$((failed + 1)); rm -rf "$work"; continue
+  fi
   input=/dev/null; [ -f "$src/input" ] && input="$src/input"
   want_exit=0; [ -f "$src/exit" ] && want_exit=$(cat "$src/exit")
-  (cd "$work" && VISUAL=true EDITOR=true timeout 60 $emu "$exe" < "$input" > "$work/.transcript" 2>&1)
+  (cd "$work" && VISUAL=true EDITOR=true timeout $limit $emu "$exe" < "$input" > "$work/.transcript" 2>&1)
   got_exit=$?
   ok=1
+  [ "$got_exit" = 124 ] && echo "[$name] still running after $limit seconds"
   if [ "$got_exit" != "$want_exit" ]; then
     echo "[$name] exit code $got_exit, expected $want_exit"; ok=0
   fi

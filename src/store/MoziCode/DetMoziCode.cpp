@@ -34,8 +34,12 @@ std::string DetBOM_MzC(const std::string& fname) {
     return std::string();
   }
   std::string bytes;
-  if (!plat::ReadBinaryFile(fname, bytes)) {
-    plat::ConA() << "Error: Fail to open " << fname << "." << std::endl;
+  const plat::FileRead read = plat::ReadFileHead(fname, 3, bytes);
+  if (read != plat::FileRead::Ok) {
+    // A file that opened but does not read is reported once, by the reader.
+    if (read == plat::FileRead::NotFound) {
+      plat::ConA() << "Error: Fail to open " << plat::NarrowName(fname) << "." << std::endl;
+    }
     return std::string();
   }
   auto byteAt = [&bytes](size_t i) -> unsigned { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
@@ -72,8 +76,9 @@ std::string DetBOM_MzC(const std::string& fname) {
 int Det_sjisMzC(const std::string& fname) {
   plat::SetUserLocale();
   std::string bytes;
-  if (!plat::ReadBinaryFile(fname, bytes)) {
-    plat::ConA() << "Fail to open " << fname << "." << std::endl;
+  const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
+  if (read != plat::FileRead::Ok) {
+    if (read == plat::FileRead::NotFound) plat::ConA() << "Fail to open " << plat::NarrowName(fname) << "." << std::endl;
     return -1;
   }
   int ascii = 0, sjis = 0, non = 0;
@@ -110,7 +115,7 @@ int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
   const bool simple = SimpleTitleIndex() == 1;
   std::ostream& os = plat::ConA();
   if (IsEnglish()) {
-    os << "\n* Reading " << fname;
+    os << "\n* Reading " << plat::NarrowName(fname);
     if (simple) {
       os << "\n";
     } else {
@@ -118,7 +123,7 @@ int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
     }
     os << std::endl;
   } else {
-    os << "\n'" << fname << "'    ";
+    os << "\n'" << plat::NarrowName(fname) << "'    ";
     if (simple) {
       os << " を読み込みます。 " << std::endl;
     } else {

@@ -406,7 +406,7 @@ class Comet2Dump : public mtest::MachineFixture {
   // The file as written, with the time stamp of the source line replaced.
   std::string Written(const std::string& name, const std::string& head) const {
     std::string bytes;
-    EXPECT_TRUE(plat::ReadBinaryFile(name, bytes));
+    EXPECT_EQ(plat::ReadBinaryFile(name, bytes), plat::FileRead::Ok);
     const size_t at = bytes.find("\n" + head);
     if (at == std::string::npos) return bytes;
     const size_t from = at + 1 + head.size();
@@ -414,7 +414,7 @@ class Comet2Dump : public mtest::MachineFixture {
   }
   std::string Stamp(const std::string& name, const std::string& head) const {
     std::string bytes;
-    EXPECT_TRUE(plat::ReadBinaryFile(name, bytes));
+    EXPECT_EQ(plat::ReadBinaryFile(name, bytes), plat::FileRead::Ok);
     const size_t from = bytes.find("\n" + head) + 1 + head.size();
     return bytes.substr(from, bytes.find('\n', from) - from + 1);
   }
@@ -477,7 +477,7 @@ TEST_F(Comet2Dump, TheTimeStampFollowsTheLanguage) {
                                                    "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n")))
       << english;
   std::string bytes;
-  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  ASSERT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
   EXPECT_NE(bytes.find(english + "\nVM COMET2: "), std::string::npos);  // an empty line follows
 }
 
@@ -486,7 +486,7 @@ TEST_F(Comet2Dump, WithoutLabelsTheWideColumnIsSixWide) {
   BasicDataP->SetRsvMemKazu(1);
   DspRegMry70NW(m, kAssembled);
   std::string bytes;
-  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  ASSERT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
   EXPECT_NE(bytes.find("\n  Address     Label Char  Hex    UD     SD       Binary Code\n"
                        "#0000:    0:      :" +
                        C8100 + " 0:\n"),
@@ -498,7 +498,7 @@ TEST_F(Comet2Dump, AFullStackShowsAllFiveHundredAndOneRows) {
   m.SP = 0xFE0B;
   DspRegMry70NW(m, kAssembled);
   std::string bytes;
-  ASSERT_TRUE(plat::ReadBinaryFile(kAssembled, bytes));
+  ASSERT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
   const std::string sp = "The Stack Pointer(SP) has pointed at #FE0B at present. \n";
   const size_t first = bytes.find(sp);
   ASSERT_NE(first, std::string::npos);
@@ -570,7 +570,7 @@ TEST_F(Comet2Dump, TheNhDumpAfterTheRunFollowsAnImageThatAStoreRaised) {
   ASSERT_EQ(m.maxAdr, 0x20);
   DspRegMry68NH(m, kResultant);
   std::string bytes;
-  ASSERT_TRUE(plat::ReadBinaryFile(kResultant, bytes));
+  ASSERT_EQ(plat::ReadBinaryFile(kResultant, bytes), plat::FileRead::Ok);
   const std::string none = "     :";  // no labels: right(":", 6)
   EXPECT_NE(bytes.find("#001F:   31:" + none + C0000 + "\n" + kRule72 + "#0020:   32:" + none + C0041 + "\n"),
             std::string::npos);

@@ -84,7 +84,7 @@ TEST_F(Comet2Program, ReadsAddsCallsAndPrintsThenEndsNormally) {
   SetMaxExeKazu(m);
   DspRegMry70NW(m, "aaResultantRegMry.txt");
   std::string dump;
-  ASSERT_TRUE(plat::ReadBinaryFile("aaResultantRegMry.txt", dump));
+  ASSERT_EQ(plat::ReadBinaryFile("aaResultantRegMry.txt", dump), plat::FileRead::Ok);
   EXPECT_NE(dump.find("#0022:   34:      :    :#4020:16416:+16416: 0100 0000 0010 0000: 4:\n"
                       "#0023:   35:      : '2':#0032:   50:   +50: 0000 0000 0011 0010: 0:\n"),
             std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(Comet2Program, WritersStayInsideTheirTablesAtTheEdges) {
     DspRegMry68NH(m, "c.txt");
   }
   std::string bytes;
-  ASSERT_TRUE(plat::ReadBinaryFile("a.txt", bytes));
+  ASSERT_EQ(plat::ReadBinaryFile("a.txt", bytes), plat::FileRead::Ok);
   // The memory rows (with their count cell) end with the last address.
   EXPECT_NE(bytes.find("\n#FFFF:65535:      :    :#0000:    0:    +0: 0000 0000 0000 0000: 0:\n"), std::string::npos);
 

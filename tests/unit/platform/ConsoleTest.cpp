@@ -53,3 +53,29 @@ TEST(Console, GetWordSkipsBlankLinesAndTypedTextIsCp932) {
   EXPECT_FALSE(plat::ConGetWord(s, 24));
   plat::ConClearScript();
 }
+
+TEST(Console, NameLineComesAsTypedAndCutsNoCharacter) {
+  // e-acute and an emoji have no CP932 form; a name keeps them byte for byte.
+  const std::string name = "caf\xC3\xA9-\xF0\x9F\x98\x80.txt";
+  plat::ConSetScript(name + "\n" + plat::Cp932ToUtf8("ソース") + "\nabc\n");
+  std::string s;
+  ASSERT_TRUE(plat::ConGetNameLine(s, 80));
+  EXPECT_EQ(s, name);
+  // Room for three CP932 bytes: the second character (two bytes) would be cut, so it
+  // is left whole for the next read.
+  ASSERT_TRUE(plat::ConGetNameLine(s, 4));
+  EXPECT_EQ(s, plat::Cp932ToUtf8("ソ"));
+  ASSERT_TRUE(plat::ConGetNameLine(s, 80));
+  EXPECT_EQ(s, plat::Cp932ToUtf8("ース"));
+  // The narrow reads of the same input still see CP932.
+  ASSERT_TRUE(plat::ConGetLine(s, 80));
+  EXPECT_EQ(s, "abc");
+  plat::ConSetScript("  caf\xC3\xA9\n");
+  ASSERT_TRUE(plat::ConSkipBlankLines());
+  ASSERT_TRUE(plat::ConGetNameLine(s, 80));
+  EXPECT_EQ(s, "caf\xC3\xA9");
+  plat::ConSetScript("caf\xC3\xA9\n");
+  ASSERT_TRUE(plat::ConGetLine(s, 80));
+  EXPECT_EQ(s, "caf?");
+  plat::ConClearScript();
+}

@@ -1,6 +1,11 @@
+#include <exception>
+#include <ios>
+#include <new>
 #include <regex>
+#include <stdexcept>
 
 #include "ShellFixture.h"
+#include "platform/Files.h"
 #include "shell/Drivers.h"
 
 namespace shelltest {
@@ -233,6 +238,52 @@ TEST_F(DriversTest, CleanFileEndsTheRequestWithoutReportOrSummary) {
     EXPECT_EQ(text.find("Error"), std::string::npos);
     EXPECT_EQ(game.ErrorKazu, 0);
   }
+}
+
+// A fault of the standard library inside a request (the reader stands for any step)
+// is one line; the loop shows the menu again and the program goes on to Exit.
+TEST_F(DriversTest, LibraryFaultInARequestIsOneLineAndTheMenuComesAgain) {
+  WriteFile("sum.txt", "PRG START\n END\n");
+  struct Case {
+    const char* mode;
+    int (*driver)(TGame&);
+    int lang;
+    std::exception_ptr fault;
+    std::string said;
+  };
+  const std::string enBadAlloc = "\nError : the request could not go on (std::bad_alloc). Back to the menu.\n";
+  const Case cases[] = {
+      {"NWW", FightNwW, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"NaW", FightNaW, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"WP", FightWP, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"AP", FightAP, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"NA", FightNA, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"NH", FightNH, 1, std::make_exception_ptr(std::bad_alloc()), enBadAlloc},
+      {"NWW", FightNwW, 0, std::make_exception_ptr(std::ios_base::failure("read error")),
+       U8("\nエラー： 処理を続けられなくなりました（read error: iostream error）。メニューに戻ります。\n")},
+  };
+  for (const Case& c : cases) {
+    ResetShellState();
+    SetLangInt(c.lang);
+    EngineDataP->FightFunc = c.mode;
+    TGame game;
+    plat::ConCapture cap;
+    Type("\n1\nsum\n\n123\n");
+    plat::ThrowOnNextReadForTests(c.fault);
+    EXPECT_EQ(c.driver(game), 0) << c.mode;
+    plat::ThrowOnNextReadForTests(nullptr);
+    const std::string wait = c.lang ? "\n\nPress the Enter key to go next. \n" : U8("\n\n入力（Enter）キィを押すと次へ進む。\n");
+    ExpectInOrder(cap.Text(), {c.said, wait});
+  }
+}
+
+TEST(GuardRequest, PassesResultsAndWhatIsNoLibraryFault) {
+  plat::ConCapture cap;
+  EXPECT_EQ(GuardRequest([] { return 123123; }), 123123);
+  EXPECT_EQ(cap.Text(), "");
+  // The end of input in tests is no library fault: it passes through.
+  EXPECT_THROW(GuardRequest([]() -> int { throw EndOfInputReached{}; }), EndOfInputReached);
+  EXPECT_EQ(GuardRequest([]() -> int { throw std::out_of_range("basic_string::substr"); }), kRequestFault);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "platform/CodePage.h"
 #include "shell/Game.h"
@@ -45,15 +46,27 @@ TEST(Game, SumErrorKazuAddsTheThreeObjectsAndOverwritesItsOwn) {
 }
 
 TEST(Game, CanOpenFileTestsTheNameAsTyped) {
-  // Names with a blank or a Japanese character open like any other.
-  const std::string names[] = {"can open test.txt", "ソース.txt"};
-  for (const auto& cp932 : names) {
-    std::string host = plat::Cp932ToUtf8(cp932);
+  // Names are the host's bytes: a blank, a Japanese character, or characters CP932
+  // lacks (an accent, an emoji) open like any other.
+  const std::string names[] = {"can open test.txt", plat::Cp932ToUtf8("ソース.txt"), "caf\xC3\xA9 \xF0\x9F\x98\x80.txt"};
+  const std::string zenBlank = "\xE3\x80\x80";
+  for (const auto& host : names) {
     { std::ofstream(host) << "x"; }
-    EXPECT_TRUE(CanOpenFile(cp932)) << host;
-    EXPECT_TRUE(CanOpenFile("  " + cp932 + "\x81\x40")) << "trimmed blanks and full-width blank";
+    EXPECT_TRUE(CanOpenFile(host)) << host;
+    EXPECT_TRUE(CanOpenFile("  " + zenBlank + host + " " + zenBlank)) << "trimmed blanks and full-width blanks";
     std::remove(host.c_str());
-    EXPECT_FALSE(CanOpenFile(cp932)) << host;
+    EXPECT_FALSE(CanOpenFile(host)) << host;
   }
   EXPECT_FALSE(CanOpenFile(""));
+}
+
+TEST(Game, CanOpenFileTakesOnlyRegularFiles) {
+  // A folder, a device or a FIFO is never opened as a file: a FIFO would wait for
+  // a writer for ever.
+  const std::string fifo = "can-open-fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {std::string("/tmp"), std::string("/dev/zero"), std::string("/dev/null"), fifo}) {
+    EXPECT_FALSE(CanOpenFile(name)) << name;
+  }
+  std::remove(fifo.c_str());
 }

@@ -113,6 +113,36 @@ TEST_F(MenuTest, TypedNameIsFoundWithTheFirstEndingThatOpensAndStoredAsTyped) {
   }
 }
 
+TEST_F(MenuTest, NamesOutsideShiftJisAreFoundAndKeptAsTyped) {
+  // Names are the host's bytes: an accent or an emoji, which CP932 lacks, is found
+  // and stored byte for byte, and Exit writes it back so.
+  const std::string cafe = "caf\xC3\xA9";
+  const std::string emoji = "\xF0\x9F\x98\x80 prog";
+  const std::string japanese = U8("ソース");
+  WriteFile(cafe + ".txt", "x");
+  WriteFile(emoji + ".casl", "x");
+  WriteFile(japanese + ".asm", "x");
+  struct Case {
+    std::string typed, found;
+  };
+  const Case cases[] = {
+      {"  " + cafe + "\xE3\x80\x80", cafe + ".txt"},
+      {emoji, emoji + ".casl"},
+      {japanese, japanese + ".asm"},
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    plat::ConCapture cap;
+    plat::ConSetScript("\n1\n" + c.typed + "\n\n123\n");
+    EXPECT_EQ(MainMenu(*EngineDataP, name), 0);
+    EXPECT_EQ(name, c.found);
+    EXPECT_EQ(EngineDataP->SrcFilename, c.found);
+    EXPECT_EQ(EngineDataP->SrcFilenameW, plat::Utf8ToWide(c.found));
+    EXPECT_EQ(MainMenu(*EngineDataP, name), 123123);
+    ExpectInOrder(ReadFile("plenkor.ini"), {"[Src]\nLastSrcFile=" + c.found + "\n"});
+  }
+}
+
 TEST_F(MenuTest, NameThatNeverOpensIsReportedAndLeavesAnEmptyName) {
   struct Case {
     int lang;
@@ -162,6 +192,70 @@ TEST_F(MenuTest, EditorItemsStartTheChosenEditorOnTheFileAsNamed) {
     plat::ConCapture cap;
     EXPECT_EQ(RunMainMenu(c.typed, name), c.code) << c.typed;
     EXPECT_EQ(ReadFile("editor.log"), c.logged) << c.typed;
+  }
+}
+
+TEST_F(MenuTest, NameThatLooksLikeAnOptionReachesTheEditorAsAPath) {
+  // With vi, "+!cmd" or "-c!cmd" as an argument would run cmd through a shell.
+  const std::string vis = MakeEditor("", "vis");
+  const std::string own = MakeEditor("", "own");
+  setenv("VISUAL", vis.c_str(), 1);
+  WriteFile("-c!touch pwned.txt", "x");
+  WriteFile("+!touch pwned.txt", "x");
+  struct Case {
+    int idx;
+    std::string typed;
+    std::string previous;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {0, "\n5\n-c!touch pwned\n", "", "vis:./-c!touch pwned.txt\n"},
+      {1, "\n5\n+!touch pwned.txt\n", "", "own:./+!touch pwned.txt\n"},
+      {0, "\n55\n", "-c!touch pwned.txt", "vis:./-c!touch pwned.txt\n"},
+      {2, "\n55\n", "+!touch pwned.txt", "own:./+!touch pwned.txt\n"},
+      {1, "\n55\n", "src/-x.txt", "own:src/-x.txt\n"},
+  };
+  for (const Case& c : cases) {
+    unlink("editor.log");
+    BasicDataP->TextEditorIndex = c.idx;
+    BasicDataP->TextEditorPath[c.idx == 0 ? 1 : c.idx] = own;
+    EngineDataP->SrcFilename = c.previous;
+    std::string name;
+    plat::ConCapture cap;
+    RunMainMenu(c.typed, name);
+    EXPECT_EQ(ReadFile("editor.log"), c.logged) << c.typed << c.previous;
+  }
+}
+
+TEST_F(MenuTest, QuotedEditorPathStartsAndOneThatCannotRunIsSaid) {
+  const std::string own = MakeEditor("my editors", "own");
+  mkdir("a folder", 0755);
+  WriteFile("not a program", "plain text\n");
+  struct Case {
+    std::string path;
+    const char* logged;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"\"" + own + "\"", "own:aaAssembledRegMry.txt\n", ""},
+      {"  \"" + own + "\"  ", "own:aaAssembledRegMry.txt\n", ""},
+      {"\"" + own, "own:aaAssembledRegMry.txt\n", ""},
+      {"a folder", "", "The editor a folder could not be started.\n"},
+      {"\"a folder\"", "", "The editor a folder could not be started.\n"},
+      {"./not a program", "", "The editor ./not a program could not be started.\n"},
+      {"no-such-editor-anywhere", "", "The editor no-such-editor-anywhere could not be started.\n"},
+  };
+  for (const Case& c : cases) {
+    unlink("editor.log");
+    BasicDataP->TextEditorIndex = 1;
+    BasicDataP->TextEditorPath[1] = c.path;
+    std::string name;
+    plat::ConCapture cap;
+    EXPECT_EQ(RunMainMenu("\n2\n", name), 2) << c.path;
+    EXPECT_EQ(FileExists("editor.log") ? ReadFile("editor.log") : "", c.logged) << c.path;
+    const std::string out = cap.Text();
+    const size_t menuEnd = out.rfind("Input a menu number.\n") + std::string("Input a menu number.\n").size();
+    EXPECT_EQ(out.substr(menuEnd), c.said) << c.path;
   }
 }
 

@@ -1,4 +1,11 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "ShellFixture.h"
+#include "platform/Files.h"
 
 namespace shelltest {
 namespace {
@@ -7,9 +14,23 @@ class SettingsTest : public ShellTest {
  protected:
   std::string ReadWithFile(const std::string& content) {
     WriteFile("plenkor.ini", content);
+    return ReadAsItIs();
+  }
+  std::string ReadAsItIs() {
     plat::ConCapture cap;
     EXPECT_EQ(ReadIniFile("plenkor.ini"), 0);
     return cap.Text();
+  }
+  static std::vector<std::string> FolderEntries() {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(".")) {
+      while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(n);
+      }
+      closedir(d);
+    }
+    return names;
   }
 };
 
@@ -91,21 +112,24 @@ TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
   SetFightFunc(*EngineDataP, "NaW");
   SetTimeFuncInt(2);
   EngineDataP->EditorIndex = 1;
-  EngineDataP->EditorPath[1] = "C:\\エディタ\\ed.exe";
-  EngineDataP->EditorPath[2] = "/usr/bin/vim";
+  // Paths are held as the host's bytes, also with characters CP932 lacks.
+  const std::string path1 = U8("C:\\エディタ\\ed.exe");
+  const std::string path2 = "tools/jos\xC3\xA9-\xC3\xA9" "dit \xF0\x9F\x98\x80";
+  const std::string source = U8("src\\テスト.txt");
+  EngineDataP->EditorPath[1] = path1;
+  EngineDataP->EditorPath[2] = path2;
   BasicDataP->SimpleTitleIndex = 1;
   BasicDataP->BusyModeIndex = 1;
   // The drivers clear the silent flag; the index as read is what goes back.
   ModeFlagsP->SilentModeIndex = 1;
   EngineDataP->SilentFlag = false;
-  SetFilename(*EngineDataP, "src\\テスト.txt");
+  SetFilename(*EngineDataP, source);
   ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
   ExpectInOrder(ReadFile("plenkor.ini"),
                 {"[Mode]\nLangStr=JPN\nLangInt=0\nFightFunc=NaW\nTimeFuncStr=std::clock()\nTimeFuncInt=2\n"
                  "SimpleTitleIndex=1\nBusyModeIndex=1\nSilentModeIndex=1\n",
-                 "[Src]\nLastSrcFile=" + U8("src\\テスト.txt") + "\n",
-                 "[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + U8("C:\\エディタ\\ed.exe") +
-                     "\nTextEditorPath2=/usr/bin/vim\n"});
+                 "[Src]\nLastSrcFile=" + source + "\n",
+                 "[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + path1 + "\nTextEditorPath2=" + path2 + "\n"});
 
   ResetShellState();
   ReadIniFile("plenkor.ini");
@@ -114,13 +138,13 @@ TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
   EXPECT_EQ(TimeVclP->TimeFuncKind, 2);
   EXPECT_EQ(BasicDataP->TextEditorIndex, 1);
   EXPECT_EQ(EngineDataP->EditorIndex, 1);
-  EXPECT_EQ(BasicDataP->TextEditorPath[1], "C:\\エディタ\\ed.exe");
-  EXPECT_EQ(EngineDataP->EditorPath[2], "/usr/bin/vim");
+  EXPECT_EQ(BasicDataP->TextEditorPath[1], path1);
+  EXPECT_EQ(EngineDataP->EditorPath[2], path2);
   EXPECT_EQ(BasicDataP->SimpleTitleIndex, 1);
   EXPECT_EQ(BasicDataP->BusyModeIndex, 1);
   EXPECT_EQ(ModeFlagsP->SilentModeIndex, 1);
   EXPECT_TRUE(EngineDataP->SilentFlag);
-  EXPECT_EQ(EngineDataP->SrcFilename, "src\\テスト.txt");
+  EXPECT_EQ(EngineDataP->SrcFilename, source);
 }
 
 TEST_F(SettingsTest, EmptySourceNameIsWrittenAsTheListExample) {
@@ -130,13 +154,152 @@ TEST_F(SettingsTest, EmptySourceNameIsWrittenAsTheListExample) {
   EXPECT_EQ(BasicDataP->SimpleTitleIndex, 0);
 }
 
-TEST_F(SettingsTest, RejectedFileIsNamedInOneLineAndDefaultsApply) {
+// UTF-16 bytes of a text, its mark first.
+std::string Utf16Bytes(const std::string& utf8, bool bigEndian) {
+  std::string b = bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE");
+  for (wchar_t c : plat::Utf8ToWide(utf8)) {
+    const char hi = static_cast<char>((c >> 8) & 0xFF), lo = static_cast<char>(c & 0xFF);
+    b += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return b;
+}
+
+// Files the settings reader once refused. They are read the way the Windows profile
+// functions read them, and Exit writes every key back.
+TEST_F(SettingsTest, MalformedFilesKeepEveryKeyThroughExit) {
+  const std::string josePath = "tools/jos\xC3\xA9-\xC3\xA9" "dit";
+  const std::string modeKeys = "LangStr=JPN\r\nFightFunc=AP\r\nColour=blue\r\n";
+  const std::string rest = "[Editor]\r\nTextEditorIndex=1\r\nTextEditorPath1=" + josePath +
+                           "\r\n[Extra]\r\nkeep=me \xF0\x9F\x98\x80\r\n";
+  const std::string body = "[Mode]\r\n" + modeKeys + rest;
+  struct Case {
+    const char* what;
+    std::string file;
+    bool utf16be;  // the file is UTF-16 and is written back so
+    bool utf16le;
+    bool utf8Mark;
+  };
+  const Case cases[] = {
+      {"duplicate key: the first wins", "[Mode]\n" + modeKeys + "FightFunc=NH\nLangStr=ENU\n" + rest, false, false,
+       false},
+      {"duplicate section: the first wins", body + "[Mode]\nFightFunc=NH\nLangStr=ENU\n", false, false, false},
+      {"a line without '='", "[Mode]\nnot a key at all\n" + modeKeys + rest, false, false, false},
+      {"a section header without ']'",
+       "[Mode\nLangStr=JPN\nFightFunc=AP\nColour=blue\n[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + josePath +
+           "\n[Extra\nkeep=me \xF0\x9F\x98\x80\n",
+       false, false, false},
+      {"names in other case", "[mode]\nlangstr=JPN\nFIGHTFUNC=AP\nColour=blue\n[EDITOR]\ntexteditorindex=1\n"
+                              "TextEditorPath1=" + josePath + "\n[Extra]\nkeep=me \xF0\x9F\x98\x80\n",
+       false, false, false},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + body, false, false, true},
+      {"UTF-16 little-endian", Utf16Bytes(body, false), false, true, false},
+      {"UTF-16 big-endian", Utf16Bytes(body, true), true, false, false},
+  };
+  for (const Case& c : cases) {
+    ResetShellState();
+    const std::string said = ReadWithFile(c.file);
+    EXPECT_EQ(said, "") << c.what;
+    EXPECT_EQ(EngineDataP->FightFunc, "AP") << c.what;
+    EXPECT_EQ(ModeFlagsP->LangInt, 0) << c.what;
+    EXPECT_EQ(BasicDataP->TextEditorIndex, 1) << c.what;
+    EXPECT_EQ(BasicDataP->TextEditorPath[1], josePath) << c.what;
+
+    ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+    std::string written = ReadFile("plenkor.ini");
+    if (c.utf16le || c.utf16be) {
+      ASSERT_EQ(written.substr(0, 2), c.utf16be ? "\xFE\xFF" : "\xFF\xFE") << c.what;
+      written = plat::WideToUtf8(plat::Utf16BytesToWide(written.substr(2), c.utf16be));
+    } else if (c.utf8Mark) {
+      ASSERT_EQ(written.substr(0, 3), "\xEF\xBB\xBF") << c.what;
+      written = written.substr(3);
+    }
+    ExpectInOrder(written, {"[Mode]\nLangStr=JPN\nLangInt=0\nFightFunc=AP\n", "SilentModeIndex=0\nColour=blue\n",
+                            "[Src]\nLastSrcFile=src\\pn1000\n",
+                            "[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + josePath + "\nTextEditorPath2=\n",
+                            "[Extra]\nkeep=me \xF0\x9F\x98\x80\n"});
+
+    ResetShellState();
+    EXPECT_EQ(ReadWithFile(ReadFile("plenkor.ini")), "") << c.what;
+    EXPECT_EQ(EngineDataP->FightFunc, "AP") << c.what;
+    EXPECT_EQ(BasicDataP->TextEditorPath[1], josePath) << c.what;
+  }
+}
+
+TEST_F(SettingsTest, ExitWritesTheWholeFileInPlenkorsOrder) {
+  ReadWithFile(
+      "Loose=kept\n; a remark\n[Extra]\nkeep=me\n[Editor]\nTextEditorPath2 = my ed \n[Mode]\nFightFunc=NaW\n"
+      "SilentModeIndex=+1\nLangInt=1\nLangStr=ENU\nTimeFuncInt=0\n[Empty]\n");
+  ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+  // Plenkor's keys first, each in its section; a number it did not change keeps its
+  // text; then what else the file held.
+  EXPECT_EQ(ReadFile("plenkor.ini"),
+            "Loose=kept\n"
+            "[Mode]\nLangStr=ENU\nLangInt=1\nFightFunc=NaW\nTimeFuncStr=QPC\nTimeFuncInt=0\n"
+            "SimpleTitleIndex=0\nBusyModeIndex=0\nSilentModeIndex=+1\n"
+            "[Src]\nLastSrcFile=src\\pn1000\n"
+            "[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=my ed\n"
+            "[Extra]\nkeep=me\n"
+            "[Empty]\n");
+}
+
+TEST_F(SettingsTest, SettingsFileThatCannotBeReadIsOneLineAndTheDefaults) {
   SetFightFunc(*EngineDataP, "NH");
-  SetLangInt(0);
-  const std::string said = ReadWithFile("[Mode\nFightFunc=AP\n");
-  EXPECT_EQ(said, "plenkor.ini: line 1: unmatched '['; the default settings are used\n");
+  ASSERT_EQ(symlink("/proc/self/mem", "plenkor.ini"), 0);
+  plat::ConCapture cap;
+  EXPECT_EQ(ReadIniFile("plenkor.ini"), 0);
+  EXPECT_EQ(cap.Text(), "plenkor.ini: cannot be read; the default settings are used\n");
   EXPECT_EQ(EngineDataP->FightFunc, "WP");
-  EXPECT_EQ(ModeFlagsP->LangInt, 1);
+  unlink("plenkor.ini");
+
+  cap.Reset();
+  SetFightFunc(*EngineDataP, "NH");
+  WriteFile("plenkor.ini", "[Mode]\nFightFunc=AP\n");
+  ASSERT_EQ(truncate("plenkor.ini", plat::kMaxReadBytes + 1), 0);
+  EXPECT_EQ(ReadIniFile("plenkor.ini"), 0);
+  EXPECT_EQ(cap.Text(), "plenkor.ini: is larger than 16 MB; the default settings are used\n");
+  EXPECT_EQ(EngineDataP->FightFunc, "WP");
+}
+
+TEST_F(SettingsTest, SpecialFileTakesThePathOfAMissingOne) {
+  // A FIFO or a link to a device is no settings file: the defaults are written in
+  // its place (the device itself is not touched), and nothing waits.
+  struct Case {
+    const char* what;
+    int (*make)();
+  };
+  const Case cases[] = {
+      {"fifo", [] { return mkfifo("plenkor.ini", 0600); }},
+      {"link to /dev/zero", [] { return symlink("/dev/zero", "plenkor.ini"); }},
+      {"link to /dev/urandom", [] { return symlink("/dev/urandom", "plenkor.ini"); }},
+  };
+  for (const Case& c : cases) {
+    unlink("plenkor.ini");
+    ASSERT_EQ(c.make(), 0) << c.what;
+    SetFightFunc(*EngineDataP, "NH");
+    EXPECT_EQ(ReadAsItIs(), "") << c.what;
+    EXPECT_EQ(EngineDataP->FightFunc, "WP") << c.what;
+    struct stat st {};
+    ASSERT_EQ(lstat("plenkor.ini", &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    ExpectInOrder(ReadFile("plenkor.ini"), {"[Mode]\nLangStr=ENU\n", "FightFunc=WP\n"});
+  }
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWhole) {
+  const std::string old = "[Mode]\nFightFunc=AP\nLangStr=JPN\n[Editor]\nTextEditorPath1=my editor\n";
+  for (long long limit : {0LL, 100LL}) {
+    WriteFile("plenkor.ini", old);
+    ReadWithFile(old);
+    SetFightFunc(*EngineDataP, "NH");
+    plat::ConCapture cap;
+    plat::SetWriteLimitForTests(limit);
+    EXPECT_EQ(WriteIniFile("plenkor.ini"), 0);
+    plat::SetWriteLimitForTests(-1);
+    EXPECT_EQ(cap.Text(), "plenkor.ini: cannot be written; the settings are not written\n") << limit;
+    EXPECT_EQ(ReadFile("plenkor.ini"), old) << limit;
+    // Nothing is left behind beside it.
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plenkor.ini"}) << limit;
+  }
 }
 
 TEST_F(SettingsTest, UnwritableFileIsNamedAndTheProgramGoesOn) {

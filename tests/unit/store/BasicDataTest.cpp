@@ -67,7 +67,8 @@ TEST_F(BasicData, InitBasicDataResetsTheNhTablesButNotTheSeventhEntry) {
 
 TEST_F(BasicData, ClearsKeepTheSettingsLanguageAndCounters) {
   TBasicData& bd = *BasicDataP;
-  SetLastSrcFile("ソース.cas");
+  // A name is held as the host's bytes; its wide copy shows it whole.
+  SetLastSrcFile(plat::Cp932ToUtf8("ソース.cas"));
   bd.TextEditorIndex = 2;
   bd.Lang = 1;
   bd.WarningKazu = 4;
@@ -83,7 +84,7 @@ TEST_F(BasicData, ClearsKeepTheSettingsLanguageAndCounters) {
   EXPECT_TRUE(bd.vecPrgW.empty());
   EXPECT_EQ(bd.ReservedMryKazu, 0);
   EXPECT_EQ(bd.CurPrgIndex, 0);
-  EXPECT_EQ(bd.LastSrcFile, "ソース.cas");
+  EXPECT_EQ(bd.LastSrcFile, plat::Cp932ToUtf8("ソース.cas"));
   EXPECT_EQ(bd.LastSrcFileW, L"ソース.cas");
   EXPECT_EQ(bd.TextEditorIndex, 2);
   EXPECT_EQ(bd.Lang, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/Console.h"
@@ -121,8 +122,10 @@ TEST_F(ReadSrc, RecordsStartWithTheTextAsRead) {
 
 TEST_F(ReadSrc, WideReadersReportAMissingFileAndKeepTheOldLines) {
   ReadWide(dir.Write("old.cas", "OLD\n"));
-  std::string missing = dir.Missing("ソース.cas");
-  std::wstring quoted = L" \"" + MbStrToWStr(missing) + L"\" ";
+  // Names are the host's bytes; a wide report shows every character of them, also
+  // those CP932 lacks.
+  std::string missing = dir.Missing(U8("ソース") + "-caf\xC3\xA9.cas");
+  std::wstring quoted = L" \"" + plat::Utf8ToWide(missing) + L"\" ";
   struct Case {
     int lang;
     bool utf16;
@@ -242,4 +245,84 @@ TEST_F(ReadSrc, NaWLinesAreTheNarrowLinesWidened) {
   ASSERT_EQ(BasicDataP->vecSrcW.size(), 1u);
   EXPECT_EQ(BasicDataP->vecSrcW[0].SrcStr, widened);
   EXPECT_EQ(widened, L"ラベル DC '?'");
+}
+
+// A regular file that opens but is not read (larger than 16 MB, or a read that fails
+// part way) is one line from the reader of each engine, and the lines loaded before
+// stay.
+TEST_F(ReadSrc, FileThatOpensButDoesNotReadIsOneLineInEveryReader) {
+  const std::string large = dir.Write("large.cas", "");
+  ASSERT_EQ(truncate(large.c_str(), plat::kMaxReadBytes + 1), 0);
+  const std::string unreadable = "/proc/self/mem";
+  enum Reader { Narrow, Utf8W, Utf16W, NH };
+  struct Case {
+    std::string name;
+    int lang;
+    std::string narrow;  // the narrow and NH readers' line
+    std::wstring wide;   // the wide readers' line
+  };
+  const std::wstring qLarge = QuoteW(plat::Utf8ToWide(large));
+  const std::wstring qUnreadable = L" \"/proc/self/mem\" ";
+  const Case cases[] = {
+      {large, 1, "The file " + large + " is larger than 16 MB and is not read. *",
+       L"The file " + qLarge + L" is larger than 16 MB and is not read. *"},
+      {large, 0, U8("'" + large + "' は 16 MB を超えているので読み込みません。 *"),
+       qLarge + L" は 16 MB を超えているので読み込みません。 *"},
+      {unreadable, 1, "The file /proc/self/mem cannot be read: an error occurred while reading it. *",
+       L"The file " + qUnreadable + L" cannot be read: an error occurred while reading it. *"},
+      {unreadable, 0, U8("'/proc/self/mem' を読み込む途中でエラーが発生しました。 *"),
+       qUnreadable + L" を読み込む途中でエラーが発生しました。 *"},
+  };
+  const std::string old = dir.Write("old.cas", "OLD\n");
+  for (const Case& c : cases) {
+    for (Reader r : {Narrow, Utf8W, Utf16W, NH}) {
+      storetest::ResetStoreGlobals();
+      {
+        plat::ConCapture quiet;
+        EngineDataP->OpenFileToVecA(old);
+        EngineDataP->OpenFileUTF8toVecW(old);
+        OpenFileChH_TPO(*EngineDataP, old);
+      }
+      EngineDataP->SetLang(c.lang);
+      MoziCodeP->CodePage = r == Utf16W ? 1200 : 65001;
+      plat::ConCapture cap;
+      std::string said;
+      switch (r) {
+        case Narrow:
+          EXPECT_EQ(EngineDataP->OpenFileToVecA(c.name), -1);
+          said = U8(c.lang ? "\nReading " + c.name + ". \n" : "\n'" + c.name + "' を読み込みます。 \n");
+          break;
+        case Utf8W:
+          EXPECT_EQ(EngineDataP->OpenFileUTF8toVecW(c.name), -3);
+          break;
+        case Utf16W:
+          EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(c.name), -4);
+          break;
+        case NH:
+          EXPECT_EQ(OpenFileChH_TPO(*EngineDataP, c.name), 1);
+          said = U8(c.lang ? "\nReading " + c.name + ".\n" : "\n'" + c.name + "' を読み込みます。\n");
+          break;
+      }
+      const bool wide = r == Utf8W || r == Utf16W;
+      EXPECT_EQ(cap.Text(), said + "\n" + (wide ? U8(c.wide) : c.narrow) + "\n") << c.name << " reader " << r;
+      EXPECT_EQ(LinesA(), A{"OLD"});
+      EXPECT_EQ(LinesW(), W{L"OLD"});
+      EXPECT_STREQ(EngineDataP->ChHLineRaw[0], "OLD");
+      if (wide) {
+        ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+        EXPECT_EQ(MsgStoreP->Records[0].Kind, 100);
+        EXPECT_EQ(MsgStoreP->Records[0].Text[0], c.wide);
+      } else {
+        EXPECT_TRUE(MsgStoreP->Records.empty());
+      }
+    }
+  }
+}
+
+// The encoding detection leaves the report of such a file to the reader.
+TEST_F(ReadSrc, DetectionSaysNothingOfAFileThatDoesNotRead) {
+  EngineDataP->SetLang(1);
+  plat::ConCapture cap;
+  EngineDataP->DetMoziCodeOfSrcFile("/proc/self/mem");
+  EXPECT_EQ(cap.Text(), "\n* Reading /proc/self/mem   \n\n");
 }
