@@ -15,17 +15,6 @@
 
 namespace {
 
-// The lines a per-program pass edits: from the START line up to, not including, the
-// END line, kept inside the line store.
-template <class E>
-bool PrgLines(int prg, int& from, int& to) {
-  auto& prgs = E::Prgs();
-  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
-  int size = static_cast<int>(E::Lines().size());
-  from = prgs[prg].StartLine < 0 ? 0 : prgs[prg].StartLine;
-  to = prgs[prg].EndLine > size ? size : prgs[prg].EndLine;
-  return true;
-}
 
 // Position of the first ';' outside apostrophes (a doubled apostrophe changes nothing),
 // or npos.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/Engines.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -54,17 +55,6 @@ bool SameAscii(std::basic_string_view<Ch> s, std::string_view ascii) {
   return true;
 }
 
-// The lines a per-program pass works on: from the START line up to, not including, the
-// END line, kept inside the line store. False for a program that does not exist.
-template <class E>
-bool PrgLines(int prg, int& from, int& to) {
-  auto& prgs = E::Prgs();
-  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
-  int size = static_cast<int>(E::Lines().size());
-  from = prgs[prg].StartLine < 0 ? 0 : prgs[prg].StartLine;
-  to = prgs[prg].EndLine > size ? size : prgs[prg].EndLine;
-  return true;
-}
 
 // Appends the copy of a report of a wide engine to the message store.
 inline void StoreRecord(int kind, int line, int headIndex, int lang, const std::wstring& subject,

@@ -122,7 +122,7 @@ template <class E>
 int ExtractAllOprnds(int prg, const ExtractFlavour& f) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     if (lines[i].OpStr.empty()) continue;

@@ -91,7 +91,7 @@ template <class E>
 int CopyToFixedField(int prg) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   int lang = BasicDataP->IsEnglish() ? 1 : 0;
   int longLines = 0;
@@ -111,7 +111,7 @@ template <class E>
 int CopyToHeapBuffer(int prg, bool onlyWithOpcode) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
@@ -244,7 +244,7 @@ template <class E, class CutFn>
 int SplitFixed(int prg, CutFn cutter) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
@@ -270,7 +270,7 @@ template <class E, class CutFn>
 int SplitHeap(int prg, CutFn cutter) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];

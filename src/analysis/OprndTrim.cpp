@@ -175,7 +175,7 @@ int TrimZenOprndCom() {
 template <class E>
 int TrimSrcLines(int prg) {
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     if (!lines[i].OprndComStr.empty()) lines[i].OprndComStr = oprnd::Trim(lines[i].OprndComStr.str());

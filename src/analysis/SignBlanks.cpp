@@ -120,7 +120,7 @@ int SignBlanks(int prg, Step step) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   int from = 0, to = 0;
-  if (!oprnd::PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     Str text = lines[i].WorkStr.str();

@@ -57,6 +57,19 @@ using EngineWP = EngineTraits<wchar_t, kEngWP, true>;
 using EngineAP = EngineTraits<char, kEngAP, true>;
 using EngineNA = EngineTraits<char, kEngNA, false>;
 
+// The lines a per-program pass works on: from the program's START line up to, not
+// including, its END line, kept inside the line store. False for a program that does
+// not exist.
+template <class E>
+bool PrgLines(int prg, int& from, int& to) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  int size = static_cast<int>(E::Lines().size());
+  from = prgs[static_cast<size_t>(prg)].StartLine < 0 ? 0 : prgs[static_cast<size_t>(prg)].StartLine;
+  to = prgs[static_cast<size_t>(prg)].EndLine > size ? size : prgs[static_cast<size_t>(prg)].EndLine;
+  return true;
+}
+
 // NH keeps its lines in fixed rows of TEngineData/TBasicData/TCorrectScode and has
 // no line records; its members name it for the text tables only.
 struct EngineNH {
