@@ -30,6 +30,9 @@ int InOut1NA(TCorrectScode& cs, int line);   // NA
 int InOut1NH(TCorrectScode& cs, int line);   // NH: into the macro word area
 // NH: the address of the labelled line `line`, appended to the macro word area; 0.
 int LabelAdrOfLineNH(TCorrectScode& cs, int line);
+// NH: one more word in the macro word area of the program at work (the NH address pass
+// lays the RPUSH and RPOP words with it); a word past the area's end is dropped. 0.
+int AppendMacroWordNH(TCorrectScode& cs, int word);
 
 // ---- RPUSH/RPOP: word count 14 or 7 and the no-operand rule (0, or 1 for an opcode
 // that is no such macro) ----

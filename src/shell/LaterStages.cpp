@@ -13,7 +13,6 @@ int CkLiteralN(TCorrectScode&, int) { return 0; }
 int CkStrConstLiteralNW(TCorrectScode&, int) { return 0; }
 int CkStrConstLiteralNA10CS(int) { return 0; }
 int CkHexSpaceN(TCorrectScode&, int) { return 0; }
-int dcds30N(TCorrectScode&, int) { return 0; }
 
 // Filled in by the label-table passes.
 int CkLabelDoubleNW(int, int) { return 0; }
