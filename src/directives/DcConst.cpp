@@ -219,7 +219,7 @@ int HexT(TCorrectScode& cs, int key, int i) {
   Fill<Ch> f = Pieces<E>(cs, key, i, t);
   bool bad = false;
   if constexpr (E::id == kEngNH) {
-    bad = CkMozi20ACS(t.c_str()) != 0;
+    bad = !t.empty() && CkMozi20ACS(t.c_str()) != 0;
   } else {
     for (size_t k = 1; k < t.size(); ++k) bad = bad || !IsHexDigit(t[k]);
   }
@@ -270,9 +270,8 @@ int AdrT(TCorrectScode& cs, int key, int i) {
   if constexpr (E::id == kEngNH) {
     // The constant and the labels are trimmed where they stand; only labels of the
     // program at work count.
-    char* row = cs.DcChH[key][i];
-    TrimBlankChH(row, sizeof cs.DcChH[key][i]);
-    const std::string name = RowText(row, sizeof cs.DcChH[key][i]);
+    if (key >= 0 && key < kNhDcLines && i >= 0 && i < 21) TrimBlankChH(cs.DcChH[key][i], sizeof cs.DcChH[key][i]);
+    const std::string name = Item<E>(cs, key, i);
     const int from = cs.CurStartLine < 0 ? 0 : cs.CurStartLine;
     const int to = cs.CurEndLine > kNhLines ? kNhLines : cs.CurEndLine;
     for (int j = from; j < to; ++j) {

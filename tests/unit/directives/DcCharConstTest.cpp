@@ -217,3 +217,23 @@ TEST(DcCharConstFamily, HelpersKeepConstantsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace dctest;
+
+// Line analysis and the dispatcher both run the step on a DC line of NaW, NWW and WP:
+// a faulty constant is reported by each run.
+TEST(DcCharConstFamily, TwoRunsReportTwice) {
+  for (int e : {kNW, kWP}) {
+    SCOPED_TRACE(EngName(e));
+    ResetAll(1);
+    PutProgram("'AB");
+    const std::string once = Captured([&] { RunMember(e); });
+    EXPECT_EQ(Captured([&] { RunMember(e); }), once);
+    EXPECT_EQ(CorrectScodeP->ErrorKazu, 2);
+  }
+  ResetAll(0);
+}
+
+}  // namespace
