@@ -176,12 +176,12 @@ const Tx kA3[3][2] = {
         "An address constant must be one of the labels in the program.  Make sure of your spelling of %Q. ")},
 };
 
-#define DC_C1_EN(string, spec)                                                                   \
+#define DC_C1_EN(string, source)                                                                  \
   "%H Constant Nr=%K:   %Q  A character constant is not correctly closed. There is another character at " \
   "the right side of the constant. Either a semicolon or a comma or a space is needed at the right side " \
   "of the character constant. Or the literal " string " is not correctly closed. Note! Apostrophe.  If "  \
   "you want an apostrophe to appear within a character constant, you must type two apostrophes such as " \
-  "('') in a row. " spec " 2.3 (4) String Constant "
+  "('') in a row. " source " 2.3 (4) String Constant "
 #define DC_C1_JA                                                                                          \
   "%H%K 番目の定数：   %Q  文字定数が閉じた直後にさらに文字がある。 区切りとして空白又はコンマ又はセミコロンが必要。 " \
   "あるいは、文字定数が正しく閉じていない。アポストロフィに着目：文字列定数の中では、アポストロフィ(')は２個続けて('')書く。" \
