@@ -2,7 +2,3 @@
 // passes the dispatch untouched.
 #include "checks/DirectiveCalls.h"
 
-int DirectiveDcLine(EngineId /*engine*/, int /*line*/) { return 0; }
-int DirectiveDsLine(EngineId /*engine*/, int /*line*/) { return 0; }
-int DirectiveInOutLine(EngineId /*engine*/, int /*line*/) { return 0; }
-int DirectiveRMacroLine(EngineId /*engine*/, int /*line*/) { return 0; }

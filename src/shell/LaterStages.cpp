@@ -5,16 +5,6 @@
 #include "analysis/Label.h"
 
 // Filled in by the constant and literal checks.
-int CkLiteral15NW(TCorrectScode&, int) { return 0; }
-int CkLiteralNWP(TCorrectScode&, int) { return 0; }
-int CkLiteral15AP(TCorrectScode&, int) { return 0; }
-int CkLiteralNA(TCorrectScode&, int) { return 0; }
-int CkLiteralN(TCorrectScode&, int) { return 0; }
-int CkStrConstLiteralNW(TCorrectScode&, int) { return 0; }
-int CkStrConstLiteralNA10CS(int) { return 0; }
-int CkHexSpaceN(TCorrectScode&, int) { return 0; }
-int dcds10(TCorrectScode&, int) { return 0; }
-int dcds30N(TCorrectScode&, int) { return 0; }
 
 // Filled in by the label-table passes.
 int CkLabelDoubleNW(int, int) { return 0; }

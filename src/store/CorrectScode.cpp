@@ -55,6 +55,7 @@ void TCorrectScode::ClearPrg() {
     FirstWordN[l] = 0;
     SecondWordN[l] = 0;
     word_kazu[l] = 0;
+    DsNumChH[l][0] = '\0';
   }
   for (int j = 0; j < kNhDcLines; ++j) {
     for (int r = 0; r < 20; ++r) DcChH[j][r][0] = '\0';

@@ -38,6 +38,8 @@ class TCorrectScode : public TCommonBase {
   int FirstWordN[kNhLines + 1] = {};
   int SecondWordN[kNhLines + 1] = {};
   int word_kazu[kNhLines + 1] = {};
+  // NH: the count text of each DS line's operand, which the DS word counts read.
+  char DsNumChH[kNhLines + 1][81] = {};
   int DcDsIndex = 0;
   int LiteIndex = 0;
   int CodeKazu = 0;
@@ -46,7 +48,8 @@ class TCorrectScode : public TCommonBase {
   int MacroKazu = 0;
   int DcDsMry[kMaxMemoryDCDS] = {};
   int LiteMry[kMaxMemoryLiteral] = {};
-  int MacroMry[300] = {};
+  // The IN, OUT, RPUSH and RPOP words of a program: as many as its NH image can hold.
+  int MacroMry[kNhMaxMemory] = {};
   const char* GRNameChHP[15] = {};
   const wchar_t* GRNameWCsP[15] = {};
   std::string GRNameStr[15];

@@ -1,0 +1,430 @@
+// Constant texts of address operands. The callers have already told the form of the
+// operand by its first character; these services judge the rest of the text, convert
+// it, and explain a fault in the learner's language. The wide services keep a copy of
+// every report in the message store; the narrow ones, serving AP and NA, keep none.
+// Values are read as a 32-bit long on every build, so a huge number saturates the same
+// way on x86-64 and i386.
+#include "directives/ConstText.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <string_view>
+
+#include "platform/Console.h"
+#include "platform/Numbers.h"
+#include "store/CorrectScode.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+constexpr std::string_view kAdrConstMoziA = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::wstring_view kAdrConstMoziW = L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kHexMoziA = "0123456789ABCDEF";
+constexpr std::wstring_view kHexMoziW = L"0123456789ABCDEF";
+
+int LangOf(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+// ---- message tables: [language]; 0 Japanese, 1 English ----
+
+// Unsuitable character in an address constant.
+const char* const kAdrMoziA[2] = {"文字目にアドレス定数で使えない文字がある。",
+                                  "There is an unsuitable character in the address constant of "};
+const wchar_t* const kAdrMoziW[2] = {L"　文字目にアドレス定数で使えない文字がある。",
+                                     L"There is an unsuitable character in the address constant of "};
+
+// A caller that broke the contract of the decimal and hexadecimal checks.
+const wchar_t* const kDecLeadW = L"Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
+const char* const kDecLeadA = "Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
+const wchar_t* const kHexLeadW = L"Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
+const char* const kHexLeadA = "Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
+const wchar_t* const kLeadTailW = L"　であった。";
+const char* const kLeadTailA = "　であった。";
+
+// Non-digit in a decimal constant.
+const wchar_t* const kDecMoziW[2] = {L"10進定数の中に数字以外の文字がある。",
+                                     L"There is non-numerical letter in the decimal constant. "};
+const char* const kDecMoziA[2] = {"10進定数の中に数字以外の文字がある。",
+                                  "There is non-numerical letter in the decimal constant. "};
+
+// Decimal constant outside a signed word. English: lines after the value; Japanese:
+// around the value.
+const wchar_t* const kRangeEnW[4] = {L"The decimal number constant is out of range. ",
+                                     L"It should be between -32768 and 32767. ",
+                                     L"So its lower 16-bits are saved in a memory. ", L"(Spec. 2.3 (4)) "};
+const char* const kRangeEnA = "The decimal number constant is out of range. It should be between -32768 and 32767. "
+                              "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ";
+const char* const kRangeJaHead = "十進定数 ";
+const char* const kRangeJaTail =
+    " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ";
+
+// Hexadecimal constant: a character outside 0-9, A-F.
+const wchar_t* const kHexBadW[2][3] = {
+    {L" 16進数は 0-9 の数字と A-F の英大文字で記述する。", L"16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。",
+     nullptr},
+    {L"A hexadecimal number is written in 0-9 and A-F. ", L"A hexadecimal number is written in capital letter. ",
+     L"There is an unsuitable charcter in the hexadecimal number."},
+};
+const char* const kHexBadA[2] = {" 16進数は 0-9 の数字と A-F の英大文字で記述する。",
+                                  "A hexadecimal number is written in 0-9 and A-F. "
+                                  "A hexadecimal number is written in capital letter. "};
+// More than four: {before the count, after the count}.
+const char* const kHexLongA[2][2] = {{" 16進数は4文字で記述する。", " 文字ある。"},
+                                     {"A hexadecimal number should be written in four letters. There are ",
+                                      " letters in it. "}};
+// Nothing after "#".
+const char* const kHexNoneA[2] = {"# の右に記述がない。", "There is no description at the right side of #. "};
+// One to three.
+const char* const kHexShortJa[2] = {" 16進数は4文字で記述する。", " 文字しかない。"};
+const char* const kHexShortEn = "A hexadecimal number is written in four letters. ";
+const char* const kHexOneEn = "There is only one letter in it. ";
+const char* const kHexFewEn[2] = {"There are only ", " letters in it. "};
+
+// Unconverted rest of a hexadecimal text.
+const wchar_t* const kHexRestW[2] = {L"* Prg. Error: Fail to wcstol(); *endptr is non LY0.",
+                                     L"There is an unsuitable character to convert into a numerical value in it."};
+const char* const kHexRestA[2] = {"Prg. Error: Fail to wcstol();  *endptr is non LY0.",
+                                  "There is an unsuitable character to convert into a numerical value in it."};
+
+std::wstring W(const char* cp932) { return MbStrToWStr(cp932); }
+
+template <class Ch>
+bool IsDigit(Ch c) {
+  return c >= Ch('0') && c <= Ch('9');
+}
+
+template <class Str>
+bool AllDigits(const Str& s) {
+  for (auto c : s) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// The first character of a text, or nothing for the empty text.
+template <class Str>
+Str FirstOf(const Str& s) {
+  return s.substr(0, s.empty() ? 0 : 1);
+}
+
+// Appends the copy of a wide report: its text lines end at the first empty one.
+void Store(int kind, int line, int constIndex, const std::wstring& head, const std::wstring& subject,
+           std::initializer_list<std::wstring> lines) {
+  TMsgRecW rec;
+  rec.Kind = kind;
+  rec.Line = line;
+  rec.ConstIndex = constIndex;
+  rec.Head = head;
+  rec.Subject = subject;
+  int i = 0;
+  for (const std::wstring& l : lines) {
+    if (i < 9) rec.Text[i++] = l;
+  }
+  MsgStoreP->Append(rec);
+}
+
+// Prints each line with its line end.
+void PrintW(std::initializer_list<std::wstring> lines) {
+  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+}
+
+const std::wstring& ErrorHeadOfStore(int lang) { return MsgStoreP->Head(0, lang); }
+
+// "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
+std::wstring ConstHeadEnW(const TCorrectScode& cs, MsgKind kind, int line, int k, const wchar_t* afterK) {
+  return cs.LineHeadW(kind, line) + cs.HeadW[11] + IntToWStr(k + 1) + afterK;
+}
+std::string ConstHeadEnA(const TCorrectScode& cs, MsgKind kind, int line, int k, const char* afterK) {
+  return cs.LineHeadA(kind, line) + cs.HeadA[11] + IntToStrA(k + 1) + afterK;
+}
+
+template <class Str>
+bool FindNonAdrConstMozi(const Str& text, std::basic_string_view<typename Str::value_type> allowed, size_t& pos) {
+  pos = text.find_first_not_of(allowed.data(), 0, allowed.size());
+  return pos != Str::npos;
+}
+
+}  // namespace
+
+bool FindNonAdrConstMoziA(std::string text, size_t& pos) { return FindNonAdrConstMozi(text, kAdrConstMoziA, pos); }
+bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrConstMozi(text, kAdrConstMoziW, pos); }
+
+int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
+  if (!FindNonAdrConstMoziA(text, pos)) return 0;
+  const int lang = LangOf(cs);
+  if (lang == 0) {
+    plat::ConA() << IntToStrA(static_cast<int>(pos) + 1) << kAdrMoziA[0] << std::endl;
+  } else {
+    plat::ConA() << kAdrMoziA[1] << QuoteLocA(text) << "." << std::endl;
+  }
+  cs.Count(MsgKind::Error);
+  return 1;
+}
+
+int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size_t& pos) {
+  if (!FindNonAdrConstMoziW(text, pos)) return 0;
+  const int lang = LangOf(cs);
+  const std::wstring q = QuoteW(text);
+  const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  if (lang == 0) {
+    const std::wstring second = IntToWStr(static_cast<int>(pos) + 1) + kAdrMoziW[0];
+    PrintW({head + q, second});
+    Store(kMsgError, line, static_cast<int>(pos), ErrorHeadOfStore(lang), q, {head, q, second});
+  } else {
+    const std::wstring second = kAdrMoziW[1] + q + L".";
+    PrintW({head + q, second});
+    Store(kMsgError, line, static_cast<int>(pos), ErrorHeadOfStore(lang), q, {head + q, second});
+  }
+  cs.Count(MsgKind::Error);
+  return 1;
+}
+
+int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
+  std::wstring t = text;
+  if (!t.empty() && (t[0] == L'+' || t[0] == L'-')) {
+    t.erase(0, 1);
+  } else if (t.empty() || !IsDigit(t[0])) {
+    const std::wstring second = FirstOf(t) + kLeadTailW;
+    PrintW({kDecLeadW, second});
+    Store(kMsgPrgError, line, 0, std::wstring(), std::wstring(), {kDecLeadW, second});
+  }
+  if (AllDigits(t)) return 0;
+  const int lang = LangOf(cs);
+  const std::wstring q = QuoteW(t);
+  const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
+                                       : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
+  PrintW({first, q + L": ", kDecMoziW[lang]});
+  Store(kMsgError, line, k, ErrorHeadOfStore(lang), q, {first, q + L": ", kDecMoziW[lang]});
+  cs.Count(MsgKind::Error);
+  return -1;
+}
+
+int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
+  std::string t = text;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    t.erase(0, 1);
+  } else if (t.empty() || !IsDigit(t[0])) {
+    // An internal note without a line end: the next output continues the line.
+    plat::ConA() << kDecLeadA << FirstOf(t) << kLeadTailA << std::flush;
+  }
+  if (AllDigits(t)) return 0;
+  const int lang = LangOf(cs);
+  std::ostream& os = plat::ConA();
+  if (lang != 0) {
+    os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
+  } else {
+    os << cs.LineHeadA(MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
+  }
+  os << QuoteA(t) << ": " << kDecMoziA[lang] << std::endl;
+  cs.Count(MsgKind::Error);
+  return -1;
+}
+
+int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
+  size_t end = 0;
+  const int v = plat::WcsToL32(text, &end, 10);
+  if (v >= -32768 && v <= 32767) return v;
+  const int lang = LangOf(cs);
+  const std::wstring& head = MsgStoreP->Head(1, lang);
+  if (lang != 0) {
+    const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
+    PrintW({first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
+    Store(kMsgWarning, line, k, head, std::wstring(), {first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
+  } else {
+    const std::wstring first =
+        cs.LineHeadW(MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
+    const std::wstring second = W(kRangeJaHead) + IntToWStr(v) + W(kRangeJaTail);
+    PrintW({first, second});
+    Store(kMsgWarning, line, k, head, std::wstring(), {first, second});
+  }
+  cs.Count(MsgKind::Warning);
+  return v;
+}
+
+int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
+  size_t end = 0;
+  const int v = plat::StrToL32(text, &end, 10);
+  // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
+  if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
+  std::ostream& os = plat::ConA();
+  if (LangOf(cs) != 0) {
+    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA << std::endl;
+  } else {
+    os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead
+       << IntToStrA(v) << kRangeJaTail << std::endl;
+  }
+  cs.Count(MsgKind::Warning);
+  return v;
+}
+
+// ---- hexadecimal constants ----
+
+namespace {
+
+// What the hexadecimal checks found: the code and the number of characters after "#".
+struct HexVerdict {
+  int code = 0;
+  size_t count = 0;
+};
+
+template <class Str>
+HexVerdict JudgeHex(const Str& rest, std::basic_string_view<typename Str::value_type> digits) {
+  HexVerdict v;
+  v.count = rest.size();
+  if (rest.find_first_not_of(digits.data(), 0, digits.size()) != Str::npos) {
+    v.code = -1;
+  } else if (rest.size() > 4) {
+    v.code = -2;
+  } else if (rest.empty()) {
+    v.code = -3;
+  } else if (rest.size() < 4) {
+    v.code = -4;
+  }
+  return v;
+}
+
+}  // namespace
+
+int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
+  std::wstring rest = text;
+  if (!text.empty() && text[0] == L'#') {
+    rest.erase(0, 1);
+  } else {
+    const std::wstring second = FirstOf(text) + kLeadTailW;
+    PrintW({kHexLeadW, second});
+    Store(kMsgPrgError, line, 0, std::wstring(), std::wstring(), {kHexLeadW, second});
+  }
+  const HexVerdict v = JudgeHex(rest, kHexMoziW);
+  if (v.code == 0) return 0;
+  const int lang = LangOf(cs);
+  const std::wstring q = QuoteW(text);
+  const std::wstring n = IntToWStr(static_cast<int>(v.count));
+  const std::wstring lineHead = cs.LineHeadW(MsgKind::Error, line);
+  const std::wstring jaConstHead = lineHead + IntToWStr(k + 1) + cs.HeadW[5];
+  const std::wstring& head = ErrorHeadOfStore(lang);
+  switch (v.code) {
+    case -1: {
+      const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
+                                           : lineHead + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
+      if (lang != 0) {
+        PrintW({first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
+        Store(kMsgError, line, k, head, q, {first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
+      } else {
+        PrintW({first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
+        Store(kMsgError, line, k, head, q, {first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
+      }
+      break;
+    }
+    case -2: {
+      const std::wstring one = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L" ") + q + L" " +
+                                               W(kHexLongA[1][0]) + n + W(kHexLongA[1][1])
+                                         : jaConstHead + q + W(kHexLongA[0][0]) + n + W(kHexLongA[0][1]);
+      PrintW({one});
+      Store(kMsgError, line, k, head, q, {one});
+      break;
+    }
+    case -3: {
+      const std::wstring one = W(kHexNoneA[lang]);
+      PrintW({one});
+      Store(kMsgError, line, k, head, q, {one});
+      break;
+    }
+    default: {
+      if (lang != 0) {
+        const std::wstring first = ConstHeadEnW(cs, MsgKind::Error, line, k, L": ");
+        const std::wstring last = v.count == 1 ? W(kHexOneEn) : W(kHexFewEn[0]) + n + W(kHexFewEn[1]);
+        PrintW({first, q + L" ", W(kHexShortEn), last});
+        Store(kMsgError, line, k, head, q, {first, q + L" ", W(kHexShortEn), last});
+      } else {
+        const std::wstring second = q + L" :" + W(kHexShortJa[0]);
+        const std::wstring third = n + W(kHexShortJa[1]);
+        PrintW({jaConstHead, second, third});
+        Store(kMsgError, line, k, head, q, {jaConstHead, second, third});
+      }
+      break;
+    }
+  }
+  cs.Count(MsgKind::Error);
+  return v.code;
+}
+
+int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
+  std::string rest = text;
+  if (!text.empty() && text[0] == '#') {
+    rest.erase(0, 1);
+  } else {
+    // An internal note without a line end: the next output continues the line.
+    plat::ConA() << kHexLeadA << FirstOf(text) << kLeadTailA << std::flush;
+  }
+  const HexVerdict v = JudgeHex(rest, kHexMoziA);
+  if (v.code == 0) return 0;
+  const int lang = LangOf(cs);
+  const std::string q = QuoteA(text);
+  const std::string n = IntToStrA(static_cast<int>(v.count));
+  const std::string lineHead = cs.LineHeadA(MsgKind::Error, line);
+  const std::string jaConstHead = lineHead + IntToStrA(k + 1) + cs.HeadA[5];
+  std::ostream& os = plat::ConA();
+  switch (v.code) {
+    case -1:
+      if (lang != 0) {
+        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
+      } else {
+        os << lineHead << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": ";
+      }
+      os << q << ": " << kHexBadA[lang];
+      break;
+    case -2:
+      if (lang != 0) {
+        os << ConstHeadEnA(cs, MsgKind::Error, line, k, " ") << q << " " << kHexLongA[1][0] << n << kHexLongA[1][1];
+      } else {
+        os << jaConstHead << q << kHexLongA[0][0] << n << kHexLongA[0][1];
+      }
+      break;
+    case -3:
+      os << kHexNoneA[lang];
+      break;
+    default:
+      if (lang != 0) {
+        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ") << q << " " << kHexShortEn;
+        if (v.count == 1) {
+          os << kHexOneEn;
+        } else {
+          os << kHexFewEn[0] << n << kHexFewEn[1];
+        }
+      } else {
+        os << jaConstHead << q << kHexShortJa[0] << n << kHexShortJa[1];
+      }
+      break;
+  }
+  os << std::endl;
+  cs.Count(MsgKind::Error);
+  return v.code;
+}
+
+int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
+  if (text.size() < 2) return static_cast<int>(text.size());
+  if (text[0] == L'#') text.replace(0, 1, L"0x");
+  size_t end = 0;
+  const int v = plat::WcsToL32(text, &end, 16);
+  if (end != text.size()) {
+    const std::wstring first = cs.HeadW[10] + IntToWStr(line + 1) + L": k=" + IntToWStr(k) + L": ";
+    PrintW({first});
+    Store(kMsgPrgError, line, k, std::wstring(), std::wstring(), {first, kHexRestW[0], kHexRestW[1]});
+    cs.Count(MsgKind::Error);
+  }
+  return v;
+}
+
+int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
+  if (text.size() < 2) return static_cast<int>(text.size());
+  if (text[0] == '#') text.replace(0, 1, "0x");
+  size_t end = 0;
+  const int v = plat::StrToL32(text, &end, 0);
+  if (end != text.size()) {
+    plat::ConA() << cs.HeadA[10] << IntToStrA(line + 1) << ": k=" << IntToStrA(k) << ": " << std::endl
+                 << kHexRestA[0] << std::endl
+                 << kHexRestA[1] << std::endl;
+    cs.Count(MsgKind::Error);
+  }
+  return v;
+}

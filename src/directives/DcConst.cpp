@@ -1,0 +1,390 @@
+// The constants of one DC line, one by one. A bad hexadecimal or decimal constant is
+// counted and the walk goes on; a failed address or character constant, or a first
+// character that starts no constant, ends the walk. Nothing is written to the items:
+// the word steps classify them again by the same first characters.
+#include "directives/DcConst.h"
+
+#include "directives/DcCore.h"
+
+namespace {
+
+using namespace dccore;
+
+// ---- where the constants of a line come from ----
+// The wide records serve NaW, NWW and WP, the narrow ones AP and NA; NH keeps them as
+// rows of its DC table, one entry per DC line of the program.
+
+enum Who { kW = 0, kA = 1, kH = 2 };
+
+template <class E>
+constexpr int WhoOf() {
+  return E::id == kEngNH ? kH : E::wide ? kW : kA;
+}
+
+// The texts of the constants, as the walk sees them when it starts.
+template <class E>
+std::vector<typename E::Str> Items(const TCorrectScode& cs, int key) {
+  std::vector<typename E::Str> out;
+  if constexpr (E::id == kEngNH) {
+    if (key < 0 || key >= kNhDcLines) return out;
+    for (int r = 0; r < 21 && cs.DcChH[key][r][0] != '\0'; ++r) out.push_back(RowText(cs.DcChH[key][r], 81));
+  } else {
+    (void)cs;
+    if (key < 0 || static_cast<size_t>(key) >= E::Lines().size()) return out;
+    for (const auto& it : E::Lines()[static_cast<size_t>(key)].vecOprndAtDC) out.push_back(it.Text);
+  }
+  return out;
+}
+
+// One constant afresh: trimmed from a record, untrimmed from an NH row.
+template <class E>
+typename E::Str Item(const TCorrectScode& cs, int key, int i) {
+  if constexpr (E::id == kEngNH) {
+    if (key < 0 || key >= kNhDcLines || i < 0 || i >= 21) return std::string();
+    return RowText(cs.DcChH[key][i], 81);
+  } else {
+    (void)cs;
+    if (key < 0 || static_cast<size_t>(key) >= E::Lines().size()) return typename E::Str();
+    const auto& items = E::Lines()[static_cast<size_t>(key)].vecOprndAtDC;
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) return typename E::Str();
+    if constexpr (E::wide) {
+      return TrimW(items[static_cast<size_t>(i)].Text);
+    } else {
+      return TrimA(items[static_cast<size_t>(i)].Text);
+    }
+  }
+}
+
+// The line a message names: NH names the line of the entry.
+template <class E>
+int MsgLine(const TCorrectScode& cs, int key) {
+  if constexpr (E::id == kEngNH) {
+    return key >= 0 && key < kNhDcLines ? cs.DcLine[key] : key;
+  } else {
+    (void)cs;
+    return key;
+  }
+}
+
+template <class E>
+Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, const typename E::Str& t) {
+  using Ch = typename E::Char;
+  const int line = MsgLine<E>(cs, key);
+  Fill<Ch> f;
+  f.H = Head<Ch>(cs, MsgKind::Error, line);
+  if constexpr (sizeof(Ch) == 1) {
+    f.E = cs.KindHeadA(MsgKind::Error);
+  } else {
+    f.E = cs.KindHeadW(MsgKind::Error);
+  }
+  f.N = Num<Ch>(line + 1);
+  f.K = Num<Ch>(i + 1);
+  f.Q = chk::Quote<E>(t);
+  return f;
+}
+
+template <class E>
+void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Char>& f) {
+  Con<typename E::Char>() << f(table[WhoOf<E>()][Lang(cs)]) << std::endl;
+  cs.Count(MsgKind::Error);
+}
+
+// ---- texts: [who][language]; 0 Japanese, 1 English ----
+
+#define DC_SAME(ja, en) {DCTX(ja), DCTX(en)}, {DCTX(ja), DCTX(en)}, {DCTX(ja), DCTX(en)}
+
+// First character unusable. X1 opens with an empty line; X2 follows X1 for a double
+// quote.
+const Tx kX1[3][2] = {
+    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。 "),
+     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2.  ")},
+    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
+     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
+    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
+     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
+};
+const Tx kX2[3][2] = {
+    {DCTX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
+     DCTX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
+        "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
+    {DCTX("文字列定数（またはリテラル）は' で始まりで ' で閉じる。"),
+     DCTX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
+        "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
+    {DCTX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
+     DCTX("A string constant, also called a string constant, is a sequence of characters surrounded by "
+        "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
+};
+
+const Tx kH1[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は 0-9 の数字と A-F の英大文字で記述する。",
+                              "%H Constant Nr=%K: %Q: A hexadecimal number is written in 0-9 and A-F. "
+                              "A hexadecimal number is written in capital letter. ")};
+const Tx kH2[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で記述する。%L 文字ある。",
+                              "%H Constant Nr=%K %Q A hexadecimal number should be written in four letters. "
+                              "There are %L letters in it. ")};
+// H3, then for one character kH3One, else kH3Many (English; Japanese has it all).
+const Tx kH3[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で記述する。%L 文字しかない。",
+                              "%H Constant Nr=%K: %Q A hexadecimal number is written in four letters. ")};
+const Tx kH3One = DCTX("There is only one letter in it. ");
+const Tx kH3Many[3] = {DCTX("There are only %L letters in it. "), DCTX("There are only %L characters in it. "),
+                       DCTX("There are only %L letters in it. ")};
+
+const Tx kE1[3][2] = {
+    {DCTX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
+     DCTX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
+    {DCTX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
+     DCTX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
+    {DCTX("%H%K 番目の定数： 10進定数の中に数字以外の文字がある。"),
+     DCTX("%H Constant Nr=%K: There is non-numerical letter in the decimal constant. ")},
+};
+const Tx kE2[3][2] = {
+    {DCTX("%E%Q%N 行目： %K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     DCTX("%E%Qline %N:  Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+        "There is a non-numeral character in the decimal number. ")},
+    {DCTX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     DCTX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+        "There is a non-numeral character in the decimal number. ")},
+    {DCTX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     DCTX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+        "There is a non-numeral character in the decimal number. ")},
+};
+// A sign with no digits after it would otherwise pass here and be dropped later.
+const Tx kLoneSign[3][2] = {DC_SAME("%H%K 番目の定数： %Q 正負符号(+, -)だけでは10進定数にならない。符号の右に数字が必要。",
+                                    "%H Constant Nr=%K: %Q: A sign mark(+, -) alone is not a decimal constant. "
+                                    "Digits are needed at the right side of the sign. ")};
+
+const Tx kA1[3][2] = {DC_SAME("%H%K 番目の定数： %Q ＊アドレス定数に使えるのは英大文字と数字。 ",
+                              "%H Constant Nr=%K: %Q The address constant should be written "
+                              "in capital alphanumeric letters. ")};
+const Tx kA2[3][2] = {
+    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     DCTX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L characters in it. ")},
+    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     DCTX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L charcters in it. ")},
+    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     DCTX("%H Constant Nr=%K: %Q An address constant is written in not more than eight letters. It is %L letter(s). ")},
+};
+const Tx kA3[3][2] = {
+    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+        "Make sure of your spelling of %Q. ")},
+    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+        "Make sure of your spelling of %Q. ")},
+    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\n"
+        "アドレス定数としては同じプログラム内のラベルのみが使える。\nスペリングは正しいですか？ "),
+     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+        "An address constant must be one of the labels in the program.  Make sure of your spelling of %Q. ")},
+};
+
+#define DC_C1_EN(string, source)                                                                  \
+  "%H Constant Nr=%K:   %Q  A character constant is not correctly closed. There is another character at " \
+  "the right side of the constant. Either a semicolon or a comma or a space is needed at the right side " \
+  "of the character constant. Or the literal " string " is not correctly closed. Note! Apostrophe.  If "  \
+  "you want an apostrophe to appear within a character constant, you must type two apostrophes such as " \
+  "('') in a row. " source " 2.3 (4) String Constant "
+#define DC_C1_JA                                                                                          \
+  "%H%K 番目の定数：   %Q  文字定数が閉じた直後にさらに文字がある。 区切りとして空白又はコンマ又はセミコロンが必要。 " \
+  "あるいは、文字定数が正しく閉じていない。アポストロフィに着目：文字列定数の中では、アポストロフィ(')は２個続けて('')書く。" \
+  "仕様 2.3 (4) 文字定数 "
+const Tx kC1[3][2] = {
+    {DCTX(DC_C1_JA), DCTX(DC_C1_EN("string", "Spec."))},
+    {DCTX(DC_C1_JA), DCTX(DC_C1_EN("charcter constant", "Specification"))},
+    {DCTX(DC_C1_JA),
+     DCTX("%H Constant Nr=%K:   %Q  A string constant is not correctly closed. There is a string constant.  And "
+        "there is another string at the right side of the string constant. Either a semicolon or a comma or a "
+        "space is needed at the right side of the string constant. Or the literal string is not correctly "
+        "closed. Note! Apostrophe.  If you want an apostrophe to appear within a string constant, you must type "
+        "two apostrophes such as ('') in a row. Specification 2.3 (4) String Constant ")},
+};
+
+// ---- the sub-checks ----
+
+template <class Ch>
+bool IsHexDigit(Ch c) {
+  return (c >= Ch('0') && c <= Ch('9')) || (c >= Ch('A') && c <= Ch('F'));
+}
+template <class Ch>
+bool IsDigit(Ch c) {
+  return c >= Ch('0') && c <= Ch('9');
+}
+template <class Ch>
+bool IsCap(Ch c) {
+  return c >= Ch('A') && c <= Ch('Z');
+}
+
+template <class E>
+int HexT(TCorrectScode& cs, int key, int i) {
+  using Ch = typename E::Char;
+  const typename E::Str t = Item<E>(cs, key, i);
+  Fill<Ch> f = Pieces<E>(cs, key, i, t);
+  bool bad = false;
+  if constexpr (E::id == kEngNH) {
+    bad = !t.empty() && CkMozi20ACS(t.c_str()) != 0;
+  } else {
+    for (size_t k = 1; k < t.size(); ++k) bad = bad || !IsHexDigit(t[k]);
+  }
+  if (bad) Say1<E>(cs, kH1, f);
+  const int n = t.empty() ? 0 : static_cast<int>(t.size()) - 1;
+  f.L = Num<Ch>(n);
+  if (n > 4) {
+    Say1<E>(cs, kH2, f);
+  } else if (n < 4) {
+    Fill<Ch> g = f;
+    g.H = f(kH3[WhoOf<E>()][Lang(cs)]);
+    const Tx tail = Lang(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
+    Con<Ch>() << g.H << f(tail) << std::endl;
+    cs.Count(MsgKind::Error);
+  }
+  return 0;
+}
+
+template <class E>
+int DecT(TCorrectScode& cs, int key, int i) {
+  using Ch = typename E::Char;
+  const typename E::Str t = Item<E>(cs, key, i);
+  const Fill<Ch> f = Pieces<E>(cs, key, i, t);
+  const size_t s = !t.empty() && (t[0] == Ch('+') || t[0] == Ch('-')) ? 1 : 0;
+  if (s >= t.size()) {
+    if (s == 1) Say1<E>(cs, kLoneSign, f);
+    return 0;
+  }
+  int d = 0, o = 0;
+  for (size_t k = s; k < t.size() && t[k] != Ch(); ++k) (IsDigit(t[k]) ? d : o) += 1;
+  if (o == 0) return 0;
+  Say1<E>(cs, d > o ? kE1 : kE2, f);
+  return 0;
+}
+
+template <class E>
+int AdrT(TCorrectScode& cs, int key, int i) {
+  using Ch = typename E::Char;
+  const typename E::Str t = Item<E>(cs, key, i);
+  Fill<Ch> f = Pieces<E>(cs, key, i, t);
+  bool bad = false;
+  for (Ch c : t) bad = bad || !(IsCap(c) || IsDigit(c));
+  if (bad) Say1<E>(cs, kA1, f);
+  if (t.size() > 8) {
+    f.L = Num<Ch>(static_cast<int>(t.size()));
+    Say1<E>(cs, kA2, f);
+  }
+  if constexpr (E::id == kEngNH) {
+    // The constant and the labels are trimmed where they stand; only labels of the
+    // program at work count.
+    if (key >= 0 && key < kNhDcLines && i >= 0 && i < 21) TrimBlankChH(cs.DcChH[key][i], sizeof cs.DcChH[key][i]);
+    const std::string name = Item<E>(cs, key, i);
+    const int from = cs.CurStartLine < 0 ? 0 : cs.CurStartLine;
+    const int to = cs.CurEndLine > kNhLines ? kNhLines : cs.CurEndLine;
+    for (int j = from; j < to; ++j) {
+      TrimBlankChH(cs.LabelChH[j], sizeof cs.LabelChH[j]);
+      if (cs.LabelChH[j][0] != '\0' && name == RowText(cs.LabelChH[j], sizeof cs.LabelChH[j])) {
+        cs.LabelRefKazu[j] = 1;
+        return 0;
+      }
+    }
+    f.Q = QuoteA(name);
+  } else {
+    auto& lines = E::Lines();
+    auto& prgs = E::Prgs();
+    const int p = E::wide ? GetPrgIndexW(key) : GetPrgIndexA(key);
+    // Program names first: a label named like another program is never reached.
+    for (size_t k = 0; k < prgs.size(); ++k) {
+      if (static_cast<int>(k) != p && prgs[k].PrgName == t) {
+        prgs[k].IsCalled = true;
+        lines[static_cast<size_t>(key)].LabelInUse = true;
+        return 0;
+      }
+    }
+    if (p >= 0 && static_cast<size_t>(p) < prgs.size()) {
+      const int to = std::min<int>(prgs[static_cast<size_t>(p)].EndLine, static_cast<int>(lines.size()));
+      for (int j = std::max(prgs[static_cast<size_t>(p)].StartLine, 0); j < to; ++j) {
+        auto& ln = lines[static_cast<size_t>(j)];
+        typename E::Str label = ln.LabelStr.str();
+        if constexpr (E::wide) label = TrimW(label);
+        if (!label.empty() && label == t) {
+          ln.LabelInUse = true;
+          return 0;
+        }
+      }
+    }
+  }
+  Say1<E>(cs, kA3, f);
+  return cs.ErrorKazu;
+}
+
+template <class E>
+int CharT(TCorrectScode& cs, int key, int i) {
+  using Ch = typename E::Char;
+  const typename E::Str t = Item<E>(cs, key, i);
+  bool faulty = false;
+  for (size_t k = 1; k < t.size() && !faulty; ++k) {
+    if (t[k] == Ch('\'') && k + 1 < t.size()) {
+      if (t[k + 1] == Ch('\'')) {
+        ++k;
+      } else {
+        faulty = true;
+      }
+    }
+  }
+  if (!faulty && !t.empty() && t.back() == Ch('\'')) return 0;
+  Say1<E>(cs, kC1, Pieces<E>(cs, key, i, t));
+  return 1;
+}
+
+template <class E>
+int Walk(TCorrectScode& cs, int key) {
+  using Ch = typename E::Char;
+  const std::vector<typename E::Str> items = Items<E>(cs, key);
+  for (size_t k = 0; k < items.size(); ++k) {
+    const int i = static_cast<int>(k);
+    typename E::Str t = items[k];
+    if constexpr (E::id != kEngNH) {
+      if constexpr (E::wide) {
+        t = TrimW(t);
+      } else {
+        t = TrimA(t);
+      }
+      if (t.empty()) continue;
+    }
+    const Ch c = t[0];
+    if (c == Ch('#')) {
+      HexT<E>(cs, key, i);
+    } else if (IsDigit(c) || c == Ch('+') || c == Ch('-')) {
+      DecT<E>(cs, key, i);
+    } else if (IsCap(c)) {
+      const int r = AdrT<E>(cs, key, i);
+      if (r > 0) return r;
+    } else if (c == Ch('\'')) {
+      if (CharT<E>(cs, key, i) > 0) return 1;
+    } else {
+      const Fill<Ch> f = Pieces<E>(cs, key, i, t);
+      Say1<E>(cs, kX1, f);
+      if (c == Ch('"')) {
+        Con<Ch>() << f(kX2[WhoOf<E>()][Lang(cs)]) << std::endl;
+      }
+      // NH counts the pair once.
+      if (E::id != kEngNH) cs.Count(MsgKind::Error);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CkDC33NW(TCorrectScode& cs, int line) { return Walk<EngineNWW>(cs, line); }
+int CkDC33NW_Hex(TCorrectScode& cs, int line, int item) { return HexT<EngineNWW>(cs, line, item); }
+int CkDC33NW_Dec(TCorrectScode& cs, int line, int item) { return DecT<EngineNWW>(cs, line, item); }
+int CkDC33NW_AdrConst(TCorrectScode& cs, int line, int item) { return AdrT<EngineNWW>(cs, line, item); }
+int CkDC33NW_CharConst(TCorrectScode& cs, int line, int item) { return CharT<EngineNWW>(cs, line, item); }
+
+int CkDC33NA(TCorrectScode& cs, int line) { return Walk<EngineNA>(cs, line); }
+int CkDC33NA_Hex(TCorrectScode& cs, int line, int item) { return HexT<EngineNA>(cs, line, item); }
+int CkDC33NA_Dec(TCorrectScode& cs, int line, int item) { return DecT<EngineNA>(cs, line, item); }
+int CkDC33NA_AdrConst(TCorrectScode& cs, int line, int item) { return AdrT<EngineNA>(cs, line, item); }
+int CkDC33NA_CharConst(TCorrectScode& cs, int line, int item) { return CharT<EngineNA>(cs, line, item); }
+
+int CkDC33(TCorrectScode& cs, int entry) { return Walk<EngineNH>(cs, entry); }
+int CkDC33_Hex(TCorrectScode& cs, int entry, int row) { return HexT<EngineNH>(cs, entry, row); }
+int CkDC33_Dec(TCorrectScode& cs, int entry, int row) { return DecT<EngineNH>(cs, entry, row); }
+int CkDC33_AdrConst(TCorrectScode& cs, int entry, int row) { return AdrT<EngineNH>(cs, entry, row); }
+int CkDC33_CharConst(TCorrectScode& cs, int entry, int row) { return CharT<EngineNH>(cs, entry, row); }

@@ -1,0 +1,223 @@
+// What the DC families share: the column of an engine in their message tables, the
+// working copy of an operand field that a pass rewrites in place, the stretch of a
+// character constant, and one way of printing a message (and keeping its record in
+// WP). Used by the Dc*.cpp files only.
+#pragma once
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "checks/OperandAccess.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace dccore {
+
+using chk::Tx;
+
+// TX of a text that may be made of macros: they are expanded before TX widens it.
+#define DCTX(s) TX(s)
+
+// Columns of the DC message tables. NaW and NWW print alike; so do AP and NA where a
+// table has no column for AP.
+enum Col { kColWP = 0, kColNW = 1, kColAP = 2, kColNA = 3, kColNH = 4, kCols = 5 };
+
+template <class E>
+constexpr int ColOf() {
+  if constexpr (E::id == kEngWP) {
+    return kColWP;
+  } else if constexpr (E::id == kEngAP) {
+    return kColAP;
+  } else if constexpr (E::id == kEngNA) {
+    return kColNA;
+  } else if constexpr (E::id == kEngNH) {
+    return kColNH;
+  } else {
+    return kColNW;
+  }
+}
+
+inline int Lang(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }
+
+template <class Ch>
+using Str = std::basic_string<Ch>;
+
+template <class Ch>
+inline bool Blank(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+
+template <class Ch>
+inline Str<Ch> T(const Tx& t) {
+  return chk::Pick<Ch>(t);
+}
+
+template <class Ch>
+inline Str<Ch> Num(int n) {
+  if constexpr (sizeof(Ch) == 1) {
+    return IntToStrA(n);
+  } else {
+    return IntToWStr(n);
+  }
+}
+
+template <class Ch>
+inline std::basic_ostream<Ch>& Con() {
+  if constexpr (sizeof(Ch) == 1) {
+    return plat::ConA();
+  } else {
+    return plat::ConW();
+  }
+}
+
+// "Error : line 7: " / "エラー： 7 行目： " in the language of the checking object.
+template <class Ch>
+inline Str<Ch> Head(const TCorrectScode& cs, MsgKind k, int line) {
+  if constexpr (sizeof(Ch) == 1) {
+    return cs.LineHeadA(k, line);
+  } else {
+    return cs.LineHeadW(k, line);
+  }
+}
+
+// A table text with its pieces put in: %H the line head, %E the kind head alone, %N
+// the line number, %Q the quoted subject, %R a raw subject, %K the constant's number,
+// %L a count.
+template <class Ch>
+struct Fill {
+  Str<Ch> H, E, N, Q, R, K, L;
+  Str<Ch> operator()(const Tx& t) const {
+    const Str<Ch> in = T<Ch>(t);
+    Str<Ch> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+      if (in[i] == Ch('%') && i + 1 < in.size()) {
+        const Ch c = in[i + 1];
+        const Str<Ch>* v = c == Ch('H')   ? &H
+                           : c == Ch('E') ? &E
+                           : c == Ch('N') ? &N
+                           : c == Ch('Q') ? &Q
+                           : c == Ch('R') ? &R
+                           : c == Ch('K') ? &K
+                           : c == Ch('L') ? &L
+                                          : nullptr;
+        if (v != nullptr) {
+          out += *v;
+          ++i;
+          continue;
+        }
+      }
+      out += in[i];
+    }
+    return out;
+  }
+};
+
+// One message: its lines as a wide record keeps them, and after which of them the
+// console breaks the line (the console always ends the message with a line end).
+struct Msg {
+  std::vector<Tx> lines;
+  unsigned breakAfter = 0;  // bit k: a line end after line k
+};
+
+// Prints `prefix` and the lines; with `record`, a record of the lines (not the prefix)
+// with the store's head of `storeHead`.
+template <class Ch>
+void Say(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, bool record = false, int kind = kMsgError,
+         int storeHead = 0, int line = 0, const Str<Ch>& subject = Str<Ch>()) {
+  std::basic_ostream<Ch>& os = Con<Ch>();
+  os << prefix;
+  std::vector<std::wstring> texts;
+  for (size_t k = 0; k < m.lines.size(); ++k) {
+    const Str<Ch> s = f(m.lines[k]);
+    os << s;
+    if (k + 1 < m.lines.size() && (m.breakAfter >> k & 1u) != 0) os << Ch('\n');
+    if constexpr (sizeof(Ch) > 1) texts.push_back(s);
+  }
+  os << std::endl;
+  if constexpr (sizeof(Ch) > 1) {
+    if (record) chk::StoreRecord(kind, storeHead, line, subject, texts);
+  } else {
+    (void)record, (void)kind, (void)storeHead, (void)line, (void)subject;
+  }
+}
+
+// The working copy of a field that a pass rewrites in place: the write position never
+// passes the read position, reading past the end gives the terminator, and what the
+// field holds at any moment is the written part followed by the unread rest.
+template <class Ch>
+struct Work {
+  Str<Ch> s;
+  Ch at(size_t i) const { return i < s.size() ? s[i] : Ch(); }
+  void put(size_t w, Ch c) {
+    if (w < s.size()) s[w] = c;
+  }
+  void cut(size_t w) {
+    if (w < s.size()) s.resize(w);
+  }
+  Str<Ch> from(size_t i) const { return i < s.size() ? s.substr(i) : Str<Ch>(); }
+};
+
+// Copies the character constant whose apostrophe stands at r up to and with its
+// closing apostrophe (a doubled apostrophe stays inside it). False when the text
+// ends inside it: then everything up to the end is copied. `chars` counts the
+// characters between the apostrophes, a doubled apostrophe as one.
+template <class Ch>
+bool CopyStretch(Work<Ch>& b, size_t& r, size_t& w, int* chars = nullptr) {
+  b.put(w++, b.at(r++));
+  int n = 0;
+  for (;;) {
+    const Ch c = b.at(r);
+    if (c == Ch()) {
+      if (chars != nullptr) *chars = n;
+      return false;
+    }
+    if (c == Ch('\'')) {
+      if (b.at(r + 1) == Ch('\'')) {
+        b.put(w++, b.at(r++));
+        b.put(w++, b.at(r++));
+        ++n;
+        continue;
+      }
+      b.put(w++, b.at(r++));
+      if (chars != nullptr) *chars = n;
+      return true;
+    }
+    b.put(w++, c);
+    ++r;
+    ++n;
+  }
+}
+
+// Where the constant opened at `open` ends: the index after its closing apostrophe,
+// or npos when the text ends inside it.
+template <class S>
+size_t StretchEnd(const S& t, size_t open) {
+  using Ch = typename S::value_type;
+  size_t i = open + 1;
+  while (i < t.size()) {
+    if (t[i] == Ch('\'')) {
+      if (i + 1 < t.size() && t[i + 1] == Ch('\'')) {
+        i += 2;
+        continue;
+      }
+      return i + 1;
+    }
+    ++i;
+  }
+  return S::npos;
+}
+
+// A fixed NH row as a text (at most room-1 characters) and written back.
+inline std::string RowText(const char* row, size_t room) { return std::string(row, strnlen(row, room - 1)); }
+inline void SetRow(char* row, size_t room, const std::string& s) {
+  const size_t n = s.size() < room - 1 ? s.size() : room - 1;
+  std::memcpy(row, s.data(), n);
+  row[n] = '\0';
+}
+
+}  // namespace dccore

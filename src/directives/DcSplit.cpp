@@ -1,0 +1,155 @@
+// A tidied DC list cut into its constants. A character constant runs to its closing
+// apostrophe and keeps whatever stands between that and the next comma, so the check
+// of the constants sees a stray tail and reports it; an unclosed constant makes no
+// item (the character-constant step has reported it). Every other constant runs to
+// the next comma and may be empty.
+#include "directives/DcSplit.h"
+
+#include "directives/DcConst.h"
+#include "directives/DcCore.h"
+
+namespace {
+
+using namespace dccore;
+
+// The constants of a list: each with its text and whether it is a character constant.
+template <class Ch>
+struct Piece {
+  Str<Ch> text;
+  bool chars;
+};
+
+template <class Ch>
+std::vector<Piece<Ch>> Cut(const Str<Ch>& t) {
+  std::vector<Piece<Ch>> out;
+  size_t i = 0;
+  while (i < t.size()) {
+    const bool chars = t[i] == Ch('\'');
+    size_t from = i;
+    if (chars) {
+      from = StretchEnd(t, i);
+      if (from == Str<Ch>::npos) break;
+    }
+    size_t e = t.find(Ch(','), from);
+    if (e == Str<Ch>::npos) e = t.size();
+    out.push_back({t.substr(i, e - i), chars});
+    i = e + 1;
+  }
+  return out;
+}
+
+// ---- the line records ----
+
+template <class E>
+void StoreItems(int line, const std::vector<Piece<typename E::Char>>& pieces) {
+  auto& items = E::Lines()[static_cast<size_t>(line)].vecOprndAtDC;
+  items.clear();
+  for (const auto& p : pieces) {
+    if constexpr (E::wide) {
+      ConstItemW it;
+      it.Text = p.text;
+      it.DataTypeStrFlag = p.chars ? L"CharConst" : L"Const";
+      items.push_back(it);
+    } else {
+      ConstItemA it;
+      it.Clear();
+      it.Text = p.text;
+      it.DataTypeStrFlag = p.chars ? "CharConst" : "AdrConst";
+      items.push_back(it);
+    }
+  }
+}
+
+template <class E>
+int SplitLine(TCorrectScode& cs, int line) {
+  using A = chk::Acc<E>;
+  if (!A::HasLine(line)) return 0;
+  StoreItems<E>(line, Cut<typename E::Char>(A::Slot(line, 0).str()));
+  const int r = E::wide ? CkDC33NW(cs, line) : CkDC33NA(cs, line);
+  return r > 0 ? 1 : 0;
+}
+
+// ---- NH ----
+
+constexpr int kMaxDcConsts = 20;
+constexpr size_t kDcRowRoom = sizeof CorrectScodeP->DcChH[0][0];
+
+const Tx kTooManyConsts[2] = {
+    DCTX("%HDC アセンブラ命令のオペランドの個数が多すぎる。 このアセンブラでは 一行につき　%L 個までに制限されています。 "
+       "ただし、ここでは、一つの文字列を 1 個と数える。（独自仕様） "),
+    DCTX("%HThere are too many operands of DC instruction. The number of the operand is limited to %L in a line "
+       "(Spec. of plenkor). \nYour program needs decreasing the number of DC operands. "),
+};
+
+// The limit of DC and DS lines, shown when a program's DC lines would not fit in the
+// table (in Japanese whatever the language).
+const char* const kDcDsLinesLimit =
+    "エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=%L 行に制限されています。　\n"
+    "DC行が %K 行あります。 \n"
+    "DS行が %R 行あります。 \n"
+    "DCとDSの行の数の合計が %Q 行あります。 \n"
+    "メモリの節約のため削減をお願いします。 ";
+
+void TooManyDcLines(TCorrectScode& cs, int line) {
+  int ds = 0;
+  for (int j = cs.CurDefLine < 0 ? 0 : cs.CurDefLine; j < line && j < kNhLines; ++j) {
+    if (cs.OpChH[j][0] == 'D' && cs.OpChH[j][1] == 'S') ++ds;
+  }
+  const int dc = kNhDcLines + 1;
+  Fill<char> f;
+  f.L = IntToStrA(kNhDcLines);
+  f.K = IntToStrA(dc);
+  f.R = IntToStrA(ds);
+  f.Q = IntToStrA(dc + ds);
+  cs.Count(MsgKind::Error);
+  plat::ConA() << f(Tx{kDcDsLinesLimit, L""}) << std::endl;
+}
+
+}  // namespace
+
+int TakeOutOprndsAtDC_NWP(TCorrectScode& cs, int line) {
+  if (!chk::Acc<EngineWP>::HasLine(line)) {
+    const std::wstring a = L"Prg. Error: NULL==OprndComChHP", b = L"The DC operand is expected.";
+    plat::ConW() << a << std::endl << b << std::endl;
+    cs.Count(MsgKind::Error);
+    chk::StoreRecord(kMsgPrgError, -1, line, L"", {a, b});
+    return -2;
+  }
+  return SplitLine<EngineWP>(cs, line);
+}
+int TakeOutOprndsAtDC_AP(TCorrectScode& cs, int line) { return SplitLine<EngineAP>(cs, line); }
+int CharConstAtDCW(TCorrectScode& cs, int line) { return SplitLine<EngineNWW>(cs, line); }
+int CharConstAtDCA(TCorrectScode& cs, int line) { return SplitLine<EngineNA>(cs, line); }
+
+// NH: the constants go to the rows of the next entry of the DC table, which holds the
+// DC lines of one program; a line that would not fit there is refused as the limit of
+// DC and DS lines.
+int dcTakeOutOperand(TCorrectScode& cs, int line, int pos) {
+  if (line < 0 || line >= kNhLines || pos < 0) return 0;
+  const int e = cs.DcLineKazu;
+  if (e < 0 || e >= kNhDcLines) {
+    TooManyDcLines(cs, line);
+    return 1;
+  }
+  cs.DcLine[e] = line;
+  const std::string row = RowText(BasicDataP->ChHLine[line], sizeof BasicDataP->ChHLine[line]);
+  const std::vector<Piece<char>> pieces = Cut<char>(row.size() > static_cast<size_t>(pos) ? row.substr(static_cast<size_t>(pos)) : std::string());
+  int k = 0;
+  for (const Piece<char>& p : pieces) {
+    if (k + 1 > kMaxDcConsts) {
+      Fill<char> f;
+      f.H = cs.LineHeadA(MsgKind::Error, line);
+      f.L = IntToStrA(kMaxDcConsts);
+      cs.Count(MsgKind::Error);
+      plat::ConA() << f(kTooManyConsts[Lang(cs)]) << std::endl;
+      return 1;
+    }
+    SetRow(cs.DcChH[e][k], kDcRowRoom, p.text);
+    ++k;
+  }
+  cs.DcChH[e][k][0] = '\0';
+  cs.DcConstKazu[e] = k;
+  cs.DcLineKazu = e + 1;
+  if (e + 1 < kNhDcLines) cs.DcLine[e + 1] = -1;
+  return CkDC33(cs, e) > 0 ? 1 : 0;
+}

@@ -1,0 +1,301 @@
+// The closing apostrophe of a character literal, and the tidy operand text the split
+// expects. One pass serves the wide engines (NaW, NWW, WP: wide stream and records)
+// and one the narrow ones (AP, NA: narrow stream, no records); they differ in their
+// texts and in which blanks after "=" they close up. Like the form checks, the pass
+// never reads the comment of a line.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/OprndCore.h"
+#include "directives/Literal.h"
+#include "directives/LiteralCore.h"
+#include "shell/LaterStages.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using lit::At;
+using lit::IsBlankTab;
+
+// ---- message tables: [language]; 0 Japanese, 1 English ----
+
+// Not closed, wide: the lines after the first, which is the head (with the quoted
+// text in English); then an empty line.
+const wchar_t* const kNotClosedW[2][7] = {
+    {L": 文字定数が正しく閉じていない。 ", L"文字定数は文字列の両側をアポストロフィで囲む。", L"例１． :　'ABC'  （正）",
+     L"例２． :  'ABC '' 123'  （正）", L"文字定数の中のアポストロフィ（'）は、二個続けて書く。",
+     L"CASL2の仕様：２．３　（４）", nullptr},
+    {L": ", L"A character constant is not correctly closed. ",
+     L"The both ends of the constant must be enclosed by a pair of apostrophes. ", L"Good Example 1.:  'ABC' ",
+     L"Good Example 2.:  'ABC '' 123'",
+     L"Note: An apostrophye (') must be written twice consecutively in a character constant. ",
+     L"Spec. of CASL2: 2.3 (4)"},
+};
+// Not closed, narrow: four lines, the first after the head and the quoted text.
+const char* const kNotClosedA[2][4] = {
+    {": 文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。", "例１． :　'ABC'  （正）",
+     "例２． :  'ABC '' 123'  （正）", "文字定数の中のアポストロフィ（'）は、二個続けて書く。CASL2の仕様：２．３　（４）"},
+    {": A character constant is not correctly closed. The both ends of the constant must be enclosed by a pair of "
+     "apostrophes.",
+     "Good Example 1.:  'ABC' ", "Good Example 2.:  'ABC '' 123'",
+     "Note: An apostrophye (') must be written twice consecutively in a character constant. Spec. of CASL2: 2.3 (4)"},
+};
+
+// The literal-closing message of the pass: after the quoted text, then two examples.
+const wchar_t* const kLiteralClosingW[2][3] = {
+    {L": ", L"正例１．：　='Ruby' ", L"正例２．：  ='Ruby '' 123'"},
+    {L": A literal charcter constant is not correctly closed.", L"Good Example 1.:  ='Ruby' ",
+     L"Good Example 2.:  ='Ruby '' 123'"},
+};
+// Narrow: its own head, then the same layout.
+const char* const kLiteralClosingHeadA[2] = {"エラー：　", "Error: "};
+const char* const kLiteralClosingA[2][3] = {
+    {": リテラル文字定数が正しく閉じていない。", "例１．：　='Ruby' ", "例２．：  ='Ruby '' 123'"},
+    {": A literal charcter constant is not correctly closed.", "Example 1.:  ='Ruby' ", "Example 2.:  ='Ruby '' 123'"},
+};
+
+// Internal faults.
+const wchar_t* const kNotAtApostW[2] = {L"Prg Error: 文字列定数開始位置0x27の引き渡しではない。",
+                                        L"0x27 以外の文字で引き渡された。 "};
+const wchar_t* const kNotAtApostTailW = L" で引き渡された。";
+const wchar_t* const kNotAtApostA[2] = {L"Prg Error: 文字列定数：開始位置0x27の引き渡しではない。",
+                                        L"0x27 以外で引き渡された。"};
+const wchar_t* const kNoTextW = L"Prg. Error: NULL==wchH, []";
+const char* const kNoTextA = "Prg. Error: NULL==chH, []";
+const char* const kBufferLeftA = "Prg Error: chMoziH should have been NULL.";
+
+int LangOf(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+void StoreLines(int kind, int line, const std::wstring& head, const std::wstring& subject,
+                const std::vector<std::wstring>& lines) {
+  TMsgRecW rec;
+  rec.Kind = kind;
+  rec.Line = line;
+  rec.Head = head;
+  rec.Subject = subject;
+  for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
+  MsgStoreP->Append(rec);
+}
+
+// The closing buffers: set while a pass works on a program.
+std::optional<std::wstring> gCloseW;
+std::optional<std::string> gCloseA;
+
+// Calls of the closing judge since the program started, one count for each form.
+int gClosedCallsW = 0;
+int gClosedCallsA = 0;
+
+template <class Ch>
+size_t Clamp(int p, const std::basic_string<Ch>& s) {
+  return p < 0 ? 0 : (static_cast<size_t>(p) > s.size() ? s.size() : static_cast<size_t>(p));
+}
+
+// From the opening apostrophe at p to the closing one, or to the end.
+template <class Ch>
+void SkipToClosing(int& pos, const std::basic_string<Ch>& s) {
+  size_t p = Clamp(pos, s);
+  if (p < s.size() && s[p] == Ch('\'')) ++p;
+  for (;;) {
+    while (p < s.size() && s[p] != Ch('\'')) ++p;
+    if (p + 1 < s.size() && s[p + 1] == Ch('\'')) {
+      p += 2;
+      continue;
+    }
+    break;
+  }
+  pos = static_cast<int>(p);
+}
+
+// What follows the apostrophe at p: 10 to 60 closed, 0 not at an apostrophe, 1 not closed.
+template <class Ch>
+int JudgeClosing(int& pos, const std::basic_string<Ch>& s) {
+  size_t p = Clamp(pos, s);
+  if (p >= s.size()) return 1;
+  if (s[p] != Ch('\'')) return 0;
+  const std::basic_string_view<Ch> v(s);
+  const Ch next = At(v, p + 1);
+  if (next == Ch()) return 10;
+  if (next == Ch(',')) return 20;
+  if (next == Ch(';')) return 30;
+  ++p;
+  while (p < s.size() && IsBlankTab(s[p])) ++p;
+  pos = static_cast<int>(p);
+  const Ch after = At(v, p);
+  if (after == Ch(',')) return 40;
+  if (after == Ch(';')) return 50;
+  if (after == Ch()) return 60;
+  return 1;
+}
+
+// The text in front of the first "=" loses the blanks and tabs next to its commas and
+// ends at a ";"; from the "=" on it stays.
+template <class Ch>
+std::basic_string<Ch> SqueezeToLiteral(const std::basic_string<Ch>& s) {
+  const size_t eq = s.find(Ch('='));
+  const size_t end = eq == std::basic_string<Ch>::npos ? s.size() : eq;
+  std::basic_string<Ch> out;
+  const std::basic_string_view<Ch> v(s);
+  for (size_t i = 0; i < end; ++i) {
+    const Ch c = s[i];
+    if (c == Ch(';')) return out;
+    if (IsBlankTab(c) && At(v, i + 1) == Ch(',')) continue;
+    out += c;
+    if (c == Ch(',')) {
+      while (i + 1 < end && IsBlankTab(s[i + 1])) ++i;
+    }
+  }
+  out.append(s, end, std::basic_string<Ch>::npos);
+  return out;
+}
+
+// The literal-closing message of the pass, after the not-closed one.
+template <class E>
+void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text) {
+  const int lang = LangOf(cs);
+  if constexpr (E::wide) {
+    const std::wstring q = QuoteW(text);
+    const std::vector<std::wstring> lines = {cs.LineHeadW(MsgKind::Error, line) + q + kLiteralClosingW[lang][0],
+                                             kLiteralClosingW[lang][1], kLiteralClosingW[lang][2]};
+    for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+    StoreLines(kMsgError, line, MsgStoreP->Head(0, lang), q, lines);
+  } else {
+    plat::ConA() << kLiteralClosingHeadA[lang] << "line=" << IntToStrA(line + 1) << ": " << QuoteLocA(text)
+                 << kLiteralClosingA[lang][0] << std::endl
+                 << kLiteralClosingA[lang][1] << std::endl
+                 << kLiteralClosingA[lang][2] << std::endl;
+  }
+  cs.Count(MsgKind::Error);
+}
+
+// One program. The wide pass closes up the blanks after the first "=", the narrow one
+// after every "=".
+template <class E>
+int CloseCheckPass(TCorrectScode& cs, int prg) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  auto& buf = [&]() -> std::optional<Str>& {
+    if constexpr (E::wide) {
+      return gCloseW;
+    } else {
+      return gCloseA;
+    }
+  }();
+  if constexpr (!E::wide) {
+    if (buf) plat::ConA() << kBufferLeftA << std::endl;
+  }
+  buf.reset();
+  int from = 0, to = 0;
+  if (oprnd::PrgLines<E>(prg, from, to)) {
+    auto& lines = E::Lines();
+    buf.emplace();
+    for (int i = from; i < to; ++i) {
+      auto& line = lines[static_cast<size_t>(i)];
+      if (oprnd::SameAscii(line.OpStr.view(), "DC")) continue;
+      Str text = lit::CodeOf(line.OprndComStr.str());
+      *buf = E::wide ? lit::CloseUpAfterFirstEqual(std::move(text)) : lit::CloseUpAfterEveryEqual(std::move(text));
+      const Ch pair[2] = {Ch('='), Ch('\'')};
+      const size_t at = buf->find(std::basic_string_view<Ch>(pair, 2));
+      if (at != Str::npos) {
+        int pos = static_cast<int>(at) + 1;
+        DetStrConstGL10(cs, pos, &*buf);
+        if (IsStrConstClosedGL10(cs, i, pos, &*buf) < 0) SayLiteralClosing<E>(cs, i, *buf);
+      }
+      if constexpr (E::wide) {
+        SqueezeOprndToLiteralW(cs);
+      } else {
+        SqueezeOprndToLiteralA(cs);
+      }
+      line.OprndComStr = *buf;
+    }
+  }
+  buf.reset();
+  return 0;
+}
+
+}  // namespace
+
+int CkStrConstLiteralNW(TCorrectScode& cs, int prg) { return CloseCheckPass<EngineNWW>(cs, prg); }
+int CkStrConstLiteralNA10CS(int prg) { return CloseCheckPass<EngineNA>(*CorrectScodeP, prg); }
+
+int SqueezeOprndToLiteralW(TCorrectScode&) {
+  if (gCloseW) *gCloseW = SqueezeToLiteral(*gCloseW);
+  return 0;
+}
+int SqueezeOprndToLiteralA(TCorrectScode&) {
+  if (gCloseA) *gCloseA = SqueezeToLiteral(*gCloseA);
+  return 0;
+}
+
+int DetStrConstGL10(TCorrectScode&, int& pos, const std::wstring* text) {
+  if (text == nullptr) return 0;
+  const size_t p = Clamp(pos, *text);
+  if (p >= text->size() || (*text)[p] != L'\'') {
+    const std::wstring found = text->substr(p, p < text->size() ? 1 : 0);
+    plat::ConW() << kNotAtApostW[0] << found << kNotAtApostTailW << std::endl;
+    StoreLines(kMsgPrgError, 0, std::wstring(), std::wstring(), {kNotAtApostW[0], kNotAtApostW[1]});
+  }
+  SkipToClosing(pos, *text);
+  return 0;
+}
+
+int DetStrConstGL10(TCorrectScode&, int& pos, const std::string* text) {
+  if (text == nullptr) return 0;
+  const size_t p = Clamp(pos, *text);
+  if (p >= text->size() || (*text)[p] != '\'') {
+    plat::ConW() << kNotAtApostA[0] << kNotAtApostA[1] << std::endl;
+    StoreLines(kMsgPrgError, 0, std::wstring(), std::wstring(), {kNotAtApostA[0], kNotAtApostA[1]});
+  }
+  SkipToClosing(pos, *text);
+  return 0;
+}
+
+int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
+  ++gClosedCallsW;
+  if (text == nullptr) {
+    StoreLines(kMsgPrgError, line, std::wstring(), std::wstring(), {kNoTextW, L"nr=" + IntToWStr(gClosedCallsW)});
+    return -99;
+  }
+  const int r = JudgeClosing(pos, *text);
+  if (r != 1) return r;
+  const int lang = LangOf(cs);
+  const std::wstring q = QuoteW(*text);
+  const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  std::vector<std::wstring> lines;
+  if (lang != 0) {
+    lines.push_back(head + q + kNotClosedW[1][0]);
+    for (int i = 1; i < 7; ++i) lines.push_back(kNotClosedW[1][i]);
+  } else {
+    lines.push_back(head);
+    lines.push_back(q + kNotClosedW[0][0]);
+    for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i]);
+  }
+  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+  plat::ConW() << std::endl;
+  StoreLines(kMsgError, line, MsgStoreP->Head(0, lang), q, lines);
+  cs.Count(MsgKind::Error);
+  return -1;
+}
+
+int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
+  ++gClosedCallsA;
+  if (text == nullptr) {
+    plat::ConA() << kNoTextA << std::endl << "nr=" << IntToStrA(gClosedCallsA) << std::endl;
+    return -99;
+  }
+  const int r = JudgeClosing(pos, *text);
+  if (r != 1) return r;
+  const int lang = LangOf(cs);
+  plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(*text) << kNotClosedA[lang][0] << std::endl
+               << kNotClosedA[lang][1] << std::endl
+               << kNotClosedA[lang][2] << std::endl
+               << kNotClosedA[lang][3] << std::endl;
+  cs.Count(MsgKind::Error);
+  return -1;
+}

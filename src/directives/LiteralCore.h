@@ -1,0 +1,193 @@
+// Small cores the literal checks of every engine share: what stands after the "=",
+// the scans of a decimal, hexadecimal and character literal, the part of an operand
+// text before its comment, and the expansion of a message table entry. They work on
+// a text of either width and print nothing.
+#pragma once
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "store/TextHelpers.h"
+
+namespace lit {
+
+template <class Ch>
+bool IsDigit(Ch c) {
+  return c >= Ch('0') && c <= Ch('9');
+}
+template <class Ch>
+bool IsHexCap(Ch c) {
+  return IsDigit(c) || (c >= Ch('A') && c <= Ch('F'));
+}
+template <class Ch>
+bool IsBlankTab(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+// What ends the digits of a literal: the end of the text (tested apart), a blank, a
+// tab or a comma.
+template <class Ch>
+bool IsTerminator(Ch c) {
+  return IsBlankTab(c) || c == Ch(',');
+}
+
+// The character at i, or the terminator when i lies past the text.
+template <class Ch>
+Ch At(std::basic_string_view<Ch> s, size_t i) {
+  return i < s.size() ? s[i] : Ch();
+}
+
+// Blanks and tabs right after the "=" at eq go, so that "= 12" reads as "=12".
+template <class Ch>
+std::basic_string<Ch> CloseUpAfter(std::basic_string<Ch> s, size_t eq) {
+  if (eq >= s.size()) return s;
+  size_t next = eq + 1;
+  while (next < s.size() && IsBlankTab(s[next])) ++next;
+  s.erase(eq + 1, next - eq - 1);
+  return s;
+}
+template <class Ch>
+std::basic_string<Ch> CloseUpAfterFirstEqual(std::basic_string<Ch> s) {
+  const size_t eq = s.find(Ch('='));
+  return CloseUpAfter(std::move(s), eq);
+}
+template <class Ch>
+std::basic_string<Ch> CloseUpAfterEveryEqual(std::basic_string<Ch> s) {
+  for (size_t eq = s.find(Ch('=')); eq != std::basic_string<Ch>::npos; eq = s.find(Ch('='), eq + 1)) {
+    s = CloseUpAfter(std::move(s), eq);
+  }
+  return s;
+}
+
+// The operand text without its comment: the comment starts at the first ";" outside
+// apostrophes; when an apostrophe stays open, at the last ";" after the last
+// apostrophe, as the comment passes decide for an unclosed constant. A ";" inside a
+// closed character literal belongs to the literal.
+template <class Ch>
+std::basic_string<Ch> CodeOf(std::basic_string<Ch> s) {
+  bool inside = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == Ch('\'')) {
+      if (inside && i + 1 < s.size() && s[i + 1] == Ch('\'')) {
+        ++i;
+      } else {
+        inside = !inside;
+      }
+    } else if (s[i] == Ch(';') && !inside) {
+      s.resize(i);
+      return s;
+    }
+  }
+  if (inside) {
+    size_t g = s.rfind(Ch(';'));
+    size_t h = s.rfind(Ch('\''));
+    if (g != std::basic_string<Ch>::npos && h < g) s.resize(g);
+  }
+  return s;
+}
+
+// Digits from p up to the end or a terminator; bad at the first other character.
+struct DecScan {
+  bool bad = false;
+  size_t stop = 0;  // where the scan stopped: the bad character, a terminator or the end
+};
+template <class Ch>
+DecScan ScanDec(std::basic_string_view<Ch> s, size_t p) {
+  DecScan r;
+  size_t i = p;
+  for (; i < s.size() && !IsTerminator(s[i]); ++i) {
+    if (!IsDigit(s[i])) {
+      r.bad = true;
+      break;
+    }
+  }
+  r.stop = i;
+  return r;
+}
+
+// Hexadecimal digits (0-9, capital A-F) from p up to the end or a terminator.
+struct HexScan {
+  bool bad = false;
+  int count = 0;
+  size_t stop = 0;
+};
+template <class Ch>
+HexScan ScanHex(std::basic_string_view<Ch> s, size_t p) {
+  HexScan r;
+  size_t i = p;
+  for (; i < s.size() && !IsTerminator(s[i]); ++i) {
+    if (!IsHexCap(s[i])) {
+      r.bad = true;
+      break;
+    }
+    ++r.count;
+  }
+  r.stop = i;
+  return r;
+}
+
+// The characters of a character literal from p (just after its opening apostrophe)
+// up to its closing apostrophe; a doubled apostrophe is one character.
+struct CharScan {
+  int count = 0;
+  bool closing = false;  // the count stopped at a single apostrophe
+  size_t close = 0;      // position of that apostrophe, or the end
+};
+template <class Ch>
+CharScan ScanChar(std::basic_string_view<Ch> s, size_t p) {
+  CharScan r;
+  size_t i = p;
+  while (i < s.size()) {
+    if (s[i] == Ch('\'')) {
+      if (i + 1 < s.size() && s[i + 1] == Ch('\'')) {
+        ++r.count;
+        i += 2;
+        continue;
+      }
+      r.closing = true;
+      break;
+    }
+    ++r.count;
+    ++i;
+  }
+  r.close = i < s.size() ? i : s.size();
+  return r;
+}
+// A closing apostrophe may be followed by the end, a blank, a tab, a comma or ";".
+template <class Ch>
+bool WellClosed(std::basic_string_view<Ch> s, const CharScan& c) {
+  if (!c.closing) return false;
+  Ch next = At(s, c.close + 1);
+  return next == Ch() || IsTerminator(next) || next == Ch(';');
+}
+
+// A message table entry: its lines, "%H" the line head, "%Q" the quoted text, "%R"
+// the text itself. Entries are CP932; the wide engines print them widened.
+template <class Ch>
+std::basic_string<Ch> Widen(const char* cp932) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::string(cp932);
+  } else {
+    return MbStrToWStr(cp932);
+  }
+}
+template <class Ch>
+std::basic_string<Ch> Expand(const char* entry, const std::basic_string<Ch>& head, const std::basic_string<Ch>& quoted,
+                             const std::basic_string<Ch>& text) {
+  std::basic_string<Ch> e = Widen<Ch>(entry);
+  std::basic_string<Ch> out;
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (e[i] == Ch('%') && i + 1 < e.size()) {
+      Ch k = e[i + 1];
+      if (k == Ch('H') || k == Ch('Q') || k == Ch('R')) {
+        out += k == Ch('H') ? head : k == Ch('Q') ? quoted : text;
+        ++i;
+        continue;
+      }
+    }
+    out += e[i];
+  }
+  return out;
+}
+
+}  // namespace lit

@@ -1,0 +1,315 @@
+// What the START, DS and macro checks share: table texts in an engine's character
+// type, the message heads of the checking object, the operand slots of a line in each
+// engine's storage, the NH rows, and the message records of the wide replay.
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace dirk {
+
+// 0 Japanese, 1 English: the column of a message table.
+inline int Lang(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
+
+// A table keeps one CP932 text; the wide engines print it widened.
+template <class Ch>
+std::basic_string<Ch> T(const char* cp932) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::string(cp932);
+  } else {
+    return MbStrToWStr(cp932);
+  }
+}
+
+template <class Ch>
+std::basic_string<Ch> Num(long long n) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::to_string(n);
+  } else {
+    return std::to_wstring(n);
+  }
+}
+
+template <class Ch>
+bool IsBlankTab(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+
+template <class Ch>
+bool IsCapital(Ch c) {
+  return c >= Ch('A') && c <= Ch('Z');
+}
+
+template <class Ch>
+bool IsDigit(Ch c) {
+  return c >= Ch('0') && c <= Ch('9');
+}
+
+// The character at i, or the terminator past the end.
+template <class S>
+auto At(const S& s, size_t i) -> typename S::value_type {
+  return i < s.size() ? s[i] : typename S::value_type();
+}
+
+template <class Ch>
+bool SameAscii(std::basic_string_view<Ch> s, std::string_view ascii) {
+  if (s.size() != ascii.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != static_cast<Ch>(static_cast<unsigned char>(ascii[i]))) return false;
+  }
+  return true;
+}
+
+template <class Ch>
+std::basic_string<Ch> Trim(std::basic_string<Ch> s) {
+  if constexpr (sizeof(Ch) == 1) {
+    return TrimA(std::move(s));
+  } else {
+    return TrimW(std::move(s));
+  }
+}
+
+// "GR", a digit 0 to 7, then the end, a blank, a tab or a comma: a register name
+// written where a label belongs.
+template <class S>
+bool IsRegName(const S& s) {
+  using Ch = typename S::value_type;
+  Ch c = At(s, 3);
+  return At(s, 0) == Ch('G') && At(s, 1) == Ch('R') && At(s, 2) >= Ch('0') && At(s, 2) <= Ch('7') &&
+         (c == Ch() || IsBlankTab(c) || c == Ch(','));
+}
+
+// "Error : line 12: " / "エラー： 12 行目： " in the engine's character type.
+template <class Ch>
+std::basic_string<Ch> Head(const TCorrectScode& cs, MsgKind k, int line) {
+  if constexpr (sizeof(Ch) == 1) {
+    return cs.LineHeadA(k, line);
+  } else {
+    return cs.LineHeadW(k, line);
+  }
+}
+
+// The English error head whatever the language, for the internal faults that have
+// only an English text.
+template <class Ch>
+std::basic_string<Ch> EnglishErrorHead(int line) {
+  return T<Ch>("Error : ") + T<Ch>("line ") + Num<Ch>(line + 1) + T<Ch>(": ");
+}
+
+// The line stores of the engines with line records; a line outside them is no line.
+template <class E>
+bool HasLine(int line) {
+  return line >= 0 && static_cast<size_t>(line) < E::Lines().size();
+}
+
+// Operand slot k (1 to 4) of a line: the AP/WP buffer or the NA/NaW/NWW row.
+template <class E>
+CompactStr<typename E::Char>& Oprnd(typename E::Line& ln, int k) {
+  if constexpr (E::heapOperands) {
+    return ln.OprndChHP(k);
+  } else {
+    return ln.OprndChH(k);
+  }
+}
+
+// The program a line belongs to, or null.
+template <class E>
+typename E::Prg* PrgOfLine(int line) {
+  int p = 0;
+  if constexpr (E::wide) {
+    p = GetPrgIndexW(line);
+  } else {
+    p = GetPrgIndexA(line);
+  }
+  auto& prgs = E::Prgs();
+  if (p < 0 || static_cast<size_t>(p) >= prgs.size()) return nullptr;
+  return &prgs[static_cast<size_t>(p)];
+}
+
+// The first line from `from` to `to` - 1 (kept inside the store) whose label is not
+// empty and equals `name`; -1 when there is none.
+template <class E>
+int FindLabel(const typename E::Str& name, int from, int to) {
+  auto& lines = E::Lines();
+  if (from < 0) from = 0;
+  if (to > static_cast<int>(lines.size())) to = static_cast<int>(lines.size());
+  for (int j = from; j < to; ++j) {
+    const auto& label = lines[static_cast<size_t>(j)].LabelStr;
+    if (!label.empty() && label == name) return j;
+  }
+  return -1;
+}
+
+inline WordRec Word(int value, const char* text = "", int rel = 0, int ab = 0, int line = 0) {
+  WordRec w;
+  w.Word = value;
+  w.RelAdr = rel;
+  w.AbAdr = ab;
+  w.Line = line;
+  w.Text = text;
+  return w;
+}
+
+// A record for the replay of the wide engines: the printed lines, then an empty one
+// (which the record's empty text already is). storeHead -1: the empty head.
+inline void StoreRecord(const TCorrectScode& cs, int kind, int storeHead, int line, const std::wstring& subject,
+                        const std::vector<std::wstring>& lines) {
+  TMsgRecW rec;
+  rec.Kind = kind;
+  rec.Line = line;
+  if (storeHead >= 0) rec.Head = MsgStoreP->Head(storeHead, Lang(cs));
+  rec.Subject = subject;
+  for (size_t i = 0; i < lines.size() && i < 8; ++i) rec.Text[i] = lines[i];
+  MsgStoreP->Append(rec);
+}
+
+// Prints the lines of a message, each ending with a line end.
+template <class Ch>
+void PrintLines(std::basic_ostream<Ch>& os, const std::vector<std::basic_string<Ch>>& lines) {
+  for (const auto& l : lines) os << l << std::endl;
+}
+
+// ---- messages from table templates ----
+//
+// A template is CP932 table text with places: %H the error head of the line, %W the
+// warning head, %E the English error head, %O the operand, %Q the quoted operand, %P
+// the opcode, %L a number; "\n" ends a line. Where the text goes:
+//   Narrow: everything on the narrow stream (AP, NA, NH);
+//   Wide:   everything on the wide stream (WP, NaW/NWW);
+//   Mixed:  the learner's texts (%O, %Q, %P) on the wide stream, the rest on the
+//           narrow one (the NaW/NWW checks that have always printed that way).
+enum class Out { Narrow, Wide, Mixed };
+
+template <class Ch>
+struct MsgArgs {
+  std::basic_string<Ch> op;
+  std::basic_string<Ch> quoted;
+  std::basic_string<Ch> opcode;
+  long long num = 0;
+};
+
+// Prints the message and gives it back in wide form (for the records of the wide
+// engines; empty for the narrow ones).
+template <class Ch>
+std::wstring Emit(const TCorrectScode& cs, Out out, int line, const char* tmpl, const MsgArgs<Ch>& a) {
+  std::wstring whole;
+  std::string chunk;
+  auto table = [&](const std::string& s) {
+    if (s.empty()) return;
+    if (out == Out::Wide) {
+      std::wstring w = MbStrToWStr(s);
+      plat::ConW() << w;
+      whole += w;
+    } else {
+      plat::ConA() << s;
+      if constexpr (sizeof(Ch) > 1) whole += MbStrToWStr(s);
+    }
+  };
+  auto user = [&](const std::basic_string<Ch>& s) {
+    if constexpr (sizeof(Ch) == 1) {
+      plat::ConA() << s;
+    } else {
+      plat::ConW() << s;
+      whole += s;
+    }
+  };
+  for (const char* p = tmpl; *p != '\0'; ++p) {
+    if (*p != '%' || p[1] == '\0') {
+      chunk.push_back(*p);
+      continue;
+    }
+    ++p;
+    switch (*p) {
+      case 'H': chunk += cs.LineHeadA(MsgKind::Error, line); break;
+      case 'W': chunk += cs.LineHeadA(MsgKind::Warning, line); break;
+      case 'E': chunk += "Error : line " + std::to_string(line + 1) + ": "; break;
+      case 'L': chunk += std::to_string(a.num); break;
+      case 'O':
+      case 'Q':
+      case 'P':
+        table(chunk);
+        chunk.clear();
+        user(*p == 'O' ? a.op : (*p == 'Q' ? a.quoted : a.opcode));
+        break;
+      default: chunk.push_back('%'); chunk.push_back(*p); break;
+    }
+  }
+  table(chunk);
+  plat::ConA().flush();
+  plat::ConW().flush();
+  return whole;
+}
+
+// The lines of a message text, as a record keeps them.
+inline std::vector<std::wstring> SplitLines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t nl = text.find(L'\n', from);
+    if (nl == std::wstring::npos) nl = text.size();
+    lines.push_back(text.substr(from, nl - from));
+    from = nl + 1;
+  }
+  return lines;
+}
+
+// ---- NH rows ----
+
+inline constexpr size_t kNhRowRoom = 81;
+
+inline std::string Row(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
+
+inline void SetRow(char* row, size_t room, const std::string& text) {
+  size_t n = std::min(text.size(), room - 1);
+  std::memcpy(row, text.data(), n);
+  row[n] = '\0';
+}
+
+inline bool NhLine(int line) { return line >= 0 && line < kNhLines; }
+inline std::string NhOprnd(const TCorrectScode& cs, int line, int k) {
+  return NhLine(line) && k >= 0 && k <= 4 ? Row(cs.OprndChH[line][k], kNhRowRoom) : std::string();
+}
+inline void SetNhOprnd(TCorrectScode& cs, int line, int k, const std::string& s) {
+  if (NhLine(line) && k >= 0 && k <= 4) SetRow(cs.OprndChH[line][k], kNhRowRoom, s);
+}
+inline std::string NhOpcode(const TCorrectScode& cs, int line) {
+  return NhLine(line) ? Row(cs.OpChH[line], sizeof cs.OpChH[line]) : std::string();
+}
+inline std::string NhLabel(const TCorrectScode& cs, int line) {
+  return NhLine(line) ? Row(cs.LabelChH[line], sizeof cs.LabelChH[line]) : std::string();
+}
+
+// The start address of the NH program at work.
+inline int NhPrgStartAdr() {
+  int p = BasicDataP->CurPrgIndex;
+  return p >= 0 && p < kNhPrgSlots ? BasicDataP->PrgStartAdrNH[p] : 0;
+}
+
+// The sum of the NH word counts of the lines from `from` up to `to` - 1.
+inline int NhWordsBetween(const TCorrectScode& cs, int from, int to) {
+  int sum = 0;
+  for (int l = from < 0 ? 0 : from; l < to && l <= kNhLines; ++l) sum += cs.word_kazu[l];
+  return sum;
+}
+
+// Appends one word to the NH macro word area; a word past its end is dropped, as the
+// NH image could not hold it either.
+inline void AppendMacroWord(TCorrectScode& cs, int word) {
+  constexpr int kRoom = static_cast<int>(sizeof cs.MacroMry / sizeof cs.MacroMry[0]);
+  if (cs.MacroKazu < 0) cs.MacroKazu = 0;
+  if (cs.MacroKazu >= kRoom) return;
+  cs.MacroMry[cs.MacroKazu++] = word;
+}
+
+}  // namespace dirk

@@ -1,0 +1,142 @@
+// RPUSH and RPOP save GR1 to GR7 on the stack and restore them, GR7 first: fourteen
+// words (PUSH 0,GRn and its address part 0) and seven words (POP GRn). They take no
+// operand; the operand checks hold them to that and count their words, the address
+// passes lay the words at the location counters.
+#include "checks/DirectiveCalls.h"
+#include "checks/InstrFamilies.h"
+#include "checks/InstrTable.h"
+#include "directives/Macro.h"
+#include "directives/MacroCore.h"
+
+namespace {
+
+using namespace dirk;
+
+constexpr int kRPushWords = 14;
+constexpr int kRPopWords = 7;
+constexpr int kRegs = 7;
+
+// An opcode that is no such macro: [language]. WP and AP end the line; NaW, NWW, NA
+// and NH leave it open.
+const char* const kNotMacro[2] = {"%H該当するマクロ命令がない。", "%H%P is not a macro instruction. "};
+
+template <class E>
+int NoOperand(int line, const typename E::Str& oprnd1) {
+  if constexpr (E::id == kEngWP) {
+    return OpNoOperandNWP(line, oprnd1);
+  } else if constexpr (E::id == kEngAP) {
+    return OpNoOperandAPCS(line, oprnd1);
+  } else if constexpr (E::id == kEngNA) {
+    return OpNoOperandNACS(line, oprnd1);
+  } else {
+    return OpNoOperandNW(line, oprnd1);
+  }
+}
+
+// The word count of the macro, or 0 for another opcode.
+template <class Ch>
+int WordsOf(std::basic_string_view<Ch> op) {
+  if (SameAscii<Ch>(op, "RPUSH")) return kRPushWords;
+  if (SameAscii<Ch>(op, "RPOP")) return kRPopWords;
+  return 0;
+}
+
+// Reports an opcode that is no such macro and counts it. WP and AP end the line; the
+// others leave it open for what follows.
+template <class Ch>
+void ReportNotMacro(TCorrectScode& cs, Out out, bool lineEnd, int line, const std::basic_string<Ch>& op) {
+  std::string tmpl = kNotMacro[Lang(cs)];
+  if (lineEnd) tmpl += "\n";
+  MsgArgs<Ch> a;
+  a.opcode = op;
+  Emit(cs, out, line, tmpl.c_str(), a);
+  cs.Count(MsgKind::Error);
+}
+
+template <class E>
+int MacroRT(TCorrectScode& cs, int line) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  if (!HasLine<E>(line)) return 1;
+  auto& ln = E::Lines()[static_cast<size_t>(line)];
+  const Str op = ln.OpStr.str();
+  const int n = WordsOf<Ch>(op);
+  if (n == 0) {
+    constexpr Out out = E::id == kEngWP ? Out::Wide : (E::wide ? Out::Mixed : Out::Narrow);
+    ReportNotMacro<Ch>(cs, out, E::heapOperands, line, op);
+    return 1;
+  }
+  ln.word_kazu = n;
+  if (NoOperand<E>(line, Oprnd<E>(ln, 1).str()) > 0) return 0;
+  for (int k = 1; k <= 3; ++k) Oprnd<E>(ln, k).clear();
+  ln.OprndKazu = 0;
+  ln.word_kazu = n;
+  return 0;
+}
+
+// The words of RPUSH (PUSH 0,GR1 .. PUSH 0,GR7) or RPOP (POP GR7 .. POP GR1) at the
+// location counters, which advance by one per word.
+template <class E>
+int SetWordsT(int line, int& relAdr, int& abAdr, bool push) {
+  if (!HasLine<E>(line)) return 0;
+  auto& ln = E::Lines()[static_cast<size_t>(line)];
+  ln.RelAdr = relAdr;
+  ln.AbAdr = abAdr;
+  ln.word_kazu = push ? kRPushWords : kRPopWords;
+  ln.OprndKazu = 0;
+  std::vector<WordRec> words;
+  auto add = [&](int value, const char* text) { words.push_back(Word(value, text, relAdr++, abAdr++, line)); };
+  if (push) {
+    for (int r = 1; r <= kRegs; ++r) {
+      add(opcode::kPUSH | r, "A part of RPOP");
+      add(0, "An adr part of RPOP");
+    }
+  } else {
+    for (int r = kRegs; r >= 1; --r) add(opcode::kPOP | (r << 4), "A part of of RPOP");
+  }
+  ln.vecWord = std::move(words);
+  return 0;
+}
+
+}  // namespace
+
+int macroR2NWPCS(TCorrectScode& cs, int line) { return MacroRT<EngineWP>(cs, line); }
+int macroR2APCS(TCorrectScode& cs, int line) { return MacroRT<EngineAP>(cs, line); }
+int macroR2NWCS(TCorrectScode& cs, int line) { return MacroRT<EngineNWW>(cs, line); }
+int macroR2NACS(TCorrectScode& cs, int line) { return MacroRT<EngineNA>(cs, line); }
+
+// NH: the opcode and operand rows of the NH tables.
+int macroR(TCorrectScode& cs, int line) {
+  if (!NhLine(line)) return 1;
+  const std::string op = NhOpcode(cs, line);
+  const int n = WordsOf<char>(op);
+  if (n == 0) {
+    ReportNotMacro<char>(cs, Out::Narrow, false, line, op);
+    return 1;
+  }
+  cs.word_kazu[line] = n;
+  if (OpNoOperand(line, NhOprnd(cs, line, 1)) > 0) return 0;
+  for (int k = 1; k <= 3; ++k) SetNhOprnd(cs, line, k, std::string());
+  cs.OprndKazuN[line] = 0;
+  cs.word_kazu[line] = n;
+  return 0;
+}
+
+int SetRPushWordsNW(int line, int& relAdr, int& abAdr) { return SetWordsT<EngineNWW>(line, relAdr, abAdr, true); }
+int SetRPopWordsNW(int line, int& relAdr, int& abAdr) { return SetWordsT<EngineNWW>(line, relAdr, abAdr, false); }
+int SetRPushWordsNA(int line, int& relAdr, int& abAdr) { return SetWordsT<EngineNA>(line, relAdr, abAdr, true); }
+int SetRPopWordsNA(int line, int& relAdr, int& abAdr) { return SetWordsT<EngineNA>(line, relAdr, abAdr, false); }
+
+// The operand-check dispatchers hand every RPUSH and RPOP line here.
+int DirectiveRMacroLine(EngineId engine, int line) {
+  TCorrectScode& cs = *CorrectScodeP;
+  switch (engine) {
+    case kEngNWW:
+    case kEngNaW: return macroR2NWCS(cs, line);
+    case kEngWP: return macroR2NWPCS(cs, line);
+    case kEngNA: return macroR2NACS(cs, line);
+    case kEngAP: return macroR2APCS(cs, line);
+    case kEngNH: return macroR(cs, line);
+    default: return 0;
+  }
+}

@@ -1,0 +1,326 @@
+// The START operand names where a program's run begins: a label of the program (the
+// wide engines also take the name of any program of the file). A START line with an
+// operand is #6400 (JUMP) and the named address; without one it is a lone #0000 word,
+// run as NOP. The address passes call the check once per run; each run sets the words
+// anew from the addresses of that run, so the link run gives the final ones.
+//
+// The program's own name names its START line. Jumping there would run the jump again
+// for ever, so the own name starts the run at the word after START's own two words:
+// the program's first instruction.
+#include "directives/Start.h"
+
+#include "analysis/ZenKaku.h"
+#include "checks/InstrTable.h"
+#include "directives/MacroCore.h"
+
+namespace {
+
+using namespace dirk;
+
+// The words a START line with operand takes.
+constexpr int kStartWords = 2;
+
+// ---- message templates: [engine][language]; 0 Japanese, 1 English ----
+// The engines with line records: NaW/NWW, WP, NA, AP.
+enum StartEng { kSNW = 0, kSWP = 1, kSNA = 2, kSAP = 3, kSEngs = 4 };
+
+const char* const kBadChar[kSEngs][2] = {
+    {"%O: %H%Q アドレス定数に英大文字と数字以外の文字がある。\n",
+     "%O: %HThere is a non-alphanumeric letter in the address constant "
+     "of %Q. "
+     "The address constant should be written in capital alphanumeric letters. \n"},
+    {"%H\n%Q アドレス定数に英大文字と数字以外の文字がある。\n",
+     "%H\nThere is an unsuitable character in the address constant of %Q. \n"
+     "The address constant should be written in capital alphanumeric letters. \n"},
+    {"%O: %H%Q アドレス定数に英大文字と数字以外の文字がある。\n",
+     "%O: %HThere is a non-alphanumeric letter in the address constant "
+     "of %Q. "
+     "The address constant should be written in capital alphanumeric letters. \n"},
+    {"%H%Q アドレス定数に英大文字と数字以外の文字がある。\n"
+     "実行開始番地は、そのプログラム内で定義された"
+     "ラベルで指定する。 2.3 (1) CASL2の仕様\n",
+     "%HThere is an unsuitable character in the address constant "
+     "of %Q. "
+     "The address constant should be written in capitals and numerals. \n"
+     "The label name that is defined within this program "
+     "specifies the execution start address. "
+     "Spec. of CASL2  2.3 (1)\n"},
+};
+
+const char* const kTooLong[kSEngs][2] = {
+    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
+     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
+    {"%H%Q\n アドレス定数は８文字以内の制限がある。\n%L 文字ある。\n",
+     "%H%Q\nAn address constant must be 1 to 8 characters in length. \nThere are %L in it.\n"},
+    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
+     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
+    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
+     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
+};
+
+const char* const kNotFound[kSEngs][2] = {
+    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
+     "%HThere does not exist any label "
+     "which is identical with an address constant "
+     "of the %Q. \n"},
+    {"%H\nアドレス定数 %Q と一致するラベルが存在しない。\n",
+     "%H\nThere does not exist any identical label with an address constant of the %Q. \n"},
+    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
+     "%HThere does not exist any label "
+     "which is identical with an address constant "
+     "of the %Q. \n"},
+    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
+     "%HThere does not exist any identical label "
+     "with an address constant "
+     "of the %Q. \n"},
+};
+
+// NA and AP take no program name: [language].
+const char* const kPrgName[2] = {
+    "%H START 命令は、プログラムの先頭を定義する。 "
+    "実行開始番地は、そのプログラム内で定義された"
+    "ラベルで指定する。（仕様 2・3（１））"
+    "START 命令の右にあるアドレス定数を修正する必要がある。\n",
+    "%HSTART assembler instruction defines a top of the program. "
+    "A top of the address at which a program starts is "
+    "specified by a label defined in a program. "
+    "(Spec. 2.3 (1)) "
+    "The address constant at the right side of the START "
+    "is expected to be corrected. \n",
+};
+
+// ---- NH: [language]; %P is the line's opcode field ----
+const char* const kNhFirstChar[2] = {
+    "%H%P 命令は、プログラムの先頭を定義する。 "
+    "実行開始番地は、そのプログラム内で定義された"
+    "ラベルで指定する。（仕様 2・3（１））\n",
+    "%H%P assembler instruction defines a top of the program. "
+    "A top of the address at which a program starts is "
+    "specified by a label defined in a program. "
+    "(Spec. 2.3 (1)) \n",
+};
+const char* const kNhTooLong[2] = {
+    "%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
+    "%H%Q An address constant must be 1 to 8 characters in length. \n\n",
+};
+const char* const kNhPrgName[2] = {
+    "%H%P 命令は、プログラムの先頭を定義する。 "
+    "実行開始番地は、そのプログラム内で定義された"
+    "ラベルで指定する。（仕様 2・3（１））"
+    "%P 命令の右にあるアドレス定数を修正する必要がある。\n",
+    "%H%P assembler instruction defines a top of the program. "
+    "A top of the address at which a program starts is "
+    "specified by a label defined in a program. "
+    "(Spec. 2.3 (1)) "
+    "%P: The address constant at the right side of the "
+    "%P is expected to be corrected. \n",
+};
+
+template <class E>
+constexpr StartEng Col() {
+  if constexpr (E::id == kEngWP) {
+    return kSWP;
+  } else if constexpr (E::id == kEngNA) {
+    return kSNA;
+  } else if constexpr (E::id == kEngAP) {
+    return kSAP;
+  } else {
+    return kSNW;
+  }
+}
+
+template <class E>
+constexpr Out OutOf() {
+  if constexpr (E::id == kEngWP) {
+    return Out::Wide;
+  } else if constexpr (E::wide) {
+    return Out::Mixed;
+  } else {
+    return Out::Narrow;
+  }
+}
+
+// Prints one report of the line's START operand and counts it; WP keeps a record.
+template <class E>
+void Report(TCorrectScode& cs, int line, const char* tmpl, const typename E::Str& op, long long num = 0) {
+  MsgArgs<typename E::Char> a;
+  a.op = op;
+  if constexpr (E::wide) {
+    a.quoted = QuoteW(op);
+  } else {
+    a.quoted = QuoteA(op);
+  }
+  a.num = num;
+  std::wstring text = Emit(cs, OutOf<E>(), line, tmpl, a);
+  if constexpr (E::id == kEngWP) StoreRecord(cs, kMsgError, 0, line, a.quoted, SplitLines(text));
+  cs.Count(MsgKind::Error);
+}
+
+// The full-width blank check on the operand after a failed search.
+template <class E>
+void ZenSpaceAfterNotFound(TCorrectScode& cs, const typename E::Str& op, int line) {
+  if constexpr (E::wide) {
+    ZenKakuSpaceAnalystNW(cs, op, static_cast<unsigned>(line));
+  } else {
+    AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
+  }
+}
+
+template <class E>
+int CkStartT(TCorrectScode& cs, int prg, int line) {
+  using Str = typename E::Str;
+  constexpr StartEng col = Col<E>();
+  constexpr bool narrow = !E::wide;
+  if (!HasLine<E>(line)) return 0;
+  auto& lines = E::Lines();
+  auto& ln = lines[static_cast<size_t>(line)];
+  if constexpr (E::id == kEngAP) ln.vecWord.clear();
+  const Str op = E::heapOperands ? ln.Oprnd1Str.str() : ln.Oprnd1ChH.str();
+  const int lang = Lang(cs);
+  if (op.empty()) {
+    ln.FirstWord = 0;
+    if constexpr (!narrow) ln.SecondWord = 0;
+    ln.word_kazu = 1;
+    ln.vecWord.clear();
+    ln.vecWord.push_back(Word(0, narrow ? "Operand of START" : "An Operand of START"));
+    return 0;
+  }
+  bool bad = false;
+  if constexpr (narrow) {
+    bad = FindNonAlNumCapA(op) > 0;
+  } else {
+    bad = CkMoziAlNumCapW(op) > 0;
+  }
+  if (bad) Report<E>(cs, line, kBadChar[col][lang], op);
+  if constexpr (E::heapOperands) {
+    if constexpr (E::wide) {
+      ZenKakuSpaceAnalyst(cs, op.c_str(), line);
+      AnalystZenKakuMoziStrW(cs, op, static_cast<unsigned>(line));
+    } else {
+      ZenKakuSpaceAnalyst(cs, op.c_str(), line);
+      AnalystZenKakuMoziStrA(cs, op, static_cast<unsigned>(line));
+    }
+  }
+  if (op.size() > 8) {
+    Report<E>(cs, line, kTooLong[col][lang], op, static_cast<long long>(op.size()));
+    return 1;
+  }
+  auto& prgs = E::Prgs();
+  const bool hasPrg = prg >= 0 && static_cast<size_t>(prg) < prgs.size();
+  const int s = hasPrg ? prgs[static_cast<size_t>(prg)].StartLine : line;
+  const int e = hasPrg ? prgs[static_cast<size_t>(prg)].EndLine : line;
+  const int j = FindLabel<E>(op, s, e);
+  if (j >= 0) {
+    auto& target = lines[static_cast<size_t>(j)];
+    int adr = 0;
+    if constexpr (narrow) {
+      adr = hasPrg ? prgs[static_cast<size_t>(prg)].AbAdrAtStart : 0;
+      for (int l = s < 0 ? 0 : s; l < j; ++l) adr += lines[static_cast<size_t>(l)].word_kazu;
+    } else {
+      adr = target.AbAdr;
+    }
+    if (j == s) adr += kStartWords;
+    ln.FirstWord = opcode::kJUMP;
+    ln.SecondWord = adr;
+    if constexpr (!narrow) ln.word_kazu = kStartWords;
+    target.LabelInUse = true;
+    ln.vecWord.clear();
+    if constexpr (narrow) {
+      ln.vecWord.push_back(Word(opcode::kJUMP, "An operand of START", 0, 0, line));
+      ln.vecWord.push_back(Word(adr, "AdrConst by an operand at the right side of START"));
+    } else {
+      ln.vecWord.push_back(Word(opcode::kJUMP, "START"));
+      ln.vecWord.push_back(Word(adr, "An operand of START"));
+    }
+    return 0;
+  }
+  for (size_t q = 0; q < prgs.size(); ++q) {
+    auto& named = prgs[q];
+    if (named.PrgName.empty() || Str(named.PrgName) != op) continue;
+    if constexpr (narrow) {
+      Report<E>(cs, line, kPrgName[lang], op);
+      return 1;
+    } else {
+      const int qs = named.StartLine;
+      if (!HasLine<E>(qs)) break;
+      auto& qStart = lines[static_cast<size_t>(qs)];
+      int adr = qStart.AbAdr;
+      if (static_cast<int>(q) == prg) adr += kStartWords;
+      ln.FirstWord = opcode::kJUMP;
+      ln.SecondWord = adr;
+      ln.word_kazu = kStartWords;
+      qStart.LabelInUse = true;
+      named.IsCalled = true;
+      ln.vecWord.clear();
+      ln.vecWord.push_back(Word(opcode::kJUMP, "START"));
+      ln.vecWord.push_back(Word(adr, "An operand of START"));
+      return 0;
+    }
+  }
+  Report<E>(cs, line, kNotFound[col][lang], op);
+  ZenSpaceAfterNotFound<E>(cs, op, line);
+  return 1;
+}
+
+void ReportNH(TCorrectScode& cs, int line, const char* tmpl, const std::string& op, const std::string& opcode,
+              long long num = 0) {
+  MsgArgs<char> a;
+  a.op = op;
+  a.quoted = QuoteA(op);
+  a.opcode = opcode;
+  a.num = num;
+  Emit(cs, Out::Narrow, line, tmpl, a);
+  cs.Count(MsgKind::Error);
+}
+
+}  // namespace
+
+int CkStartAdrOperandWP(TCorrectScode& cs, int prg, int line, int /*k*/) { return CkStartT<EngineWP>(cs, prg, line); }
+int CkStartAdrOperandAP(TCorrectScode& cs, int prg, int line, int /*k*/) { return CkStartT<EngineAP>(cs, prg, line); }
+int CkStartAdrOperandNW(TCorrectScode& cs, int prg, int line) { return CkStartT<EngineNWW>(cs, prg, line); }
+int CkStartAdrOperandNA(TCorrectScode& cs, int prg, int line) { return CkStartT<EngineNA>(cs, prg, line); }
+
+// NH: the program at work, its lines in the NH tables; the address of a line is the
+// program's start plus the words of the lines before it.
+int CkStartAdrOperand(TCorrectScode& cs, int line) {
+  if (!NhLine(line)) return 0;
+  const int lang = Lang(cs);
+  const std::string op = NhOprnd(cs, line, 1);
+  const std::string opcode = NhOpcode(cs, line);
+  if (op.empty()) {
+    cs.FirstWordN[line] = 0;
+    cs.word_kazu[line] = 1;
+    return 0;
+  }
+  if (!IsCapital(op[0])) {
+    ReportNH(cs, line, kNhFirstChar[lang], op, opcode);
+    AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
+    return 1;
+  }
+  if (FindNonAlNumCapA(op) > 0) ReportNH(cs, line, kBadChar[kSNA][lang], op, opcode);
+  if (op.size() > 8) {
+    ReportNH(cs, line, kNhTooLong[lang], op, opcode, static_cast<long long>(op.size()));
+    return 1;
+  }
+  const int s = cs.CurStartLine;
+  const int e = std::min(cs.CurEndLine, kNhLines);
+  for (int i = s < 0 ? 0 : s; i < e; ++i) {
+    if (NhLabel(cs, i) != op) continue;
+    const int adr = NhPrgStartAdr() + NhWordsBetween(cs, s, i);
+    cs.FirstWordN[line] = opcode::kJUMP;
+    cs.SecondWordN[line] = i == s ? adr + kStartWords : adr;
+    cs.LabelAdr[i] = adr;
+    cs.LabelRefKazu[i] = 1;
+    cs.word_kazu[line] = kStartWords;
+    return 0;
+  }
+  for (int k = 0; k < kNhPrgSlots; ++k) {
+    if (Row(BasicDataP->PrgNameChH[k], sizeof BasicDataP->PrgNameChH[k]) != op) continue;
+    ReportNH(cs, line, kNhPrgName[lang], op, opcode);
+    AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
+    return 1;
+  }
+  ReportNH(cs, line, kNotFound[kSNA][lang], op, opcode);
+  AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
+  return 1;
+}

@@ -1,0 +1,133 @@
+// Fixtures of the DC tests: one DC line put where each engine keeps it (the wide
+// records of NaW/NWW and WP, the narrow ones of NA and AP, the NH rows), a member run
+// with the console captured, and the line read back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace dctest {
+
+// One column per member: NW stands for NaW and NWW, which share every DC member.
+enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
+inline const char* EngName(int e) {
+  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
+  return kNames[e];
+}
+inline bool Wide(int e) { return e == kNW || e == kWP; }
+inline bool Heap(int e) { return e == kWP || e == kAP; }
+
+// The DC line stands here, inside a program of lines 0 to kEnd.
+inline constexpr int kLine = 4;
+inline constexpr int kEnd = 8;
+// NH: the operand of the DC row begins after "LBL DC ".
+inline const std::string kNhHead = "LBL DC ";
+
+// Console text of narrow CP932 literals, for comparing with a capture.
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+inline void ResetAll(int lang) {
+  InitBasicData();
+  ClearBasicDataA(*BasicDataP);
+  ClearBasicDataW(*BasicDataP);
+  CorrectScodeP->ClearCounts();
+  CorrectScodeP->Init();
+  CorrectScodeP->SetLang(lang);
+  MsgStoreP->Clear();
+}
+
+inline void SetRow(char* row, size_t room, const std::string& s) { std::snprintf(row, room, "%s", s.c_str()); }
+
+// A file of one program "PRG" (lines 0 to kEnd) in every store, the DC line at kLine
+// with `field` (CP932) as its operand field, and `labels` on the lines after START.
+inline void PutProgram(const std::string& field, const std::vector<std::string>& labels = {},
+                       const std::string& opcode = "DC") {
+  TBasicData& bd = *BasicDataP;
+  TCorrectScode& cs = *CorrectScodeP;
+  bd.vecSrcW.resize(kEnd + 1);
+  bd.vecSrcA.resize(kEnd + 1);
+  for (int i = 0; i <= kEnd; ++i) {
+    bd.vecSrcW[i].PrgIndex = bd.vecSrcA[i].PrgIndex = 0;
+    const std::string label = i == 0 ? "PRG" : (i - 1 < static_cast<int>(labels.size()) ? labels[i - 1] : "");
+    bd.vecSrcW[i].LabelStr = MbStrToWStr(label);
+    bd.vecSrcA[i].LabelStr = label;
+    SetRow(cs.LabelChH[i], sizeof cs.LabelChH[i], label);
+  }
+  bd.vecPrgW.resize(1);
+  bd.vecPrgA.resize(1);
+  bd.vecPrgW[0].PrgName = L"PRG";
+  bd.vecPrgA[0].PrgName = "PRG";
+  bd.vecPrgW[0].StartLine = bd.vecPrgA[0].StartLine = 0;
+  bd.vecPrgW[0].EndLine = bd.vecPrgA[0].EndLine = kEnd;
+  cs.StartLineList[0] = cs.CurStartLine = 0;
+  cs.EndLineList[0] = cs.CurEndLine = kEnd;
+  cs.CurDefLine = kLine;
+
+  SrcDataW& w = bd.vecSrcW[kLine];
+  SrcDataA& a = bd.vecSrcA[kLine];
+  w.OpStr = MbStrToWStr(opcode);
+  a.OpStr = opcode;
+  w.OprndComChH = w.OprndComChHP = MbStrToWStr(field);
+  a.OprndComChH = a.OprndComChHP = field;
+  SetRow(cs.OpChH[kLine], sizeof cs.OpChH[kLine], opcode);
+  SetRow(bd.ChHLine[kLine], sizeof bd.ChHLine[kLine], kNhHead + field);
+}
+
+// The operand field of the DC line as the engine holds it (NH: the row after its head).
+inline std::string FieldOf(int e) {
+  const TBasicData& bd = *BasicDataP;
+  switch (e) {
+    case kNW: return WCsToMbStr(bd.vecSrcW[kLine].OprndComChH.str());
+    case kWP: return WCsToMbStr(bd.vecSrcW[kLine].OprndComChHP.str());
+    case kNA: return bd.vecSrcA[kLine].OprndComChH.str();
+    case kAP: return bd.vecSrcA[kLine].OprndComChHP.str();
+    default: {
+      const std::string row = bd.ChHLine[kLine];
+      return row.size() >= kNhHead.size() ? row.substr(kNhHead.size()) : row;
+    }
+  }
+}
+
+// The DC items of the line, each "text|kind" (NH: the rows of entry 0, kind "-").
+inline std::vector<std::string> ItemsOf(int e) {
+  std::vector<std::string> out;
+  const TBasicData& bd = *BasicDataP;
+  if (Wide(e)) {
+    for (const ConstItemW& it : bd.vecSrcW[kLine].vecOprndAtDC) {
+      out.push_back(WCsToMbStr(it.Text) + "|" + WCsToMbStr(it.DataTypeStrFlag));
+    }
+  } else if (e != kNH) {
+    for (const ConstItemA& it : bd.vecSrcA[kLine].vecOprndAtDC) out.push_back(it.Text + "|" + it.DataTypeStrFlag);
+  } else {
+    const TCorrectScode& cs = *CorrectScodeP;
+    for (int r = 0; r < 21 && cs.DcChH[0][r][0] != '\0'; ++r) out.push_back(std::string(cs.DcChH[0][r]) + "|-");
+  }
+  return out;
+}
+
+// Runs fn with the console captured; the text as UTF-8.
+template <class F>
+std::string Captured(F fn) {
+  plat::ConCapture cap;
+  fn();
+  plat::ConFlush();
+  return cap.Text();
+}
+
+// An expected text per engine.
+using Texts = std::array<std::string, kEngs>;
+inline Texts All(const std::string& s) { return {s, s, s, s, s}; }
+using Ints = std::array<int, kEngs>;
+inline Ints Each(int v) { return {v, v, v, v, v}; }
+
+}  // namespace dctest

@@ -1,0 +1,237 @@
+// Fixtures of the START, DS and macro tests: a small file of programs put where each
+// engine keeps its lines (the records of NaW/NWW, WP, NA and AP, the NH rows), a member
+// run with the console captured, and the lines read back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "checks/OperandCores.h"
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace d3test {
+
+// The members under test: NW serves NaW and NWW.
+enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
+inline const char* EngName(int e) {
+  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
+  return kNames[e];
+}
+inline bool Wide(int e) { return e == kNW || e == kWP; }
+inline bool Heap(int e) { return e == kWP || e == kAP; }
+
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+inline void ResetAll(int lang) {
+  ClearBasicDataA(*BasicDataP);
+  ClearBasicDataW(*BasicDataP);
+  BasicDataP->CurPrgIndex = 0;
+  for (int k = 0; k < kNhPrgSlots; ++k) {
+    BasicDataP->PrgStartAdrNH[k] = 0;
+    BasicDataP->PrgNameChH[k][0] = '\0';
+  }
+  for (auto& row : BasicDataP->ChHLine) row[0] = '\0';
+  CorrectScodeP->ClearCounts();
+  CorrectScodeP->Init();
+  CorrectScodeP->SetLang(lang);
+  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
+  OprndFlagsP->OprndAriFlag = 0;
+  MsgStoreP->Clear();
+}
+
+// One source line as the operand split leaves it (CP932 texts, each operand with the
+// comma that followed it), with its word count and the addresses of a first pass.
+struct SrcLine {
+  std::string label;
+  std::string opcode;
+  std::array<std::string, 3> ops{};
+  int words = 0;
+  int relAdr = 0;
+  int abAdr = 0;
+};
+using Prg = std::vector<SrcLine>;
+
+inline void Row(char* row, size_t room, const std::string& s) { snprintf(row, room, "%s", s.c_str()); }
+
+template <class Line, class Str>
+void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std::string)) {
+  ln.LabelStr = conv(in.label);
+  ln.OpStr = conv(in.opcode);
+  Str field;
+  for (int k = 1; k <= 3; ++k) {
+    Str s = conv(in.ops[k - 1]);
+    field += s;
+    if (heap) {
+      ln.OprndChHP(k) = s;
+    } else {
+      ln.OprndChH(k) = s;
+    }
+  }
+  if (heap) {
+    ln.OprndComChHP = field;
+    ln.Oprnd1Str = conv(in.ops[0]);
+    ln.Oprnd2Str = conv(in.ops[1]);
+    ln.Oprnd3Str = conv(in.ops[2]);
+  } else {
+    ln.OprndComChH = field;
+    ln.Split1Str = conv(in.ops[0]);
+    ln.Split2Str = conv(in.ops[1]);
+  }
+  ln.word_kazu = in.words;
+  ln.RelAdr = in.relAdr;
+  ln.AbAdr = in.abAdr;
+  ln.PrgIndex = prg;
+}
+
+inline std::string Same(std::string s) { return s; }
+
+// Lays the programs one after another from line 0; each program's START is its first
+// line and its END its last; `starts` are the programs' first absolute addresses. The
+// NH tables take the first program as the program at work.
+inline void PutFile(int e, const std::vector<Prg>& prgs, const std::vector<int>& starts = {}) {
+  TBasicData& bd = *BasicDataP;
+  TCorrectScode& cs = *CorrectScodeP;
+  int line = 0;
+  for (size_t p = 0; p < prgs.size(); ++p) {
+    const int first = line;
+    const int start = p < starts.size() ? starts[p] : 0;
+    for (const SrcLine& in : prgs[p]) {
+      if (e == kNW || e == kWP) {
+        bd.vecSrcW.resize(static_cast<size_t>(line) + 1);
+        FillRecord(bd.vecSrcW[line], in, e == kWP, static_cast<int>(p), &MbStrToWStr);
+      } else if (e == kNA || e == kAP) {
+        bd.vecSrcA.resize(static_cast<size_t>(line) + 1);
+        FillRecord(bd.vecSrcA[line], in, e == kAP, static_cast<int>(p), &Same);
+      } else {
+        Row(cs.LabelChH[line], sizeof cs.LabelChH[line], in.label);
+        Row(cs.OpChH[line], sizeof cs.OpChH[line], in.opcode);
+        std::string field;
+        for (int k = 1; k <= 3; ++k) {
+          Row(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], in.ops[k - 1]);
+          field += in.ops[k - 1];
+        }
+        Row(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], field);
+        cs.word_kazu[line] = in.words;
+      }
+      ++line;
+    }
+    const int last = line - 1;
+    const std::string name = prgs[p].empty() ? std::string() : prgs[p][0].label;
+    if (e == kNW || e == kWP) {
+      PrgDataW d;
+      d.StartLine = first;
+      d.EndLine = last;
+      d.PrgName = MbStrToWStr(name);
+      d.AbAdrAtStart = start;
+      bd.vecPrgW.push_back(d);
+    } else if (e == kNA || e == kAP) {
+      PrgDataA d;
+      d.StartLine = first;
+      d.EndLine = last;
+      d.PrgName = name;
+      d.AbAdrAtStart = start;
+      bd.vecPrgA.push_back(d);
+    } else if (p < static_cast<size_t>(kNhPrgSlots)) {
+      cs.StartLineList[p] = first;
+      cs.EndLineList[p] = last;
+      cs.DefLineList[p] = last;
+      Row(bd.PrgNameChH[p], sizeof bd.PrgNameChH[p], name);
+      bd.PrgStartAdrNH[p] = start;
+      if (p == 0) {
+        cs.CurStartLine = first;
+        cs.CurEndLine = cs.CurDefLine = last;
+      }
+    }
+  }
+  bd.PrgKazuInFile = static_cast<int>(prgs.size());
+}
+
+// What a line holds after a member ran (CP932 texts).
+struct LineOut {
+  std::array<std::string, 3> ops;
+  int first = 0;
+  int second = 0;
+  int words = 0;
+  int count = 0;
+  bool referenced = false;
+  std::vector<int> wordValues;
+  std::vector<std::string> wordTexts;
+};
+
+template <class Line, class Str>
+LineOut ReadRecord(Line& ln, bool heap, std::string (*conv)(Str)) {
+  LineOut out;
+  for (int k = 1; k <= 3; ++k) out.ops[k - 1] = conv(heap ? ln.OprndChHP(k).str() : ln.OprndChH(k).str());
+  out.first = ln.FirstWord;
+  out.second = ln.SecondWord;
+  out.words = ln.word_kazu;
+  out.count = ln.OprndKazu;
+  out.referenced = ln.LabelInUse;
+  for (const WordRec& w : ln.vecWord) {
+    out.wordValues.push_back(w.Word);
+    out.wordTexts.push_back(w.Text);
+  }
+  return out;
+}
+
+inline LineOut GetLine(int e, int line) {
+  if (e == kNW || e == kWP) return ReadRecord(BasicDataP->vecSrcW[line], e == kWP, &WCsToMbStr);
+  if (e == kNA || e == kAP) return ReadRecord(BasicDataP->vecSrcA[line], e == kAP, &Same);
+  TCorrectScode& cs = *CorrectScodeP;
+  LineOut out;
+  for (int k = 1; k <= 3; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
+  out.first = cs.FirstWordN[line];
+  out.second = cs.SecondWordN[line];
+  out.words = cs.word_kazu[line];
+  out.count = cs.OprndKazuN[line];
+  out.referenced = cs.LabelRefKazu[line] != 0;
+  return out;
+}
+
+// The NH macro word area as it stands.
+inline std::vector<int> MacroWordsNH() {
+  const TCorrectScode& cs = *CorrectScodeP;
+  return std::vector<int>(cs.MacroMry, cs.MacroMry + cs.MacroKazu);
+}
+
+// Runs f with the console captured; its UTF-8 text.
+template <class F>
+std::string Captured(F f) {
+  plat::ConCapture cap;
+  f();
+  plat::ConFlush();
+  return cap.Text();
+}
+
+using Texts = std::array<const char*, kEngs>;
+inline Texts All(const char* s) { return Texts{s, s, s, s, s}; }
+using Ints = std::array<int, kEngs>;
+inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
+
+// A member of each engine: the checking object and the line index.
+using Member = int (*)(TCorrectScode&, int);
+using Members = std::array<Member, kEngs>;
+
+// The texts of the WP message records, line by line, each record ended by "|".
+inline std::string RecordTexts() {
+  std::string s;
+  for (const TMsgRecW& r : MsgStoreP->Records) {
+    s += WCsToMbStr(r.Head) + "[" + WCsToMbStr(r.Subject) + "]";
+    for (const std::wstring& t : r.Text) {
+      if (t.empty()) break;
+      s += WCsToMbStr(t) + "/";
+    }
+    s += "|";
+  }
+  return s;
+}
+
+}  // namespace d3test
