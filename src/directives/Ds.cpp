@@ -10,7 +10,6 @@
 #include "directives/DcList.h"
 #include "directives/DsWordCount.h"
 #include "directives/MacroCore.h"
-#include "shell/LaterStages.h"
 
 namespace {
 

@@ -7,6 +7,9 @@ class TCorrectScode;
 
 // Line records: 0 passed (warnings included); the negated error counter after an
 // error; -1 when the line is no DS line.
+// NH: DC and DS lines need an operand; 1 after such a fault, else 0.
+int dcds30N(TCorrectScode& cs, int prg);
+
 int OprndAtDS_NWPCS(TCorrectScode& cs, int line);  // WP
 int OprndAtDS_APCS(TCorrectScode& cs, int line);   // AP
 int OprndAtDS_NWCS(TCorrectScode& cs, int line);   // NaW, NWW

@@ -1,14 +1,21 @@
 // Literals: an address operand written as "=" and a constant (=12, =-5, =#00FF,
 // ='ABC'). Before the operands of a program are split, its literals are checked for
-// their form and a character literal for its closing apostrophe. The program passes
-// (CkLiteral15NW, CkLiteralNWP, CkLiteral15AP, CkLiteralNA, CkLiteralN, CkHexSpaceN,
-// CkStrConstLiteralNW, CkStrConstLiteralNA10CS) are declared where the pipelines call
-// them (shell/LaterStages.h); literal2mNCS where the NH row edit calls it
-// (analysis/DirectiveHooks.h). Here are the checks they are made of.
+// their form and a character literal for its closing apostrophe. literal2mNCS is
+// declared where the NH row edit calls it (analysis/DirectiveHooks.h).
 #pragma once
 #include <string>
 
 class TCorrectScode;
+
+// The program passes the pipelines call. The form checks give -1 when errors remain.
+int CkLiteral15NW(TCorrectScode& cs, int prg);
+int CkLiteralNWP(TCorrectScode& cs, int prg);
+int CkLiteral15AP(TCorrectScode& cs, int prg);
+int CkLiteralNA(TCorrectScode& cs, int prg);
+int CkLiteralN(TCorrectScode& cs, int prg);
+int CkStrConstLiteralNW(TCorrectScode& cs, int prg);
+int CkStrConstLiteralNA10CS(int prg);
+int CkHexSpaceN(TCorrectScode& cs, int prg);
 
 // The character literal of the pass's working copy of a line (wide engines and AP).
 // NaW/NWW: always 0; WP and AP: -1 when errors are counted afterwards, else 0.

@@ -12,7 +12,6 @@
 #include "analysis/OprndCore.h"
 #include "directives/Literal.h"
 #include "directives/LiteralCore.h"
-#include "shell/LaterStages.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
@@ -192,7 +191,7 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
   }
   buf.reset();
   int from = 0, to = 0;
-  if (oprnd::PrgLines<E>(prg, from, to)) {
+  if (PrgLines<E>(prg, from, to)) {
     auto& lines = E::Lines();
     buf.emplace();
     for (int i = from; i < to; ++i) {

@@ -18,7 +18,6 @@
 #include "analysis/OprndCore.h"
 #include "directives/Literal.h"
 #include "directives/LiteralCore.h"
-#include "shell/LaterStages.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
@@ -363,7 +362,7 @@ int FormPass(TCorrectScode& cs, int prg) {
   using M = FormMembers<E>;
   auto& work = Work<Ch>();
   int from = 0, to = 0;
-  if (oprnd::PrgLines<E>(prg, from, to)) {
+  if (PrgLines<E>(prg, from, to)) {
     auto& lines = E::Lines();
     for (int i = from; i < to; ++i) {
       const auto& line = lines[static_cast<size_t>(i)];

@@ -9,19 +9,6 @@
 class TGame;
 class TCorrectScode;
 
-// Literals and constants (filled in by the constant checks). The literal checks give
-// -1 when errors remain.
-int CkLiteral15NW(TCorrectScode& cs, int prg);
-int CkLiteralNWP(TCorrectScode& cs, int prg);
-int CkLiteral15AP(TCorrectScode& cs, int prg);
-int CkLiteralNA(TCorrectScode& cs, int prg);
-int CkLiteralN(TCorrectScode& cs, int prg);
-int CkStrConstLiteralNW(TCorrectScode& cs, int prg);
-int CkStrConstLiteralNA10CS(int prg);
-int CkHexSpaceN(TCorrectScode& cs, int prg);
-// NH DC syntax and DC/DS operands: 1 after a fault that ends the check.
-int dcds10(TCorrectScode& cs, int prg);
-int dcds30N(TCorrectScode& cs, int prg);
 
 // Labels defined twice on the lines of one program (filled in by the label-table
 // passes); the label syntax passes hand their line range on to them.

@@ -119,8 +119,8 @@ struct Case {
 const Case kCases[] = {
     {"lone label", "LONE", -1, false, 0, true},
     {"unknown opcode", "         ld      GR1,A", -2, true, 1, true},
-    // NH drops the blank after a sign and leaves the literal to its operand check.
-    {"blank after a literal sign", "         LD      GR1,=+ 5", -51, false, 0, true},
+    // NH closes the literal up to =+5 before its operand check sees it.
+    {"blank after a literal sign", "         LD      GR1,=+ 5", -51, false, 0, false},
     {"blank after a sign", "         LD      GR1,- 1", -6, false, 0, false},
 };
 
