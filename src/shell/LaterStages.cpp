@@ -44,21 +44,12 @@ int CkPrgNameInUseNABD() { return 0; }
 int CkPrgNameInUseBD() { return 0; }
 
 // Filled in by the address passes.
-int SetMryInAtDS_NWCS(int) { return 0; }
-int SetMryInAtDS_NWP(int) { return 0; }
-int SetMryInAtDS_NACS(int) { return 0; }
-int SetMryInAtDS_APCS(int) { return 0; }
-int SetMryInAtDC_NW(TCorrectScode&, int) { return 0; }
-int SetMryInAtDC_NA(int) { return 0; }
 int AdrCk53NWCS(TCorrectScode&, int) { return 0; }
 int AdrCk53NWPCS(TCorrectScode&, int) { return 0; }
 int AdrCk53NACS(TCorrectScode&, int) { return 0; }
 int AdrCk53APCS(TCorrectScode&, int) { return 0; }
 
 // Filled in by the NH address passes and linker.
-int dcdsWordKazu40(TCorrectScode&, int) { return 0; }
-int dcds_memory_in(TCorrectScode&, int) { return 0; }
 int AdrCk3(TCorrectScode&, int) { return 0; }
-int CkMaxMemory(TCorrectScode&, int) { return 0; }
 int InitialSetMemory(TGame&, TCorrectScode&) { return 0; }
 int SetPrgStartAdrsNH() { return 0; }
