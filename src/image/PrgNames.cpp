@@ -1,0 +1,3 @@
+#include "image/PrgNames.h"
+
+std::string PrgNeverCalledTextA(EngineId, int, int, const std::string&) { return {}; }
