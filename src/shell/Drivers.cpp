@@ -9,6 +9,8 @@
 #include "analysis/PrePass.h"
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
+#include "image/Link.h"
+#include "machine/Comet2.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
 #include "shell/Game.h"
@@ -41,13 +43,22 @@ struct DriverTraits {
   bool prePassAnyStop;         // any nonzero pre-pass result ends the request, not only a negative one
   int (*menuAndRead)();
   int (*ckEachPrg)(TGame&);    // the per-program pipeline
+  int (*link)(TCommonBase&);   // lays every program into the machine's memory
+  bool linkFaultSilent;        // a failed link ends the request at once, without the link time
+  int (*run)(Tcomet2&);        // the run loop
+  int (*dump)(Tcomet2&, const std::string&);  // the register and memory dump writer
 };
 
-const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW};
-const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW};
-const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP};
-const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP};
-const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA};
+const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW,
+                        &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
+const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW,
+                        &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
+const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP,
+                       &Link31NWPGM, true, &Run3NW, &DspRegMry70NW};
+const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP,
+                       &Link31APGM, false, &Run3NA, &DspRegMry68NA};
+const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA,
+                       &Link31NAGM, false, &Run3NA, &DspRegMry68NA};
 
 void ClearLines(const DriverTraits& t) {
   if (t.store == LineStore::Wide) {
@@ -149,6 +160,43 @@ void ClearOnLeave(const DriverTraits& t) {
   ClearAllBasicDataA();
 }
 
+// A file assembled without errors: the summary, the link, the dump after assembling,
+// the warnings prompt, the run and the dump after the run.
+void LinkAndRun(TGame& game, const DriverTraits& t) {
+  SetAssembleEndTime();
+  if (game.DspLang != 0) {
+    game.DspErrorKazu("", 'f');
+  } else {
+    game.DspWarningKazu("");
+  }
+  ResetEngineData(*EngineDataP);
+  Tcomet2& m = *Comet2P;
+  InitComet2(m);
+  m.LangFlag = BasicDataP->Lang;
+  const int r = t.link(game);
+  // WP goes on only from a link that left no errors; its failure shows no link time.
+  if (t.linkFaultSilent && (game.SumErrorKazuAll() > 0 || r < 0)) return;
+  SetLinkEndTime();
+  DspTimeReadAsmLinkW(t.timeName);
+  if (r >= 0) {
+    DspAssembledOK(game);
+    m.Filename = BasicDataP->LastSrcFile;
+    DspAssembledMryNote(game.AssembledFilename);
+    t.dump(m, game.AssembledFilename);
+    plat::SetUserLocale();
+    if (game.AskGoOnExecution() == 0) {
+      t.run(m);
+      SetMaxExeKazu(m);
+      SetMaxExeKazuDigits();
+      DspResultantMryNote(game.ResultantFilename);
+      t.dump(m, game.ResultantFilename);
+    }
+  }
+  CorrectScodeP->InitNameTables();
+  if (t.store == LineStore::Wide) ClearAllBasicDataW();
+  ClearAllBasicDataA();
+}
+
 int FightLoop(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
@@ -204,11 +252,7 @@ int FightLoop(TGame& game, const DriverTraits& t) {
     // A request that stopped leaves its counters and records for the top of the next
     // pass: the replay, the time report and the error summary.
     if (!clean) continue;
-    // The summary, the link, the dumps and the run of a clean file join here as they
-    // are built; until then the request ends after the passes.
-    CorrectScodeP->InitNameTables();
-    if (t.store == LineStore::Wide) ClearAllBasicDataW();
-    ClearAllBasicDataA();
+    LinkAndRun(game, t);
   }
 }
 

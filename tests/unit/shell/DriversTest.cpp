@@ -214,6 +214,8 @@ TEST_F(DriversTest, CleanFileEndsTheRequestWithoutReportOrSummary) {
       "         RET\n"
       "         END\n";
   for (const EngineCase& c : kEngines) {
+    // The other engines go on to the link and the run (tests/unit/image/LinkDriverTest.cpp).
+    if (std::string(c.mode) != "NH") continue;
     SCOPED_TRACE(c.mode);
     LeaveStateBehind();
     CorrectScodeP->ErrorKazu = 0;
