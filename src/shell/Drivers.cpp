@@ -10,6 +10,7 @@
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
 #include "image/Link.h"
+#include "image/NhLink.h"
 #include "machine/Comet2.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
@@ -332,6 +333,39 @@ bool NhFilePasses(TGame& g) {
   return tooLarge == 0 && !SumShowsErrors(g);
 }
 
+// A clean NH file: the summary, the link, the dump after assembling, the run and the
+// dump after the run. A link that does not fit ends the request after its time report.
+void NhAssembleAndRun(TGame& game) {
+  TBasicData& bd = *BasicDataP;
+  Tcomet2& m = *Comet2P;
+  SetAssembleEndTime();
+  if (game.DspLang == 0) {
+    game.DspWarningKazu("");
+  } else {
+    game.DspErrorKazu("", 'f');
+  }
+  ResetEngineData(*EngineDataP);
+  InitComet2(m);
+  m.LangFlag = bd.Lang;
+  const int r = Link2(game);
+  SetLinkEndTime();
+  DspTimeReadAsmLinkA("FightNH");
+  if (r < 0) return;
+  CountLabelKazuInFile();
+  LabelSpaceP->FreeLabels();
+  LabelSpaceP->Init();
+  CopyLabel();
+  DspAssembledOK(game);
+  DspAssembledMryNote(game.AssembledFilename);
+  DspRegMry68NH(m, game.AssembledFilename);
+  if (game.AskGoOnExecution() != 0) return;
+  Run3(m);
+  SetMaxExeKazu(m);
+  SetMaxExeKazuDigits();
+  DspResultantMryNote(game.ResultantFilename);
+  DspRegMry68NH(m, game.ResultantFilename);
+}
+
 void NhSpreadLanguage(TGame& game) {
   game.SetLang(EngineDataP->LangE);
   BasicDataP->SetLang(EngineDataP->LangE);
@@ -388,10 +422,9 @@ int FightNH(TGame& game) {
       return 8888;
     }
     if (code != 0) continue;
-    NhFilePasses(game);
-    // The summary, the link, the dumps and the run of a clean file join here as they
-    // are built. Every request that read a file ends with the same clearing, so the
-    // next one starts from empty NH tables.
+    if (NhFilePasses(game)) NhAssembleAndRun(game);
+    // Every request that read a file ends with the same clearing, so the next one
+    // starts from empty NH tables.
     LabelSpaceP->FreeLabels();
     cs.Init();
     InitBasicData();

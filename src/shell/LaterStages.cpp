@@ -19,7 +19,6 @@ int dcds30N(TCorrectScode&, int) { return 0; }
 // Filled in by the label-table passes.
 int CkLabelDoubleNW(int, int) { return 0; }
 int CkLabelDoubleNA(int, int) { return 0; }
-int CkLabelDouble(TCorrectScode&, int, int) { return 0; }
 
 void ConnectLabelDoubleChecks() {
   LabelDoubleChecks checks;
@@ -32,16 +31,12 @@ void ConnectLabelDoubleChecks() {
 // Filled in by the program-name and label-use checks.
 int CkPrgNameNW(TCorrectScode&, int) { return 0; }
 int CkPrgNameNACS(TCorrectScode&, int) { return 0; }
-int CkPrgNameN(TCorrectScode&, int) { return 0; }
 int CkPrgNameDoubleNW() { return 0; }
 int CkPrgNameDoubleNABD() { return 0; }
-int CkPrgNameDoubleBD() { return 0; }
 int CkLabelInUseNW() { return 0; }
 int CkLabelInUseNA() { return 0; }
-int CkLabelInUse() { return 0; }
 int CkPrgNameInUseNW() { return 0; }
 int CkPrgNameInUseNABD() { return 0; }
-int CkPrgNameInUseBD() { return 0; }
 
 // Filled in by the address passes.
 int AdrCk53NWCS(TCorrectScode&, int) { return 0; }
@@ -50,6 +45,3 @@ int AdrCk53NACS(TCorrectScode&, int) { return 0; }
 int AdrCk53APCS(TCorrectScode&, int) { return 0; }
 
 // Filled in by the NH address passes and linker.
-int AdrCk3(TCorrectScode&, int) { return 0; }
-int InitialSetMemory(TGame&, TCorrectScode&) { return 0; }
-int SetPrgStartAdrsNH() { return 0; }
