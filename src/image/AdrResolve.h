@@ -8,6 +8,7 @@
 // built once per program and pass (an AdrNameScope held by the pass), so a file of n
 // lines is resolved in time proportional to n.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,8 @@ class AdrNameScope {
   AdrNameScope& operator=(const AdrNameScope&) = delete;
 
  private:
-  bool wide_;
-  void* saved_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 // The literal pool's one rule, used alike by the address pass that lays it, the memory

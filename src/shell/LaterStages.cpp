@@ -39,9 +39,5 @@ int CkPrgNameInUseNW() { return 0; }
 int CkPrgNameInUseNABD() { return 0; }
 
 // Filled in by the address passes.
-int AdrCk53NWCS(TCorrectScode&, int) { return 0; }
-int AdrCk53NWPCS(TCorrectScode&, int) { return 0; }
-int AdrCk53NACS(TCorrectScode&, int) { return 0; }
-int AdrCk53APCS(TCorrectScode&, int) { return 0; }
 
 // Filled in by the NH address passes and linker.
