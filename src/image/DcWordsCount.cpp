@@ -76,7 +76,7 @@ int CountWordKazuAtCharConst_NAW(std::string text) {
   return CountCharWords(buf);
 }
 
-int SetWordKazuAtDC_NWCS(TCorrectScode&, int line) {
+int SetWordKazuAtDC_NWCS(int line) {
   SrcDataW* ln = dcw::LineAt<EngineNWW>(line);
   if (ln == nullptr || !dcw::Is<wchar_t>(ln->OpStr.view(), "DC")) return -1;
   int sum = 0;

@@ -3,11 +3,11 @@
 #pragma once
 #include <string>
 
-class TCorrectScode;
-
+// The DC step of the operand checks calls these two through its own declarations
+// (the checks stand below the address passes), so their arguments are its: the line.
 // NaW, NWW and WP: -1 when the opcode is not DC; 0 when word_kazu was written (also
 // after an empty constant); 1 after a constant of no known kind (word_kazu kept).
-int SetWordKazuAtDC_NWCS(TCorrectScode& cs, int line);
+int SetWordKazuAtDC_NWCS(int line);
 // AP and NA: -1 when the opcode is not DC; otherwise the count written.
 int SetWordKazuAtDCA(int line);
 // Words of one character constant: the characters between its apostrophes, a

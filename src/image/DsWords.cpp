@@ -139,10 +139,10 @@ int SetMryInAtDS_T(int prg) {
 
 }  // namespace
 
-int SetWordKazuAtDS_NWCS(TCorrectScode& cs, int line) { return SetWordKazuAtDS_T<EngineNWW>(cs, line); }
-int SetWordKazuAtDS_NWPCS(TCorrectScode& cs, int line) { return SetWordKazuAtDS_T<EngineWP>(cs, line); }
-int SetWordKazuAtDS_APCS(TCorrectScode& cs, int line) { return SetWordKazuAtDS_T<EngineAP>(cs, line); }
-int SetWordKazuAtDS_NACS(TCorrectScode& cs, int line) { return SetWordKazuAtDS_T<EngineNA>(cs, line); }
+int SetWordKazuAtDS_NWCS(int line) { return SetWordKazuAtDS_T<EngineNWW>(*CorrectScodeP, line); }
+int SetWordKazuAtDS_NWPCS(int line) { return SetWordKazuAtDS_T<EngineWP>(*CorrectScodeP, line); }
+int SetWordKazuAtDS_APCS(int line) { return SetWordKazuAtDS_T<EngineAP>(*CorrectScodeP, line); }
+int SetWordKazuAtDS_NACS(int line) { return SetWordKazuAtDS_T<EngineNA>(*CorrectScodeP, line); }
 
 int SetMryInAtDS_NWCS(int prg) { return SetMryInAtDS_T<EngineNWW>(prg); }
 int SetMryInAtDS_NWP(int prg) { return SetMryInAtDS_T<EngineWP>(prg); }

@@ -51,7 +51,7 @@ TEST(DcWordsCount, EveryEngineCountsTheTable) {
         plat::ConCapture cap;
         if (e.wide) {
           BasicDataP->vecSrcW[1].word_kazu = 99;
-          r = SetWordKazuAtDC_NWCS(*CorrectScodeP, 1);
+          r = SetWordKazuAtDC_NWCS(1);
         } else {
           BasicDataP->vecSrcA[1].word_kazu = 99;
           r = SetWordKazuAtDCA(1);
@@ -69,7 +69,7 @@ TEST(DcWordsCount, EveryEngineCountsTheTable) {
 
 TEST(DcWordsCount, LineOutsideTheStoreIsNoDcLine) {
   ResetAll(1);
-  EXPECT_EQ(SetWordKazuAtDC_NWCS(*CorrectScodeP, 0), -1);
+  EXPECT_EQ(SetWordKazuAtDC_NWCS(0), -1);
   EXPECT_EQ(SetWordKazuAtDCA(-1), -1);
 }
 

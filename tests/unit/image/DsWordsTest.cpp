@@ -25,12 +25,11 @@ void OnLine(const Eng& e, F&& f) {
 }
 
 int CountDs(const Eng& e, int line) {
-  TCorrectScode& cs = *CorrectScodeP;
   switch (e.id) {
-    case kEngWP: return SetWordKazuAtDS_NWPCS(cs, line);
-    case kEngAP: return SetWordKazuAtDS_APCS(cs, line);
-    case kEngNA: return SetWordKazuAtDS_NACS(cs, line);
-    default: return SetWordKazuAtDS_NWCS(cs, line);
+    case kEngWP: return SetWordKazuAtDS_NWPCS(line);
+    case kEngAP: return SetWordKazuAtDS_APCS(line);
+    case kEngNA: return SetWordKazuAtDS_NACS(line);
+    default: return SetWordKazuAtDS_NWCS(line);
   }
 }
 
