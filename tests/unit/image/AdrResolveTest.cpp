@@ -252,7 +252,9 @@ TEST(AdrResolveFamily, EveryEngineMember) {
         EXPECT_EQ(text, want);
       }
       EXPECT_EQ(result, c.result);
-      if (c.second >= 0) EXPECT_EQ(LineOf(e, 1).second, c.second);
+      if (c.second >= 0) {
+        EXPECT_EQ(LineOf(e, 1).second, c.second);
+      }
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors + (dir ? c.dirErrors : 0));
       EXPECT_EQ(CorrectScodeP->WarningKazu, c.warnings);
       EXPECT_EQ(CorrectScodeP->NoteKazu, c.notes);
@@ -321,7 +323,9 @@ TEST(AdrResolveFamily, LiteralRecords) {
       EXPECT_EQ(o.lits[0].text, r.text);
       EXPECT_EQ(o.lits[0].kind, Wide(e) ? r.kindW : r.kindA);
       EXPECT_EQ(o.lits[0].words, 1);
-      if (dir) EXPECT_EQ(o.lits[0].value, r.value);
+      if (dir) {
+        EXPECT_EQ(o.lits[0].value, r.value);
+      }
       EXPECT_EQ(o.lits[0].rel, 0x50);
       EXPECT_EQ(o.lits[0].ab, 0x150);
       EXPECT_EQ(o.second, 0x150);
