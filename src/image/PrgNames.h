@@ -10,8 +10,10 @@
 
 #include "store/Engines.h"
 
+class TCommonBase;
+
 // The narrow warning that the program `name`, whose START line is line `startLine`
-// (0-based), is never called: one line, head included, ended by a line break. `eng`
-// is kEngAP or kEngNA (the name in double quotes) or kEngNH (in apostrophes).
-// lang: 0 Japanese, else English.
-std::string PrgNeverCalledTextA(EngineId eng, int lang, int startLine, const std::string& name);
+// (0-based), is never called: one line with the warning head and in the language of
+// `who`, ended by a line break. `eng` is kEngAP or kEngNA (the name in double quotes)
+// or kEngNH (in apostrophes).
+std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name);

@@ -17,8 +17,6 @@ int dcds10(TCorrectScode&, int) { return 0; }
 int dcds30N(TCorrectScode&, int) { return 0; }
 
 // Filled in by the label-table passes.
-int CkLabelDoubleNW(int, int) { return 0; }
-int CkLabelDoubleNA(int, int) { return 0; }
 
 void ConnectLabelDoubleChecks() {
   LabelDoubleChecks checks;
@@ -29,14 +27,6 @@ void ConnectLabelDoubleChecks() {
 }
 
 // Filled in by the program-name and label-use checks.
-int CkPrgNameNW(TCorrectScode&, int) { return 0; }
-int CkPrgNameNACS(TCorrectScode&, int) { return 0; }
-int CkPrgNameDoubleNW() { return 0; }
-int CkPrgNameDoubleNABD() { return 0; }
-int CkLabelInUseNW() { return 0; }
-int CkLabelInUseNA() { return 0; }
-int CkPrgNameInUseNW() { return 0; }
-int CkPrgNameInUseNABD() { return 0; }
 
 // Filled in by the address passes.
 
