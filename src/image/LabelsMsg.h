@@ -31,9 +31,11 @@ const Ch* Pick(const TextAW& t) {
   }
 }
 
-// In a template "\n" breaks the printed line and the record line; kRecBreak breaks
-// only the record line (a printed line kept as two record lines).
-inline constexpr char kRecBreak = '\x1F';
+// In a template "\n" breaks the printed line and the record line; LABELMSG_REC_BREAK
+// breaks only the record line (a printed line kept as two record lines). A literal
+// piece of its own, so no hexadecimal letter after it joins the escape.
+#define LABELMSG_REC_BREAK "\x1F"
+inline constexpr char kRecBreak = LABELMSG_REC_BREAK[0];
 
 template <class Ch>
 struct Composed {

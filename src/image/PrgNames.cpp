@@ -19,8 +19,6 @@
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
-#define REC_BREAK "\x1F"  // see labelmsg::kRecBreak
-
 namespace {
 
 using labelmsg::Compose;
@@ -63,9 +61,9 @@ const labelmsg::TextAW kText[2][kReportCount][2] = {
         {LABELMSG_AW("START アセンブラ命令の左にラベルが必要です。\n"),
          LABELMSG_AW("A label is expected at the left side of the START assembler instruction. \n")},
         {LABELMSG_AW("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
-         LABELMSG_AW("The first letter of a label must be a capital alphabetical letter. " REC_BREAK
+         LABELMSG_AW("The first letter of a label must be a capital alphabetical letter. " LABELMSG_REC_BREAK
                      "A numeral is not allowed to be used as the first letter of a label. \n")},
-        {LABELMSG_AW("ラベル %3" REC_BREAK " の第 %4 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
+        {LABELMSG_AW("ラベル %3" LABELMSG_REC_BREAK " の第 %4 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
          LABELMSG_AW("There is non-alpha-numeral character in the label of %3. \n")},
         {LABELMSG_AW("ラベル %3 の第 %4 文字目に英小文字が使われている。 英小文字は使えない。 \n"),
          LABELMSG_AW("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
