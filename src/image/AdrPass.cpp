@@ -166,30 +166,32 @@ typename E::Str Lit(const char* ascii) {
   return typename E::Str(ascii, ascii + std::char_traits<char>::length(ascii));
 }
 
-// A mnemonic and word count that no row lists. Japanese texts: [engine is WP][part].
+// A mnemonic and word count that no row lists, [language]: the head before the line
+// number, the text after it, the text after the quoted opcode. Japanese adds the line
+// index and the count; WP prints it in three lines (head, opcode, count).
 #define TXW(s) ::chk::Tx{s, L##s}
-const chk::Tx kNoRowJa[2] = {TXW(" 行目： "), TXW(" に該当する命令がない。")};
-const chk::Tx kNoRowHeadJa = TXW("エラー： ");
+const chk::Tx kNoRow[2][3] = {
+    {TXW("エラー： "), TXW(" 行目： "), TXW(" に該当する命令がない。")},
+    {TXW("Error : line "), TXW(": "), TXW(" is not an op code defined in casl2. ")},
+};
 #undef TXW
 
 template <class E>
 void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
+  const int lang = cs.LangFlag != 0 ? 1 : 0;
   const Str q = chk::Quote<E>(op);
-  const Str n = chk::Num<Ch>(i + 1);
-  const Str tail = Lit<E>("word_kazu[") + chk::Num<Ch>(i) + Lit<E>("]=") + chk::Num<Ch>(words);
+  const Str head = chk::Pick<Ch>(kNoRow[lang][0]) + chk::Num<Ch>(i + 1) + chk::Pick<Ch>(kNoRow[lang][1]);
+  const Str what = q + chk::Pick<Ch>(kNoRow[lang][2]);
+  const Str count = Lit<E>("word_kazu[") + chk::Num<Ch>(i) + Lit<E>("]=") + chk::Num<Ch>(words);
   std::vector<Str> lines;
-  if (cs.LangFlag != 0) {
-    lines.push_back(Lit<E>("Error : line ") + n + Lit<E>(": ") + q + Lit<E>(" is not an op code defined in casl2. "));
+  if (lang == 1) {
+    lines = {head + what};
+  } else if (E::id == kEngWP) {
+    lines = {head, what, count};
   } else {
-    const Str head = chk::Pick<Ch>(kNoRowHeadJa) + n + chk::Pick<Ch>(kNoRowJa[0]);
-    const Str what = q + chk::Pick<Ch>(kNoRowJa[1]);
-    if constexpr (E::id == kEngWP) {
-      lines = {head, what, tail};
-    } else {
-      lines.push_back(head + what + tail);
-    }
+    lines = {head + what + count};
   }
   for (const Str& l : lines) E::Con() << l << std::endl;
   cs.Count(MsgKind::Error);

@@ -435,7 +435,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     const AdrNameHit hit = S::Find(S::PrgOf(line), t);
     if (hit.kind == AdrNameKind::kOtherPrg) {
       SetSecondWord<E>(ln, hit.address);
-      ln->LabelInUse = true;
+      if (ln != nullptr) ln->LabelInUse = true;
       E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
       const Str op = Acc::Opcode(line);
       if (op != Str{Ch('C'), Ch('A'), Ch('L'), Ch('L')} && op != Str{Ch('L'), Ch('A'), Ch('D')}) {
