@@ -4,6 +4,7 @@
 
 int main() {
   BenchReading();
+  BenchAssembling();
   BenchRunLoop();
   return 0;
 }

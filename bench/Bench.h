@@ -5,3 +5,7 @@ void BenchRunLoop();
 // A 200,000-line source read by each engine's reader: time and peak memory.
 // Target: under 0.5 s and under 100 MB each.
 void BenchReading();
+// A generated source of 20,000 lines in 40 programs, from reading to the linked image
+// in the NWW engine: time and lines per second, and the memory beside a half-size file.
+// Target: under 20 ms.
+void BenchAssembling();

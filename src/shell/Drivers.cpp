@@ -12,12 +12,16 @@
 #include "analysis/PrePass.h"
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
+#include "image/Link.h"
+#include "image/NhLink.h"
+#include "machine/Comet2.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
 #include "shell/Game.h"
 #include "shell/Menu.h"
-#include "shell/LaterStages.h"
+#include "image/Passes.h"
+#include "shell/LabelChecks.h"
 #include "shell/ModeFlags.h"
 #include "shell/Pipelines.h"
 #include "shell/Settings.h"
@@ -45,13 +49,22 @@ struct DriverTraits {
   bool prePassAnyStop;         // any nonzero pre-pass result ends the request, not only a negative one
   int (*menuAndRead)();
   int (*ckEachPrg)(TGame&);    // the per-program pipeline
+  int (*link)(TCommonBase&);   // lays every program into the machine's memory
+  bool linkFaultSilent;        // a failed link ends the request at once, without the link time
+  int (*run)(Tcomet2&);        // the run loop
+  int (*dump)(Tcomet2&, const std::string&);  // the register and memory dump writer
 };
 
-const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW};
-const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW};
-const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP};
-const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP};
-const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA};
+const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW,
+                        &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
+const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW,
+                        &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
+const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP,
+                       &Link31NWPGM, true, &Run3NW, &DspRegMry70NW};
+const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP,
+                       &Link31APGM, false, &Run3NA, &DspRegMry68NA};
+const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA,
+                       &Link31NAGM, false, &Run3NA, &DspRegMry68NA};
 
 void ClearLines(const DriverTraits& t) {
   if (t.store == LineStore::Wide) {
@@ -153,6 +166,43 @@ void ClearOnLeave(const DriverTraits& t) {
   ClearAllBasicDataA();
 }
 
+// A file assembled without errors: the summary, the link, the dump after assembling,
+// the warnings prompt, the run and the dump after the run.
+void LinkAndRun(TGame& game, const DriverTraits& t) {
+  SetAssembleEndTime();
+  if (game.DspLang != 0) {
+    game.DspErrorKazu("", 'f');
+  } else {
+    game.DspWarningKazu("");
+  }
+  ResetEngineData(*EngineDataP);
+  Tcomet2& m = *Comet2P;
+  InitComet2(m);
+  m.LangFlag = BasicDataP->Lang;
+  const int r = t.link(game);
+  // WP goes on only from a link that left no errors; its failure shows no link time.
+  if (t.linkFaultSilent && (game.SumErrorKazuAll() > 0 || r < 0)) return;
+  SetLinkEndTime();
+  DspTimeReadAsmLinkW(t.timeName);
+  if (r >= 0) {
+    DspAssembledOK(game);
+    m.Filename = BasicDataP->LastSrcFile;
+    DspAssembledMryNote(game.AssembledFilename);
+    t.dump(m, game.AssembledFilename);
+    plat::SetUserLocale();
+    if (game.AskGoOnExecution() == 0) {
+      t.run(m);
+      SetMaxExeKazu(m);
+      SetMaxExeKazuDigits();
+      DspResultantMryNote(game.ResultantFilename);
+      t.dump(m, game.ResultantFilename);
+    }
+  }
+  CorrectScodeP->InitNameTables();
+  if (t.store == LineStore::Wide) ClearAllBasicDataW();
+  ClearAllBasicDataA();
+}
+
 // One pass of the main loop: the report of the last request, the menu, the reading
 // of the chosen file and, for code 0, the work on it. Returns the menu's code.
 int OneRequest(TGame& game, const DriverTraits& t) {
@@ -187,11 +237,7 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   // A request that stopped leaves its counters and records for the top of the next
   // pass: the replay, the time report and the error summary.
   if (!clean) return 0;
-  // The summary, the link, the dumps and the run of a clean file join here as they
-  // are built; until then the request ends after the passes.
-  CorrectScodeP->InitNameTables();
-  if (t.store == LineStore::Wide) ClearAllBasicDataW();
-  ClearAllBasicDataA();
+  LinkAndRun(game, t);
   return 0;
 }
 
@@ -315,6 +361,39 @@ bool NhFilePasses(TGame& g) {
   return tooLarge == 0 && !SumShowsErrors(g);
 }
 
+// A clean NH file: the summary, the link, the dump after assembling, the run and the
+// dump after the run. A link that does not fit ends the request after its time report.
+void NhAssembleAndRun(TGame& game) {
+  TBasicData& bd = *BasicDataP;
+  Tcomet2& m = *Comet2P;
+  SetAssembleEndTime();
+  if (game.DspLang == 0) {
+    game.DspWarningKazu("");
+  } else {
+    game.DspErrorKazu("", 'f');
+  }
+  ResetEngineData(*EngineDataP);
+  InitComet2(m);
+  m.LangFlag = bd.Lang;
+  const int r = Link2(game);
+  SetLinkEndTime();
+  DspTimeReadAsmLinkA("FightNH");
+  if (r < 0) return;
+  CountLabelKazuInFile();
+  LabelSpaceP->FreeLabels();
+  LabelSpaceP->Init();
+  CopyLabel();
+  DspAssembledOK(game);
+  DspAssembledMryNote(game.AssembledFilename);
+  DspRegMry68NH(m, game.AssembledFilename);
+  if (game.AskGoOnExecution() != 0) return;
+  Run3(m);
+  SetMaxExeKazu(m);
+  SetMaxExeKazuDigits();
+  DspResultantMryNote(game.ResultantFilename);
+  DspRegMry68NH(m, game.ResultantFilename);
+}
+
 void NhSpreadLanguage(TGame& game) {
   game.SetLang(EngineDataP->LangE);
   BasicDataP->SetLang(EngineDataP->LangE);
@@ -347,10 +426,9 @@ int OneRequestNH(TGame& game) {
   NhSpreadLanguage(game);
   if (code != 0) return code;
 
-  NhFilePasses(game);
-  // The summary, the link, the dumps and the run of a clean file join here as they
-  // are built. Every request that read a file ends with the same clearing, so the
-  // next one starts from empty NH tables.
+  if (NhFilePasses(game)) NhAssembleAndRun(game);
+  // Every request that read a file ends with the same clearing, so the next one
+  // starts from empty NH tables.
   LabelSpaceP->FreeLabels();
   cs.Init();
   InitBasicData();

@@ -22,7 +22,8 @@
 #include "directives/Literal.h"
 #include "machine/Comet2.h"
 #include "shell/Game.h"
-#include "shell/LaterStages.h"
+#include "image/Passes.h"
+#include "shell/LabelChecks.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 

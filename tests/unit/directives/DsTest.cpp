@@ -3,7 +3,9 @@
 #include "checks/DirectiveCalls.h"
 #include "directives/Ds.h"
 #include "MacroTestKit.h"
-#include "shell/LaterStages.h"
+#include "directives/DcCharConst.h"
+#include "directives/Ds.h"
+#include "directives/Literal.h"
 
 namespace {
 

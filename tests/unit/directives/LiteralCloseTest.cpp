@@ -5,7 +5,9 @@
 
 #include "LiteralTestKit.h"
 #include "directives/Literal.h"
-#include "shell/LaterStages.h"
+#include "directives/DcCharConst.h"
+#include "directives/Ds.h"
+#include "directives/Literal.h"
 #include "store/CorrectScode.h"
 #include "store/MsgStore.h"
 

@@ -8,7 +8,9 @@
 #include "analysis/Comments.h"
 #include "analysis/DirectiveHooks.h"
 #include "directives/Literal.h"
-#include "shell/LaterStages.h"
+#include "directives/DcCharConst.h"
+#include "directives/Ds.h"
+#include "directives/Literal.h"
 #include "store/CorrectScode.h"
 #include "store/MsgStore.h"
 

@@ -209,37 +209,6 @@ TEST_F(DriversTest, EachRequestStopsAtTheFirstFaultyProgramAndTheSecondStartsCle
   }
 }
 
-TEST_F(DriversTest, CleanFileEndsTheRequestWithoutReportOrSummary) {
-  const std::string clean =
-      "MAIN     START\n"
-      "         CALL    SUB\n"
-      "         RET\n"
-      "         END\n"
-      "SUB      START\n"
-      "         RET\n"
-      "         END\n";
-  for (const EngineCase& c : kEngines) {
-    SCOPED_TRACE(c.mode);
-    LeaveStateBehind();
-    CorrectScodeP->ErrorKazu = 0;
-    MsgStoreP->Clear();
-    EngineDataP->FightFunc = c.mode;
-    WriteFile("clean.txt", clean);
-    TGame game;
-    plat::ConCapture cap;
-    Type("\n1\nclean\n\n123\n");
-    EXPECT_EQ(c.driver(game), 0);
-    const std::string text = cap.Text();
-    ExpectInOrder(text, {c.mode == std::string("NH") ? "There are 2 programs in it. (Assembler)\n\n"
-                                                     : "There are 2 programs found in it.\n\n",
-                         "Menu:"});
-    EXPECT_EQ(text.find("msec =(ReadFile"), std::string::npos);
-    EXPECT_EQ(text.find("to be corrected"), std::string::npos);
-    EXPECT_EQ(text.find("Error"), std::string::npos);
-    EXPECT_EQ(game.ErrorKazu, 0);
-  }
-}
-
 // A fault of the standard library inside a request (the reader stands for any step)
 // is one line; the loop shows the menu again and the program goes on to Exit.
 TEST_F(DriversTest, LibraryFaultInARequestIsOneLineAndTheMenuComesAgain) {

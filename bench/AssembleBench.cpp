@@ -1,0 +1,182 @@
+// The whole assembly of a generated source in the NWW engine: reading, the file-level
+// passes, the per-program pipeline, the reports of unused labels and programs, and the
+// link into the machine's memory. Each size runs in a child process of its own, so its
+// peak memory is its own; memory should grow no faster than the file.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Bench.h"
+#include "analysis/Between.h"
+#include "analysis/Comments.h"
+#include "analysis/PrePass.h"
+#include "analysis/StartEnd.h"
+#include "analysis/StartEndPrg.h"
+#include "image/Link.h"
+#include "machine/Comet2.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "shell/Game.h"
+#include "image/Passes.h"
+#include "shell/Pipelines.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/EngineData.h"
+
+namespace {
+
+constexpr int kPrograms = 40;
+
+// One program of about `lines` lines: every machine-instruction form, literals of each
+// kind, DC lists and DS areas; each program calls the next one.
+void WriteProgram(std::ofstream& f, int p, int lines) {
+  const std::string me = "P" + std::to_string(p);
+  const std::string next = "P" + std::to_string((p + 1) % kPrograms);
+  f << me << "      START\n";
+  static const char* const kBody[] = {
+      "         LD      GR1,D%",   "         LD      GR2,GR1",      "         ST      GR1,A%,GR2",
+      "         LAD     GR3,12,GR1",  "         ADDA    GR1,=5",       "         ADDA    GR1,GR2",
+      "         SUBA    GR1,=#00FF",  "         SUBA    GR1,GR3",      "         ADDL    GR4,D%",
+      "         ADDL    GR4,GR1",     "         SUBL    GR4,='AB'",    "         SUBL    GR4,GR2",
+      "         AND     GR5,=#0F0F",  "         AND     GR5,GR1",      "         OR      GR5,D%",
+      "         OR      GR5,GR2",     "         XOR     GR6,=-1",      "         XOR     GR6,GR6",
+      "         CPA     GR1,=10",     "         CPA     GR1,GR2",      "         CPL     GR1,D%",
+      "         CPL     GR1,GR2",     "         SLA     GR1,1",        "         SRA     GR1,1,GR2",
+      "         SLL     GR2,2",       "         SRL     GR2,2",        "L%    JMI     L%",
+      "         JNZ     L%",          "         JZE     L%,GR1",       "         JPL     L%",
+      "         JOV     L%",          "         JUMP    L%",           "         PUSH    0,GR1",
+      "         POP     GR1",         "         NOP",                  "D%    DC      'AB',#00FF,-5,12,L%",
+      "A%    DS      4",
+  };
+  constexpr int kForms = sizeof kBody / sizeof kBody[0];
+  // Whole rounds of the body, so every label a line names is defined; NOPs fill up.
+  const int body = (lines - 5) / kForms * kForms;
+  for (int i = body; i < lines - 5; ++i) f << "         NOP\n";
+  for (int i = 0; i < body; ++i) {
+    std::string l = kBody[i % kForms];
+    // Labels are unique in the file: the program and the round of the body.
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "%02d%02d", p % 100, (i / kForms) % 100);
+    for (size_t at = l.find('%'); at != std::string::npos; at = l.find('%', at)) {
+      l.replace(at, 1, tag);
+      at += 4;
+    }
+    f << l << "\n";
+  }
+  f << "         CALL    " << next << "\n";
+  f << "         RET\n";
+  f << "         DS      0\n";
+  f << "         END\n";
+}
+
+std::string WriteSource(int totalLines) {
+  char dir[] = "/tmp/plenkor-bench-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return std::string();
+  std::string name = std::string(dir) + "/asm.txt";
+  std::ofstream f(name, std::ios::binary);
+  for (int p = 0; p < kPrograms; ++p) WriteProgram(f, p, totalLines / kPrograms);
+  return name;
+}
+
+long PeakKiB() {
+  std::ifstream st("/proc/self/status");
+  std::string line;
+  while (std::getline(st, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+double NowMs() {
+  int64_t now = 0, freq = 0;
+  plat::QueryPerformanceCounter(&now);
+  plat::QueryPerformanceFrequency(&freq);
+  return freq > 0 ? static_cast<double>(now) * 1000.0 / static_cast<double>(freq) : 0.0;
+}
+
+// Milliseconds of each stage.
+struct Stages {
+  double read = 0, checks = 0, link = 0;
+};
+
+// Reading to the linked image, as FightNwW runs a request; the link's result.
+int AssembleNWW(TGame& game, const std::string& name, Stages& ms) {
+  const double t0 = NowMs();
+  TEngineData& ed = *EngineDataP;
+  TCorrectScode& cs = *CorrectScodeP;
+  ed.SetLang(1);
+  BasicDataP->SetLang(1);
+  cs.SetLang(1);
+  cs.InitNameTables();
+  ed.DetMoziCodeOfSrcFile(name);
+  ed.OpenFileUTF8toVecW(name);
+  const double t1 = NowMs();
+  ms.read = t1 - t0;
+  TabToSpaceW();
+  CopyRawToWorkTextW();
+  editNWB();
+  TabToSpaceW();
+  StartEnd10W();
+  StartEnd20W();
+  const int n = static_cast<int>(BasicDataP->vecPrgW.size());
+  for (int k = 0; k < n; ++k) {
+    StartEndNW(cs, k);
+    CutCommentNW(k);
+  }
+  IsAnySrcOutsideStartEndNW();
+  for (int k = 0; k < n; ++k) CkPrgNameNW(cs, k);
+  CkPrgNameDoubleNW();
+  CkEachPrgNW(game);
+  CkLabelInUseNW();
+  CkPrgNameInUseNW();
+  const double t2 = NowMs();
+  ms.checks = t2 - t1;
+  if (game.SumErrorKazuAll() > 0) return -1000;
+  InitComet2(*Comet2P);
+  const int r = Link31NWGM(game);
+  ms.link = NowMs() - t2;
+  return r;
+}
+
+}  // namespace
+
+void BenchAssembling() {
+  std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms):\n", kPrograms);
+  std::fflush(stdout);
+  for (int lines : {10000, 20000}) {
+    const std::string name = WriteSource(lines);
+    if (name.empty()) {
+      std::printf("  no temporary folder\n");
+      return;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+      const long before = PeakKiB();
+      TGame game;
+      Stages ms;
+      int r = 0;
+      {
+        plat::ConCapture quiet;
+        r = AssembleNWW(game, name, ms);
+      }
+      const double total = ms.read + ms.checks + ms.link;
+      const size_t read = BasicDataP->vecSrcW.size();
+      const double mb = static_cast<double>(PeakKiB() - before) / 1024.0;
+      std::printf("  %6zu lines in %.1f ms (read %.1f, checks %.1f, link %.1f), %.0f lines/s; %d words, link %s"
+                  " (errors %d, warnings %d); memory %.1f MB, %.2f MB per 1000 lines\n",
+                  read, total, ms.read, ms.checks, ms.link, total > 0 ? static_cast<double>(read) * 1000.0 / total : 0.0,
+                  BasicDataP->GetRsvMemKazu(), r == 0 ? "complete" : "stopped", game.ErrorKazu, game.WarningKazu, mb,
+                  read > 0 ? mb * 1000.0 / static_cast<double>(read) : 0.0);
+      std::fflush(stdout);
+      _exit(0);
+    }
+    int status = 0;
+    if (pid > 0) waitpid(pid, &status, 0);
+    std::remove(name.c_str());
+    std::remove(name.substr(0, name.rfind('/')).c_str());
+  }
+}

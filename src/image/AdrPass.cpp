@@ -1,0 +1,359 @@
+// The address pass of one program: two location counters (relative to START and
+// absolute in the linked image) walk the lines from START to END-1; each line gets its
+// addresses and its word records by the row of its mnemonic and word count; the literal
+// pool follows the last line. The pass runs in the pipeline and again in the link, and
+// keeps no fix-ups: the second run reads what the first one left, so forward references
+// end with their final values.
+#include "image/AdrPass.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "checks/OperandAccess.h"
+#include "image/AdrPassCalls.h"
+#include "image/AdrResolve.h"
+#include "image/Passes.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+
+namespace {
+
+// What a row of the dispatch table does with a line.
+enum class Act { kAdr2, kAdr1, kOneWord, kDC, kDS, kInOut, kRPush, kRPop, kNop, kRet, kStartOne, kStartTwo };
+
+struct Row {
+  const char* mnemonic;
+  int words;  // -1: any count
+  Act act;
+};
+
+// The rows in the order they are tried; they do not overlap.
+const Row kRows[] = {
+    {"LD", 2, Act::kAdr2},      {"LD", 1, Act::kOneWord},   {"ST", 2, Act::kAdr2},      {"LAD", 2, Act::kAdr2},
+    {"ADDA", 2, Act::kAdr2},    {"ADDA", 1, Act::kOneWord}, {"SUBA", 2, Act::kAdr2},    {"SUBA", 1, Act::kOneWord},
+    {"ADDL", 2, Act::kAdr2},    {"ADDL", 1, Act::kOneWord}, {"SUBL", 2, Act::kAdr2},    {"SUBL", 1, Act::kOneWord},
+    {"AND", 2, Act::kAdr2},     {"AND", 1, Act::kOneWord},  {"OR", 2, Act::kAdr2},      {"OR", 1, Act::kOneWord},
+    {"XOR", 2, Act::kAdr2},     {"XOR", 1, Act::kOneWord},  {"CPA", 2, Act::kAdr2},     {"CPA", 1, Act::kOneWord},
+    {"CPL", 2, Act::kAdr2},     {"CPL", 1, Act::kOneWord},  {"SLA", 2, Act::kAdr2},     {"SRA", 2, Act::kAdr2},
+    {"SLL", 2, Act::kAdr2},     {"SRL", 2, Act::kAdr2},     {"POP", 1, Act::kOneWord},  {"JMI", 2, Act::kAdr1},
+    {"JNZ", 2, Act::kAdr1},     {"JZE", 2, Act::kAdr1},     {"JUMP", 2, Act::kAdr1},    {"JPL", 2, Act::kAdr1},
+    {"JOV", 2, Act::kAdr1},     {"PUSH", 2, Act::kAdr1},    {"CALL", 2, Act::kAdr1},    {"SVC", 2, Act::kAdr1},
+    {"DC", -1, Act::kDC},       {"DS", -1, Act::kDS},       {"IN", 12, Act::kInOut},    {"OUT", 12, Act::kInOut},
+    {"RPUSH", 14, Act::kRPush}, {"RPOP", 7, Act::kRPop},    {"NOP", 1, Act::kNop},      {"RET", 1, Act::kRet},
+    {"START", 1, Act::kStartOne}, {"START", 2, Act::kStartTwo},
+};
+
+template <class Str>
+bool Is(const Str& op, const char* m) {
+  size_t i = 0;
+  for (; m[i] != '\0'; ++i) {
+    if (i >= op.size() || op[i] != static_cast<typename Str::value_type>(m[i])) return false;
+  }
+  return i == op.size();
+}
+
+template <class Str>
+const Row* RowOf(const Str& op, int words) {
+  for (const Row& r : kRows) {
+    if ((r.words < 0 || r.words == words) && Is(op, r.mnemonic)) return &r;
+  }
+  return nullptr;
+}
+
+// The members each engine's pass calls, under the names it has always called.
+template <class E>
+struct PassSvc;
+
+template <>
+struct PassSvc<EngineNWW> {
+  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NW(cs, i, k); }
+  static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandNW(cs, p, i); }
+  static void InOut(TCorrectScode& cs, int i) {
+    CkInOutAdrConstNW(cs, i, 1);
+    CkInOutAdrConstNW(cs, i, 2);
+    InOut1NW(cs, i);
+  }
+  static int Two(int i, int& r, int& a) { return SetTwoWordsNW(i, r, a); }
+  static int RPush(int i, int& r, int& a) { return SetRPushWordsNW(i, r, a); }
+  static int RPop(int i, int& r, int& a) { return SetRPopWordsNW(i, r, a); }
+};
+template <>
+struct PassSvc<EngineWP> {
+  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NWP(cs, i, k); }
+  static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandWP(cs, p, i, 2); }
+  static void InOut(TCorrectScode& cs, int i) {
+    address3_ckNWP(cs, i, 1);
+    address3_ckNWP(cs, i, 2);
+    InOut1NWP(cs, i);
+  }
+  static int Two(int i, int& r, int& a) { return SetTwoWordsNW(i, r, a); }
+  static int RPush(int i, int& r, int& a) { return SetRPushWordsNW(i, r, a); }
+  static int RPop(int i, int& r, int& a) { return SetRPopWordsNW(i, r, a); }
+};
+template <>
+struct PassSvc<EngineAP> {
+  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20AP(cs, i, k); }
+  static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandAP(cs, p, i, 2); }
+  static void InOut(TCorrectScode& cs, int i) {
+    address3_ck(cs, i, 1);
+    address3_ck(cs, i, 2);
+    InOut1(cs, i);
+  }
+  static int Two(int i, int& r, int& a) { return Set2WordsOfLineA(i, r, a); }
+  static int RPush(int i, int& r, int& a) { return SetRPushWordsNA(i, r, a); }
+  static int RPop(int i, int& r, int& a) { return SetRPopWordsNA(i, r, a); }
+};
+template <>
+struct PassSvc<EngineNA> {
+  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NA(cs, i, k); }
+  static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandNA(cs, p, i); }
+  static void InOut(TCorrectScode& cs, int i) {
+    CkInOutAdrConstNA(cs, i, 1);
+    CkInOutAdrConstNA(cs, i, 2);
+    InOut1NA(cs, i);
+  }
+  static int Two(int i, int& r, int& a) { return Set2WordsOfLineA(i, r, a); }
+  static int RPush(int i, int& r, int& a) { return SetRPushWordsNA(i, r, a); }
+  static int RPop(int i, int& r, int& a) { return SetRPopWordsNA(i, r, a); }
+};
+
+WordRec MakeWord(int value, int rel, int ab, int line, std::string text = {}) {
+  WordRec w;
+  w.Word = value & 0xFFFF;
+  w.RelAdr = rel;
+  w.AbAdr = ab;
+  w.Line = line;
+  w.Text = std::move(text);
+  return w;
+}
+
+template <class Line>
+void Place(Line& ln, int rel, int ab) {
+  ln.RelAdr = rel;
+  ln.AbAdr = ab;
+}
+
+// A line of one word: the register forms, POP, and the fixed words.
+template <class Line>
+void OneWord(Line& ln, int i, int& rel, int& ab, const char* text) {
+  Place(ln, rel, ab);
+  ln.vecWord.clear();
+  ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i, text));
+  ++rel;
+  ++ab;
+}
+
+template <class Lines>
+int TwoWords(Lines& lines, int i, int& rel, int& ab) {
+  if (i < 0 || static_cast<size_t>(i) >= lines.size()) return 0;
+  auto& ln = lines[static_cast<size_t>(i)];
+  Place(ln, rel, ab);
+  ln.vecWord.clear();
+  ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i));
+  ln.vecWord.push_back(MakeWord(ln.SecondWord, rel + 1, ab + 1, i));
+  rel += 2;
+  ab += 2;
+  return 0;
+}
+
+// ---- messages ----
+
+template <class E>
+typename E::Str Lit(const char* ascii) {
+  return typename E::Str(ascii, ascii + std::char_traits<char>::length(ascii));
+}
+
+// A mnemonic and word count that no row lists, [language]: the head before the line
+// number, the text after it, the text after the quoted opcode. Japanese adds the line
+// index and the count; WP prints it in three lines (head, opcode, count).
+#define TXW(s) ::chk::Tx{s, L##s}
+const chk::Tx kNoRow[2][3] = {
+    {TXW("エラー： "), TXW(" 行目： "), TXW(" に該当する命令がない。")},
+    {TXW("Error : line "), TXW(": "), TXW(" is not an op code defined in casl2. ")},
+};
+#undef TXW
+
+template <class E>
+void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  const int lang = cs.LangFlag != 0 ? 1 : 0;
+  const Str q = chk::Quote<E>(op);
+  const Str head = chk::Pick<Ch>(kNoRow[lang][0]) + chk::Num<Ch>(i + 1) + chk::Pick<Ch>(kNoRow[lang][1]);
+  const Str what = q + chk::Pick<Ch>(kNoRow[lang][2]);
+  const Str count = Lit<E>("word_kazu[") + chk::Num<Ch>(i) + Lit<E>("]=") + chk::Num<Ch>(words);
+  std::vector<Str> lines;
+  if (lang == 1) {
+    lines = {head + what};
+  } else if (E::id == kEngWP) {
+    lines = {head, what, count};
+  } else {
+    lines = {head + what + count};
+  }
+  for (const Str& l : lines) E::Con() << l << std::endl;
+  cs.Count(MsgKind::Error);
+  if constexpr (E::id == kEngWP) {
+    lines.push_back(Str());
+    chk::StoreRecord(kMsgError, 0, i, q, lines);
+  }
+}
+
+// More than one literal record on a line: an internal fault, not counted.
+template <class E>
+void ReportLiteralCount(int p, int i, size_t count) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  const Str first = Lit<E>("Prg. Error: vecsizeLiteConst=") + chk::Num<Ch>(static_cast<int>(count));
+  const Str expected = Lit<E>("It is expected to be 1.");
+  const Str where = Lit<E>("(PrgNr+1, line+1)=(") + chk::Num<Ch>(p + 1) + Lit<E>(", ") + chk::Num<Ch>(i + 1);
+  std::vector<Str> lines;
+  if constexpr (E::id == kEngWP) {
+    lines = {first, expected + where};
+  } else {
+    lines = {first, expected, where};
+  }
+  for (const Str& l : lines) E::Con() << l << std::endl;
+  if constexpr (E::id == kEngWP) {
+    TMsgRecW rec;
+    rec.Kind = kMsgPrgError;
+    rec.Line = i;
+    rec.PrgNr = p;
+    rec.Text[0] = lines[0];
+    rec.Text[1] = lines[1];
+    MsgStoreP->Append(rec);
+  }
+}
+
+// ---- the pass ----
+
+inline bool LineTakesLiteral(const SrcDataW& l) { return LineTakesLiteralW(l); }
+inline bool LineTakesLiteral(const SrcDataA& l) { return LineTakesLiteralA(l); }
+
+template <class E>
+void LayLiteralPool(int p, int s, int e, int& rel, int& ab) {
+  auto& lines = E::Lines();
+  for (int i = s; i < e; ++i) {
+    auto& ln = lines[static_cast<size_t>(i)];
+    if (!LineTakesLiteral(ln)) continue;
+    if (ln.vecLiteral.size() > 1) ReportLiteralCount<E>(p, i, ln.vecLiteral.size());
+    auto& item = ln.vecLiteral.front();
+    item.RelAdr = rel;
+    item.AbAdr = ab;
+    ln.SecondWord = ab & 0xFFFF;
+    // The instruction's word record names the literal too.
+    if (ln.vecWord.size() >= 2) ln.vecWord[1].Word = ln.SecondWord;
+    if (item.vecCharWord.empty()) {
+      ++rel;
+      ++ab;
+    } else {
+      for (CharWordItem& cw : item.vecCharWord) {
+        cw.AbAdr = ab;
+        ++rel;
+        ++ab;
+      }
+    }
+  }
+}
+
+template <class E>
+int AdrCk53T(TCorrectScode& cs, int p) {
+  using S = PassSvc<E>;
+  auto& lines = E::Lines();
+  auto& prgs = E::Prgs();
+  if (p < 0 || static_cast<size_t>(p) >= prgs.size()) return 0;
+  const int s = prgs[static_cast<size_t>(p)].StartLine < 0 ? 0 : prgs[static_cast<size_t>(p)].StartLine;
+  int e = prgs[static_cast<size_t>(p)].EndLine;
+  if (static_cast<size_t>(e) > lines.size()) e = static_cast<int>(lines.size());
+  int rel = 0;
+  int ab = prgs[static_cast<size_t>(p)].GetAbAdrAtStart();
+  AdrNameScope names(E::wide, p);
+
+  for (int i = s; i < e; ++i) {
+    auto& ln = lines[static_cast<size_t>(i)];
+    if (ln.OpStr.empty()) continue;
+    const typename E::Str op = ln.OpStr.str();
+    const Row* row = RowOf(op, ln.word_kazu);
+    if (row == nullptr) {
+      ReportNoRow<E>(cs, i, op, ln.word_kazu);
+      return -1;
+    }
+    switch (row->act) {
+      case Act::kAdr2:
+      case Act::kAdr1:
+        if (S::CkAdr(cs, i, row->act == Act::kAdr2 ? 2 : 1) == 0) S::Two(i, rel, ab);
+        break;
+      case Act::kOneWord: OneWord(ln, i, rel, ab, ""); break;
+      case Act::kDC:
+        Place(ln, rel, ab);
+        rel += ln.word_kazu;
+        ab += ln.word_kazu;
+        break;
+      case Act::kDS: {
+        Place(ln, rel, ab);
+        ln.vecWord.clear();
+        for (int j = 0; j < ln.word_kazu; ++j) {
+          ln.vecWord.push_back(MakeWord(0, rel, ab, i, "An operand of DS: Nr." + std::to_string(j)));
+          ++rel;
+          ++ab;
+        }
+        break;
+      }
+      case Act::kInOut: {
+        S::InOut(cs, i);
+        Place(ln, rel, ab);
+        // An expansion stopped early holds fewer records; the line keeps its twelve words.
+        for (size_t j = 0; j < 12; ++j) {
+          if (j < ln.vecWord.size()) {
+            ln.vecWord[j].RelAdr = rel;
+            ln.vecWord[j].AbAdr = ab;
+          }
+          ++rel;
+          ++ab;
+        }
+        break;
+      }
+      case Act::kRPush: S::RPush(i, rel, ab); break;
+      case Act::kRPop: S::RPop(i, rel, ab); break;
+      case Act::kNop:
+        ln.FirstWord = 0x0000;
+        OneWord(ln, i, rel, ab, "NOP");
+        break;
+      case Act::kRet:
+        ln.FirstWord = 0x8100;
+        OneWord(ln, i, rel, ab, "RET");
+        break;
+      case Act::kStartOne:
+        ln.FirstWord = 0x0000;
+        OneWord(ln, i, rel, ab, "START");
+        break;
+      case Act::kStartTwo:
+        if (S::CkStart(cs, p, i) == 0) S::Two(i, rel, ab);
+        break;
+    }
+  }
+
+  auto& prg = prgs[static_cast<size_t>(p)];
+  prg.LiteAbAdr = ab;
+  LayLiteralPool<E>(p, s, e, rel, ab);
+  prg.PrgSize = rel;
+  prg.LastAbAdr = ab - 1;
+  if (static_cast<size_t>(p) + 1 < prgs.size()) {
+    prgs[static_cast<size_t>(p) + 1].AbAdrAtStart = ab;
+  } else {
+    BasicDataP->SetRsvMemKazu(ab);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int SetTwoWordsNW(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcW, line, rel, ab); }
+int Set2WordsOfLineA(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcA, line, rel, ab); }
+
+int AdrCk53NWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg); }
+int AdrCk53NWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg); }
+int AdrCk53NACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg); }
+int AdrCk53APCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg); }

@@ -1,0 +1,80 @@
+// Resolving the address operand of a two-word instruction, and the one name lookup
+// that every place resolving a label or a program name shares (the address operands
+// here, the address constants of DC lines).
+//
+// Names are looked up in a fixed order: the names of the other programs of the file in
+// the order of their records, then the labels of the line's own program from its
+// START line up to its END line, the first match winning. The lookup is hashed and
+// built once per program and pass (an AdrNameScope held by the pass), so a file of n
+// lines is resolved in time proportional to n.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCorrectScode;
+struct SrcDataW;
+struct SrcDataA;
+struct LiteralItemW;
+struct ConstItemA;
+
+// The address-operand check of every engine but NH: operand `oprnd` (0 the whole
+// operand field, 1 to 4 the operands) of line `line`. 0 when accepted (the line's second
+// word holds the value, or the line holds its literal record); negative otherwise.
+int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd);
+int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd);
+int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd);
+int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd);
+
+// What a name resolves to.
+enum class AdrNameKind { kNone = 0, kOtherPrg = 1, kLabel = 2 };
+struct AdrNameHit {
+  AdrNameKind kind = AdrNameKind::kNone;
+  int index = -1;    // the program index (kOtherPrg) or the labelled line (kLabel)
+  int address = 0;   // that program's start, or the absolute address of the labelled line
+};
+
+// Looks `name` up for a line of program `prg`: other programs first, then the labels
+// of the program. Marks nothing; the caller sets the referenced and called flags it
+// needs. A program index outside the file finds nothing.
+AdrNameHit FindAdrNameW(int prg, std::wstring_view name);
+AdrNameHit FindAdrNameA(int prg, std::string_view name);
+// The label half alone (the first labelled line of the program's lines that carries
+// `name`), for callers that do not look at program names.
+AdrNameHit FindLabelW(int prg, std::wstring_view name);
+AdrNameHit FindLabelA(int prg, std::string_view name);
+
+// Holds the hashed lookup of one program for the time of one pass over it. Without a
+// scope alive for that program each lookup builds its own (correct, but linear per
+// call), so passes that resolve many names open one at their start. Labels and
+// program names must not change while a scope is alive.
+class AdrNameScope {
+ public:
+  AdrNameScope(bool wide, int prg);
+  ~AdrNameScope();
+  AdrNameScope(const AdrNameScope&) = delete;
+  AdrNameScope& operator=(const AdrNameScope&) = delete;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The literal pool's one rule, used alike by the address pass that lays it, the memory
+// image that fills it and the address-to-line map: the lines of the program from START
+// to END-1 with a non-empty opcode, a word count other than 0 and at least one literal
+// record take part in line order; only the first record of a line is laid; a record
+// without character words is one word (its value), one with m character words is m
+// words (their codes). `f(line, abAdr, value)` is called for every literal word of
+// program `prg` in address order, with the address the last address pass gave it and
+// its value reduced to 16 bits.
+template <class F>
+void ForEachLiteralWordW(int prg, F&& f);
+template <class F>
+void ForEachLiteralWordA(int prg, F&& f);
+
+// The lines of the pool and the first record of each, for the layouts above.
+bool LineTakesLiteralW(const SrcDataW& line);
+bool LineTakesLiteralA(const SrcDataA& line);
+
+#include "image/AdrResolveLiteral.h"

@@ -1,0 +1,531 @@
+// The address operand of a two-word instruction: a register name (left alone), a
+// label or another program's name, "#" and four hexadecimal digits, a decimal number,
+// or a literal. Every fault is printed at once and counted; an accepted operand leaves
+// its 16-bit value in the line's second word, or its literal record on the line for
+// the literal pool of the address pass.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/ZenKaku.h"
+#include "checks/OperandAccess.h"
+#include "image/AdrPassCalls.h"
+#include "image/AdrResolve.h"
+#include "image/LiteralWords.h"
+#include "platform/Numbers.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using chk::Tx;
+
+// One message: up to nine printed lines (a "\n" inside a line is part of its text).
+// {Q} the quoted operand, {N} the line number, {K} a count, {S} "s" unless {K} is 1.
+struct MsgText {
+  Tx line[9];
+};
+
+enum Msg {
+  kNotAlNum,     // a name holds a character outside A-Z, 0-9
+  kSmallName,    // a name holds a small letter
+  kTooLong,      // a name longer than 8 characters
+  kOuterPrg,     // a name of another program (warning)
+  kUndefined,    // a name that is neither label nor program name
+  kNotHex,       // "#" and a character outside 0-9, A-F
+  kHexNone,      // "#" alone
+  kHexShort,     // one to three digits
+  kHexLong,      // more than four digits
+  kNotDec,       // a decimal number with a non-digit
+  kDecRange,     // a decimal number outside -32768..65535 (note)
+  kNotSigned,    // a signed decimal number with a non-digit
+  kSignedRange,  // a signed decimal number out of range (note)
+  kSmallOther,   // an operand of no known form holds a small letter
+  kMsgCount
+};
+
+// How each message counts: the kind and how many.
+struct MsgCount {
+  MsgKind kind;
+  int times;
+  int recordKind;  // WP's message record
+};
+const MsgCount kCount[kMsgCount] = {
+    {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Warning, 1, 200},
+    {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100},
+    {MsgKind::Error, 2, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Note, 1, 500},  {MsgKind::Error, 1, 100},
+    {MsgKind::Note, 1, 500},  {MsgKind::Error, 0, 100},
+};
+
+#define TX(s) ::chk::Tx{s, L##s}
+
+// [message][language] of NaW/NWW; NA and AP print the same on the narrow stream, but for
+// the few texts of kNarrowOwn.
+const MsgText kRef[kMsgCount][2] = {
+    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
+     {TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "
+         "There is a non-alphanumeric character in the constant. ")}},
+    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
+     {TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+         "A small letter is not allowed in casl2. ")}},
+    {{TX("エラー： {N} 行目： : {Q}: アドレス定数は８文字以内の制限がある。 {K} 文字ある。 ")},
+     {TX("Error : line {N}: {Q}: An address constant must be 1 to 8 characters in length. "
+         "There are {K} characters in it. ")}},
+    {{TX("警告： {N} 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
+         "これはあなたの意図ですか？")},
+     {TX("Warning : line {N}: The address constant is a name of the outside program. "
+         "The comet2 might be out of control. Is this your intention? ")}},
+    {{TX("エラー： {N} 行目： アドレス定数 {Q} と一致するラベル又はプログラム名"
+         "（START アセンブラ命令の左にあるラベル）が存在しない。")},
+     {TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is. "
+         "None of them is identical with {Q}. ")}},
+    {{TX("エラー： {N} 行目： {Q}:  16進数字に0-9又はA-F以外の文字がある。 ")},
+     {TX("Error : line {N}: {Q} A hexadecimal number is written in 0-9 and A-F. ")}},
+    {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}},
+    {{TX("エラー： {N} 行目： : {Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n{K} 桁しかない。")},
+     {TX("Error : line {N}: {Q} A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only {K} digit{S}. ")}},
+    {{TX("エラー： {N} 行目： : {Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁ある。")},
+     {TX("Error : line {N}: {Q} A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only {K} digits. ")}},
+    {{TX("エラー： {N} 行目： : {Q}: １０進数の中に数字以外の文字がある。")},
+     {TX("Error : line {N}: {Q}: There is a non-numerical character in the decimal number. ")}},
+    {{TX("注意： {N} 行目： 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+         "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
+         "10 進数の記述が -32768 から 32767 のとき、"
+         "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。 \n"
+         "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  ")},
+     {TX("Note : line {N}: The decimal number is out of range. \n"
+         "The range of a decimal number is from zerp to 65535.\n"
+         "When a decimal number exceeds the range, its lower 16-bits is\n"
+         "saved in a memory. (Spec. of CASL2 2.3 (4)) \n"
+         "When a decimal number is between -32768 and 32767 \n"
+         "it is saved in a memory as a binary data in 16 digits. \n"
+         "The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
+    {{TX("エラー： {N} 行目： : {Q}: １０進数の中に数字以外の文字がある。")},
+     {TX("Error : line {N}: {Q}: There is a non-numerical character in the decimal number. ")}},
+    {{TX("注意： {N} 行目： : 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+         "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  "),
+      TX("10 進数の記述が -32768 から 32767 のとき、\n"
+         "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。\n"
+         "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）")},
+     {TX("Note : line {N}: The decimal number is out of range. \n"
+         "The range of a decimal number is between zero and 65535. \n"
+         "When a decimal number exceeds the range, its lower 16-bits is \n"
+         "saved in a memory. (Spec. of 1.2, note 2) \n"
+         "A decimal number between -32768 and 32767 \n"
+         "is saved in a memory as a binary data in 16 digits. \n"
+         "The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
+    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
+     {TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+         "A small letter is not allowed to be used in CASL2. ")}},
+};
+
+// The texts in which NA and AP differ from the wide engines. [language][NA, AP]
+struct NarrowOwn {
+  Msg msg;
+  int lang;
+  MsgText text[2];
+};
+const NarrowOwn kNarrowOwn[] = {
+    {kNotAlNum, 0,
+     {{{TX("エラー： {Q}{N} 行目： アドレス定数に英大文字と数字以外の文字がある。")}},
+      {{TX("エラー： {Q}{N} 行目： アドレス定数に英大文字と数字以外の文字がある。")}}}},
+    {kNotAlNum, 1,
+     {{{TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "),
+        TX("There is a non alphanumeric character in the constant. ")}},
+      {{TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "
+           "There is a non alphanumeric character in the constant. ")}}}},
+    {kSmallName, 1,
+     {{{TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+           "A small letter is not allowed to use in CASL2. ")}},
+      {{TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+           "A small letter is not allowed to be used in CASL2. ")}}}},
+    {kUndefined, 1,
+     {{{TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is."
+           "None of them is identical with {Q}. ")}},
+      {{TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is. "
+           "There is not any identical label with {Q}. ")}}}},
+};
+
+// WP prints and stores its messages line by line. [message][language]
+const MsgText kWP[kMsgCount][2] = {
+    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
+     {TX("Error : {Q}line {N}: "), TX("An address constant should be written in capital alphanumeric letters. "),
+      TX("There is a non-alphanumeric character in the constant. ")}},
+    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。"), TX("CASL2 では小文字は使えない。")},
+     {TX("Error : {Q}line {N}: "), TX("There is a small letter in the address constant. "),
+      TX("A small letter is not allowed in casl2. ")}},
+    {{TX("エラー： {N} 行目： : "), TX("{Q}: "), TX("アドレス定数は８文字以内の制限がある。 {K} 文字ある。 ")},
+     {TX("Error : line {N}: "), TX("{Q}: An address constant must be 1 to 8 characters in length. "),
+      TX("There are {K} characters in it. ")}},
+    {{TX("警告： {N} 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
+         "これはあなたの意図ですか？")},
+     {TX("Warning : line {N}: The address constant is a name of the outside program. "),
+      TX("The comet2 might be out of control. Is this your intention? ")}},
+    {{TX("エラー： {N} 行目： "),
+      TX("アドレス定数 {Q} と一致するラベル又はプログラム名（START アセンブラ命令の左にあるラベル）が存在しない。")},
+     {TX("Error : line {N}: {Q} "), TX("Undefined address constant.  "),
+      TX("Neither label nor program name it is. ")}},
+    {{TX("エラー： {N} 行目： "), TX("{Q}:  16進数字に0-9又はA-F以外の文字がある。 ")},
+     {TX("Error : line {N}: {Q}"), TX("A hexadecimal number is written in 0-9 and A-F. "),
+      TX("Hexadecimal notation uses 0 through 9 and A through F.")}},
+    {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}},
+    {{TX("エラー： {N} 行目： : "), TX("{Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁しかない。")},
+     {TX("Error : line {N}: "),
+      TX("{Q}: A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only {K} digit{S}. ")}},
+    {{TX("エラー： {N} 行目： : {Q}: "), TX(" １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁ある。")},
+     {TX("Error : line {N}: {Q} "), TX("A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is {K} digits. ")}},
+    {{TX("エラー： {N} 行目： : {Q}: "), TX("１０進数の中に数字以外の文字がある。")},
+     {TX("Error : line {N}: {Q}: "), TX("There is a nono-numerical character in the decimal number. ")}},
+    {{TX("注意： {N} 行目： "), TX("10 進数の記述が 0 から 65535 までの範囲外にある。"),
+      TX("その下位 16 ビットが格納される。(仕様 １・２、 注の２)  "), TX("10 進数の記述が -32768 から 32767 のとき、"),
+      TX("16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納する。 "),
+      TX("その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  ")},
+     {TX("Note : line {N}: "), TX("The decimal number is out of range. "),
+      TX("The range of a decimal number is from zerp to 65535."),
+      TX("When a decimal number exceeds the range, its lower 16-bits is"),
+      TX(" saved in a memory. (Spec.of CASL2 2.3 (4)) "), TX("When a decimal number is between -32768 and 32767 "),
+      TX("it is saved in a memory as a binary data in 16 digits. "),
+      TX("The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
+    {{TX("エラー： {N} 行目： : "), TX("{Q}: "), TX("１０進数の中に数字以外の文字がある。")},
+     {TX("Error : line {N}: "), TX("{Q}: "), TX("There is a non-numerical character in the decimal number. ")}},
+    {},  // kSignedRange: the lines of kDecRange
+    {{TX("エラー： {Q}{N} 行目： "), TX("アドレス定数の中に小文字がある。 "), TX("CASL2 では小文字は使えない。")},
+     {TX("Error : {Q}line {N}: "), TX("There is a small letter in the address constant. "),
+      TX("A small letter is not allowed to be used in CASL2. ")}},
+};
+
+#undef TX
+
+template <class E>
+const MsgText& TextOf(Msg m, int lang) {
+  if constexpr (E::id == kEngWP) {
+    return kWP[m == kSignedRange ? kDecRange : m][lang];
+  } else {
+    if constexpr (E::id == kEngNA || E::id == kEngAP) {
+      for (const NarrowOwn& o : kNarrowOwn) {
+        if (o.msg == m && o.lang == lang) return o.text[E::id == kEngNA ? 0 : 1];
+      }
+    }
+    return kRef[m][lang];
+  }
+}
+
+template <class Ch>
+std::basic_string<Ch> Expand(const Ch* fmt, const std::basic_string<Ch>& q, int n, int k) {
+  std::basic_string<Ch> out;
+  for (const Ch* p = fmt; *p != Ch(); ++p) {
+    if (*p == Ch('{') && p[1] != Ch() && p[2] == Ch('}')) {
+      switch (static_cast<char>(p[1])) {
+        case 'Q': out += q; p += 2; continue;
+        case 'N': out += chk::Num<Ch>(n); p += 2; continue;
+        case 'K': out += chk::Num<Ch>(k); p += 2; continue;
+        case 'S': if (k != 1) out += Ch('s'); p += 2; continue;
+        default: break;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+// Prints the message line by line, counts it, and for WP stores it.
+template <class E>
+void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k = 0) {
+  const int lang = cs.LangFlag != 0 ? 1 : 0;
+  const MsgText& t = TextOf<E>(m, lang);
+  std::vector<std::wstring> stored;
+  for (const Tx& l : t.line) {
+    if (l.a == nullptr) break;
+    auto s = Expand(chk::Pick<typename E::Char>(l), q, line + 1, k);
+    E::Con() << s << std::endl;
+    if constexpr (E::id == kEngWP) stored.push_back(s);
+  }
+  for (int i = 0; i < kCount[m].times; ++i) cs.Count(kCount[m].kind);
+  if constexpr (E::id == kEngWP) {
+    // The "#" alone message names no line.
+    chk::StoreRecord(kCount[m].recordKind, -1, m == kHexNone ? 0 : line, q, stored);
+  }
+}
+
+template <class Ch>
+bool IsDigit(Ch c) {
+  return c >= Ch('0') && c <= Ch('9');
+}
+template <class Ch>
+bool IsCap(Ch c) {
+  return c >= Ch('A') && c <= Ch('Z');
+}
+template <class S>
+bool HasSmall(const S& s) {
+  using Ch = typename S::value_type;
+  for (Ch c : s) {
+    if (c >= Ch('a') && c <= Ch('z')) return true;
+  }
+  return false;
+}
+template <class S>
+bool AllDigits(const S& s, size_t from) {
+  for (size_t i = from; i < s.size(); ++i) {
+    if (!IsDigit(s[i])) return false;
+  }
+  return true;
+}
+
+// The per-engine services, each under the name its engine has always called.
+template <class E>
+struct Svc;
+
+template <class E>
+struct WideSvc {
+  using Str = std::wstring;
+  static int PrgOf(int line) { return GetPrgIndexW(line); }
+  static AdrNameHit Find(int prg, const Str& s) { return FindAdrNameW(prg, s); }
+  static bool NotAlNum(const Str& s) { return CkMoziAlNumCapW(s) > 0; }
+  static void DetNonAdr(TCorrectScode& cs, const Str& s, int line) {
+    size_t pos = 0;
+    DetNonAdrConstMoziPosAW(cs, s, line, pos);
+  }
+  static int CkHex(TCorrectScode& cs, const Str& s, int line, int k) { return CkHexConstG(cs, s, line, k); }
+  static int Hex(TCorrectScode& cs, const Str& s, int line, int k) { return HexStrToIntG(cs, s, line, k); }
+  static int CkDec(TCorrectScode& cs, const Str& s, int line, int k) { return CkDecConstG(cs, s, line, k); }
+  static int Dec(TCorrectScode& cs, const Str& s, int line, int k) { return DecStrToIntG(cs, s, line, k); }
+  static int32_t ToLong(const Str& s) {
+    size_t end = 0;
+    return plat::WcsToL32(s, &end, 10);
+  }
+  static int CharLiteral(int line, const Str& s) { return SetLiteCharConstMryInNWBD(line, s); }
+  static void SpaceCheck(TCorrectScode& cs, const Str& s, int line) { ZenKakuSpaceAnalyst(cs, s.c_str(), line); }
+  static constexpr const char* kHexKind = "LiteHexConst";
+  static constexpr const char* kDecKind = "LiteDecConst";
+  static constexpr const char* kSignedKind = "LiteDecConst";
+};
+
+template <>
+struct Svc<EngineNWW> : WideSvc<EngineNWW> {
+  static void MoziCheck(TCorrectScode& cs, const Str& s, int line) {
+    ZenKakuMoziAnalyst(cs, s.c_str(), line, L"CkAdrConst20NW");
+  }
+  static bool NotHex(const Str& s) { return CkMoziHexW(s) > 0; }
+  static void DecSpaceCheck(TCorrectScode& cs, const Str& s, int line) {
+    ZenKakuSpaceAnalystNW(cs, s, static_cast<unsigned>(line));
+  }
+};
+template <>
+struct Svc<EngineWP> : WideSvc<EngineWP> {
+  static void MoziCheck(TCorrectScode& cs, const Str& s, int line) {
+    ZenKakuMoziAnalyst(cs, s.c_str(), line, L"CkAdrConst20NWP");
+  }
+  static bool NotHex(const Str& s) { return CkMozi20WCS(s.c_str()) == 1; }
+  static void DecSpaceCheck(TCorrectScode& cs, const Str& s, int line) { CkZenSpaceOfCopyW(cs, s, line); }
+};
+
+template <class E>
+struct NarrowSvc {
+  using Str = std::string;
+  static int PrgOf(int line) { return GetPrgIndexA(line); }
+  static AdrNameHit Find(int prg, const Str& s) { return FindAdrNameA(prg, s); }
+  static bool NotAlNum(const Str& s) { return FindNonAlNumCapA(s) > 0; }
+  static bool NotHex(const Str& s) { return CkMozi10NA(s) > 0; }
+  static void MoziCheck(TCorrectScode& cs, const Str& s, int line) {
+    AnalystZenKMoziA(cs, s.c_str(), static_cast<unsigned>(line),
+                     E::id == kEngNA ? "CkAdrConst20NA" : "CkAdrConst20AP");
+  }
+  static void DetNonAdr(TCorrectScode& cs, const Str& s, int) {
+    size_t pos = 0;
+    DetNonAdrConstMoziPosAW(cs, s, pos);
+  }
+  static int CkHex(TCorrectScode& cs, const Str& s, int line, int k) { return CkHexConstGA(cs, s, line, k); }
+  static int Hex(TCorrectScode& cs, const Str& s, int line, int k) { return HexStrToIntGA(cs, s, line, k); }
+  static int CkDec(TCorrectScode& cs, const Str& s, int line, int k) { return CkDecConstGA(cs, s, line, k); }
+  static int Dec(TCorrectScode& cs, const Str& s, int line, int k) { return DecStrToIntGA(cs, s, line, k); }
+  static int32_t ToLong(const Str& s) {
+    size_t end = 0;
+    return plat::StrToL32(s, &end, 10);
+  }
+  static int CharLiteral(int line, const Str& s) { return SetLiteCharConstMryInNABD(line, s); }
+  static void SpaceCheck(TCorrectScode& cs, const Str& s, int line) { ZenKakuSpaceAnalyst(cs, s.c_str(), line); }
+  static void DecSpaceCheck(TCorrectScode& cs, const Str& s, int line) {
+    AnalystZenKSpace20NA(cs, s, static_cast<unsigned>(line));
+  }
+  static constexpr const char* kHexKind = "Hex LiteralConst";
+  static constexpr const char* kDecKind = "Dec LiteralDecConst";
+  static constexpr const char* kSignedKind = "Dec LiteralConst";
+};
+template <>
+struct Svc<EngineNA> : NarrowSvc<EngineNA> {};
+template <>
+struct Svc<EngineAP> : NarrowSvc<EngineAP> {};
+
+// The line's second word, and the second of its word records when it has them. The
+// narrow engines name what the constant was in that record.
+template <class E>
+void SetSecondWord(typename E::Line* ln, int value, const char* narrowText = nullptr) {
+  if (ln == nullptr) return;
+  ln->SecondWord = value & 0xFFFF;
+  if (ln->vecWord.size() >= 2) {
+    ln->vecWord[1].Word = ln->SecondWord;
+    if (!E::wide && narrowText != nullptr) ln->vecWord[1].Text = narrowText;
+  }
+}
+
+// A hexadecimal or decimal literal: one word, laid later by the literal pool. A second
+// run of the pass keeps the address the first run gave it.
+template <class E>
+void RecordLiteral(typename E::Line* ln, const typename E::Str& whole, int value, const char* kind) {
+  if (ln == nullptr) return;
+  typename decltype(ln->vecLiteral)::value_type item;
+  item.Text = whole;
+  item.WordKazu = 1;
+  item.Value = value;
+  if (!ln->vecLiteral.empty()) {
+    item.RelAdr = ln->vecLiteral.front().RelAdr;
+    item.AbAdr = ln->vecLiteral.front().AbAdr;
+  }
+  if constexpr (E::wide) {
+    item.KindStr = kind;
+  } else {
+    item.DataTypeStrFlag = kind;
+  }
+  ln->vecLiteral.clear();
+  ln->vecLiteral.push_back(item);
+  ln->SecondWord = item.AbAdr & 0xFFFF;
+}
+
+// A decimal number from `from` on (an unsigned one from 0, a signed one from its sign):
+// its low 16 bits, with a note when it lies outside -32768..65535.
+template <class E>
+void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, const typename E::Str& t, int line, Msg note) {
+  const int32_t v = Svc<E>::ToLong(t);
+  if (static_cast<uint32_t>(v) + 32768u > 98303u) Report<E>(cs, note, line, chk::Quote<E>(t));
+  SetSecondWord<E>(ln, v, "Dec AdrConst");
+}
+
+template <class E>
+int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
+  using Ch = typename E::Char;
+  using Str = typename E::Str;
+  using S = Svc<E>;
+  using Acc = chk::Acc<E>;
+
+  const Str t = Acc::Get(line, oprnd);
+  typename E::Line* ln = Acc::HasLine(line) ? &Acc::Ln(line) : nullptr;
+  const Ch c = chk::At(t, 0);
+  const Ch c1 = chk::At(t, 1);
+  const Str q = chk::Quote<E>(t);
+
+  // GR0 to GR7: the register forms were made by the operand checks.
+  if (chk::BeginsGR(t, '0', '7') && (t.size() == 3 || chk::IsBlankOrTab(t[3]))) return 0;
+
+  if (IsCap(c)) {
+    if (S::NotAlNum(t)) {
+      Report<E>(cs, kNotAlNum, line, q);
+      S::MoziCheck(cs, t, line);
+    }
+    if (HasSmall(t)) Report<E>(cs, kSmallName, line, q);
+    if (t.size() > 8) {
+      Report<E>(cs, kTooLong, line, q, static_cast<int>(t.size()));
+      return -7;
+    }
+    const AdrNameHit hit = S::Find(S::PrgOf(line), t);
+    if (hit.kind == AdrNameKind::kOtherPrg) {
+      SetSecondWord<E>(ln, hit.address);
+      if (ln != nullptr) ln->LabelInUse = true;
+      E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
+      const Str op = Acc::Opcode(line);
+      if (op != Str{Ch('C'), Ch('A'), Ch('L'), Ch('L')} && op != Str{Ch('L'), Ch('A'), Ch('D')}) {
+        Report<E>(cs, kOuterPrg, line, q);
+      }
+      return 0;
+    }
+    if (hit.kind == AdrNameKind::kLabel) {
+      SetSecondWord<E>(ln, hit.address);
+      E::Lines()[static_cast<size_t>(hit.index)].LabelInUse = true;
+      return 0;
+    }
+    Report<E>(cs, kUndefined, line, q);
+    S::SpaceCheck(cs, t, line);
+    return -8;
+  }
+
+  if (c == Ch('#')) {
+    if (S::NotHex(t)) Report<E>(cs, kNotHex, line, q);
+    const int d = static_cast<int>(t.size()) - 1;
+    if (d == 0) {
+      Report<E>(cs, kHexNone, line, q);
+      return -2;
+    }
+    if (d < 4) {
+      Report<E>(cs, kHexShort, line, q, d);
+      return -9;
+    }
+    if (d > 4) Report<E>(cs, kHexLong, line, q, d);
+    SetSecondWord<E>(ln, S::Hex(cs, t, line, oprnd), "Hex AdrConst");
+    return 0;
+  }
+
+  if (IsDigit(c)) {
+    if (!AllDigits(t, 1)) {
+      Report<E>(cs, kNotDec, line, q);
+      S::DecSpaceCheck(cs, t, line);
+      return -4;
+    }
+    TakeDecimal<E>(cs, ln, t, line, kDecRange);
+    return 0;
+  }
+
+  if ((c == Ch('+') || c == Ch('-')) && IsDigit(c1)) {
+    if (!AllDigits(t, 2)) {
+      Report<E>(cs, kNotSigned, line, q);
+      return -1;
+    }
+    TakeDecimal<E>(cs, ln, t, line, kSignedRange);
+    return 0;
+  }
+
+  if (c == Ch('=')) {
+    const Str rest = t.substr(1);
+    const Ch c2 = chk::At(t, 2);
+    if (c1 == Ch('#')) {
+      if (S::CkHex(cs, rest, line, oprnd) < 0) {
+        cs.Count(MsgKind::Error);
+        return -1;
+      }
+      RecordLiteral<E>(ln, t, S::Hex(cs, rest, line, oprnd), S::kHexKind);
+      return 0;
+    }
+    const bool digit = IsDigit(c1);
+    if (digit || ((c1 == Ch('+') || c1 == Ch('-')) && IsDigit(c2))) {
+      if (S::CkDec(cs, rest, line, oprnd) < 0) {
+        cs.Count(MsgKind::Error);
+        return -1;
+      }
+      RecordLiteral<E>(ln, t, S::Dec(cs, rest, line, oprnd), digit ? S::kDecKind : S::kSignedKind);
+      return 0;
+    }
+    if (c1 == Ch('\'')) {
+      if (S::CharLiteral(line, rest) == 0 && ln != nullptr && !ln->vecLiteral.empty()) {
+        ln->SecondWord = ln->vecLiteral.front().AbAdr & 0xFFFF;
+      }
+      return 0;
+    }
+  }
+
+  // No form this check knows.
+  S::DetNonAdr(cs, t, line);
+  if (HasSmall(t)) Report<E>(cs, kSmallOther, line, q);
+  cs.Count(MsgKind::Error);
+  return -5;
+}
+
+}  // namespace
+
+int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineNWW>(cs, line, oprnd); }
+int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineWP>(cs, line, oprnd); }
+int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineNA>(cs, line, oprnd); }
+int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineAP>(cs, line, oprnd); }

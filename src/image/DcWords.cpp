@@ -1,0 +1,427 @@
+// The words of the DC constants of one program. The pipelines run it before the
+// address pass and the links run it again, so every run starts each DC line afresh:
+// its words, its word count and (wide lines) the operand text the dumps show.
+//
+// One walk serves the wide engines (NaW, NWW, WP: reported and stored faults, a word
+// record per word) and the narrow ones (AP, NA: a silent -1 at the first constant of
+// no kind, one-line reports, word records for characters only).
+#include "image/DcWords.h"
+
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "image/AdrResolve.h"
+#include "image/DcWordsCore.h"
+#include "image/DcWordsCount.h"
+#include "platform/Console.h"
+#include "platform/Numbers.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/MsgStore.h"
+
+namespace {
+
+using dcw::Kind;
+
+// ---- texts: [language], 0 Japanese, 1 English ----
+
+// Empty character constant (wide). Line 0 is the line head; the constant number
+// stands before line 2 (Japanese) or inside it (English).
+const wchar_t* const kZeroCharJa[4] = {
+    L"0 == count_mozi",
+    L"の文字列定数: サイズがゼロである。",
+    L"文字列定数は文字数は1以上でなければならない。",
+    L"文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ",
+};
+const wchar_t* const kZeroCharEn[4] = {
+    L"Character Const: 0 == count_mozi",
+    L": The size of the constant is zero, that is, the character constant is empty. ",
+    L"One or more characters must be contained in a character constant. ",
+    L"This instruction allocates a continuous area for the number of characters(> 0) in the character "
+    L"string.(Spec. of CASL2  2.3 (4) Character Constant）",
+};
+
+// No label carries the address constant.
+const char* const kNoLabelJa[2] = {"アドレス定数 ", " と一致する ラベル が存在しない。"};
+const char* const kNoLabelEn[3] = {" is not an address constant. ", "There does not exist any label which is ",
+                                   "identical with "};
+// The narrow engines end the English line without naming the constant again.
+const char* const kNoLabelEnTailA = "identical with the address constant. ";
+
+// A decimal constant outside -32768..32767.
+const char* const kDecRangeJa[3] = {"十進定数 ", " が -32768 から 32767 までの範囲にないので、",
+                                    "その下位１６ビットが格納される。（仕様2・3（４））  "};
+const char* const kDecRangeEn[3] = {"The decimal number constant is out of range. ",
+                                    "It should be between -32768 and 32767. ",
+                                    "So its lower 16-bits are saved in a memory. "};
+const char* const kDecRangeEnSpec = "(Spec. 2.3 (4)) ";
+
+template <class Ch>
+std::basic_string<Ch> Widen(const char* s) {
+  if constexpr (sizeof(Ch) == 1) {
+    return s;
+  } else {
+    return MbStrToWStr(s);
+  }
+}
+
+// Prints every non-empty line of a record on the wide console, stores the record.
+void EmitW(TMsgRecW& rec, int lines) {
+  for (int i = 0; i < lines; ++i) plat::ConW() << rec.Text[i] << std::endl;
+  MsgStoreP->Append(rec);
+}
+
+TMsgRecW NewRec(int kind, int line) {
+  TMsgRecW rec;
+  rec.Kind = kind;
+  rec.Line = line;
+  return rec;
+}
+
+// The constant `k` of line `line`, or null.
+template <class E>
+auto* ItemAt(int line, int k) {
+  auto* ln = dcw::LineAt<E>(line);
+  using Item = std::remove_reference_t<decltype(ln->vecOprndAtDC[0])>;
+  if (ln == nullptr || k < 0 || static_cast<size_t>(k) >= ln->vecOprndAtDC.size()) return static_cast<Item*>(nullptr);
+  return &ln->vecOprndAtDC[static_cast<size_t>(k)];
+}
+
+// Appends a word record at the next address of the line.
+template <class Line>
+void AddWordRec(Line& ln, int line, int value, const char* text) {
+  WordRec w;
+  const int k = static_cast<int>(ln.vecWord.size());
+  w.Word = value;
+  w.RelAdr = ln.RelAdr + k;
+  w.AbAdr = ln.AbAdr + k;
+  w.Line = line;
+  w.Text = text;
+  ln.vecWord.push_back(w);
+}
+
+// ---- the kinds ----
+
+template <class E>
+int HexT(int line, int k) {
+  auto* ln = dcw::LineAt<E>(line);
+  auto* item = ItemAt<E>(line, k);
+  if (item == nullptr) return 0;
+  using Ch = typename E::Char;
+  const std::basic_string<Ch> t = item->Text;
+  unsigned v = 0;
+  for (size_t i = 1; i < t.size(); ++i) {
+    const Ch c = t[i];
+    unsigned d;
+    if (c >= Ch('0') && c <= Ch('9')) {
+      d = static_cast<unsigned>(c - Ch('0'));
+    } else if (c >= Ch('A') && c <= Ch('F')) {
+      d = static_cast<unsigned>(c - Ch('A')) + 10;
+    } else if (c >= Ch('a') && c <= Ch('f')) {
+      d = static_cast<unsigned>(c - Ch('a')) + 10;
+    } else {
+      break;
+    }
+    v = ((v << 4) | d) & 0xFFFFu;
+  }
+  item->WordKazu = 1;
+  item->Value = static_cast<int>(v);
+  item->DataTypeStrFlag = DCW_TX("Hex");
+  ln->word_kazu += 1;
+  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
+  return 0;
+}
+
+template <class E>
+void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
+  using Ch = typename E::Char;
+  const int en = dcw::LangIx(cs);
+  const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Note, line);
+  const std::basic_string<Ch> c = dcw::Num<Ch>(k + 1);
+  std::basic_string<Ch> lines[4];
+  int n;
+  if (en == 0) {
+    lines[0] = head + c + Widen<Ch>(" 番目の定数： ");
+    lines[1] = Widen<Ch>(kDecRangeJa[0]) + dcw::Num<Ch>(v) + Widen<Ch>(kDecRangeJa[1]) + Widen<Ch>(kDecRangeJa[2]);
+    n = 2;
+  } else {
+    lines[0] = head + Widen<Ch>(" Constant Nr=") + c + Widen<Ch>(": ") + dcw::Num<Ch>(v) + Widen<Ch>(" ");
+    lines[1] = Widen<Ch>(kDecRangeEn[0]);
+    lines[2] = Widen<Ch>(kDecRangeEn[1]);
+    lines[3] = Widen<Ch>(kDecRangeEn[2]) + Widen<Ch>(kDecRangeEnSpec);
+    n = 4;
+  }
+  cs.Count(MsgKind::Note);
+  if constexpr (E::wide) {
+    TMsgRecW rec = NewRec(kMsgNote, line);
+    rec.Head = MsgStoreP->Head(3, en);
+    rec.ConstIndex = k;
+    for (int i = 0; i < n; ++i) rec.Text[i] = lines[i];
+    EmitW(rec, n);
+  } else {
+    // One line on the narrow console, the English note's last sentence split in two.
+    auto& con = plat::ConA();
+    if (en == 0) {
+      con << lines[0] << lines[1] << std::endl;
+    } else {
+      con << lines[0] << kDecRangeEn[0] << kDecRangeEn[1] << kDecRangeEn[2] << kDecRangeEnSpec << std::endl;
+    }
+  }
+}
+
+template <class E>
+int DecT(TCorrectScode& cs, int line, int k) {
+  auto* ln = dcw::LineAt<E>(line);
+  auto* item = ItemAt<E>(line, k);
+  if (item == nullptr) return 0;
+  size_t end = 0;
+  long long v;
+  if constexpr (E::wide) {
+    v = plat::WcsToL32(item->Text, &end, 10);
+  } else {
+    v = plat::StrToL32(item->Text, &end, 10);
+  }
+  if (v < -32768 || v > 32767) ReportDecRange<E>(cs, line, k, v);
+  using Ch = typename E::Char;
+  item->WordKazu = 1;
+  item->Value = dcw::Word16(v);
+  item->DataTypeStrFlag = DCW_TX("Dec");
+  ln->word_kazu += 1;
+  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
+  return 0;
+}
+
+template <class E>
+void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
+  using Ch = typename E::Char;
+  const int en = dcw::LangIx(cs);
+  const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Error, line);
+  cs.Count(MsgKind::Error);
+  if constexpr (E::wide) {
+    TMsgRecW rec = NewRec(kMsgError, line);
+    rec.Head = MsgStoreP->Head(0, en);
+    rec.Subject = QuoteW(t);
+    if (en == 0) {
+      rec.Text[0] = head + L": ";
+      rec.Text[1] = Widen<Ch>(kNoLabelJa[0]) + t + Widen<Ch>(kNoLabelJa[1]);
+    } else {
+      rec.Text[0] = head + t + Widen<Ch>(kNoLabelEn[0]);
+      rec.Text[1] = Widen<Ch>(kNoLabelEn[1]) + Widen<Ch>(kNoLabelEn[2]) + t + L". ";
+    }
+    EmitW(rec, 2);
+  } else {
+    auto& con = plat::ConA();
+    if (en == 0) {
+      con << head << ": " << kNoLabelJa[0] << t << kNoLabelJa[1] << std::endl;
+    } else {
+      con << head << t << kNoLabelEn[0] << kNoLabelEn[1] << kNoLabelEnTailA << std::endl;
+    }
+  }
+}
+
+// An address constant is looked up as the address operands are: the names of the
+// other programs first, then the labels of the line's own program. A name of another
+// program stands for that program's start and marks it called.
+template <class E>
+int AdrT(TCorrectScode& cs, int line, int k) {
+  auto* ln = dcw::LineAt<E>(line);
+  auto* item = ItemAt<E>(line, k);
+  if (item == nullptr) return -1;
+  const typename E::Str t = item->Text;
+  const int prg = E::wide ? GetPrgIndexW(line) : GetPrgIndexA(line);
+  AdrNameHit hit;
+  if constexpr (E::wide) {
+    hit = FindAdrNameW(prg, t);
+  } else {
+    hit = FindAdrNameA(prg, t);
+  }
+  if (hit.kind == AdrNameKind::kNone) {
+    ReportNoLabel<E>(cs, line, t);
+    return -1;
+  }
+  if (hit.kind == AdrNameKind::kOtherPrg) {
+    E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
+    ln->LabelInUse = true;
+  } else if (auto* target = dcw::LineAt<E>(hit.index)) {
+    target->LabelInUse = true;
+  }
+  using Ch = typename E::Char;
+  item->WordKazu = 1;
+  item->Value = dcw::Word16(hit.address);
+  ln->word_kazu += 1;
+  if constexpr (E::wide) {
+    item->DataTypeStrFlag = DCW_TX("Label");
+    AddWordRec(*ln, line, item->Value, "AdrConst of Label");
+  } else {
+    item->DataTypeStrFlag = DCW_TX("AdrConst");
+  }
+  return 0;
+}
+
+void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
+  const int en = dcw::LangIx(cs);
+  const std::wstring head = dcw::LineHead<wchar_t>(cs, MsgKind::Error, line);
+  const std::wstring c = std::to_wstring(k + 1);
+  TMsgRecW rec = NewRec(kMsgError, line);
+  rec.Head = MsgStoreP->Head(0, en);
+  rec.ConstIndex = k;
+  int n;
+  if (en == 0) {
+    rec.Text[0] = head;
+    rec.Text[1] = kZeroCharJa[0];
+    rec.Text[2] = head;
+    rec.Text[3] = c + cs.HeadW[5] + kZeroCharJa[1];
+    rec.Text[4] = kZeroCharJa[2];
+    rec.Text[5] = kZeroCharJa[3];
+    n = 6;
+  } else {
+    rec.Text[0] = head;
+    rec.Text[1] = kZeroCharEn[0];
+    rec.Text[2] = cs.HeadW[11] + c + kZeroCharEn[1];
+    rec.Text[3] = kZeroCharEn[2];
+    rec.Text[4] = kZeroCharEn[3];
+    n = 5;
+  }
+  cs.Count(MsgKind::Error);
+  EmitW(rec, n);
+}
+
+template <class Item>
+int CharWordsT(Item& item) {
+  if constexpr (std::is_same_v<Item, ConstItemW>) {
+    item.vecCharWord = dcw::CharWordsOf(item.Text);
+  } else {
+    item.vecCharWord = dcw::CharWordsOf(item.TextW);
+  }
+  return static_cast<int>(item.vecCharWord.size());
+}
+
+template <class E>
+int CharT(TCorrectScode& cs, int line, int k) {
+  auto* ln = dcw::LineAt<E>(line);
+  auto* item = ItemAt<E>(line, k);
+  if (item == nullptr) return 0;
+  int n;
+  if constexpr (E::wide) {
+    n = CountWordKazuAtCharConst_NAW(item->Text);
+    CharWordsT(*item);
+    item->DataTypeStrFlag = L"MoziRetuConst";
+  } else {
+    item->TextW = MbStrToWStr(item->Text);
+    n = CountWordKazuAtCharConst_NAW(item->TextW);
+    CharWordsT(*item);
+    item->DataTypeStrFlag = "CharConst";
+  }
+  item->WordKazu = n;
+  const char* text = E::wide ? "AdrConst of MoziRetu " : "CharConst";
+  for (int j = 0; j < n; ++j) {
+    const size_t uj = static_cast<size_t>(j);
+    AddWordRec(*ln, line, uj < item->vecCharWord.size() ? item->vecCharWord[uj].Code : 0, text);
+  }
+  ln->word_kazu += n;
+  if constexpr (E::wide) {
+    if (n == 0) ReportZeroCharW(cs, line, k);
+  }
+  return n;
+}
+
+// ---- the walk over a program ----
+
+void ReportEmptyConstW(TCorrectScode& cs, int line, int k, const std::wstring& t) {
+  TMsgRecW rec = NewRec(kMsgError, line);
+  rec.Head = MsgStoreP->Head(0, 1);
+  rec.Subject = QuoteW(t);
+  rec.Text[0] = L"Error : line " + std::to_wstring(line + 1) + L": ";
+  rec.Text[1] = QuoteW(t) + L": ";
+  rec.Text[2] = L"The " + GetOrdinalStrW(k + 1) + L" operand at DC is empty in description.";
+  cs.Count(MsgKind::Error);
+  EmitW(rec, 3);
+}
+
+void ReportUnknownKindW(TCorrectScode& cs, int line, int k, const std::wstring& t) {
+  TMsgRecW rec = NewRec(kMsgPrgError, line);
+  rec.Text[0] = L"Prg. Error: line " + std::to_wstring(line + 1) + L": ";
+  rec.Text[1] = L"Unknown else error at DC: ";
+  rec.Text[2] = L"\"" + t + L"\"";
+  rec.Text[3] = L"at the " + GetOrdinalStrW(k + 1) + L" operand ";
+  cs.Count(MsgKind::Error);
+  EmitW(rec, 4);
+}
+
+// The narrow members give up on the program at the first constant they cannot
+// place, silently: the constant checks have reported it before.
+template <class E>
+int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
+  using Ch = typename E::Char;
+  int first = 0;
+  int last = 0;
+  if (!dcw::PrgLines<E>(prg, first, last)) return 0;
+  AdrNameScope scope(E::wide, prg);
+  for (int line = first; line < last; ++line) {
+    auto& ln = E::Lines()[static_cast<size_t>(line)];
+    if (!dcw::Is<Ch>(ln.OpStr.view(), "DC")) continue;
+    ln.word_kazu = 0;
+    ln.vecWord.clear();
+    std::basic_string<Ch> list;
+    int words = 0;
+    int handled = 0;
+    const int items = static_cast<int>(ln.vecOprndAtDC.size());
+    for (int k = 0; k < items; ++k) {
+      const std::basic_string<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
+      const Kind kind = dcw::KindOf<Ch>(t);
+      if constexpr (E::wide) {
+        if (dcw::IsEmptyConst<Ch>(t)) {
+          ReportEmptyConstW(cs, line, k, t);
+          break;
+        }
+        switch (kind) {
+          case Kind::kHex: HexT<E>(line, k); words += 1; break;
+          case Kind::kChar: words += CharT<E>(cs, line, k); break;
+          case Kind::kDec:
+          case Kind::kSignNonDigit: DecT<E>(cs, line, k); words += 1; break;
+          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kOther: ReportUnknownKindW(cs, line, k, t); break;
+        }
+        list += t;
+        if (k + 1 < items) list += Ch(',');
+      } else {
+        switch (kind) {
+          case Kind::kHex: HexT<E>(line, k); words += 1; break;
+          case Kind::kChar: words += CharT<E>(cs, line, k); break;
+          case Kind::kDec: DecT<E>(cs, line, k); words += 1; break;
+          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kSignNonDigit:
+          case Kind::kOther: return -1;
+        }
+      }
+      ++handled;
+    }
+    ln.OprndKazu = handled;
+    ln.word_kazu = words;
+    if constexpr (E::wide) ln.OprndComStr = list;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int SetMryInAtDC_NW(TCorrectScode& cs, int prg) { return SetMryInAtDC_T<EngineNWW>(cs, prg); }
+int SetMryInAtDC_NA(int prg) { return SetMryInAtDC_T<EngineNA>(*CorrectScodeP, prg); }
+int SetMryInAtDC_APCS(int prg) { return SetMryInAtDC_T<EngineAP>(*CorrectScodeP, prg); }
+
+int CkCharConstAtDCandMryInNW(TCorrectScode& cs, int line, int k) { return CharT<EngineNWW>(cs, line, k); }
+int CkAdrConstAtDCandMryInNW(TCorrectScode& cs, int line, int k) { return AdrT<EngineNWW>(cs, line, k); }
+int HexAtDCandMryInNW(int line, int k) { return HexT<EngineNWW>(line, k); }
+int CkDecAtDCandMryInNW(TCorrectScode& cs, int line, int k) { return DecT<EngineNWW>(cs, line, k); }
+
+int CkCharConstAtDCandMryInA(int line, int k) { return CharT<EngineNA>(*CorrectScodeP, line, k); }
+int HexAtDCandMryInA(int line, int k) { return HexT<EngineNA>(line, k); }
+int CkAdrConstAtDCandMryInAP(TCorrectScode& cs, int line, int k) { return AdrT<EngineAP>(cs, line, k); }
+int CkAdrConstAtDCandMryInNA(TCorrectScode& cs, int line, int k) { return AdrT<EngineNA>(cs, line, k); }
+int CkDecAtDCandMryInAP(int line, int k) { return DecT<EngineAP>(*CorrectScodeP, line, k); }
+int CkDecAtDCandMryInNA(int line, int k) { return DecT<EngineNA>(*CorrectScodeP, line, k); }
+
+int CharConstToWordsW(ConstItemW& item) { return CharWordsT(item); }
+int GetCharConstMozi(ConstItemA& item) { return CharWordsT(item); }

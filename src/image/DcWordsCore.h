@@ -1,0 +1,142 @@
+// Small pieces shared by the DC, DS and literal word builders: the kind of a constant
+// by its first character, safe line and program access, numbers and line heads in
+// either width, and the reduction of a value to one COMET II word.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/TextHelpers.h"
+
+namespace dcw {
+
+// What the first character of a constant makes of it. A sign that is not followed
+// by a digit is its own kind: the counters give it no word, the narrow setters refuse
+// it, the wide setter reads it as a decimal.
+enum class Kind { kOther, kHex, kChar, kDec, kSignNonDigit, kAdr };
+
+// Narrow texts are tested byte by byte as signed characters, so a CP932 lead byte
+// (negative) falls into no row but the last.
+template <class Ch>
+Kind KindOf(std::basic_string_view<Ch> t) {
+  if (t.empty()) return Kind::kOther;
+  const Ch c = t[0];
+  if (c == Ch('#')) return Kind::kHex;
+  if (c == Ch('\'')) return Kind::kChar;
+  if (c >= Ch('0') && c <= Ch('9')) return Kind::kDec;
+  if (c == Ch('+') || c == Ch('-')) {
+    const Ch d = t.size() > 1 ? t[1] : Ch();
+    return d >= Ch('0') && d <= Ch('9') ? Kind::kDec : Kind::kSignNonDigit;
+  }
+  if (c >= Ch('A') && c <= Ch('Z')) return Kind::kAdr;
+  return Kind::kOther;
+}
+
+// "", "#", "+" or "-": a constant with nothing in it.
+template <class Ch>
+bool IsEmptyConst(std::basic_string_view<Ch> t) {
+  return t.empty() || (t.size() == 1 && (t[0] == Ch('#') || t[0] == Ch('+') || t[0] == Ch('-')));
+}
+
+// Every value that becomes a memory word keeps only its low 16 bits.
+inline int Word16(long long v) { return static_cast<int>(static_cast<unsigned long long>(v) & 0xFFFFu); }
+
+template <class Ch>
+std::basic_string<Ch> Num(long long n) {
+  if constexpr (sizeof(Ch) == 1) {
+    return std::to_string(n);
+  } else {
+    return std::to_wstring(n);
+  }
+}
+
+template <class Ch>
+std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
+  if constexpr (sizeof(Ch) == 1) {
+    return a;
+  } else {
+    return w;
+  }
+}
+// One text in both widths, written once.
+#define DCW_TX(s) ::dcw::Lit<Ch>(s, L##s)
+
+// Language column of TCorrectScode: 0 Japanese, 1 English.
+inline int LangIx(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }
+
+// "Error : line 12: " or "エラー： 12 行目： " (kind head and line head of
+// TCorrectScode in its language) for the 0-based line 11.
+template <class Ch>
+std::basic_string<Ch> LineHead(const TCorrectScode& cs, MsgKind k, int line) {
+  const bool en = LangIx(cs) != 0;
+  const int kind = static_cast<int>(k) + (en ? 6 : 0);
+  if constexpr (sizeof(Ch) == 1) {
+    if (en) return cs.HeadA[kind] + cs.HeadA[10] + Num<Ch>(line + 1) + ": ";
+    return cs.HeadA[kind] + Num<Ch>(line + 1) + cs.HeadA[4];
+  } else {
+    if (en) return cs.HeadW[kind] + cs.HeadW[10] + Num<Ch>(line + 1) + L": ";
+    return cs.HeadW[kind] + Num<Ch>(line + 1) + cs.HeadW[4];
+  }
+}
+
+// The line record at `line`, or null outside the store: a bad index reads nothing.
+template <class E>
+typename E::Line* LineAt(int line) {
+  auto& v = E::Lines();
+  if (line < 0 || static_cast<size_t>(line) >= v.size()) return nullptr;
+  return &v[static_cast<size_t>(line)];
+}
+
+// The lines START .. END-1 of program `prg` that lie inside the store, as [first, last).
+template <class E>
+bool PrgLines(int prg, int& first, int& last) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  const int n = static_cast<int>(E::Lines().size());
+  first = prgs[static_cast<size_t>(prg)].StartLine;
+  last = prgs[static_cast<size_t>(prg)].EndLine;
+  if (first < 0) first = 0;
+  if (last > n) last = n;
+  return first < last;
+}
+
+template <class Ch>
+bool Is(std::basic_string_view<Ch> a, const char* b) {
+  size_t i = 0;
+  for (; b[i] != '\0'; ++i) {
+    if (i >= a.size() || a[i] != Ch(b[i])) return false;
+  }
+  return i == a.size();
+}
+
+// A 16-bit code unit of a narrow byte widened as a signed character, as a UTF-16
+// console shows it.
+inline wchar_t WidenSigned(char c) {
+  return static_cast<wchar_t>(static_cast<unsigned short>(static_cast<short>(static_cast<signed char>(c))));
+}
+
+// The words of the characters between the first and the last unit of a character
+// constant or literal: a doubled apostrophe is one apostrophe, every other UTF-16 unit
+// its own word; the closing apostrophe never becomes a word.
+inline std::vector<CharWordItem> CharWordsOf(std::wstring_view t) {
+  std::vector<CharWordItem> words;
+  if (t.size() < 2) return words;
+  const std::wstring_view inner = t.substr(1, t.size() - 2);
+  size_t k = 0;
+  while (k < inner.size()) {
+    CharWordItem w;
+    if (inner[k] == L'\'' && k + 1 < inner.size() && inner[k + 1] == L'\'') {
+      w.Code = '\'';
+      k += 2;
+    } else {
+      w.Code = Word16(inner[k]);
+      k += 1;
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+}  // namespace dcw

@@ -1,0 +1,123 @@
+// How many words a DC line takes, known before the address pass places the lines
+// after it. The wide counter speaks up about an empty constant or a kind it cannot
+// tell; the narrow one counts silently, as the constant checks have spoken already.
+#include "image/DcWordsCount.h"
+
+#include <ostream>
+
+#include "image/DcWordsCore.h"
+#include "platform/Console.h"
+#include "store/MsgStore.h"
+
+namespace {
+
+using dcw::Kind;
+
+// The same English texts in both languages: the DC checks report and count these
+// faults for the learner; here they only show where the count stopped.
+const wchar_t* const kEmptyConstW = L"at DC is empty in description.";
+const wchar_t* const kUnknownKindW = L"Unknown error of else. ";
+
+// A character constant must reach the counter with its opening apostrophe; anything
+// else is our own fault. Japanese in both languages, as it was always shown.
+const wchar_t* const kNotApostW[2] = {
+    L"Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"
+    L"　別文字で受け渡されている。　その文字は（",
+    L"）であった。",
+};
+
+std::wstring ErrorHeadEnW(int line) { return L"Error : line " + std::to_wstring(line + 1) + L": "; }
+
+// Counts the characters between the apostrophes of `buf` (a terminated copy of the
+// constant, with room behind its end): a doubled apostrophe is one character and the
+// closing apostrophe none.
+int CountCharWords(const std::wstring& buf) {
+  int count = 1;
+  size_t k = 1;
+  while (k < buf.size() && buf[k] != L'\0') {
+    if (buf[k] == L'\'' && k + 1 < buf.size() && buf[k + 1] == L'\'') {
+      k += 2;
+    } else {
+      k += 1;
+    }
+    ++count;
+  }
+  // A text without a closing apostrophe never gets here from the checks; it counts
+  // no word rather than a negative number of words.
+  return count - 2 < 0 ? 0 : count - 2;
+}
+
+void ReportNotApost(const std::wstring& text, const std::wstring& first) {
+  plat::ConW() << kNotApostW[0] << first << kNotApostW[1] << std::endl;
+  TMsgRecW rec;
+  rec.Kind = kMsgPrgError;
+  rec.Subject = QuoteW(text);
+  rec.Text[0] = kNotApostW[0];
+  rec.Text[1] = first;
+  rec.Text[2] = kNotApostW[1];
+  MsgStoreP->Append(rec);
+}
+
+}  // namespace
+
+int CountWordKazuAtCharConst_NAW(std::wstring text) {
+  if (text.empty() || text[0] != L'\'') ReportNotApost(text, text.substr(0, 1));
+  std::wstring buf(text.size() + 25, L'\0');
+  for (size_t i = 0; i < text.size(); ++i) buf[i] = text[i];
+  return CountCharWords(buf);
+}
+
+int CountWordKazuAtCharConst_NAW(std::string text) {
+  if (text.empty() || text[0] != '\'') {
+    ReportNotApost(MbStrToWStr(text), text.empty() ? std::wstring() : std::wstring(1, dcw::WidenSigned(text[0])));
+  }
+  std::wstring buf(text.size() + 25, L'\0');
+  MbChToNewWCs(buf.size(), buf.data(), text.c_str());
+  return CountCharWords(buf);
+}
+
+int SetWordKazuAtDC_NWCS(int line) {
+  SrcDataW* ln = dcw::LineAt<EngineNWW>(line);
+  if (ln == nullptr || !dcw::Is<wchar_t>(ln->OpStr.view(), "DC")) return -1;
+  int sum = 0;
+  const auto& items = ln->vecOprndAtDC;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::wstring& t = items[i].Text;
+    if (dcw::IsEmptyConst<wchar_t>(t)) {
+      plat::ConW() << ErrorHeadEnW(line) << L'"' << t << L"\": The " << GetOrdinalStrW(static_cast<int>(i) + 1)
+                   << L" operand " << kEmptyConstW << std::endl;
+      ln->word_kazu = sum;
+      return 0;
+    }
+    switch (dcw::KindOf<wchar_t>(t)) {
+      case Kind::kHex:
+      case Kind::kDec:
+      case Kind::kAdr: sum += 1; break;
+      case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
+      case Kind::kSignNonDigit: break;
+      case Kind::kOther:
+        plat::ConW() << ErrorHeadEnW(line) << L'"' << t << L"\": " << kUnknownKindW << std::endl;
+        return 1;
+    }
+  }
+  ln->word_kazu = sum;
+  return 0;
+}
+
+int SetWordKazuAtDCA(int line) {
+  SrcDataA* ln = dcw::LineAt<EngineNA>(line);
+  if (ln == nullptr || !dcw::Is<char>(ln->OpStr.view(), "DC")) return -1;
+  int sum = 0;
+  for (const ConstItemA& item : ln->vecOprndAtDC) {
+    switch (dcw::KindOf<char>(item.Text)) {
+      case Kind::kHex:
+      case Kind::kDec:
+      case Kind::kAdr: sum += 1; break;
+      case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(item.Text); break;
+      case Kind::kSignNonDigit:
+      case Kind::kOther: break;
+    }
+  }
+  ln->word_kazu = sum;
+  return sum;
+}

@@ -1,0 +1,16 @@
+// Word counts of DC lines: the address pass places every line after a DC line by
+// that line's word count, so the count is set while the operands are checked.
+#pragma once
+#include <string>
+
+// The DC step of the operand checks calls these two through its own declarations
+// (the checks stand below the address passes), so their arguments are its: the line.
+// NaW, NWW and WP: -1 when the opcode is not DC; 0 when word_kazu was written (also
+// after an empty constant); 1 after a constant of no known kind (word_kazu kept).
+int SetWordKazuAtDC_NWCS(int line);
+// AP and NA: -1 when the opcode is not DC; otherwise the count written.
+int SetWordKazuAtDCA(int line);
+// Words of one character constant: the characters between its apostrophes, a
+// doubled apostrophe counted once.
+int CountWordKazuAtCharConst_NAW(std::wstring text);
+int CountWordKazuAtCharConst_NAW(std::string text);

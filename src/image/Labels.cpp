@@ -1,0 +1,116 @@
+// Labels defined twice in one program. The label pass hands over the line range of the
+// program (START to END, both taking part) once it has read every label; the first
+// equal pair, by the earlier line and then the nearest later one, is reported and the
+// check stops there. The pairing is hashed, so a long program costs its length.
+#include "image/Labels.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "image/LabelsMsg.h"
+#include "image/Passes.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using labelmsg::Compose;
+using labelmsg::Num;
+
+// [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
+// NA; NH prints the same). %1 and %2 the line numbers, %3 the label; the head goes
+// before it. The wide report keeps its lines as the record's text; the narrow one is a
+// single run of text.
+const labelmsg::TextAW kDouble[2][2] = {
+    {
+        LABELMSG_AW("%1 行目 と %2 行目： 同じラベル %3 が二つある。\n"),
+        LABELMSG_AW("The label %3 is already defined. \n"
+                    "Duplication of the same label of %3. \n"
+                    "line=%1 and line=%2 \n"
+                    "All of the labels must be unique in a program. \n"),
+    },
+    {
+        LABELMSG_AW("%1 行目 と %2 行目： 同じラベル %3 が二つある。"),
+        LABELMSG_AW("The label %3 is already defined. "
+                    "Duplication of the same label of %3. "
+                    "line=%1 and line=%2 "
+                    "Each of the labels must be unique in a program. "),
+    },
+};
+
+template <class Ch>
+std::vector<int> NextSame(const std::vector<std::basic_string_view<Ch>>& labels, bool emptyPairs) {
+  std::vector<int> next(labels.size(), -1);
+  std::unordered_map<std::basic_string_view<Ch>, int> later;
+  later.reserve(labels.size());
+  for (size_t k = labels.size(); k-- > 0;) {
+    const auto& lb = labels[k];
+    if (lb.empty() && !emptyPairs) continue;
+    auto [it, fresh] = later.try_emplace(lb, static_cast<int>(k));
+    if (!fresh) {
+      next[k] = it->second;
+      it->second = static_cast<int>(k);
+    }
+  }
+  return next;
+}
+
+template <class E>
+void ReportDouble(TCorrectScode& cs, int i, int j, const typename E::Str& label) {
+  using Ch = typename E::Char;
+  constexpr int fam = E::wide ? 0 : 1;
+  const int lang = labelmsg::Lang(cs);
+  const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kDouble[fam][lang]), {{}, Num<Ch>(i + 1), Num<Ch>(j + 1), label});
+  auto& os = E::Con();
+  os << labelmsg::KindHead<Ch>(cs, MsgKind::Error) << msg.printed;
+  os.flush();
+  cs.Count(MsgKind::Error);
+  if constexpr (E::wide) {
+    TMsgRecW rec = labelmsg::NewRecord(kMsgError, i, 0, lang, QuoteW(label), msg.lines);
+    rec.OtherLine = j;
+    MsgStoreP->Append(rec);
+  }
+}
+
+template <class E>
+int LabelDouble(int firstLine, int lastLine) {
+  using Ch = typename E::Char;
+  auto& lines = E::Lines();
+  // A range reaching outside the lines keeps only the lines that exist.
+  const int first = std::max(firstLine, 0);
+  const int last = std::min(lastLine, static_cast<int>(lines.size()) - 1);
+  if (first > last) return 0;
+  std::vector<std::basic_string_view<Ch>> labels;
+  labels.reserve(static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) labels.push_back(lines[static_cast<size_t>(i)].LabelStr.view());
+  const std::vector<int> next = NextSame(labels, false);
+  for (size_t k = 0; k < next.size(); ++k) {
+    if (next[k] < 0) continue;
+    ReportDouble<E>(*CorrectScodeP, first + static_cast<int>(k), first + next[k], typename E::Str(labels[k]));
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<int> NextSameLabel(const std::vector<std::string_view>& labels, bool emptyPairs) {
+  return NextSame(labels, emptyPairs);
+}
+std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, bool emptyPairs) {
+  return NextSame(labels, emptyPairs);
+}
+
+std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
+  const auto msg = Compose<char>(kDouble[1][labelmsg::Lang(who)].a, {{}, Num<char>(i + 1), Num<char>(j + 1), label});
+  return who.KindHeadA(MsgKind::Error) + msg.printed;
+}
+
+int CkLabelDoubleNW(int firstLine, int lastLine) { return LabelDouble<EngineNWW>(firstLine, lastLine); }
+int CkLabelDoubleNA(int firstLine, int lastLine) { return LabelDouble<EngineNA>(firstLine, lastLine); }

@@ -1,0 +1,77 @@
+// Labels nothing refers to. Once every program has passed its checks, each labelled
+// line between a START and its END whose referenced flag no operand, constant or START
+// operand has set gets a note. The START label is the program's name and is not looked
+// at here (the never-called check looks after programs).
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "image/Labels.h"
+#include "image/LabelsMsg.h"
+#include "image/Passes.h"
+#include "store/BasicData.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+using labelmsg::Compose;
+using labelmsg::Num;
+
+// [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
+// NA; NH prints the same). %0 the note head, %1 the line number, %2 the quoted label.
+const labelmsg::TextAW kUnused[2][2] = {
+    {
+        LABELMSG_AW("%0%1 行目： ラベル %2 は一度も参照されない。 \n"),
+        LABELMSG_AW("%0line %1: %2 Unreferenced label  \n"),
+    },
+    {
+        LABELMSG_AW("%0%1 行目： ラベル %2 は一度も参照されない。 \n"),
+        LABELMSG_AW("%0line %1: %2Unreferenced label  \n"),
+    },
+};
+
+std::wstring Quoted(const std::wstring& s) { return QuoteW(s); }
+std::string Quoted(const std::string& s) { return QuoteLocA(s); }
+
+template <class E>
+void ReportUnused(TBasicData& bd, int j, const typename E::Str& label) {
+  using Ch = typename E::Char;
+  constexpr int fam = E::wide ? 0 : 1;
+  const int lang = labelmsg::Lang(bd);
+  const typename E::Str q = Quoted(label);
+  const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kUnused[fam][lang]),
+                               {labelmsg::KindHead<Ch>(bd, MsgKind::Note), Num<Ch>(j + 1), q});
+  auto& os = E::Con();
+  os << msg.printed;
+  os.flush();
+  bd.Count(MsgKind::Note);
+  if constexpr (E::wide) MsgStoreP->Append(labelmsg::NewRecord(kMsgUnrefLabel, j, 4, lang, q, msg.lines));
+}
+
+template <class E>
+int LabelInUse() {
+  TBasicData& bd = *BasicDataP;
+  auto& lines = E::Lines();
+  const int count = static_cast<int>(lines.size());
+  for (const auto& prg : E::Prgs()) {
+    const int from = std::max(prg.StartLine + 1, 0);
+    const int to = std::min(prg.EndLine - 1, count - 1);
+    for (int j = from; j <= to; ++j) {
+      const auto& ln = lines[static_cast<size_t>(j)];
+      if (!ln.LabelStr.empty() && !ln.LabelInUse) ReportUnused<E>(bd, j, ln.LabelStr.str());
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string LabelUnusedTextA(const TCommonBase& who, int j, const std::string& label) {
+  return Compose<char>(kUnused[1][labelmsg::Lang(who)].a, {who.KindHeadA(MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
+      .printed;
+}
+
+int CkLabelInUseNW() { return LabelInUse<EngineNWW>(); }
+int CkLabelInUseNA() { return LabelInUse<EngineNA>(); }

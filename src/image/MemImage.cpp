@@ -1,0 +1,274 @@
+// The memory image of one program. One walk serves the wide (NaW, NWW/NwW, WP) and the
+// narrow (AP, NA) engines; their traits say how a word is stored, which kind texts name
+// a character constant and what an empty or unknown constant does.
+#include "image/MemImage.h"
+
+#include <iomanip>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/AdrResolve.h"
+#include "machine/Comet2.h"
+#include "platform/Console.h"
+#include "store/CommonBase.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace {
+
+// ---- message texts: [language], 0 Japanese, 1 English ----
+
+// An empty character constant: the text that follows the line head and the constant's
+// number (Japanese: the number, then the constant suffix head). Three sentences, each
+// also one line of the message record.
+const wchar_t* const kEmptyCharConstFirst[2] = {
+    L"の文字列定数: サイズがゼロである。",
+    L": The size of the constant is zero, that is, the character constant is empty. ",
+};
+const wchar_t* const kEmptyCharConstSecond[2] = {
+    L"文字列定数は文字数は1以上でなければならない。",
+    L"One or more characters must be contained in a character constant. ",
+};
+const wchar_t* const kEmptyCharConstThird[2] = {
+    L"文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ",
+    L"This instruction allocates a continuous area for the number of characters(> 0) in the character "
+    L"string.(Spec. of CASL2  2.3 (4) Character Constant）",
+};
+
+// A constant of a kind the image does not know (both languages).
+const wchar_t kStrangeKindHead[] = L"Prg. Error of else: ";
+const wchar_t kStrangeKindLine[] = L"line=";
+const wchar_t kStrangeKindWhere[] = L"a strange DataTypeStrFlag of vecOprndAtDC[";
+
+// A cell that already holds another word (AP/NA).
+const char kCellTakenHead[] = "(adr, Mry[adr], iVal)=(";
+const char kCellTakenTail[] = ") 2BAC3F64 at SetMemoryNA();";
+
+inline constexpr int kEmptyCharConstResult = -44;
+
+int Col(const TCommonBase& game) { return game.Lang != 0 ? 1 : 0; }
+
+// The opcode of a line equals an ASCII mnemonic exactly (whole text, case-sensitive).
+template <class Line>
+bool OpIs(const Line& l, std::string_view op) {
+  if (l.OpStr.size() != op.size()) return false;
+  for (size_t k = 0; k < op.size(); ++k) {
+    if (l.OpStr[k] != static_cast<unsigned char>(op[k])) return false;
+  }
+  return true;
+}
+
+// ---- engine traits ----
+
+struct WideImage {
+  using Line = SrcDataW;
+  using Kind = std::wstring;
+  static std::vector<SrcDataW>& Lines() { return BasicDataP->vecSrcW; }
+  static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
+  static bool OneWordKind(const Kind& k) { return k == L"Dec" || k == L"Hex" || k == L"Label" || k == L"AdrConst"; }
+  static bool CharKind(const Kind& k) { return k == L"MoziRetuConst" || k == L"CharConst"; }
+  static void Put(int adr, int word) {
+    if (adr >= 0 && adr < kMryCells) Comet2P->Mry[static_cast<size_t>(adr)] = word & 0xFFFF;
+  }
+  // The wide constant item keeps no address of its own.
+  static void SetConstAdr(ConstItemW&, int) {}
+  template <class F>
+  static void ForEachLiteralWord(int prg, F&& f) {
+    ForEachLiteralWordW(prg, f);
+  }
+  static constexpr bool kReports = true;
+};
+
+struct NarrowImage {
+  using Line = SrcDataA;
+  using Kind = std::string;
+  static std::vector<SrcDataA>& Lines() { return BasicDataP->vecSrcA; }
+  static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
+  static bool OneWordKind(const Kind& k) { return k == "Dec" || k == "Hex" || k == "Label" || k == "AdrConst"; }
+  static bool CharKind(const Kind& k) { return k == "MoziRetuConst" || k == "CharConst" || k == "MoziRetu"; }
+  static void Put(int adr, int word) { SetMemoryNA(adr, word); }
+  static void SetConstAdr(ConstItemA& item, int adr) { item.AbAdr = adr; }
+  template <class F>
+  static void ForEachLiteralWord(int prg, F&& f) {
+    ForEachLiteralWordA(prg, f);
+  }
+  static constexpr bool kReports = false;
+};
+
+// ---- the reports of the wide engines ----
+
+void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
+  const int col = Col(game);
+  const std::wstring c = IntToWStr(k + 1);
+  // English "line n: " then " Constant Nr=c"; Japanese "n 行目： " then "c 番目の定数： ".
+  const std::wstring first = col != 0 ? game.HeadW[11] + c + kEmptyCharConstFirst[col]
+                                      : c + game.HeadW[5] + kEmptyCharConstFirst[col];
+  plat::ConW() << game.LineHeadW(MsgKind::Error, line) << first << kEmptyCharConstSecond[col]
+               << kEmptyCharConstThird[col] << std::endl;
+  game.Count(MsgKind::Error);
+  TMsgRecW rec;
+  rec.Kind = kMsgError;
+  rec.Line = line;
+  rec.ConstIndex = k;
+  rec.Head = MsgStoreP->Head(0, game.Lang);
+  rec.Text[0] = first;
+  rec.Text[1] = kEmptyCharConstSecond[col];
+  rec.Text[2] = kEmptyCharConstThird[col];
+  MsgStoreP->Append(rec);
+}
+
+void ReportStrangeKind(TCommonBase& game, int line, int k, const std::wstring& kind) {
+  TMsgRecW rec;
+  rec.Kind = kMsgPrgError;
+  rec.Line = line;
+  rec.ConstIndex = k;
+  rec.Text[0] = kStrangeKindHead;
+  rec.Text[1] = kind;
+  rec.Text[2] = kStrangeKindLine + IntToWStr(line + 1);
+  rec.Text[3] = kStrangeKindWhere + IntToWStr(k) + L"] = " + kind;
+  for (int t = 0; t < 4; ++t) plat::ConW() << rec.Text[t] << L"\n";
+  plat::ConW() << std::flush;
+  game.Count(MsgKind::Error);
+  MsgStoreP->Append(rec);
+}
+
+// ---- the walk ----
+
+// Copies the values of the first n word records of a macro line (fewer when the
+// expansion stopped early: the missing cells keep what they hold) and advances by n.
+template <class E>
+void PutMacroWords(const typename E::Line& l, int n, int& a) {
+  for (int j = 0; j < n && static_cast<size_t>(j) < l.vecWord.size(); ++j) E::Put(a + j, l.vecWord[j].Word);
+  a += n;
+}
+
+// The DC constants of a line in order; false after an empty character constant of a
+// wide engine, which ends the program's image there.
+template <class E>
+bool PutDcConsts(TCommonBase& game, int line, typename E::Line& l, int& a) {
+  for (size_t k = 0; k < l.vecOprndAtDC.size(); ++k) {
+    auto& item = l.vecOprndAtDC[k];
+    const typename E::Kind kind = item.DataTypeStrFlag;
+    if (E::OneWordKind(kind)) {
+      E::SetConstAdr(item, a);
+      E::Put(a, item.Value);
+      ++a;
+    } else if (E::CharKind(kind)) {
+      E::SetConstAdr(item, a);
+      if (item.vecCharWord.empty()) {
+        if constexpr (E::kReports) {
+          ReportEmptyCharConst(game, line, static_cast<int>(k));
+          return false;
+        }
+        continue;
+      }
+      for (CharWordItem& cw : item.vecCharWord) {
+        cw.AbAdr = a;
+        E::Put(a, cw.Code);
+        ++a;
+      }
+    } else if constexpr (E::kReports) {
+      ReportStrangeKind(game, line, static_cast<int>(k), kind);
+    }
+  }
+  return true;
+}
+
+template <class E>
+int SetMemoryOf(TCommonBase& game, int prg) {
+  auto& lines = E::Lines();
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return 0;
+  int a = prgs[static_cast<size_t>(prg)].AbAdrAtStart;
+  const int s = prgs[static_cast<size_t>(prg)].StartLine;
+  const int e = prgs[static_cast<size_t>(prg)].EndLine;
+
+  for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
+    auto& l = lines[static_cast<size_t>(i)];
+    const int wk = l.word_kazu;
+    const bool dcOrDs = OpIs(l, "DC") || OpIs(l, "DS");
+    if (wk == 1 && !dcOrDs) {
+      E::Put(a, l.FirstWord);
+      a += 1;
+    } else if (wk == 2 && !dcOrDs) {
+      E::Put(a, l.FirstWord);
+      E::Put(a + 1, l.SecondWord);
+      a += 2;
+    } else if (wk == 7 && OpIs(l, "RPOP")) {
+      PutMacroWords<E>(l, 7, a);
+    } else if (wk == 12 && (OpIs(l, "IN") || OpIs(l, "OUT"))) {
+      PutMacroWords<E>(l, 12, a);
+    } else if (wk == 14 && OpIs(l, "RPUSH")) {
+      PutMacroWords<E>(l, 14, a);
+    } else if (OpIs(l, "DS")) {
+      if (l.vecWord.empty()) {
+        // DS 0: the line names the word that follows.
+        l.AbAdr = a;
+      } else {
+        for (WordRec& w : l.vecWord) {
+          E::Put(a, w.Word);
+          w.AbAdr = a;
+          ++a;
+        }
+      }
+    } else if (OpIs(l, "DC")) {
+      if (!PutDcConsts<E>(game, i, l, a)) return kEmptyCharConstResult;
+    }
+  }
+
+  // The literal pool, by the same rule the address pass laid it.
+  int prev = -1;
+  size_t j = 0;
+  E::ForEachLiteralWord(prg, [&](int line, int, int value) {
+    auto& l = lines[static_cast<size_t>(line)];
+    auto& lit = l.vecLiteral.front();
+    if (line != prev) {
+      prev = line;
+      j = 0;
+    }
+    E::Put(a, value);
+    if (lit.vecCharWord.empty()) {
+      lit.AbAdr = a;
+      l.SecondWord = a;
+      if (l.vecWord.size() > 1) l.vecWord[1].Word = a;
+    } else {
+      if (j < lit.vecCharWord.size()) lit.vecCharWord[j].AbAdr = a;
+      if (j == 0) lit.AbAdr = a;
+      ++j;
+    }
+    ++a;
+  });
+
+  if (static_cast<size_t>(prg) + 1 < prgs.size()) prgs[static_cast<size_t>(prg) + 1].AbAdrAtStart = a;
+  return 0;
+}
+
+}  // namespace
+
+int SetMemoryNW(TCommonBase& game, int prg) { return SetMemoryOf<WideImage>(game, prg); }
+
+int SetMemoryNA10GM(TCommonBase& game, int, int prg) {
+  SetMemoryOf<NarrowImage>(game, prg);
+  return 0;
+}
+
+int SetMemoryNA(int adr, int word) {
+  if (adr < 0 || adr >= kMryCells) return -1;
+  int32_t& cell = Comet2P->Mry[static_cast<size_t>(adr)];
+  const int w = word & 0xFFFF;
+  if ((cell & 0xFFFF) == w || cell == 0) {
+    cell = w;
+    return 0;
+  }
+  std::ostream& out = plat::ConA();
+  {
+    plat::StreamStateGuard<std::ostream> keep(out);
+    out << kCellTakenHead << std::dec << adr << ", " << std::hex << std::uppercase << std::showbase
+        << std::setfill('0') << std::setw(4) << cell << ", " << std::setw(4) << w << kCellTakenTail;
+  }
+  out << std::endl;
+  return -1;
+}

@@ -1,0 +1,307 @@
+// The words of DC constants in every engine: kinds, values, word records, operand
+// text, the references an address constant makes, and every report.
+#include <string>
+#include <vector>
+
+#include "DcWordsTestKit.h"
+#include "image/DcWords.h"
+
+namespace {
+
+using namespace dcwtest;
+
+// Program MAIN at 100: START, the DC line under test (line index 1, address 101), a
+// labelled DS at 105, END. Program SUB at 140: START, a labelled DC, END.
+std::vector<Prg> File(const std::vector<std::string>& consts) {
+  return {
+      {"MAIN", 100, {{"MAIN", "START"}, {"", "DC", consts}, {"LBL", "DS", {}, "1"}, {"", "END"}}, {0, 1, 5}},
+      {"SUB", 140, {{"SUB", "START"}, {"SUBL", "DC", {"7"}}, {"", "END"}}, {0, 1}},
+  };
+}
+
+int RunDc(const Eng& e, int prg) {
+  switch (e.id) {
+    case kEngAP: return SetMryInAtDC_APCS(prg);
+    case kEngNA: return SetMryInAtDC_NA(prg);
+    default: return SetMryInAtDC_NW(*CorrectScodeP, prg);
+  }
+}
+
+// What one member leaves on the DC line.
+struct Out {
+  int result;
+  int words;
+  int count;
+  std::vector<int> values;
+  std::vector<std::string> kinds;
+  std::vector<int> recWords;
+  std::vector<std::string> recTexts;
+  std::string oprndCom;
+};
+
+// Column 0 the wide member (NWW, NaW, WP), column 1 the narrow ones (AP, NA).
+struct DcCase {
+  const char* what;
+  std::vector<std::string> consts;
+  Out out[2];
+  const char* text[2][2];  // [column][language]
+  int errors[2];
+  int notes[2];
+  int recKind;    // the wide member's one message record, 0 when none
+  int inUseLine;  // the line marked referenced, -1 when none
+  bool subCalled;
+};
+
+const std::string kMoziRec = "AdrConst of MoziRetu ";
+
+const DcCase kCases[] = {
+    {"decimal, hexadecimal and a negative decimal",
+     {"10", "#00FF", "-5"},
+     {{0, 3, 3, {10, 255, 0xFFFB}, {"Dec", "Hex", "Dec"}, {10, 255, 0xFFFB},
+       {"AdrConst of Dec", "AdrConst of Hex", "AdrConst of Dec"}, "10,#00FF,-5"},
+      {0, 3, 3, {10, 255, 0xFFFB}, {"Dec", "Hex", "Dec"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"small hexadecimal digits and the largest word",
+     {"#abcd", "#FFFF"},
+     {{0, 2, 2, {0xABCD, 0xFFFF}, {"Hex", "Hex"}, {0xABCD, 0xFFFF}, {"AdrConst of Hex", "AdrConst of Hex"},
+       "#abcd,#FFFF"},
+      {0, 2, 2, {0xABCD, 0xFFFF}, {"Hex", "Hex"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"the bounds of a decimal take no note",
+     {"-32768", "32767"},
+     {{0, 2, 2, {0x8000, 32767}, {"Dec", "Dec"}, {0x8000, 32767}, {"AdrConst of Dec", "AdrConst of Dec"},
+       "-32768,32767"},
+      {0, 2, 2, {0x8000, 32767}, {"Dec", "Dec"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"character constant with a doubled apostrophe",
+     {"'A''B'"},
+     {{0, 3, 1, {0}, {"MoziRetuConst"}, {65, 39, 66}, {kMoziRec, kMoziRec, kMoziRec}, "'A''B'"},
+      {0, 3, 1, {0}, {"CharConst"}, {65, 39, 66}, {"CharConst", "CharConst", "CharConst"}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"double-byte characters are one word each",
+     {"'あい'"},
+     {{0, 2, 1, {0}, {"MoziRetuConst"}, {0x3042, 0x3044}, {kMoziRec, kMoziRec}, "'あい'"},
+      {0, 2, 1, {0}, {"CharConst"}, {0x3042, 0x3044}, {"CharConst", "CharConst"}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"decimal beyond a signed word",
+     {"40000"},
+     {{0, 1, 1, {40000}, {"Dec"}, {40000}, {"AdrConst of Dec"}, "40000"},
+      {0, 1, 1, {40000}, {"Dec"}, {}, {}, ""}},
+     {{"注意： 2 行目： 1 番目の定数： \n"
+       "十進定数 40000 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  \n",
+       "Note : line 2:  Constant Nr=1: 40000 \n"
+       "The decimal number constant is out of range. \n"
+       "It should be between -32768 and 32767. \n"
+       "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) \n"},
+      {"注意： 2 行目： 1 番目の定数： "
+       "十進定数 40000 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  \n",
+       "Note : line 2:  Constant Nr=1: 40000 The decimal number constant is out of range. "
+       "It should be between -32768 and 32767. So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) \n"}},
+     {0, 0}, {1, 1}, 400, -1, false},
+    {"negative decimal beyond a word, second constant",
+     {"1", "-40000"},
+     {{0, 2, 2, {1, 0x63C0}, {"Dec", "Dec"}, {1, 0x63C0}, {"AdrConst of Dec", "AdrConst of Dec"}, "1,-40000"},
+      {0, 2, 2, {1, 0x63C0}, {"Dec", "Dec"}, {}, {}, ""}},
+     {{"注意： 2 行目： 2 番目の定数： \n"
+       "十進定数 -40000 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  \n",
+       "Note : line 2:  Constant Nr=2: -40000 \n"
+       "The decimal number constant is out of range. \n"
+       "It should be between -32768 and 32767. \n"
+       "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) \n"},
+      {"注意： 2 行目： 2 番目の定数： "
+       "十進定数 -40000 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  \n",
+       "Note : line 2:  Constant Nr=2: -40000 The decimal number constant is out of range. "
+       "It should be between -32768 and 32767. So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) \n"}},
+     {0, 0}, {1, 1}, 400, -1, false},
+    {"label further down the program",
+     {"LBL"},
+     {{0, 1, 1, {105}, {"Label"}, {105}, {"AdrConst of Label"}, "LBL"},
+      {0, 1, 1, {105}, {"AdrConst"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, 2, false},
+    {"the program's own name is the label of its START line",
+     {"MAIN"},
+     {{0, 1, 1, {100}, {"Label"}, {100}, {"AdrConst of Label"}, "MAIN"},
+      {0, 1, 1, {100}, {"AdrConst"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, 0, false},
+    {"the name of another program is its start",
+     {"SUB"},
+     {{0, 1, 1, {140}, {"Label"}, {140}, {"AdrConst of Label"}, "SUB"},
+      {0, 1, 1, {140}, {"AdrConst"}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, 1, true},
+    {"a label of another program is not found",
+     {"SUBL"},
+     {{0, 1, 1, {0}, {""}, {}, {}, "SUBL"}, {0, 1, 1, {0}, {""}, {}, {}, ""}},
+     {{"エラー： 2 行目： : \nアドレス定数 SUBL と一致する ラベル が存在しない。\n",
+       "Error : line 2: SUBL is not an address constant. \n"
+       "There does not exist any label which is identical with SUBL. \n"},
+      {"エラー： 2 行目： : アドレス定数 SUBL と一致する ラベル が存在しない。\n",
+       "Error : line 2: SUBL is not an address constant. There does not exist any label which is "
+       "identical with the address constant. \n"}},
+     {1, 1}, {0, 0}, 100, -1, false},
+    {"empty middle constant",
+     {"1", "", "2"},
+     {{0, 1, 1, {1, 0, 0}, {"Dec", "", ""}, {1}, {"AdrConst of Dec"}, "1,"},
+      {-1, 1, 0, {1, 0, 0}, {"Dec", "", ""}, {}, {}, ""}},
+     {{"Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n",
+       "Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n"},
+      {"", ""}},
+     {1, 0}, {0, 0}, 100, -1, false},
+    {"hash alone",
+     {"5", "#"},
+     {{0, 1, 1, {5, 0}, {"Dec", ""}, {5}, {"AdrConst of Dec"}, "5,"},
+      {0, 2, 2, {5, 0}, {"Dec", "Hex"}, {}, {}, ""}},
+     {{"Error : line 2: \n \"#\" : \nThe 2nd operand at DC is empty in description.\n",
+       "Error : line 2: \n \"#\" : \nThe 2nd operand at DC is empty in description.\n"},
+      {"", ""}},
+     {1, 0}, {0, 0}, 100, -1, false},
+    {"sign before a letter",
+     {"+X"},
+     {{0, 1, 1, {0}, {"Dec"}, {0}, {"AdrConst of Dec"}, "+X"}, {-1, 0, 0, {0}, {""}, {}, {}, ""}},
+     {{"", ""}, {"", ""}}, {0, 0}, {0, 0}, 0, -1, false},
+    {"empty character constant",
+     {"''"},
+     {{0, 0, 1, {0}, {"MoziRetuConst"}, {}, {}, "''"}, {0, 0, 1, {0}, {"CharConst"}, {}, {}, ""}},
+     {{"エラー： 2 行目： \n0 == count_mozi\nエラー： 2 行目： \n"
+       "1 番目の定数： の文字列定数: サイズがゼロである。\n"
+       "文字列定数は文字数は1以上でなければならない。\n"
+       "文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） \n",
+       "Error : line 2: \nCharacter Const: 0 == count_mozi\n"
+       " Constant Nr=1: The size of the constant is zero, that is, the character constant is empty. \n"
+       "One or more characters must be contained in a character constant. \n"
+       "This instruction allocates a continuous area for the number of characters(> 0) in the character "
+       "string.(Spec. of CASL2  2.3 (4) Character Constant）\n"},
+      {"", ""}},
+     {1, 0}, {0, 0}, 100, -1, false},
+    {"unknown first character",
+     {"@1", "2"},
+     {{0, 1, 2, {0, 2}, {"", "Dec"}, {2}, {"AdrConst of Dec"}, "@1,2"}, {-1, 0, 0, {0, 0}, {"", ""}, {}, {}, ""}},
+     {{"Prg. Error: line 2: \nUnknown else error at DC: \n\"@1\"\nat the 1st operand \n",
+       "Prg. Error: line 2: \nUnknown else error at DC: \n\"@1\"\nat the 1st operand \n"},
+      {"", ""}},
+     {1, 0}, {0, 0}, 4444, -1, false},
+};
+
+TEST(DcWords, EveryEngineBuildsTheTable) {
+  for (int lang = 0; lang < 2; ++lang) {
+    for (const Eng& e : kEngs) {
+      for (const DcCase& c : kCases) {
+        SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
+        ResetAll(lang);
+        PutFile(e, File(c.consts));
+        const int col = e.wide ? 0 : 1;
+        const Out& o = c.out[col];
+        plat::ConCapture cap;
+        EXPECT_EQ(RunDc(e, 0), o.result);
+        EXPECT_EQ(cap.Text(), U8(c.text[col][lang]));
+        const LineBack b = ReadLine(e, 1);
+        EXPECT_EQ(b.words, o.words);
+        EXPECT_EQ(b.count, o.count);
+        EXPECT_EQ(b.values, o.values);
+        EXPECT_EQ(b.kinds, o.kinds);
+        EXPECT_EQ(b.recWords, o.recWords);
+        EXPECT_EQ(b.recTexts, o.recTexts);
+        EXPECT_EQ(b.oprndCom, o.oprndCom);
+        EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors[col]);
+        EXPECT_EQ(CorrectScodeP->NoteKazu, c.notes[col]);
+        if (e.wide && c.recKind != 0) {
+          ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+          EXPECT_EQ(MsgStoreP->Records[0].Kind, c.recKind);
+          EXPECT_EQ(MsgStoreP->Records[0].Line, 1);
+        } else {
+          EXPECT_TRUE(MsgStoreP->Records.empty());
+        }
+        for (int line = 0; line < 6; ++line) {
+          EXPECT_EQ(ReadLine(e, line).inUse, line == c.inUseLine) << "line " << line;
+        }
+        const bool called = e.wide ? BasicDataP->vecPrgW[1].IsCalled : BasicDataP->vecPrgA[1].IsCalled;
+        EXPECT_EQ(called, c.subCalled);
+      }
+    }
+  }
+}
+
+// A character constant's words stand at consecutive addresses from the line's own.
+TEST(DcWords, WordRecordsFollowTheLineAddress) {
+  ResetAll(1);
+  PutFile(kEngs[0], File({"1", "'AB'", "LBL"}));
+  SetMryInAtDC_NW(*CorrectScodeP, 0);
+  const SrcDataW& ln = BasicDataP->vecSrcW[1];
+  ASSERT_EQ(ln.vecWord.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(ln.vecWord[k].RelAdr, 1 + k);
+    EXPECT_EQ(ln.vecWord[k].AbAdr, 101 + k);
+    EXPECT_EQ(ln.vecWord[k].Line, 1);
+  }
+  EXPECT_EQ(ln.vecWord[3].Word, 105);
+}
+
+// Each run starts the line afresh, as the link runs the step a second time.
+TEST(DcWords, ASecondRunGivesTheSameLine) {
+  for (const Eng& e : kEngs) {
+    SCOPED_TRACE(e.name);
+    ResetAll(1);
+    PutFile(e, File({"3", "'XY'", "SUB"}));
+    RunDc(e, 0);
+    const LineBack first = ReadLine(e, 1);
+    RunDc(e, 0);
+    const LineBack second = ReadLine(e, 1);
+    EXPECT_EQ(second.words, 4);
+    EXPECT_EQ(second.recWords, first.recWords);
+    EXPECT_EQ(second.values, first.values);
+    EXPECT_EQ(second.oprndCom, first.oprndCom);
+  }
+}
+
+// A fault on one DC line leaves the next DC line of the program to be built without
+// a word of complaint; the narrow members give up on the program instead.
+TEST(DcWords, AFaultStaysOnItsLine) {
+  for (const Eng& e : kEngs) {
+    SCOPED_TRACE(e.name);
+    ResetAll(1);
+    PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "DC", {"1", "", "2"}}, {"", "DC", {"4", "5"}}, {"", "END"}},
+                 {0, 1, 2}}});
+    plat::ConCapture cap;
+    RunDc(e, 0);
+    const LineBack next = ReadLine(e, 2);
+    if (e.wide) {
+      EXPECT_EQ(next.values, (std::vector<int>{4, 5}));
+      EXPECT_EQ(next.words, 2);
+      EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
+    } else {
+      EXPECT_EQ(next.values, (std::vector<int>{0, 0}));
+      EXPECT_EQ(next.words, 0);
+      EXPECT_EQ(cap.Text(), "");
+    }
+  }
+}
+
+TEST(DcWords, AProgramWithoutDcLinesIsLeftAlone) {
+  for (const Eng& e : kEngs) {
+    SCOPED_TRACE(e.name);
+    ResetAll(1);
+    PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "DS", {"9"}, "1"}, {"", "END"}}, {0, 1}}});
+    EXPECT_EQ(RunDc(e, 0), 0);
+    const LineBack b = ReadLine(e, 1);
+    EXPECT_EQ(b.values, (std::vector<int>{0}));
+    EXPECT_EQ(b.words, 0);
+    EXPECT_EQ(b.count, 0);
+    // A program index outside the file does nothing either.
+    EXPECT_EQ(RunDc(e, 5), 0);
+    EXPECT_EQ(RunDc(e, -1), 0);
+  }
+}
+
+TEST(DcWords, CharacterSplittersOfOneItem) {
+  ConstItemW w;
+  w.Text = L"'It''s'";
+  EXPECT_EQ(CharConstToWordsW(w), 4);
+  ASSERT_EQ(w.vecCharWord.size(), 4u);
+  EXPECT_EQ(w.vecCharWord[2].Code, 39);
+  ConstItemA a;
+  a.Text = "'あ'";
+  a.TextW = MbStrToWStr(a.Text);
+  EXPECT_EQ(GetCharConstMozi(a), 1);
+  EXPECT_EQ(a.vecCharWord[0].Code, 0x3042);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Fixtures of the label and program-name tests: a small file put into the line store
+// of each engine with records (wide for NWW, NaW and WP, narrow for AP and NA), with the
+// fields these checks read set directly, and the console captured as UTF-8.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace lbtest {
+
+struct Eng {
+  const char* name;
+  EngineId id;
+  bool wide;
+};
+inline const Eng kEngs[] = {
+    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
+};
+
+// Console text of a CP932 literal, as a capture shows it.
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+inline void ResetAll(int lang) {
+  ClearBasicDataA(*BasicDataP);
+  ClearBasicDataW(*BasicDataP);
+  BasicDataP->ClearCounts();
+  BasicDataP->SetLang(lang);
+  CorrectScodeP->ClearCounts();
+  CorrectScodeP->SetLang(lang);
+  CorrectScodeP->InitNameTables();
+  MsgStoreP->Clear();
+}
+
+// One line: its working text and label (CP932) and the referenced flag.
+struct Ln {
+  std::string label;
+  std::string work = "";
+  bool inUse = false;
+};
+// One program: START and END line indexes, name (CP932) and called flag.
+struct Pg {
+  int start;
+  int end;
+  std::string name = "";
+  bool called = false;
+};
+
+inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
+  for (const Ln& l : lines) {
+    if (e.wide) {
+      SrcDataW w;
+      w.LabelStr = MbStrToWStr(l.label);
+      w.WorkStr = MbStrToWStr(l.work);
+      w.LabelInUse = l.inUse;
+      BasicDataP->vecSrcW.push_back(w);
+    } else {
+      SrcDataA a;
+      a.LabelStr = l.label;
+      a.WorkStr = l.work;
+      a.LabelInUse = l.inUse;
+      BasicDataP->vecSrcA.push_back(a);
+    }
+  }
+  for (const Pg& p : prgs) {
+    if (e.wide) {
+      PrgDataW w;
+      w.StartLine = p.start;
+      w.EndLine = p.end;
+      w.PrgName = MbStrToWStr(p.name);
+      w.IsCalled = p.called;
+      BasicDataP->vecPrgW.push_back(w);
+    } else {
+      PrgDataA a;
+      a.StartLine = p.start;
+      a.EndLine = p.end;
+      a.PrgName = p.name;
+      a.IsCalled = p.called;
+      BasicDataP->vecPrgA.push_back(a);
+    }
+  }
+}
+
+// The label and the program name as stored, in CP932.
+inline std::string LabelOf(const Eng& e, int line) {
+  return e.wide ? WCsToMbStr(BasicDataP->vecSrcW[static_cast<size_t>(line)].LabelStr.str())
+                : BasicDataP->vecSrcA[static_cast<size_t>(line)].LabelStr.str();
+}
+inline std::string NameOf(const Eng& e, int prg) {
+  return e.wide ? WCsToMbStr(BasicDataP->vecPrgW[static_cast<size_t>(prg)].PrgName)
+                : BasicDataP->vecPrgA[static_cast<size_t>(prg)].PrgName;
+}
+
+// Leaves the shared objects clean for whoever runs next.
+class LabelsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetAll(0); }
+};
+
+}  // namespace lbtest

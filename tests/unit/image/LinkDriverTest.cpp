@@ -1,0 +1,132 @@
+// A clean file in the drivers of NWW, NaW, WP, AP and NA: the summary, the link and
+// its time, the assembled line with the dump after assembling, the warnings prompt,
+// the run and the dump after the run, then the menu again.
+#include <regex>
+
+#include "../shell/ShellFixture.h"
+#include "machine/Comet2.h"
+#include "machine/DspRegMry.h"
+#include "shell/Drivers.h"
+
+namespace shelltest {
+namespace {
+
+struct EngineCase {
+  const char* mode;
+  int (*driver)(TGame&);
+};
+
+const EngineCase kEngines[] = {
+    {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA},
+};
+
+std::string MaskTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
+}
+
+const std::string kCallAndReturn =
+    "MAIN     START\n"
+    "         CALL    SUB\n"
+    "         RET\n"
+    "SUB      NOP\n"
+    "         RET\n"
+    "         END\n";
+
+// SVC in the source draws a warning from the operand checks.
+const std::string kWithWarning =
+    "MAIN     START\n"
+    "         SVC     3\n"
+    "         RET\n"
+    "         END\n";
+
+const std::string kPromptEn =
+    "\n\n\nMenu:\n"
+    "1.  Go on this execution. \n"
+    "2.  Go back to Main Menu. \n"
+    "Input a menu number. \n";
+
+class LinkDriverTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ResetDumpNotes();
+    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                           static_cast<TCommonBase*>(BasicDataP)}) {
+      o->ClearCounts();
+    }
+    SetTimeFuncInt(0);
+  }
+  void TearDown() override {
+    CorrectScodeP->Init();
+    CorrectScodeP->ClearCounts();
+    BasicDataP->ClearCounts();
+    InitBasicData();
+    MsgStoreP->Clear();
+    InitComet2(*Comet2P);
+    ResetDumpNotes();
+    ShellTest::TearDown();
+  }
+  std::string Session(const EngineCase& c, const std::string& source, const std::string& typed) {
+    EngineDataP->FightFunc = c.mode;
+    WriteFile("prog.txt", source);
+    TGame game;
+    plat::ConCapture cap;
+    Type(typed);
+    EXPECT_EQ(c.driver(game), 0);
+    EXPECT_EQ(game.ErrorKazu, 0);
+    return MaskTimes(cap.Text());
+  }
+};
+
+TEST_F(LinkDriverTest, CleanFileIsLinkedDumpedRunAndDumpedAgain) {
+  for (const EngineCase& c : kEngines) {
+    SCOPED_TRACE(c.mode);
+    std::remove("aaAssembledRegMry.txt");
+    std::remove("aaResultantRegMry.txt");
+    const std::string text = Session(c, kCallAndReturn, "\n1\nprog\n\n123\n");
+    ExpectInOrder(text, {"There is one program found in it.\n\n",
+                         "(T) msec =(ReadFile, Assemble, Link)Time  QPC \n",
+                         "Successfully Assembled! ---> aaAssembledRegMry.txt \n",
+                         "The comet2 starts running, please wait for a moment ...,\n",
+                         "---> aaResultantRegMry.txt \n", "Menu:"});
+    EXPECT_EQ(text.find("Go on this execution"), std::string::npos);
+    EXPECT_EQ(text.find("to be corrected"), std::string::npos);
+    EXPECT_TRUE(FileExists("aaAssembledRegMry.txt"));
+    EXPECT_TRUE(FileExists("aaResultantRegMry.txt"));
+    // The request's stores are cleared after the link.
+    EXPECT_TRUE(BasicDataP->vecSrcA.empty());
+    EXPECT_TRUE(BasicDataP->vecSrcW.empty());
+  }
+}
+
+TEST_F(LinkDriverTest, WarningsPromptRunsOnOneAndGoesBackOnTwo) {
+  for (const EngineCase& c : kEngines) {
+    for (const char* answer : {"1", "2"}) {
+      SCOPED_TRACE(std::string(c.mode) + " answer " + answer);
+      std::remove("aaAssembledRegMry.txt");
+      std::remove("aaResultantRegMry.txt");
+      const std::string text = Session(c, kWithWarning, std::string("\n1\nprog\n\n") + answer + "\n123\n");
+      ExpectInOrder(text, {"1 warning: \n", "(T) msec =(ReadFile, Assemble, Link)Time  QPC \n",
+                           "Successfully Assembled! ---> aaAssembledRegMry.txt \n", kPromptEn});
+      const bool runs = answer[0] == '1';
+      EXPECT_EQ(text.find("The comet2 starts running") != std::string::npos, runs);
+      EXPECT_TRUE(FileExists("aaAssembledRegMry.txt"));
+      EXPECT_EQ(FileExists("aaResultantRegMry.txt"), runs);
+    }
+  }
+}
+
+TEST_F(LinkDriverTest, JapaneseSummaryCountsTheWarningsBeforeTheLink) {
+  for (const EngineCase& c : kEngines) {
+    SCOPED_TRACE(c.mode);
+    SetLangInt(0);
+    const std::string text = Session(c, kWithWarning, "\n1\nprog\n\n2\n123\n");
+    ExpectInOrder(text, {U8("1 個の 警告 がある。 \n"), "(T) msec =(ReadFile, Assemble, Link)Time  QPC \n",
+                         U8("アセンブル成功 ---> aaAssembledRegMry.txt "),
+                         U8("\n\n\nメニュー:\n１ このまま実行する。 \n２ メイン メニューにもどる。 \n"
+                            "メニュウ番号を入力してください。 \n")});
+  }
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,190 @@
+// The link steps of every line-record engine over small files that went through the
+// engine's file-level passes and pipeline: final addresses of forward references, the
+// result codes, the size limits and what a failed link leaves.
+#include <string>
+#include <vector>
+
+#include "MemImageTestKit.h"
+#include "analysis/Comments.h"
+#include "analysis/PrePass.h"
+#include "analysis/StartEnd.h"
+#include "analysis/StartEndPrg.h"
+#include "image/Link.h"
+#include "shell/Game.h"
+#include "image/Passes.h"
+#include "shell/Pipelines.h"
+
+namespace imgtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Engine {
+  const char* name;
+  bool wide;
+  int (*pipeline)(TGame&);
+  int (*link)(TCommonBase&);
+};
+
+const Engine kEngines[] = {
+    {"NWW", true, CkEachPrgNW, Link31NWGM}, {"NaW", true, CkEachPrgNW, Link31NWGM},
+    {"WP", true, CkEachPrgWP, Link31NWPGM}, {"AP", false, CkEachPrgAP, Link31APGM},
+    {"NA", false, CkEachPrgNA, Link31NAGM},
+};
+
+// The driver's file-level passes and the pipeline; false when they left errors.
+bool Assemble(const Engine& e, TGame& game, const Lines& src) {
+  plat::ConCapture quiet;
+  TCorrectScode& cs = *CorrectScodeP;
+  if (e.wide) {
+    for (const std::string& l : src) BasicDataP->vecSrcW.emplace_back().SrcStr = MbStrToWStr(l);
+    TabToSpaceW();
+    CopyRawToWorkTextW();
+    editNWB();
+    TabToSpaceW();
+    StartEnd10W();
+    StartEnd20W();
+    for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgW.size()); ++k) {
+      StartEndNW(cs, k);
+      CutCommentNW(k);
+      CkPrgNameNW(cs, k);
+    }
+    CkPrgNameDoubleNW();
+  } else {
+    for (const std::string& l : src) BasicDataP->vecSrcA.emplace_back().SrcStr = l;
+    TabToSpaceA();
+    CopyRawToWorkTextA();
+    editNA();
+    TabToSpaceA();
+    StartEnd10NA();
+    StartEnd20NA();
+    for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgA.size()); ++k) {
+      StartEndNACS(cs, k);
+      CutCommentNA(k);
+      CkPrgNameNACS(cs, k);
+    }
+    CkPrgNameDoubleNABD();
+  }
+  e.pipeline(game);
+  return game.SumErrorKazuAll() == 0;
+}
+
+class LinkTest : public ImageTest {
+ protected:
+  void SetUp() override {
+    ImageTest::SetUp();
+    EngineDataP->SetLang(1);
+  }
+  TGame game;
+};
+
+// A CALL to the next program and a JUMP to a label further down: the pipeline's pass
+// could not know either address; the link's pass gives both.
+const Lines kForward = {"MAIN     START", "         CALL    SUB", "         JUMP    FWD", "         NOP",
+                        "FWD      RET",   "         END",         "SUB      START",       "         RET",
+                        "         END"};
+
+TEST_F(LinkTest, ForwardReferencesTakeTheirFinalAddresses) {
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    ResetImageState();
+    ASSERT_TRUE(Assemble(e, game, kForward));
+    plat::ConCapture cap;
+    EXPECT_EQ(e.link(game), 0);
+    EXPECT_EQ(cap.Text(), "");
+    EXPECT_EQ(Cells(0, 10), (std::vector<int>{0, 0x8000, 7, 0x6400, 6, 0, 0x8100, 0, 0x8100, 0}));
+    // Lines: 0 START, 1 CALL, 2 JUMP, 3 NOP, 4 RET, 5 END, 6 START, 7 RET, 8 END. Only the
+    // wide engines keep a map.
+    const std::vector<int> map = e.wide ? std::vector<int>{0, 1, 1, 2, 2, 3, 4, 6, 7, -1}
+                                        : std::vector<int>(10, -1);
+    for (int a = 0; a < 10; ++a) EXPECT_EQ(Comet2P->AdrLineMap[static_cast<size_t>(a)], map[a]) << a;
+    EXPECT_EQ(game.ErrorKazu, 0);
+  }
+}
+
+TEST_F(LinkTest, AddressPassErrorOfTheThirdProgramReturnsMinusThree) {
+  const Lines three = {"ONE      START", "         RET", "         END",  "TWO      START", "         RET",
+                       "         END",   "THREE    START", "         LD      GR1,GR2", "         RET",
+                       "         END"};
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    ResetImageState();
+    ASSERT_TRUE(Assemble(e, game, three));
+    // A word count the address pass does not list (LD with three words) stops program 3.
+    if (e.wide) {
+      BasicDataP->vecSrcW[7].word_kazu = 3;
+    } else {
+      BasicDataP->vecSrcA[7].word_kazu = 3;
+    }
+    plat::ConCapture cap;
+    EXPECT_EQ(e.link(game), -3);
+    EXPECT_NE(cap.Text().find("line 8"), std::string::npos) << cap.Text();
+    EXPECT_EQ(game.ErrorKazu, 1);
+    // Nothing reached the memory and the map.
+    EXPECT_EQ(Cells(0, 6), std::vector<int>(6, 0));
+    EXPECT_EQ(Comet2P->AdrLineMap[0], -1);
+  }
+}
+
+TEST_F(LinkTest, ErrorsLeftOnTheCountersStopTheFirstProgram) {
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    ResetImageState();
+    ASSERT_TRUE(Assemble(e, game, kForward));
+    BasicDataP->ErrorKazu = 1;
+    EXPECT_EQ(e.link(game), -1);
+    EXPECT_EQ(Comet2P->Mry[1], 0);
+  }
+}
+
+// START, DS n, RET: n + 2 words.
+Lines WithDs(int n) {
+  return {"MAIN     START", "         DS      " + std::to_string(n), "         RET", "         END"};
+}
+
+TEST_F(LinkTest, SizeLimitsOfTheWholeFile) {
+  const std::string needs = "Error : : Your program needs ";
+  const std::string stack =
+      "More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack Area in comet2. \n";
+  const std::string sixteen = "The comet2 is a 16-bit machine. So it has 65536 words in all. \n";
+  const std::string beyond = "More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. \n";
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    {
+      // 65035 words fit: the RET is the last word below the stack area.
+      ResetImageState();
+      ASSERT_TRUE(Assemble(e, game, WithDs(65033)));
+      plat::ConCapture cap;
+      EXPECT_EQ(e.link(game), 0);
+      EXPECT_EQ(cap.Text(), "");
+      EXPECT_EQ(Comet2P->Mry[65034], 0x8100);
+      EXPECT_EQ(Comet2P->AdrLineMap[65034], e.wide ? 2 : -1);
+    }
+    {
+      ResetImageState();
+      ASSERT_TRUE(Assemble(e, game, WithDs(65034)));
+      plat::ConCapture cap;
+      EXPECT_EQ(e.link(game), -2);
+      EXPECT_EQ(cap.Text(), needs + "65036 words in memory. \n" + sixteen + stack);
+      EXPECT_EQ(game.ErrorKazu, 1);
+      EXPECT_EQ(BasicDataP->ErrorKazu, 1);
+      EXPECT_EQ(Comet2P->Mry[0x0001], 0);
+      EXPECT_EQ(Comet2P->Mry[65035], 0);
+      EXPECT_EQ(Comet2P->AdrLineMap[0], -1);
+    }
+    {
+      // Two programs of 40002 and 25536 words: more than 16 bits address.
+      ResetImageState();
+      Lines two = WithDs(40000);
+      for (const std::string& l : WithDs(25534)) two.push_back(l == "MAIN     START" ? "SUB      START" : l);
+      ASSERT_TRUE(Assemble(e, game, two));
+      plat::ConCapture cap;
+      EXPECT_EQ(e.link(game), -2);
+      EXPECT_EQ(cap.Text(), needs + "65538 words in memory. \n" + (e.wide ? "" : sixteen) + beyond);
+      EXPECT_EQ(game.ErrorKazu, 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace imgtest

@@ -1,0 +1,111 @@
+// A clean file in the NH driver: the link and its time, the assembled line with the
+// dump after assembling, the warnings prompt, the run and the dump after the run, and
+// the NH tables emptied for the next request.
+#include <cstdio>
+#include <regex>
+
+#include "../shell/ShellFixture.h"
+#include "machine/Comet2.h"
+#include "machine/DspRegMry.h"
+#include "shell/Drivers.h"
+
+namespace shelltest {
+namespace {
+
+std::string MaskTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
+}
+
+const std::string kCalled =
+    "MAIN     START\n"
+    "         CALL    SUB\n"
+    "         RET\n"
+    "         END\n"
+    "SUB      START\n"
+    "         RET\n"
+    "         END\n";
+
+const std::string kNeverCalled =
+    "MAIN     START\n"
+    "         RET\n"
+    "         END\n"
+    "SUB      START\n"
+    "         RET\n"
+    "         END\n";
+
+class NhDriverTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ResetDumpNotes();
+    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                           static_cast<TCommonBase*>(BasicDataP)}) {
+      o->ClearCounts();
+    }
+    SetTimeFuncInt(0);
+    std::remove("aaAssembledRegMry.txt");
+    std::remove("aaResultantRegMry.txt");
+  }
+  void TearDown() override {
+    CorrectScodeP->Init();
+    CorrectScodeP->ClearCounts();
+    BasicDataP->ClearCounts();
+    InitBasicData();
+    InitComet2(*Comet2P);
+    ResetDumpNotes();
+    ShellTest::TearDown();
+  }
+  std::string Session(const std::string& source, const std::string& typed) {
+    EngineDataP->FightFunc = "NH";
+    WriteFile("prog.txt", source);
+    TGame game;
+    plat::ConCapture cap;
+    Type(typed);
+    EXPECT_EQ(FightNH(game), 0);
+    EXPECT_EQ(game.ErrorKazu, 0);
+    return MaskTimes(cap.Text());
+  }
+};
+
+TEST_F(NhDriverTest, CleanFileIsLinkedDumpedRunAndDumpedAgain) {
+  const std::string text = Session(kCalled, "\n1\nprog\n\n123\n");
+  ExpectInOrder(text, {"There are 2 programs in it. (Assembler)\n\n", "(T) msec =(ReadFile, Assemble, Link)Time QPC  \n",
+                       "Successfully Assembled! ---> aaAssembledRegMry.txt \n",
+                       "The comet2 starts running, please wait for a moment ...,\n", "---> aaResultantRegMry.txt \n",
+                       "Menu:"});
+  EXPECT_EQ(text.find("Go on this execution"), std::string::npos);
+  EXPECT_EQ(text.find("to be corrected"), std::string::npos);
+  EXPECT_TRUE(FileExists("aaAssembledRegMry.txt"));
+  EXPECT_TRUE(FileExists("aaResultantRegMry.txt"));
+  // The request's tables are emptied after the link.
+  EXPECT_EQ(BasicDataP->PrgKazuInFile, 0);
+  EXPECT_EQ(CorrectScodeP->LabelChH[0][0], '\0');
+}
+
+TEST_F(NhDriverTest, NeverCalledProgramAsksBeforeTheRun) {
+  for (const char* answer : {"1", "2"}) {
+    SCOPED_TRACE(answer);
+    std::remove("aaResultantRegMry.txt");
+    const std::string text = Session(kNeverCalled, std::string("\n1\nprog\n") + answer + "\n\n123\n");
+    ExpectInOrder(text, {"Warning : line 4: A program of the 'SUB' is never executed. Becasue it is not called by "
+                         "any other program. \n1 warning: \n",
+                         "(T) msec =(ReadFile, Assemble, Link)Time QPC  \n",
+                         "Successfully Assembled! ---> aaAssembledRegMry.txt \n",
+                         "Menu:\n1.  Go on this execution. \n2.  Go back to Main Menu. \n"});
+    const bool runs = answer[0] == '1';
+    EXPECT_EQ(text.find("The comet2 starts running") != std::string::npos, runs);
+    EXPECT_EQ(FileExists("aaResultantRegMry.txt"), runs);
+  }
+}
+
+TEST_F(NhDriverTest, FileTooLargeEndsBeforeTheLink) {
+  const std::string text = Session("MAIN     START\n         RET\nA        DS      1800\n         END\n"
+                                   "SUB      START\n         RET\nB        DS      1800\n         END\n",
+                                   "\n1\nprog\n\n123\n");
+  EXPECT_NE(text.find("Error : Your program needs all the 3604 words in memory. "), std::string::npos);
+  EXPECT_EQ(text.find("Link)Time"), std::string::npos);
+  EXPECT_FALSE(FileExists("aaAssembledRegMry.txt"));
+}
+
+}  // namespace
+}  // namespace shelltest
