@@ -137,6 +137,23 @@ TEST_F(LinkTest, ErrorsLeftOnTheCountersStopTheFirstProgram) {
   }
 }
 
+TEST_F(LinkTest, DebugBuildStopsWhenTheLinkLaysAProgramUnlikeThePipeline) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    ResetImageState();
+    ASSERT_TRUE(Assemble(e, game, kForward));
+    // As if the pipeline's pass had counted another size for the first program.
+    if (e.wide) {
+      BasicDataP->vecPrgW[0].PrgSize += 1;
+    } else {
+      BasicDataP->vecPrgA[0].PrgSize += 1;
+    }
+    plat::ConCapture cap;
+    EXPECT_DEBUG_DEATH(e.link(game), "unlike the pipeline");
+  }
+}
+
 // START, DS n, RET: n + 2 words.
 Lines WithDs(int n) {
   return {"MAIN     START", "         DS      " + std::to_string(n), "         RET", "         END"};
