@@ -2,7 +2,7 @@
 // memory and its words, lays the literal pool after the last line and writes the
 // program's size, literal start and last address. The members AdrCk53NWCS,
 // AdrCk53NWPCS, AdrCk53NACS and AdrCk53APCS are declared with the later stages
-// (shell/LaterStages.h), whose pipelines and links call them.
+// (image/Passes.h), whose pipelines and links call them.
 #pragma once
 
 // The two words of an address-form line at the counters, which advance by 2.

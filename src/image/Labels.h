@@ -2,7 +2,7 @@
 //
 // The checks themselves (CkLabelDoubleNW, CkLabelDoubleNA, CkLabelInUseNW,
 // CkLabelInUseNA and the NH members) are steps of the pipelines and drivers and are
-// declared with them in shell/LaterStages.h. What stands here is shared with the NH
+// declared with them in image/Passes.h. What stands here is shared with the NH
 // members: the pairing of equal labels and the narrow texts that AP, NA and NH print
 // alike.
 #pragma once

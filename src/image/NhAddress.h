@@ -1,5 +1,5 @@
 // NH address pass and its literal words; the address-operand check of one line.
-// AdrCk3 itself is declared with the other pipeline steps (shell/LaterStages.h).
+// AdrCk3 itself is declared with the other pipeline steps (image/Passes.h).
 #pragma once
 
 class TCorrectScode;

@@ -1,5 +1,5 @@
 // NH DC and DS words. dcdsWordKazu40 and dcds_memory_in are declared with the pipeline
-// steps (shell/LaterStages.h).
+// steps (image/Passes.h).
 #pragma once
 
 class TCorrectScode;

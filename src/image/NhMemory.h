@@ -1,4 +1,4 @@
-// NH memory limits. CkMaxMemory is declared with the pipeline steps (shell/LaterStages.h).
+// NH memory limits. CkMaxMemory is declared with the pipeline steps (image/Passes.h).
 #pragma once
 
 class TCorrectScode;

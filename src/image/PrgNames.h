@@ -3,7 +3,7 @@
 //
 // The checks themselves (CkPrgNameNW, CkPrgNameNACS, CkPrgNameDoubleNW,
 // CkPrgNameDoubleNABD, CkPrgNameInUseNW, CkPrgNameInUseNABD and the NH members) are
-// steps of the drivers and are declared with them in shell/LaterStages.h. What stands
+// steps of the drivers and are declared with them in image/Passes.h. What stands
 // here is shared with the NH members.
 #pragma once
 #include <string>
