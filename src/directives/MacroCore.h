@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/OprndCore.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -19,32 +20,18 @@
 
 namespace dirk {
 
-// 0 Japanese, 1 English: the column of a message table.
-inline int Lang(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
-
+// The text pieces the operand passes of line analysis already share.
+using oprnd::IsBlankTab;
+using oprnd::Num;
+using oprnd::SameAscii;
 // A table keeps one CP932 text; the wide engines print it widened.
 template <class Ch>
 std::basic_string<Ch> T(const char* cp932) {
-  if constexpr (sizeof(Ch) == 1) {
-    return std::string(cp932);
-  } else {
-    return MbStrToWStr(cp932);
-  }
+  return oprnd::Txt<Ch>(cp932);
 }
 
-template <class Ch>
-std::basic_string<Ch> Num(long long n) {
-  if constexpr (sizeof(Ch) == 1) {
-    return std::to_string(n);
-  } else {
-    return std::to_wstring(n);
-  }
-}
-
-template <class Ch>
-bool IsBlankTab(Ch c) {
-  return c == Ch(' ') || c == Ch('\t');
-}
+// 0 Japanese, 1 English: the column of a message table.
+inline int Lang(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 template <class Ch>
 bool IsCapital(Ch c) {
@@ -60,15 +47,6 @@ bool IsDigit(Ch c) {
 template <class S>
 auto At(const S& s, size_t i) -> typename S::value_type {
   return i < s.size() ? s[i] : typename S::value_type();
-}
-
-template <class Ch>
-bool SameAscii(std::basic_string_view<Ch> s, std::string_view ascii) {
-  if (s.size() != ascii.size()) return false;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != static_cast<Ch>(static_cast<unsigned char>(ascii[i]))) return false;
-  }
-  return true;
 }
 
 template <class Ch>
