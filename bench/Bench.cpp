@@ -1,10 +1,15 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
-// the figures with the targets written beside each.
+// the figures with the targets written beside each. A name (read, assemble, run) runs
+// that one alone, for profiling.
+#include <cstring>
+
 #include "Bench.h"
 
-int main() {
-  BenchReading();
-  BenchAssembling();
-  BenchRunLoop();
+int main(int argc, char** argv) {
+  const char* only = argc > 1 ? argv[1] : "";
+  const auto wanted = [only](const char* name) { return *only == '\0' || std::strcmp(only, name) == 0; };
+  if (wanted("read")) BenchReading();
+  if (wanted("assemble")) BenchAssembling();
+  if (wanted("run")) BenchRunLoop();
   return 0;
 }
