@@ -153,21 +153,57 @@ std::string CleanA(Cleaning c, std::string s) {
   return s;
 }
 
+template <class Ch>
+std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
+  if constexpr (sizeof(Ch) == 1) {
+    return CleanA(c, std::move(s));
+  } else {
+    return CleanW(c, std::move(s));
+  }
+}
+
+// Settled: no class would change the text. Every call walks the whole file, so the lines
+// of the programs before come round again on each later call; a settled text is marked
+// and passed over then instead of being cleaned once more to the same result.
+// No semicolon: no cut. No tab, no two blanks together, no blank or tab at either end:
+// tabs, squeezing, halving and trimming change nothing. No blank next to a comma after
+// the last apostrophe: the comma close-up changes nothing.
+template <class Ch>
+bool Settled(std::basic_string_view<Ch> s) {
+  if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
+  const size_t lastApos = s.rfind(Ch('\''));
+  for (size_t i = 0; i < s.size(); ++i) {
+    const Ch c = s[i];
+    if (c == Ch(';') || c == Ch('\t')) return false;
+    if (c != Ch(' ')) continue;
+    if (s[i + 1] == Ch(' ')) return false;
+    const bool afterQuotes = lastApos != s.npos && i > lastApos;
+    if (afterQuotes && (s[i - 1] == Ch(',') || s[i + 1] == Ch(','))) return false;
+  }
+  return true;
+}
+
 template <class E>
 int TrimZenOprndCom() {
   using Ch = typename E::Char;
   for (auto& line : E::Lines()) {
     if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
+    // The wide member says nothing of any line, so a settled text needs not even its class.
+    if (E::wide && line.OprndComStr.Marked()) continue;
     Cleaning c = ClassOf<Ch>(line.OpStr.view());
-    if constexpr (E::wide) {
-      if (c != Cleaning::None) line.OprndComStr = CleanW(c, line.OprndComStr.str());
-    } else {
-      if (c == Cleaning::None) {
+    if (c == Cleaning::None) {
+      if constexpr (!E::wide) {
         E::Con() << "Prg. Error: " << line.OpStr << " is not an op code " << "defined in casl2." << std::endl;
-      } else {
-        line.OprndComStr = CleanA(c, line.OprndComStr.str());
       }
+      continue;
     }
+    if (line.OprndComStr.Marked()) continue;
+    if (!Settled(line.OprndComStr.view())) {
+      std::basic_string<Ch> cleaned = Clean(c, line.OprndComStr.str());
+      if (cleaned != line.OprndComStr.view()) line.OprndComStr = cleaned;
+      if (!Settled<Ch>(cleaned)) continue;
+    }
+    line.OprndComStr.Mark();
   }
   return 0;
 }
@@ -178,7 +214,11 @@ int TrimSrcLines(int prg) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
-    if (!lines[i].OprndComStr.empty()) lines[i].OprndComStr = oprnd::Trim(lines[i].OprndComStr.str());
+    auto& text = lines[i].OprndComStr;
+    if (text.empty()) continue;
+    // Assigned only when the trim changes it, so the text keeps its mark.
+    auto trimmed = oprnd::Trim(text.str());
+    if (trimmed.size() != text.size()) text = trimmed;
   }
   return 0;
 }

@@ -3,6 +3,10 @@
 // costs one pointer and a heap block only when it holds something. It reads like a
 // std::basic_string (it converts to one and to a string view), so passes copy a field
 // into a local string, work on it and assign it back.
+// A text can carry a mark: a pass that walks the same lines again and again marks a
+// text it has found settled, and passes over it later; any change of the text drops
+// the mark, so a stale mark cannot be. The meaning of a field's mark belongs to the
+// one pass that sets it.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -71,7 +75,15 @@ class CompactStr {
       spare = Ch();
       return spare;
     }
+    // The character may be changed through the reference.
+    Unmark();
     return Data()[i];
+  }
+
+  bool Marked() const { return block_ != nullptr && (Head() & kMark) != 0; }
+  // The empty text has no block and keeps no mark.
+  void Mark() {
+    if (block_ != nullptr) SetHead(Head() | kMark);
   }
   Ch front() const { return c_str()[0]; }
   Ch back() const { return c_str()[size() - 1]; }
@@ -137,11 +149,17 @@ class CompactStr {
   static constexpr Ch kEmpty[1] = {Ch()};
   char* block_ = nullptr;
 
-  size_t Len() const {
+  // The top bit of the length word is the mark: no text comes near 2^31 characters
+  // (a source file is at most 16 MB).
+  static constexpr Len_t kMark = Len_t(1) << 31;
+  Len_t Head() const {
     Len_t n;
     std::memcpy(&n, block_, sizeof n);
     return n;
   }
+  void SetHead(Len_t n) { std::memcpy(block_, &n, sizeof n); }
+  void Unmark() { SetHead(Head() & ~kMark); }
+  size_t Len() const { return Head() & ~kMark; }
   Ch* Data() const { return reinterpret_cast<Ch*>(block_ + kHead); }
   void Free() {
     delete[] block_;
@@ -153,7 +171,7 @@ class CompactStr {
       return;
     }
     char* b = new char[kHead + (v.size() + 1) * sizeof(Ch)];
-    Len_t n = static_cast<Len_t>(v.size());
+    Len_t n = static_cast<Len_t>(v.size()) & ~kMark;
     std::memcpy(b, &n, sizeof n);
     Ch* d = reinterpret_cast<Ch*>(b + kHead);
     std::copy(v.begin(), v.end(), d);

@@ -82,6 +82,26 @@ TEST_F(OprndTrim, EveryLineOfTheFileOnEveryCallSoBlankRunsShrinkAgain) {
   EXPECT_EQ(BasicDataP->vecSrcA[0].OprndComStr.str(), "BUF, LEN");
 }
 
+// A text left settled by one call is passed over by the next; one changed in between
+// (as the DC words pass rewrites its list) is cleaned again.
+TEST_F(OprndTrim, ATextChangedBetweenCallsIsCleanedAgain) {
+  Load({{L"START", L"", L"", L""}, {L"DC", L"'A', 1 , 2", L"", L""}, {L"LD", L"GR1,A", L"", L""}, {L"END", L"", L"", L""}},
+       0, 3);
+  TrimZenOprndComNW();
+  TrimZenOprndComNACS();
+  EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"'A',1,2");
+  BasicDataP->vecSrcW[1].OprndComStr = L"'A' , 3 ;x";
+  BasicDataP->vecSrcA[1].OprndComStr = "'A' , 3 ;x";
+  BasicDataP->vecSrcW[2].OprndComStr = L"GR1,  B";
+  BasicDataP->vecSrcA[2].OprndComStr = "GR1,  B";
+  TrimZenOprndComNW();
+  TrimZenOprndComNACS();
+  EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"'A',3");
+  EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), "'A',3");
+  EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"GR1, B");
+  EXPECT_EQ(BasicDataP->vecSrcA[2].OprndComStr.str(), "GR1, B");
+}
+
 TEST_F(OprndTrim, HelpersLeaveTheQuotedPartAlone) {
   struct Helper {
     const wchar_t* in;

@@ -67,3 +67,39 @@ TEST(CompactStr, EditsAndCopiesAreIndependent) {
   m.clear();
   EXPECT_EQ(m.size(), 0u);
 }
+
+// A mark is only ever on the text it was set on: every way of changing the text drops it.
+TEST(CompactStr, AnyChangeDropsTheMark) {
+  struct Case {
+    const char* name;
+    void (*change)(W&);
+  } cases[] = {
+      {"assigned", [](W& s) { s = L"X"; }},
+      {"appended", [](W& s) { s += L'C'; }},
+      {"erased", [](W& s) { s.erase(0, 1); }},
+      {"inserted", [](W& s) { s.insert(0, L"<"); }},
+      {"replaced", [](W& s) { s.replace(0, 1, L"y"); }},
+      {"resized", [](W& s) { s.resize(1); }},
+      {"written through []", [](W& s) { s[0] = L'Z'; }},
+  };
+  for (const Case& c : cases) {
+    W s;
+    s = L"AB";
+    s.Mark();
+    ASSERT_TRUE(s.Marked());
+    c.change(s);
+    EXPECT_FALSE(s.Marked()) << c.name;
+  }
+  W a;
+  a = L"AB";
+  a.Mark();
+  const W copy = a;
+  EXPECT_FALSE(copy.Marked());
+  EXPECT_EQ(a.size(), 2u);
+  W moved = std::move(a);
+  EXPECT_TRUE(moved.Marked());
+  EXPECT_EQ(moved, L"AB");
+  W empty;
+  empty.Mark();
+  EXPECT_FALSE(empty.Marked());
+}
