@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -191,13 +193,17 @@ FileRead ReadTextFile(const std::string& name, std::string& text) {
   text.clear();
   FileRead r = ReadBinaryFile(name, raw);
   if (r != FileRead::Ok) return r;
-  text.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    char c = raw[i];
-    if (c == '\x1A') break;
-    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text.push_back(c);
+  // The text ends at the first end-of-file mark; a CR before an LF goes.
+  const size_t end = std::min(raw.find('\x1A'), raw.size());
+  text.reserve(end);
+  size_t from = 0;
+  for (size_t cr = raw.find('\r'); cr < end; cr = raw.find('\r', cr + 1)) {
+    if (cr + 1 < end && raw[cr + 1] == '\n') {
+      text.append(raw, from, cr - from);
+      from = cr + 1;
+    }
   }
+  text.append(raw, from, end - from);
   return FileRead::Ok;
 }
 

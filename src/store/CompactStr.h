@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/TextPool.h"
+
 template <class Ch>
 class CompactStr {
  public:
@@ -161,8 +163,9 @@ class CompactStr {
   void Unmark() { SetHead(Head() & ~kMark); }
   size_t Len() const { return Head() & ~kMark; }
   Ch* Data() const { return reinterpret_cast<Ch*>(block_ + kHead); }
+  static size_t BlockBytes(size_t len) { return kHead + (len + 1) * sizeof(Ch); }
   void Free() {
-    delete[] block_;
+    if (block_ != nullptr) textpool::Put(block_, BlockBytes(Len()));
     block_ = nullptr;
   }
   void Set(View v) {
@@ -170,12 +173,12 @@ class CompactStr {
       Free();
       return;
     }
-    char* b = new char[kHead + (v.size() + 1) * sizeof(Ch)];
     Len_t n = static_cast<Len_t>(v.size()) & ~kMark;
+    char* b = textpool::Get(BlockBytes(n));
     std::memcpy(b, &n, sizeof n);
     Ch* d = reinterpret_cast<Ch*>(b + kHead);
-    std::copy(v.begin(), v.end(), d);
-    d[v.size()] = Ch();
+    std::copy(v.begin(), v.begin() + n, d);
+    d[n] = Ch();
     // The source may be this text itself.
     Free();
     block_ = b;

@@ -2,6 +2,7 @@
 // CP932 files as the encoding detection decided.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -48,10 +49,13 @@ void ReportWideFailure(const TEngineData& ed, const std::string& fname, plat::Fi
   }
 }
 
-void AppendLineW(std::vector<SrcDataW>& lines, std::wstring text) {
-  SrcDataW rec;
-  rec.SrcStr = std::move(text);
-  lines.push_back(std::move(rec));
+void AppendLineW(std::vector<SrcDataW>& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
+
+bool IsAsciiText(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80u) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -83,12 +87,12 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   size_t start = 0;
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == L'\r' && text[i + 1] == L'\n') {
-      AppendLineW(lines, text.substr(start, i - start));
+      AppendLineW(lines, std::wstring_view(text).substr(start, i - start));
       start = i + 2;
       ++i;
     }
   }
-  AppendLineW(lines, text.substr(start));
+  AppendLineW(lines, std::wstring_view(text).substr(start));
   return 0;
 }
 
@@ -106,15 +110,24 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   lines.reserve(CountTextModeLines(text));
   bool marked = !MoziCodeP->BomHexStr.empty();
   bool utf8 = MoziCodeP->CodePage == 65001;
+  // Most lines are ASCII, the same in every encoding: widened through one buffer, they
+  // cost no conversion and no allocation but the record's own text.
+  std::wstring ascii;
   ForEachTextModeLine(text, [&](std::string_view raw) {
-    std::string line(raw);
     if (marked) {
       // The first line carries the mark.
       marked = false;
-      AppendLineW(lines, Utf8ToWStr(line.size() > 3 ? line.substr(3) : std::string()));
+      AppendLineW(lines, Utf8ToWStr(raw.size() > 3 ? std::string(raw.substr(3)) : std::string()));
       return;
     }
-    AppendLineW(lines, utf8 ? Utf8ToWStr(line) : utf_16_to_shift_jis(line));
+    const std::string_view line = raw.substr(0, raw.find('\0'));
+    if (IsAsciiText(line)) {
+      ascii.assign(line.begin(), line.end());
+      lines.emplace_back().SrcStr = ascii;
+      return;
+    }
+    const std::string bytes(line);
+    AppendLineW(lines, utf8 ? Utf8ToWStr(bytes) : utf_16_to_shift_jis(bytes));
   });
   return 0;
 }

@@ -83,6 +83,11 @@ int Det_sjisMzC(const std::string& fname) {
   }
   int ascii = 0, sjis = 0, non = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
+    // Runs of ASCII, the bulk of a source, are counted in a tight loop.
+    const size_t run = i;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) <= 0x7E) ++i;
+    ascii += static_cast<int>(i - run);
+    if (i == bytes.size()) break;
     unsigned b = static_cast<unsigned char>(bytes[i]);
     if (b <= 0x7E) {
       ++ascii;

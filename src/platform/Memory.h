@@ -1,0 +1,13 @@
+// Large blocks for pools that live as long as the program. On this host fresh pages are
+// dear: a block is laid on a 2 MB boundary and the kernel is asked for huge pages, so
+// it is faulted in a few steps rather than one per 4 KB page.
+#pragma once
+#include <cstddef>
+
+namespace plat {
+
+// A zeroed block of `bytes` (a multiple of 2 MB), never given back; nullptr when the
+// host has no memory left.
+void* LastingBlock(size_t bytes);
+
+}  // namespace plat

@@ -1,0 +1,75 @@
+// The blocks of the line records' texts. A file of 20,000 lines holds some 300,000 small
+// texts, made and dropped again and again by the passes; the general heap spends more
+// on them than the passes do, and its headers and rounding make each block larger. The
+// pool hands out blocks by size class from lasting slabs and keeps a free list per
+// class, so a block costs a few instructions and only its own bytes rounded to 8.
+// Under AddressSanitizer the pool stands aside, so that the sanitizer sees every block.
+#pragma once
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLENKOR_TEXT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLENKOR_TEXT_POOL 0
+#endif
+#endif
+#ifndef PLENKOR_TEXT_POOL
+#define PLENKOR_TEXT_POOL 1
+#endif
+
+namespace textpool {
+
+// Larger blocks come from the general heap.
+constexpr size_t kMaxPooled = 256;
+constexpr size_t kGrain = 8;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Pool {
+  FreeBlock* free[kMaxPooled / kGrain + 1] = {};
+  char* slab = nullptr;
+  size_t left = 0;
+};
+
+// Constant-initialised, so texts made before main find it ready; nothing to destroy.
+inline constinit Pool thePool;
+
+inline Pool& ThePool() { return thePool; }
+// Carves a block of class `cls` from the slab, taking a new slab when it is used up.
+char* Carve(size_t cls);
+
+inline char* Get(size_t bytes) {
+#if PLENKOR_TEXT_POOL
+  if (bytes <= kMaxPooled) {
+    const size_t cls = (bytes + kGrain - 1) / kGrain;
+    Pool& p = ThePool();
+    if (FreeBlock* b = p.free[cls]) {
+      p.free[cls] = b->next;
+      return reinterpret_cast<char*>(b);
+    }
+    return Carve(cls);
+  }
+#endif
+  return new char[bytes];
+}
+
+// `bytes` is the size the block was got with.
+inline void Put(char* block, size_t bytes) {
+  if (block == nullptr) return;
+#if PLENKOR_TEXT_POOL
+  if (bytes <= kMaxPooled) {
+    const size_t cls = (bytes + kGrain - 1) / kGrain;
+    Pool& p = ThePool();
+    FreeBlock* b = reinterpret_cast<FreeBlock*>(block);
+    b->next = p.free[cls];
+    p.free[cls] = b;
+    return;
+  }
+#endif
+  delete[] block;
+}
+
+}  // namespace textpool
