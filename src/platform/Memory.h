@@ -10,4 +10,9 @@ namespace plat {
 // host has no memory left.
 void* LastingBlock(size_t bytes);
 
+// Asks for huge pages under a large block just allocated, before it is first written;
+// only whole 2 MB pages inside it can be served so. Advice only: nothing changes when
+// the host says no.
+void AdviseHugePages(void* block, size_t bytes);
+
 }  // namespace plat

@@ -7,8 +7,19 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Memory.h"
 
 class TEngineData;
+
+// The line vector of a file, reserved once. A fresh block is large and written through
+// at once, so huge pages are asked for it; a block kept from an earlier request is
+// already in memory.
+template <class Rec>
+void ReserveLines(std::vector<Rec>& lines, size_t n) {
+  const size_t had = lines.capacity();
+  lines.reserve(n);
+  if (lines.capacity() != had) plat::AdviseHugePages(lines.data(), lines.capacity() * sizeof(Rec));
+}
 
 // NH limits: lines of a file, bytes kept of a line, and the longest line (its line
 // end counted) that passes without a warning.

@@ -51,7 +51,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
   return ReadNarrowLines(*this, fname, [](size_t n, const std::string& text) {
     std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
     lines.clear();
-    lines.reserve(n);
+    ReserveLines(lines, n);
     ForEachTextModeLine(text, [&](std::string_view raw) {
       SrcDataA rec;
       rec.SrcStr = Utf8ToAnsiStr(std::string(raw));
@@ -67,7 +67,7 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
     BasicDataP->vecSrcA.clear();
     std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
     lines.clear();
-    lines.reserve(n);
+    ReserveLines(lines, n);
     ForEachTextModeLine(text, [&](std::string_view raw) {
       SrcDataW rec;
       rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(raw)));

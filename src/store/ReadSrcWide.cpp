@@ -83,7 +83,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
 
   // Only a CR followed by LF ends a line; the rest after the last pair is one more
   // line, empty when the file ends with CR LF.
-  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
+  ReserveLines(lines, static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
   size_t start = 0;
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == L'\r' && text[i + 1] == L'\n') {
@@ -107,7 +107,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
   lines.clear();
 
-  lines.reserve(CountTextModeLines(text));
+  ReserveLines(lines, CountTextModeLines(text));
   bool marked = !MoziCodeP->BomHexStr.empty();
   bool utf8 = MoziCodeP->CodePage == 65001;
   // Most lines are ASCII, the same in every encoding: widened through one buffer, they
