@@ -142,11 +142,33 @@ int AssembleNWW(TGame& game, const std::string& name, Stages& ms) {
   return r;
 }
 
+// What the host charges for memory touched for the first time, to read the figures
+// below against: on a virtual machine a first touch can cost more than the work done
+// in the page.
+void FreshMemoryCost() {
+  constexpr size_t kBytes = size_t(16) << 20;
+  pid_t pid = fork();
+  if (pid == 0) {
+    const double t0 = NowMs();
+    char* p = static_cast<char*>(std::malloc(kBytes));
+    if (p != nullptr) {
+      for (size_t i = 0; i < kBytes; i += 4096) p[i] = 1;
+    }
+    const double ms = NowMs() - t0;
+    std::printf("  fresh memory on this machine: %.2f ms per MB\n", ms / 16.0);
+    std::fflush(stdout);
+    _exit(p != nullptr && p[4096] == 1 ? 0 : 1);
+  }
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+}
+
 }  // namespace
 
 void BenchAssembling() {
   std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms):\n", kPrograms);
   std::fflush(stdout);
+  FreshMemoryCost();
   for (int lines : {10000, 20000}) {
     const std::string name = WriteSource(lines);
     if (name.empty()) {
