@@ -42,6 +42,12 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname);
 void ReportUnreadA(const TEngineData& ed, const std::string& fname, plat::FileRead why);
 void ReportUnreadW(const TEngineData& ed, const std::string& fname, plat::FileRead why);
 
+// Most lines of a source are ASCII, the same bytes in every encoding the readers take:
+// such a line is stored as it is (widened for the wide store), with no conversion.
+bool IsAsciiText(std::string_view s);
+// The line up to its first NUL, where every conversion of a line stops.
+inline std::string_view UpToNulView(std::string_view s) { return s.substr(0, s.find('\0')); }
+
 // A narrow line in CP932 to wide text; the line ends at its first NUL.
 std::wstring utf_16_to_shift_jis(const std::string& line);
 // UTF-8 to wide text; bad bytes become U+FFFD, the text ends at its first NUL.

@@ -4,6 +4,13 @@
 
 #include "store/ReadSrc.h"
 
+bool IsAsciiText(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80u) return false;
+  }
+  return true;
+}
+
 size_t CountTextModeLines(std::string_view text) {
   if (text.empty()) return 0;
   size_t n = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));

@@ -53,9 +53,13 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
     lines.clear();
     ReserveLines(lines, n);
     ForEachTextModeLine(text, [&](std::string_view raw) {
-      SrcDataA rec;
-      rec.SrcStr = Utf8ToAnsiStr(std::string(raw));
-      lines.push_back(std::move(rec));
+      const std::string_view line = UpToNulView(raw);
+      SrcDataA& rec = lines.emplace_back();
+      if (IsAsciiText(line)) {
+        rec.SrcStr = line;
+      } else {
+        rec.SrcStr = Utf8ToAnsiStr(std::string(line));
+      }
     });
   });
 }
@@ -68,10 +72,16 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
     std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
     lines.clear();
     ReserveLines(lines, n);
+    std::wstring ascii;
     ForEachTextModeLine(text, [&](std::string_view raw) {
-      SrcDataW rec;
-      rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(raw)));
-      lines.push_back(std::move(rec));
+      const std::string_view line = UpToNulView(raw);
+      SrcDataW& rec = lines.emplace_back();
+      if (IsAsciiText(line)) {
+        ascii.assign(line.begin(), line.end());
+        rec.SrcStr = ascii;
+      } else {
+        rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(line)));
+      }
     });
   });
 }

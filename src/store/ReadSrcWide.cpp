@@ -51,12 +51,6 @@ void ReportWideFailure(const TEngineData& ed, const std::string& fname, plat::Fi
 
 void AppendLineW(std::vector<SrcDataW>& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
 
-bool IsAsciiText(std::string_view s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80u) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -110,8 +104,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   ReserveLines(lines, CountTextModeLines(text));
   bool marked = !MoziCodeP->BomHexStr.empty();
   bool utf8 = MoziCodeP->CodePage == 65001;
-  // Most lines are ASCII, the same in every encoding: widened through one buffer, they
-  // cost no conversion and no allocation but the record's own text.
+  // An ASCII line is widened through one buffer: no allocation but the record's text.
   std::wstring ascii;
   ForEachTextModeLine(text, [&](std::string_view raw) {
     if (marked) {
@@ -120,7 +113,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
       AppendLineW(lines, Utf8ToWStr(raw.size() > 3 ? std::string(raw.substr(3)) : std::string()));
       return;
     }
-    const std::string_view line = raw.substr(0, raw.find('\0'));
+    const std::string_view line = UpToNulView(raw);
     if (IsAsciiText(line)) {
       ascii.assign(line.begin(), line.end());
       lines.emplace_back().SrcStr = ascii;

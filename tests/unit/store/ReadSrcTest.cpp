@@ -237,14 +237,15 @@ TEST_F(ReadSrc, ALargeFileReadsWholeIntoEveryLineStore) {
 
 // NaW keeps what the narrow reader keeps: a character CP932 lacks is already '?' there.
 TEST_F(ReadSrc, NaWLinesAreTheNarrowLinesWidened) {
-  std::string f = dir.Write("naw.cas", U8(L"ラベル DC '\u00E9'\n"));
+  std::string f = dir.Write("naw.cas", std::string("LD GR1,A\0;x\n", 12) + U8(L"ラベル DC '\u00E9'\n") + "\tRET\n");
   plat::ConCapture quiet;
   ASSERT_EQ(EngineDataP->OpenFileToVecA(f), 0);
-  std::wstring widened = MbStrToWStr(BasicDataP->vecSrcA[0].SrcStr);
+  std::vector<std::wstring> widened;
+  for (const SrcDataA& l : BasicDataP->vecSrcA) widened.push_back(MbStrToWStr(l.SrcStr));
   ASSERT_EQ(ReadSrcToVecNaW(*EngineDataP, f), 0);
-  ASSERT_EQ(BasicDataP->vecSrcW.size(), 1u);
-  EXPECT_EQ(BasicDataP->vecSrcW[0].SrcStr, widened);
-  EXPECT_EQ(widened, L"ラベル DC '?'");
+  ASSERT_EQ(BasicDataP->vecSrcW.size(), widened.size());
+  for (size_t i = 0; i < widened.size(); ++i) EXPECT_EQ(BasicDataP->vecSrcW[i].SrcStr, widened[i]) << i;
+  EXPECT_EQ(widened, (std::vector<std::wstring>{L"LD GR1,A", L"ラベル DC '?'", L"\tRET"}));
 }
 
 // A regular file that opens but is not read (larger than 16 MB, or a read that fails
