@@ -1,5 +1,6 @@
 #include "store/TextHelpers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -13,7 +14,9 @@ template <class Str>
 Str TrimLeftBT(Str s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  return s.substr(i);
+  // In place: the text handed in is ours, and most texts have nothing to cut.
+  s.erase(0, i);
+  return s;
 }
 template <class Str>
 Str TrimRightBT(Str s) {
@@ -37,7 +40,9 @@ std::wstring TrimZenW(std::wstring s) {
   while (i < s.size() && (s[i] == L' ' || s[i] == L'\x3000' || s[i] == L'\t')) ++i;
   size_t n = s.size();
   while (n > i && (s[n - 1] == L' ' || s[n - 1] == L'\x3000')) --n;
-  return s.substr(i, n - i);
+  s.resize(n);
+  s.erase(0, i);
+  return s;
 }
 
 // Walks CP932 characters, not bytes, so a trail byte 0x40 or 0x81 inside another
@@ -62,7 +67,9 @@ std::string TrimZenA(std::string s) {
     if (!(s[i] == ' ' || isZenBlank(i, len))) end = i + len;
     i += len;
   }
-  return s.substr(begin, end - begin);
+  s.resize(end);
+  s.erase(0, begin);
+  return s;
 }
 
 void TrimBlankChH(char* buf, size_t size) {
@@ -130,11 +137,13 @@ std::wstring GetOrdinalStrW(int n) {
 std::wstring MbStrToWStr(std::string s) {
   if (s.empty()) return std::wstring();
   // The conversion stops at an embedded NUL, as a C string conversion does.
-  return plat::Cp932ToWide(s.substr(0, s.find('\0')));
+  s.resize(std::min(s.find('\0'), s.size()));
+  return plat::Cp932ToWide(s);
 }
 std::string WCsToMbStr(std::wstring s) {
   if (s.empty()) return std::string();
-  return plat::WideToCp932(s.substr(0, s.find(L'\0')));
+  s.resize(std::min(s.find(L'\0'), s.size()));
+  return plat::WideToCp932(s);
 }
 
 unsigned int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
