@@ -1,6 +1,7 @@
 #include "store/TextHelpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -111,15 +112,17 @@ std::wstring QuoteLocW(std::wstring s) {
 }
 
 std::string IntToStrA(int n) {
-  char buf[24];
-  int r = std::snprintf(buf, sizeof buf, "%d", n);
-  return r > 0 ? std::string(buf) : std::string();
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, r.ptr);
 }
+// Digits and a minus sign are the same in every encoding.
 std::wstring IntToWStr(int n) {
-  std::string a = IntToStrA(n);
-  return std::wstring(a.begin(), a.end());
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return std::wstring(buf, r.ptr);
 }
-std::wstring IntToStrW(int n) { return MbStrToWStr(IntToStrA(n)); }
+std::wstring IntToStrW(int n) { return IntToWStr(n); }
 
 std::string GetOrdinalStrA(int n) {
   if (n == 1) return "1st";

@@ -70,6 +70,8 @@ TEST(TextHelpers, QuotesAndNumbers) {
   EXPECT_EQ(IntToStrA(-32768), "-32768");
   EXPECT_EQ(IntToWStr(-7), L"-7");
   EXPECT_EQ(IntToStrW(2147483647), L"2147483647");
+  EXPECT_EQ(IntToStrA(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(IntToWStr(0), L"0");
   struct Case {
     int n;
     const char* text;
