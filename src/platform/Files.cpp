@@ -189,21 +189,22 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
 }
 
 FileRead ReadTextFile(const std::string& name, std::string& text) {
-  std::string raw;
   text.clear();
-  FileRead r = ReadBinaryFile(name, raw);
-  if (r != FileRead::Ok) return r;
-  // The text ends at the first end-of-file mark; a CR before an LF goes.
-  const size_t end = std::min(raw.find('\x1A'), raw.size());
-  text.reserve(end);
-  size_t from = 0;
-  for (size_t cr = raw.find('\r'); cr < end; cr = raw.find('\r', cr + 1)) {
-    if (cr + 1 < end && raw[cr + 1] == '\n') {
-      text.append(raw, from, cr - from);
-      from = cr + 1;
-    }
+  FileRead r = ReadBinaryFile(name, text);
+  if (r != FileRead::Ok) {
+    text.clear();
+    return r;
   }
-  text.append(raw, from, end - from);
+  // The text ends at the first end-of-file mark; a CR before an LF goes. Done in place:
+  // a large file is held once.
+  const size_t end = std::min(text.find('\x1A'), text.size());
+  size_t to = 0;
+  for (size_t from = 0; from < end; ++from) {
+    const char c = text[from];
+    if (c == '\r' && from + 1 < end && text[from + 1] == '\n') continue;
+    text[to++] = c;
+  }
+  text.resize(to);
   return FileRead::Ok;
 }
 
