@@ -2,7 +2,9 @@
 // line, most of them empty; a std::basic_string costs 32 bytes even when empty, this
 // costs one pointer and a heap block only when it holds something. It reads like a
 // std::basic_string (it converts to one and to a string view), so passes copy a field
-// into a local string, work on it and assign it back.
+// into a local string, work on it and assign it back. A copy of a text shares its
+// block (the passes copy whole fields into others: the work text, the kept text), and
+// a shared block is copied only when written through [].
 // A text can carry a mark: a pass that walks the same lines again and again marks a
 // text it has found settled, and passes over it later; any change of the text drops
 // the mark, so a stale mark cannot be. The meaning of a field's mark belongs to the
@@ -31,12 +33,15 @@ class CompactStr {
   explicit CompactStr(View v) { Set(v); }
   explicit CompactStr(const Ch* s) { Set(View(s)); }
   explicit CompactStr(const Str& s) { Set(View(s)); }
-  CompactStr(const CompactStr& o) { Set(o.view()); }
+  CompactStr(const CompactStr& o) { Share(o); }
   CompactStr(CompactStr&& o) noexcept : block_(o.block_) { o.block_ = nullptr; }
   ~CompactStr() { Free(); }
 
   CompactStr& operator=(const CompactStr& o) {
-    if (this != &o) Set(o.view());
+    if (block_ != o.block_) {
+      Free();
+      Share(o);
+    }
     return *this;
   }
   CompactStr& operator=(CompactStr&& o) noexcept {
@@ -77,7 +82,9 @@ class CompactStr {
       spare = Ch();
       return spare;
     }
-    // The character may be changed through the reference.
+    // The character may be changed through the reference: the block becomes this
+    // text's own, and its mark goes.
+    if (Refs() > 1) Set(view());
     Unmark();
     return Data()[i];
   }
@@ -147,7 +154,9 @@ class CompactStr {
  private:
   // One block: the length, then the characters and a terminator.
   using Len_t = uint32_t;
-  static constexpr size_t kHead = sizeof(Ch) > sizeof(Len_t) ? sizeof(Ch) : sizeof(Len_t);
+  // The length word, then the count of texts sharing the block.
+  static constexpr size_t kHead = 2 * sizeof(Len_t);
+  static_assert(kHead % alignof(Ch) == 0);
   static constexpr Ch kEmpty[1] = {Ch()};
   char* block_ = nullptr;
 
@@ -162,10 +171,27 @@ class CompactStr {
   void SetHead(Len_t n) { std::memcpy(block_, &n, sizeof n); }
   void Unmark() { SetHead(Head() & ~kMark); }
   size_t Len() const { return Head() & ~kMark; }
+  Len_t Refs() const {
+    Len_t n;
+    std::memcpy(&n, block_ + sizeof(Len_t), sizeof n);
+    return n;
+  }
+  void SetRefs(Len_t n) { std::memcpy(block_ + sizeof(Len_t), &n, sizeof n); }
+  void Share(const CompactStr& o) {
+    block_ = o.block_;
+    if (block_ != nullptr) SetRefs(Refs() + 1);
+  }
   Ch* Data() const { return reinterpret_cast<Ch*>(block_ + kHead); }
   static size_t BlockBytes(size_t len) { return kHead + (len + 1) * sizeof(Ch); }
   void Free() {
-    if (block_ != nullptr) textpool::Put(block_, BlockBytes(Len()));
+    if (block_ != nullptr) {
+      const Len_t refs = Refs();
+      if (refs > 1) {
+        SetRefs(refs - 1);
+      } else {
+        textpool::Put(block_, BlockBytes(Len()));
+      }
+    }
     block_ = nullptr;
   }
   void Set(View v) {
@@ -176,6 +202,8 @@ class CompactStr {
     Len_t n = static_cast<Len_t>(v.size()) & ~kMark;
     char* b = textpool::Get(BlockBytes(n));
     std::memcpy(b, &n, sizeof n);
+    const Len_t one = 1;
+    std::memcpy(b + sizeof n, &one, sizeof one);
     Ch* d = reinterpret_cast<Ch*>(b + kHead);
     std::copy(v.begin(), v.begin() + n, d);
     d[n] = Ch();

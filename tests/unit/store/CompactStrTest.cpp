@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "store/CompactStr.h"
 
@@ -93,13 +94,50 @@ TEST(CompactStr, AnyChangeDropsTheMark) {
   W a;
   a = L"AB";
   a.Mark();
-  const W copy = a;
+  // A copy is the same text, mark and all; writing into it leaves the original whole.
+  W copy = a;
+  EXPECT_TRUE(copy.Marked());
+  copy[0] = L'X';
+  EXPECT_EQ(copy, L"XB");
   EXPECT_FALSE(copy.Marked());
-  EXPECT_EQ(a.size(), 2u);
+  EXPECT_EQ(a, L"AB");
+  EXPECT_TRUE(a.Marked());
   W moved = std::move(a);
   EXPECT_TRUE(moved.Marked());
   EXPECT_EQ(moved, L"AB");
   W empty;
   empty.Mark();
   EXPECT_FALSE(empty.Marked());
+}
+
+// Copies share their text until one of them is written; dropping any of them in any
+// order leaves the others whole.
+TEST(CompactStr, CopiesShareUntilWritten) {
+  W a;
+  a = L"LD GR1,A";
+  W b = a;
+  W c;
+  c = b;
+  EXPECT_EQ(a.c_str(), b.c_str());
+  EXPECT_EQ(b.c_str(), c.c_str());
+  b[0] = L'l';
+  EXPECT_NE(a.c_str(), b.c_str());
+  EXPECT_EQ(a, L"LD GR1,A");
+  EXPECT_EQ(b, L"lD GR1,A");
+  EXPECT_EQ(c, L"LD GR1,A");
+  a.clear();
+  EXPECT_EQ(c, L"LD GR1,A");
+  c = c;
+  EXPECT_EQ(c, L"LD GR1,A");
+  c = W(L"X") ;
+  EXPECT_EQ(b, L"lD GR1,A");
+  std::vector<W> many(100, b);
+  for (W& m : many) m = b;
+  many.clear();
+  EXPECT_EQ(b, L"lD GR1,A");
+  // A text assigned from a view into its own shared block.
+  W d = b;
+  d = d.view().substr(1);
+  EXPECT_EQ(d, L"D GR1,A");
+  EXPECT_EQ(b, L"lD GR1,A");
 }
