@@ -16,24 +16,28 @@ Str TrimLeftBT(Str s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
   // In place: the text handed in is ours, and most texts have nothing to cut.
-  s.erase(0, i);
+  if (i > 0) s.erase(0, i);
   return s;
 }
 template <class Str>
 Str TrimRightBT(Str s) {
   size_t n = s.size();
   while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\t')) --n;
-  s.resize(n);
+  if (n != s.size()) s.resize(n);
   return s;
+}
+template <class Str>
+Str TrimBT(Str s) {
+  return TrimRightBT(TrimLeftBT(std::move(s)));
 }
 }  // namespace
 
 std::string TrimLeftA(std::string s) { return TrimLeftBT(std::move(s)); }
 std::string TrimRightA(std::string s) { return TrimRightBT(std::move(s)); }
-std::string TrimA(std::string s) { return TrimRightA(TrimLeftA(std::move(s))); }
+std::string TrimA(std::string s) { return TrimBT(std::move(s)); }
 std::wstring TrimLeftW(std::wstring s) { return TrimLeftBT(std::move(s)); }
 std::wstring TrimRightW(std::wstring s) { return TrimRightBT(std::move(s)); }
-std::wstring TrimW(std::wstring s) { return TrimRightW(TrimLeftW(std::move(s))); }
+std::wstring TrimW(std::wstring s) { return TrimBT(std::move(s)); }
 
 // Tabs go only at the left: a tab that ends a text is kept on purpose.
 std::wstring TrimZenW(std::wstring s) {
