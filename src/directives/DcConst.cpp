@@ -298,8 +298,8 @@ int AdrT(TCorrectScode& cs, int key, int i) {
       const int to = std::min<int>(prgs[static_cast<size_t>(p)].EndLine, static_cast<int>(lines.size()));
       for (int j = std::max(prgs[static_cast<size_t>(p)].StartLine, 0); j < to; ++j) {
         auto& ln = lines[static_cast<size_t>(j)];
-        typename E::Str label = ln.LabelStr.str();
-        if constexpr (E::wide) label = TrimW(label);
+        std::basic_string_view<Ch> label = ln.LabelStr.view();
+        if constexpr (E::wide) label = TrimmedView(label);
         if (!label.empty() && label == t) {
           ln.LabelInUse = true;
           return 0;
