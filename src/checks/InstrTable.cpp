@@ -1,5 +1,7 @@
 #include "checks/InstrTable.h"
 
+#include <array>
+
 namespace {
 
 using namespace opcode;
@@ -53,14 +55,21 @@ bool Knows(EngineId engine, Mnem m) {
   return true;
 }
 
+// The names measured once, when the program is built: a lookup compares lengths first.
+constexpr auto kNames = [] {
+  std::array<std::string_view, kMnemCount> names{};
+  for (int i = 0; i < kMnemCount; ++i) names[static_cast<size_t>(i)] = kInstr[i].name;
+  return names;
+}();
+
 template <class Ch>
 const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
-  for (const InstrInfo& in : kInstr) {
-    std::string_view name(in.name);
+  for (int k = 0; k < kMnemCount; ++k) {
+    const std::string_view name = kNames[static_cast<size_t>(k)];
     if (name.size() != op.size()) continue;
     bool same = true;
     for (size_t i = 0; i < name.size() && same; ++i) same = op[i] == static_cast<Ch>(name[i]);
-    if (same) return Knows(engine, in.mnem) ? &in : nullptr;
+    if (same) return Knows(engine, kInstr[k].mnem) ? &kInstr[k] : nullptr;
   }
   return nullptr;
 }
