@@ -104,13 +104,15 @@ int BranchT(int line, Branch b) {
   return Cores<E>::Index(line, 2) != 0 ? 1 : 0;
 }
 
+constexpr Name kPop = NM("POP");
+
 // POP r: one register and nothing after it; one word.
 template <class E>
 int PopT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = opcode::kPOP;
-  int a = Cores<E>::LoneReg(line, N<E>(NM("POP")));
+  int a = Cores<E>::LoneReg(line, N<E>(kPop));
   if (a > 0) return a;
   const auto op1 = v.Op(1);
   if (!StartsWithReg(op1)) return a;  // a counter at 0 vouches for the register

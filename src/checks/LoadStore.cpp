@@ -98,6 +98,11 @@ void ReportMissing(int line, const char* text) {
   CorrectScodeP->Count(MsgKind::Error);
 }
 
+// The names the first-operand check is handed: mnemonic, Japanese, English.
+constexpr Name kLdNames[3] = {NM("LD"), NM(""), NM("LoaD")};
+constexpr Name kStNames[3] = {NM("ST"), NM("ストア格納命令"), NM("STore")};
+constexpr Name kLadNames[3] = {NM("LAD"), NM("ロードアドレス命令"), NM("Load ADdress")};
+
 template <class E>
 int LdT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
@@ -115,7 +120,7 @@ int LdT(int line) {
     }
   }
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOpCS(line, N<E>(NM("LD")), {}, N<E>(NM("LoaD")));
+  int c = Cores<E>::FirstOpCS(line, N<E>(kLdNames[0]), N<E>(kLdNames[1]), N<E>(kLdNames[2]));
   if (c > 0) return c;
   int r = TakeR1(v);
   if (r < 0) return c;
@@ -144,7 +149,7 @@ int StT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOp(line, N<E>(NM("ST")), N<E>(NM("ストア格納命令")), N<E>(NM("STore")));
+  int c = Cores<E>::FirstOp(line, N<E>(kStNames[0]), N<E>(kStNames[1]), N<E>(kStNames[2]));
   if (c > 0) return c;
   int r = TakeR1(v);
   if (r < 0) return c;
@@ -166,7 +171,7 @@ int LadT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOpCS(line, N<E>(NM("LAD")), N<E>(NM("ロードアドレス命令")), N<E>(NM("Load ADdress")));
+  int c = Cores<E>::FirstOpCS(line, N<E>(kLadNames[0]), N<E>(kLadNames[1]), N<E>(kLadNames[2]));
   if (c > 0) return c;
   if (TakeR1(v) < 0) return c;
   const auto op2 = v.Op(2);
