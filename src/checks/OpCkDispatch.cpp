@@ -218,7 +218,7 @@ int TCorrectScode::OpCk(int prg) {
   if (e < s) return 0;
   for (int g = s < 0 ? 0 : s; g <= e && AccNH::HasLine(g); ++g) {
     if (!(g < firstDcDs || g == e)) continue;
-    const std::string op = AccNH::Opcode(g);
+    const std::string_view op = AccNH::OpcodeView(g);
     const InstrInfo* in = op.empty() ? nullptr : FindInstr(kEngNH, op);
     if (in != nullptr) {
       DispatchLine<EngineNH>(*in, g);
@@ -233,7 +233,7 @@ int TCorrectScode::OpCk(int prg) {
     } else if (op.empty()) {
       word_kazu[g] = 0;
     } else {
-      ReportUnknown<EngineNH>(g, op);
+      ReportUnknown<EngineNH>(g, std::string(op));
     }
   }
   return 0;

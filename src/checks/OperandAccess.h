@@ -158,7 +158,7 @@ struct AccNH {
     if (!HasLine(line) || k < 0 || k > 4) return;
     char* row = CorrectScodeP->OprndChH[line][k];
     size_t n = std::min(s.size(), kSlotRoom - 1);
-    std::memmove(row, s.data(), n);
+    if (n > 0) std::memmove(row, s.data(), n);
     row[n] = '\0';
   }
   static View OpcodeView(int line) { return HasLine(line) ? Row(CorrectScodeP->OpChH[line], 21) : View(); }
