@@ -62,13 +62,6 @@ bool Present(int line, int idx) {
 // The trace the address checks give the flag accessor: this file and a line of it.
 std::string Trace(int srcLine) { return std::string("AdrOprnd.cpp ") + IntToStrA(srcLine); }
 
-// The flag as a truth; the trace is written only for the report of a broken flag.
-bool CommaFlag(int srcLine) {
-  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
-  if (flag == 0 || flag == 1) return flag == 1;
-  return GetCommaAriFlagForNextOprnd(Trace(srcLine));
-}
-
 template <class E>
 typename E::Str NoCommaBody(const typename E::Str& op, const typename E::Str& next) {
   using Ch = typename E::Char;
@@ -127,7 +120,7 @@ int AdrOperandCore(int line, int n) {
     missingComma = OprndFlagsP->CommaAriFlagForNextOprnd == 0 && !next.empty();
     if (OprndFlagsP->CommaAriFlagForNextOprnd == 0) OprndFlagsP->OprndAriFlag = next.empty() ? 0 : 1;
   } else {
-    missingComma = !CommaFlag(__LINE__) && Present<E>(line, n + 1);
+    missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && Present<E>(line, n + 1);
   }
   if (missingComma) {
     con << errHead() << NoCommaBody<E>(Str(op), Str(next)) << std::endl;

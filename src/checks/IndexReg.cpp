@@ -117,12 +117,10 @@ int RegXCore(int line, int n) {
   if constexpr (E::wide) plat::SetUserLocale();
   const auto x = A::ViewOf(line, n);
   bool comma;
-  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
   if constexpr (A::kNH) {
-    comma = flag == 1;
+    comma = OprndFlagsP->CommaAriFlagForNextOprnd == 1;
   } else {
-    // The accessor's trace is written only for the report of a broken flag.
-    comma = flag == 0 || flag == 1 ? flag == 1 : GetCommaAriFlagForNextOprnd("RegXNA(), RegXNACS");
+    comma = CommaAriFlag([] { return std::string("RegXNA(), RegXNACS"); });
   }
   if (comma && !Present<E>(line, n)) {
     Str body = Quote<E>(A::Get(line, n - 1));

@@ -27,6 +27,14 @@ bool GetOprndAriFlagAP(int line, int idx);  // AP
 // CommaAriFlagForNextOprnd as a truth; the trace names the caller in the report of a
 // value that is neither 0 nor 1.
 bool GetCommaAriFlagForNextOprnd(std::string trace);
+// The same for the checks every line passes through: the trace is made only for the
+// report of a flag that is neither 0 nor 1.
+template <class MakeTrace>
+inline bool CommaAriFlag(MakeTrace makeTrace) {
+  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
+  if (flag == 0 || flag == 1) return flag == 1;
+  return GetCommaAriFlagForNextOprnd(makeTrace());
+}
 
 // ---- first operand: a general register and its comma ----
 // Results: the running error counter of TCorrectScode. Callers stop the line on a
