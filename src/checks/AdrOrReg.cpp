@@ -102,8 +102,8 @@ const char* const kC2[kEngineCount][2] = {
 // The copy of operand 1 that the comma check judges holds at most this many characters.
 constexpr size_t kCommaCopyRoom = 29;
 
-// A mnemonic of either width is the ASCII name? Each unit is compared as the name's
-// character widened, as a narrowed copy compared equal before.
+// Does a mnemonic of either width spell the ASCII name? Each unit is narrowed to a
+// char before it is compared, so a wide unit matches by its low byte.
 template <class Ch>
 bool Is(std::basic_string_view<Ch> m, std::string_view name) {
   if (m.size() != name.size()) return false;
