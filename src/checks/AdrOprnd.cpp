@@ -54,7 +54,7 @@ const char* const kFlagFault2 = "  -1==ChFlag  GetCommaAriFlagForNextOprnd(...);
 
 template <class E>
 bool Present(int line, int idx) {
-  const bool present = !AccT<E>::Get(line, idx).empty();
+  const bool present = !AccT<E>::ViewOf(line, idx).empty();
   OprndFlagsP->OprndAriFlag = present ? 1 : 0;
   return present;
 }
@@ -96,20 +96,21 @@ int AdrOperandCore(int line, int n) {
   TCorrectScode& cs = *CorrectScodeP;
   auto& con = E::Con();
   OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  Str op = A::Get(line, n);
-  const Str next = A::Get(line, n + 1);
-  const Str errHead = LineHead<Ch>(MsgKind::Error, line);
+  const auto op = A::ViewOf(line, n);
+  const auto next = A::ViewOf(line, n + 1);
+  // Only a report needs the head.
+  auto errHead = [line] { return LineHead<Ch>(MsgKind::Error, line); };
   if (op.empty()) {
     if (En()) {
-      con << errHead << Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2]) << std::endl;
+      con << errHead() << Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2]) << std::endl;
     } else {
-      con << errHead << Num<Ch>(n) << Pick<Ch>(kEmptyJa) << std::endl;
+      con << errHead() << Num<Ch>(n) << Pick<Ch>(kEmptyJa) << std::endl;
     }
     cs.Count(MsgKind::Error);
     return 0;
   }
-  if (op == Str(1, Ch(',')) || (op.size() == 2 && IsBlankOrTab(op[0]) && op[1] == Ch(','))) {
-    con << errHead << Pick<Ch>(kLoneComma[LangIx()]) << std::endl;
+  if ((op.size() == 1 && op[0] == Ch(',')) || (op.size() == 2 && IsBlankOrTab(op[0]) && op[1] == Ch(','))) {
+    con << errHead() << Pick<Ch>(kLoneComma[LangIx()]) << std::endl;
     cs.Count(MsgKind::Error);
     return 0;
   }
@@ -119,10 +120,10 @@ int AdrOperandCore(int line, int n) {
     missingComma = OprndFlagsP->CommaAriFlagForNextOprnd == 0 && !next.empty();
     if (OprndFlagsP->CommaAriFlagForNextOprnd == 0) OprndFlagsP->OprndAriFlag = next.empty() ? 0 : 1;
   } else {
-    missingComma = !GetCommaAriFlagForNextOprnd(Trace(__LINE__)) && Present<E>(line, n + 1);
+    missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && Present<E>(line, n + 1);
   }
   if (missingComma) {
-    con << errHead << NoCommaBody<E>(op, next) << std::endl;
+    con << errHead() << NoCommaBody<E>(Str(op), Str(next)) << std::endl;
     cs.Count(MsgKind::Error);
     return 1;
   }

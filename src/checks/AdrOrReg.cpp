@@ -102,49 +102,57 @@ const char* const kC2[kEngineCount][2] = {
 // The copy of operand 1 that the comma check judges holds at most this many characters.
 constexpr size_t kCommaCopyRoom = 29;
 
-bool IsJumpMnemonic(const std::string& m) {
-  return m == "JUMP" || m == "JZE" || m == "JNZ" || m == "JMI" || m == "JOV" || m == "JPL";
+// Does a mnemonic of either width spell the ASCII name? Each unit is narrowed to a
+// char before it is compared, so a wide unit matches by its low byte.
+template <class Ch>
+bool Is(std::basic_string_view<Ch> m, std::string_view name) {
+  if (m.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (static_cast<char>(m[i]) != name[i]) return false;
+  }
+  return true;
+}
+template <class Ch>
+bool IsJumpMnemonic(std::basic_string_view<Ch> m) {
+  return Is(m, "JUMP") || Is(m, "JZE") || Is(m, "JNZ") || Is(m, "JMI") || Is(m, "JOV") || Is(m, "JPL");
 }
 // Instructions whose first operand is an address, which the comma check refuses a
 // register for.
-bool TakesAddressFirst(const std::string& m) {
-  return IsJumpMnemonic(m) || m == "CALL" || m == "SVC" || m == "PUSH" || m == "IN" || m == "OUT";
+template <class Ch>
+bool TakesAddressFirst(std::basic_string_view<Ch> m) {
+  return IsJumpMnemonic(m) || Is(m, "CALL") || Is(m, "SVC") || Is(m, "PUSH") || Is(m, "IN") || Is(m, "OUT");
 }
-// Mnemonics are ASCII; the wide ones are narrowed only to be compared.
-std::string Ascii(const std::wstring& s) { return std::string(s.begin(), s.end()); }
-std::string Ascii(const std::string& s) { return s; }
 
 template <class E>
-typename E::Str Op1(int line) {
-  return LineView<E>::Valid(line) ? LineView<E>(line).Op(1) : typename E::Str();
+std::basic_string_view<typename E::Char> Op1(int line) {
+  return LineView<E>::Valid(line) ? LineView<E>(line).Op(1) : std::basic_string_view<typename E::Char>();
 }
 
 // Operand 1, once one trailing comma is set aside: is it exactly GR0 to GR7? POP is
 // warned about the comma, an instruction that takes an address refused the register.
 template <class E>
-bool CkCommaNotNeededT(int line, const typename E::Str& m) {
+bool CkCommaNotNeededT(int line, std::basic_string_view<typename E::Char> m) {
   using Str = typename E::Str;
   using Ch = typename Str::value_type;
   TCorrectScode& cs = *CorrectScodeP;
   if (!cs.CkCommaNeeded) return true;
-  Str r = Op1<E>(line);
+  auto r = Op1<E>(line);
   if (r.size() > kCommaCopyRoom) {
     if constexpr (E::wide) plat::ConA() << "Error: wcscpy_s() in WCsCpy().  " << std::endl;
-    r.clear();
+    r = {};
   }
   bool comma = !r.empty() && r.back() == Ch(',');
-  if (comma) r.pop_back();
+  if (comma) r.remove_suffix(1);
   if (!(r.size() == 3 && StartsWithReg(r))) return false;
-  std::string ma = Ascii(m);
-  if (ma == "POP") {
+  if (Is(m, "POP")) {
     if (comma) {
-      Say<E>(Fmt<Ch>(line, kC1[E::id][Lang()], {{'r', r}}));
+      Say<E>(Fmt<Ch>(line, kC1[E::id][Lang()], {{'r', Str(r)}}));
       cs.Count(MsgKind::Warning);
     }
     return true;
   }
-  if (TakesAddressFirst(ma)) {
-    Say<E>(Fmt<Ch>(line, kC2[E::id][Lang()], {{'m', m}}));
+  if (TakesAddressFirst(m)) {
+    Say<E>(Fmt<Ch>(line, kC2[E::id][Lang()], {{'m', Str(m)}}));
     cs.Count(MsgKind::Error);
   }
   return true;
@@ -153,87 +161,89 @@ bool CkCommaNotNeededT(int line, const typename E::Str& m) {
 // The first operand must be there and must not be a register; the address itself is
 // judged afterwards. Answers the running error counter.
 template <class E>
-int CkOpTypeOprndOneAdrT(int line, const typename E::Str& m, const typename E::Str& ja,
-                         const typename E::Str& en) {
-  using Ch = typename E::Str::value_type;
+int CkOpTypeOprndOneAdrT(int line, std::basic_string_view<typename E::Char> m,
+                         std::basic_string_view<typename E::Char> ja, std::basic_string_view<typename E::Char> en) {
+  using Str = typename E::Str;
+  using Ch = typename Str::value_type;
   TCorrectScode& cs = *CorrectScodeP;
-  typename E::Str op = Op1<E>(line);
+  const auto op = Op1<E>(line);
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) {
-    Say<E>(Fmt<Ch>(line, kA1[E::id][Lang()], {{'m', m}}));
+    Say<E>(Fmt<Ch>(line, kA1[E::id][Lang()], {{'m', Str(m)}}));
     cs.Count(MsgKind::Error);
     return cs.ErrorKazu;
   }
   if (!op.empty()) return cs.ErrorKazu;
   int lang = Lang();
-  Say<E>(Fmt<Ch>(line, kA2[lang], {{'j', ja}, {'n', en}}));
-  std::string ma = Ascii(m);
-  const char* second = IsJumpMnemonic(ma) ? kA3Jump[lang]
-                       : ma == "CALL"     ? kA4Call[E::id][lang]
-                       : ma == "PUSH"     ? kA5Push[lang]
-                       : ma == "SVC"      ? kA6Svc[lang]
-                                          : nullptr;
-  if (second != nullptr) Say<E>(Fmt<Ch>(line, second, {{'m', m}}));
+  Say<E>(Fmt<Ch>(line, kA2[lang], {{'j', Str(ja)}, {'n', Str(en)}}));
+  const char* second = IsJumpMnemonic(m) ? kA3Jump[lang]
+                       : Is(m, "CALL")   ? kA4Call[E::id][lang]
+                       : Is(m, "PUSH")   ? kA5Push[lang]
+                       : Is(m, "SVC")    ? kA6Svc[lang]
+                                         : nullptr;
+  if (second != nullptr) Say<E>(Fmt<Ch>(line, second, {{'m', Str(m)}}));
   cs.Count(MsgKind::Error);
   return cs.ErrorKazu;
 }
 
 // POP's operand must be exactly one of GR0 to GR7. Answers the running error counter.
 template <class E>
-int CkOpTypeOprndOneRegT(int line, const typename E::Str& m) {
-  using Ch = typename E::Str::value_type;
+int CkOpTypeOprndOneRegT(int line, std::basic_string_view<typename E::Char> m) {
+  using Str = typename E::Str;
+  using Ch = typename Str::value_type;
   TCorrectScode& cs = *CorrectScodeP;
-  typename E::Str op = Op1<E>(line);
+  const auto op = Op1<E>(line);
   if (op.empty()) {
-    Say<E>(Fmt<Ch>(line, kR1[Lang()], {{'m', m}}));
+    Say<E>(Fmt<Ch>(line, kR1[Lang()], {{'m', Str(m)}}));
     cs.Count(MsgKind::Error);
   }
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) return cs.ErrorKazu;
-  Say<E>(Fmt<Ch>(line, kR2[E::id][Lang()], {{'m', m}, {'o', op}}));
+  const Str text(op);
+  Say<E>(Fmt<Ch>(line, kR2[E::id][Lang()], {{'m', Str(m)}, {'o', text}}));
   cs.Count(MsgKind::Error);
-  Cores<E>::Analyst(op, line);
+  Cores<E>::Analyst(text, line);
   return cs.ErrorKazu;
 }
 
 }  // namespace
 
-int CkOpTypeOprndOneAdrNW(int line, std::wstring m, std::wstring ja, std::wstring en) {
+int CkOpTypeOprndOneAdrNW(int line, std::wstring_view m, std::wstring_view ja, std::wstring_view en) {
   return CkOpTypeOprndOneAdrNWCS(line, m, ja, en);
 }
-int CkOpTypeOprndOneAdrNWCS(int line, std::wstring m, std::wstring ja, std::wstring en) {
+int CkOpTypeOprndOneAdrNWCS(int line, std::wstring_view m, std::wstring_view ja, std::wstring_view en) {
   return CkOpTypeOprndOneAdrT<EngineNWW>(line, m, ja, en);
 }
-int CkOpTypeOprndOneRegNW(int line, std::wstring m) { return CkOpTypeOprndOneRegT<EngineNWW>(line, m); }
-bool CkCommaNotNeededNW(int line, std::wstring m) { return CkCommaNotNeededT<EngineNWW>(line, m); }
+int CkOpTypeOprndOneRegNW(int line, std::wstring_view m) { return CkOpTypeOprndOneRegT<EngineNWW>(line, m); }
+bool CkCommaNotNeededNW(int line, std::wstring_view m) { return CkCommaNotNeededT<EngineNWW>(line, m); }
 
-int CkOpTypeOprndOneAdrWP(int line, std::wstring m, std::wstring ja, std::wstring en) {
+int CkOpTypeOprndOneAdrWP(int line, std::wstring_view m, std::wstring_view ja, std::wstring_view en) {
   return CkOpTypeOprndOneAdrNWPCS(line, m, ja, en);
 }
-int CkOpTypeOprndOneAdrNWPCS(int line, std::wstring m, std::wstring ja, std::wstring en) {
+int CkOpTypeOprndOneAdrNWPCS(int line, std::wstring_view m, std::wstring_view ja, std::wstring_view en) {
   return CkOpTypeOprndOneAdrT<EngineWP>(line, m, ja, en);
 }
-int CkOpTypeOprndOneRegWP(int line, std::wstring m) { return CkOpTypeOprndOneRegT<EngineWP>(line, m); }
-bool CkCommaNotNeededWP(int line, std::wstring m) { return CkCommaNotNeededT<EngineWP>(line, m); }
+int CkOpTypeOprndOneRegWP(int line, std::wstring_view m) { return CkOpTypeOprndOneRegT<EngineWP>(line, m); }
+bool CkCommaNotNeededWP(int line, std::wstring_view m) { return CkCommaNotNeededT<EngineWP>(line, m); }
 
-int CkOpTypeOprndOneAdrNA(int line, std::string m, std::string ja, std::string en) {
+int CkOpTypeOprndOneAdrNA(int line, std::string_view m, std::string_view ja, std::string_view en) {
   return CkOpTypeOprndOneAdrNACS(line, m, ja, en);
 }
-int CkOpTypeOprndOneAdrNACS(int line, std::string m, std::string ja, std::string en) {
+int CkOpTypeOprndOneAdrNACS(int line, std::string_view m, std::string_view ja, std::string_view en) {
   return CkOpTypeOprndOneAdrT<EngineNA>(line, m, ja, en);
 }
-int CkOpTypeOprndOneRegNA(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineNA>(line, m); }
-bool CkCommaNotNeededNA(int line, std::string m) { return CkCommaNotNeededT<EngineNA>(line, m); }
+int CkOpTypeOprndOneRegNA(int line, std::string_view m) { return CkOpTypeOprndOneRegT<EngineNA>(line, m); }
+bool CkCommaNotNeededNA(int line, std::string_view m) { return CkCommaNotNeededT<EngineNA>(line, m); }
 
-int CkOpTypeOprndOneAdrAP(int line, std::string m, std::string ja, std::string en) {
+int CkOpTypeOprndOneAdrAP(int line, std::string_view m, std::string_view ja, std::string_view en) {
   return CkOpTypeOprndOneAdrAPCS(line, m, ja, en);
 }
-int CkOpTypeOprndOneAdrAPCS(int line, std::string m, std::string ja, std::string en) {
+int CkOpTypeOprndOneAdrAPCS(int line, std::string_view m, std::string_view ja, std::string_view en) {
   return CkOpTypeOprndOneAdrT<EngineAP>(line, m, ja, en);
 }
-int CkOpTypeOprndOneRegAP(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineAP>(line, m); }
-bool CkCommaNotNeededAP(int line, std::string m) { return CkCommaNotNeededT<EngineAP>(line, m); }
+int CkOpTypeOprndOneRegAP(int line, std::string_view m) { return CkOpTypeOprndOneRegT<EngineAP>(line, m); }
+bool CkCommaNotNeededAP(int line, std::string_view m) { return CkCommaNotNeededT<EngineAP>(line, m); }
 
-int CkOpTypeOprndOneAdr(int line, std::string m, std::string ja, std::string en) {
+int CkOpTypeOprndOneAdr(int line, std::string_view m, std::string_view ja, std::string_view en) {
   return CkOpTypeOprndOneAdrT<EngineNH>(line, m, ja, en);
 }
-int CkOpTypeOprndOneReg(int line, std::string m) { return CkOpTypeOprndOneRegT<EngineNH>(line, m); }
-bool GRxLabelAll(int line, std::string m) { return CkCommaNotNeededT<EngineNH>(line, m); }
+int CkOpTypeOprndOneReg(int line, std::string_view m) { return CkOpTypeOprndOneRegT<EngineNH>(line, m); }
+bool GRxLabelAll(int line, std::string_view m) { return CkCommaNotNeededT<EngineNH>(line, m); }

@@ -78,8 +78,11 @@ const char* const kCopyFault = "Error: wcscpy_s() in WCsCpy().  ";
 constexpr size_t kCommaCopyRoom = 33;
 
 template <class Ch>
-std::basic_string<Ch> Wrap(const Around& t, const std::basic_string<Ch>& subject) {
-  return Pick<Ch>(t.pre) + subject + Pick<Ch>(t.post);
+std::basic_string<Ch> Wrap(const Around& t, std::basic_string_view<Ch> subject) {
+  std::basic_string<Ch> s = Pick<Ch>(t.pre);
+  s += subject;
+  s += Pick<Ch>(t.post);
+  return s;
 }
 
 template <class E>
@@ -89,7 +92,7 @@ void PrintError(int line, const typename E::Str& body) {
 
 // The register-name analysis on a word of either width, on its engine's stream.
 template <class E>
-int AnalystCore(const typename E::Str& op, int line) {
+int AnalystCore(std::basic_string_view<typename E::Char> op, int line) {
   using Ch = typename E::Char;
   const int lang = LangIx();
   int found = 0;
@@ -114,16 +117,15 @@ int AnalystCore(const typename E::Str& op, int line) {
 template <class E>
 bool CommaNeededCore(int line) {
   using Ch = typename E::Char;
-  using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   if (!cs.CkCommaNeeded) return true;
-  Str buf = AccT<E>::Get(line, 1);
+  auto buf = AccT<E>::ViewOf(line, 1);
   if (buf.size() > kCommaCopyRoom) {
     if constexpr (E::wide) plat::ConA() << kCopyFault << std::endl;
-    buf.clear();
+    buf = {};
   }
   const bool comma = !buf.empty() && buf.back() == Ch(',');
-  if (comma) buf.pop_back();
+  if (comma) buf.remove_suffix(1);
   if (!(buf.size() == 3 && BeginsGR(buf, '0', '7'))) return false;
   if (comma) return true;
   if constexpr (E::wide) {
@@ -139,12 +141,12 @@ bool CommaNeededCore(int line) {
 }
 
 template <class E>
-int FirstOprndCore(int line, const typename E::Str& m) {
+int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   const int lang = LangIx();
-  const Str op = AccT<E>::Get(line, 1);
+  const auto op = AccT<E>::ViewOf(line, 1);
   // An empty operand also fails the register test below: two reports, two errors.
   if (op.empty()) {
     PrintError<E>(line, Wrap<Ch>(kNoReg[E::id][lang], m));
@@ -157,29 +159,31 @@ int FirstOprndCore(int line, const typename E::Str& m) {
     }
     return cs.ErrorKazu;
   }
-  PrintError<E>(line, Quote<E>(op) + Wrap<Ch>(kBadReg[lang], m));
+  // A fault is rare: its reports work on a copy of the operand.
+  const Str text(op);
+  PrintError<E>(line, Quote<E>(text) + Wrap<Ch>(kBadReg[lang], m));
   if constexpr (E::wide) {
-    CallZenKakuSpaceAnalystNW(op, line);
+    CallZenKakuSpaceAnalystNW(text, line);
   } else {
-    CallZenKakuSpaceAnalyst(op, line);
+    CallZenKakuSpaceAnalyst(text, line);
   }
   cs.Count(MsgKind::Error);
-  AnalystCore<E>(op, line);
+  AnalystCore<E>(text, line);
   return cs.ErrorKazu;
 }
 
 }  // namespace
 
 // The Japanese and English names are the callers' and are not printed.
-int CkOpTypeOprndOneNW(int line, std::wstring m, std::wstring j, std::wstring e) { return CkOpTypeOprndOneNWCS(line, m, j, e); }
-int CkOpTypeOprndOneNWCS(int line, std::wstring m, std::wstring, std::wstring) { return FirstOprndCore<EngineNWW>(line, m); }
-int CkOpTypeOprndOneWP(int line, std::wstring m, std::wstring j, std::wstring e) { return CkOpTypeOprndOneNWPCS(line, m, j, e); }
-int CkOpTypeOprndOneNWPCS(int line, std::wstring m, std::wstring, std::wstring) { return FirstOprndCore<EngineWP>(line, m); }
-int CkOpTypeOprndOneNA(int line, std::string m, std::string j, std::string e) { return CkOpTypeOprndOneNACS(line, m, j, e); }
-int CkOpTypeOprndOneNACS(int line, std::string m, std::string, std::string) { return FirstOprndCore<EngineNA>(line, m); }
-int CkOpTypeOprndOneAP(int line, std::string m, std::string j, std::string e) { return CkOpTypeOprndOneAPCS(line, m, j, e); }
-int CkOpTypeOprndOneAPCS(int line, std::string m, std::string, std::string) { return FirstOprndCore<EngineAP>(line, m); }
-int CkOpTypeOprndOne(int line, std::string m) { return FirstOprndCore<EngineNH>(line, m); }
+int CkOpTypeOprndOneNW(int line, std::wstring_view m, std::wstring_view j, std::wstring_view e) { return CkOpTypeOprndOneNWCS(line, m, j, e); }
+int CkOpTypeOprndOneNWCS(int line, std::wstring_view m, std::wstring_view, std::wstring_view) { return FirstOprndCore<EngineNWW>(line, m); }
+int CkOpTypeOprndOneWP(int line, std::wstring_view m, std::wstring_view j, std::wstring_view e) { return CkOpTypeOprndOneNWPCS(line, m, j, e); }
+int CkOpTypeOprndOneNWPCS(int line, std::wstring_view m, std::wstring_view, std::wstring_view) { return FirstOprndCore<EngineWP>(line, m); }
+int CkOpTypeOprndOneNA(int line, std::string_view m, std::string_view j, std::string_view e) { return CkOpTypeOprndOneNACS(line, m, j, e); }
+int CkOpTypeOprndOneNACS(int line, std::string_view m, std::string_view, std::string_view) { return FirstOprndCore<EngineNA>(line, m); }
+int CkOpTypeOprndOneAP(int line, std::string_view m, std::string_view j, std::string_view e) { return CkOpTypeOprndOneAPCS(line, m, j, e); }
+int CkOpTypeOprndOneAPCS(int line, std::string_view m, std::string_view, std::string_view) { return FirstOprndCore<EngineAP>(line, m); }
+int CkOpTypeOprndOne(int line, std::string_view m) { return FirstOprndCore<EngineNH>(line, m); }
 
 bool CkCommaNeededNW(int line) { return CommaNeededCore<EngineNWW>(line); }
 bool CkCommaNeededWP(int line) { return CommaNeededCore<EngineWP>(line); }
@@ -187,6 +191,6 @@ bool CkCommaNeededNA(int line) { return CommaNeededCore<EngineNA>(line); }
 bool CkCommaNeededAP(int line) { return CommaNeededCore<EngineAP>(line); }
 bool GRxLabelAllComma(int line) { return CommaNeededCore<EngineNH>(line); }
 
-int AnalystNW(std::wstring op, int line) { return AnalystCore<EngineNWW>(op, line); }
-int Analyst(std::string op, int line) { return AnalystCore<EngineNA>(op, line); }
+int AnalystNW(std::wstring_view op, int line) { return AnalystCore<EngineNWW>(op, line); }
+int Analyst(std::string_view op, int line) { return AnalystCore<EngineNA>(op, line); }
 int AnalystRegMoziNA(int line) { return AnalystCore<EngineNH>(AccNH::Get(line, 1), line); }

@@ -76,7 +76,7 @@ const Tx kIndexSmall[2] = {
 
 template <class E>
 bool Present(int line, int idx) {
-  const bool present = !AccT<E>::Get(line, idx).empty();
+  const bool present = !AccT<E>::ViewOf(line, idx).empty();
   OprndFlagsP->OprndAriFlag = present ? 1 : 0;
   return present;
 }
@@ -115,12 +115,12 @@ int RegXCore(int line, int n) {
   TCorrectScode& cs = *CorrectScodeP;
   const int lang = LangIx();
   if constexpr (E::wide) plat::SetUserLocale();
-  const Str x = A::Get(line, n);
+  const auto x = A::ViewOf(line, n);
   bool comma;
   if constexpr (A::kNH) {
     comma = OprndFlagsP->CommaAriFlagForNextOprnd == 1;
   } else {
-    comma = GetCommaAriFlagForNextOprnd("RegXNA(), RegXNACS");
+    comma = CommaAriFlag([] { return std::string("RegXNA(), RegXNACS"); });
   }
   if (comma && !Present<E>(line, n)) {
     Str body = Quote<E>(A::Get(line, n - 1));
@@ -133,7 +133,7 @@ int RegXCore(int line, int n) {
     // In English this head has no ": " after the line number.
     Str head = LineHead<Ch>(MsgKind::Error, line);
     if (En()) head.resize(head.size() - 2);
-    E::Con() << head << Quote<E>(x) << Pick<Ch>(kNoCommaBefore[E::id][lang]) << std::endl;
+    E::Con() << head << Quote<E>(Str(x)) << Pick<Ch>(kNoCommaBefore[E::id][lang]) << std::endl;
     cs.Count(MsgKind::Error);
     return 1;
   }
@@ -143,7 +143,8 @@ int RegXCore(int line, int n) {
   }
   const Ch after = At(x, 3);
   if (BeginsGR(x, '0', '7') && (after == Ch() || IsBlankOrTab(after) || after == Ch(','))) {
-    if (x[2] == Ch('0')) {
+    const int reg = static_cast<int>(x[2] - Ch('0'));
+    if (reg == 0) {
       Say<E>(MsgKind::Error, line, Pick<Ch>(kGR0[lang]));
       cs.Count(MsgKind::Error);
       A::Set(line, n, x.substr(0, 3));
@@ -154,23 +155,24 @@ int RegXCore(int line, int n) {
       cs.Count(MsgKind::Warning);
     }
     A::Set(line, n, x.substr(0, 3));
-    A::Set(line, n + 1, Str());
-    A::FirstWord(line) |= static_cast<int>(x[2] - Ch('0'));
+    A::Set(line, n + 1, {});
+    A::FirstWord(line) |= reg;
     A::WordKazu(line) = 2;
     return 0;
   }
-  Say<E>(MsgKind::Error, line, Quote<E>(x) + Pick<Ch>(kBadIndex[E::id][lang]));
+  const Str text(x);
+  Say<E>(MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kBadIndex[E::id][lang]));
   if constexpr (E::wide) {
-    CallZenKakuSpaceAnalystNW(x, line);
+    CallZenKakuSpaceAnalystNW(text, line);
   } else if constexpr (E::id == kEngNH) {
-    CallZenKakuSpaceAnalyst(x, line);
+    CallZenKakuSpaceAnalyst(text, line);
   } else {
-    CallAnalystZenKSpace20NA(x, line);
+    CallAnalystZenKSpace20NA(text, line);
   }
   cs.Count(MsgKind::Error);
   if constexpr (E::id == kEngWP) {
-    if (x[0] == Ch(',')) {
-      Say<E>(MsgKind::Error, line, Quote<E>(x) + Pick<Ch>(kDoubleComma[lang]));
+    if (text[0] == Ch(',')) {
+      Say<E>(MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kDoubleComma[lang]));
       cs.Count(MsgKind::Error);
     }
   }

@@ -5,6 +5,7 @@
 // ignore the results; the summed counters decide.
 #pragma once
 #include <string>
+#include <string_view>
 
 // ---- arithmetic and logical: ADDA, ADDL, SUBA, SUBL, AND, OR, XOR ----
 int adda2NWCS(int line);
@@ -105,25 +106,25 @@ int srlCkNH(int line);
 
 // ---- first operand of the jumps, CALL, PUSH, SVC (an address) and POP (a register) ----
 // Results: the running error counter of TCorrectScode (callers stop the line above 0).
-int CkOpTypeOprndOneAdrNW(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneAdrNWCS(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneRegNW(int line, std::wstring mnemonic);
-bool CkCommaNotNeededNW(int line, std::wstring mnemonic);
-int CkOpTypeOprndOneAdrWP(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneAdrNWPCS(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneRegWP(int line, std::wstring mnemonic);
-bool CkCommaNotNeededWP(int line, std::wstring mnemonic);
-int CkOpTypeOprndOneAdrNA(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneAdrNACS(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneRegNA(int line, std::string mnemonic);
-bool CkCommaNotNeededNA(int line, std::string mnemonic);
-int CkOpTypeOprndOneAdrAP(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneAdrAPCS(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneRegAP(int line, std::string mnemonic);
-bool CkCommaNotNeededAP(int line, std::string mnemonic);
-int CkOpTypeOprndOneAdr(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneReg(int line, std::string mnemonic);
-bool GRxLabelAll(int line, std::string mnemonic);
+int CkOpTypeOprndOneAdrNW(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneAdrNWCS(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneRegNW(int line, std::wstring_view mnemonic);
+bool CkCommaNotNeededNW(int line, std::wstring_view mnemonic);
+int CkOpTypeOprndOneAdrWP(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneAdrNWPCS(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneRegWP(int line, std::wstring_view mnemonic);
+bool CkCommaNotNeededWP(int line, std::wstring_view mnemonic);
+int CkOpTypeOprndOneAdrNA(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneAdrNACS(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneRegNA(int line, std::string_view mnemonic);
+bool CkCommaNotNeededNA(int line, std::string_view mnemonic);
+int CkOpTypeOprndOneAdrAP(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneAdrAPCS(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneRegAP(int line, std::string_view mnemonic);
+bool CkCommaNotNeededAP(int line, std::string_view mnemonic);
+int CkOpTypeOprndOneAdr(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneReg(int line, std::string_view mnemonic);
+bool GRxLabelAll(int line, std::string_view mnemonic);
 
 // ---- JMI, JNZ, JZE, JUMP, JPL, JOV, PUSH, CALL, SVC (adr[,x]) and POP (r) ----
 int jmi2NWCS(int line);
@@ -181,8 +182,8 @@ int pop2StepNH(int line);
 
 // ---- instructions without operands (NOP, RET, EXIT, END, and RPUSH/RPOP) ----
 // 0 when the text is empty; else the report naming operand 1 of the line, one error, 1.
-int OpNoOperandNW(int line, std::wstring text);
-int OpNoOperandNWP(int line, std::wstring text);
-int OpNoOperandNACS(int line, std::string text);
-int OpNoOperandAPCS(int line, std::string text);
-int OpNoOperand(int line, std::string text);
+int OpNoOperandNW(int line, std::wstring_view text);
+int OpNoOperandNWP(int line, std::wstring_view text);
+int OpNoOperandNACS(int line, std::string_view text);
+int OpNoOperandAPCS(int line, std::string_view text);
+int OpNoOperand(int line, std::string_view text);

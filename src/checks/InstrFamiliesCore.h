@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "checks/InstrFamilies.h"
@@ -28,6 +29,21 @@ template <class E>
 typename E::Str T(const char* s) {
   return Txt(s, typename E::Str::value_type());
 }
+// An instruction's name as the tables write it, in both widths and measured when the
+// program is built: a check hands it on in the engine's width without converting it.
+struct Name {
+  std::string_view a;
+  std::wstring_view w;
+};
+#define NM(s) ::instrck::Name{s, L##s}
+template <class E>
+constexpr std::basic_string_view<typename E::Char> N(const Name& n) {
+  if constexpr (sizeof(typename E::Char) == 1) {
+    return n.a;
+  } else {
+    return n.w;
+  }
+}
 
 using chk::At;
 using chk::Quote;
@@ -47,16 +63,18 @@ bool IsLoneReg(const S& s, char lo, char hi) {
 }
 
 // One line of an engine: the line records of AP, NA, NaW, NWW and WP, or the NH rows.
+// Op reads an operand in place: the view lasts until that operand is next set.
 template <class E>
 class LineView {
  public:
   using Str = typename E::Str;
   using Acc = chk::AccT<E>;
+  using View = typename Acc::View;
   static bool Valid(int line) { return Acc::HasLine(line); }
   explicit LineView(int line) : line_(line) {}
 
-  Str Op(int k) const { return Acc::Get(line_, k); }
-  void SetOp(int k, const Str& s) { Acc::Set(line_, k, s); }
+  View Op(int k) const { return Acc::ViewOf(line_, k); }
+  void SetOp(int k, View s) { Acc::Set(line_, k, s); }
   Str OpCode() const { return Acc::Opcode(line_); }
   int& FirstWord() { return Acc::FirstWord(line_); }
   int& SecondWord() { return Acc::SecondWord(line_); }
@@ -80,13 +98,13 @@ struct Cores;
 
 template <>
 struct Cores<EngineNWW> {
-  using S = std::wstring;
+  using S = std::wstring_view;
   static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneNW(l, m, j, e); }
   static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNWCS(l, m, j, e); }
   static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrNW(l, m, j, e); }
   static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegNW(l, m); }
   static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededNW(l, m); }
-  static int Analyst(const S& op, int l) { return AnalystNW(op, l); }
+  static int Analyst(S op, int l) { return AnalystNW(op, l); }
   static int Adr(int l, int n) { return CkAdrOperandNW(l, n); }
   static int Index(int l, int n) { return RegXNWCS(l, n); }
   static int SecondReg(int l) { return r2NWCS(l); }
@@ -95,13 +113,13 @@ struct Cores<EngineNWW> {
 
 template <>
 struct Cores<EngineWP> {
-  using S = std::wstring;
+  using S = std::wstring_view;
   static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneWP(l, m, j, e); }
   static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNWPCS(l, m, j, e); }
   static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrWP(l, m, j, e); }
   static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegWP(l, m); }
   static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededWP(l, m); }
-  static int Analyst(const S& op, int l) { return AnalystNW(op, l); }
+  static int Analyst(S op, int l) { return AnalystNW(op, l); }
   static int Adr(int l, int n) { return CkAdrOperandNWPCS(l, n); }
   static int Index(int l, int n) { return RegXNWPCS(l, n); }
   static int SecondReg(int l) { return r2NWP(l); }
@@ -110,13 +128,13 @@ struct Cores<EngineWP> {
 
 template <>
 struct Cores<EngineNA> {
-  using S = std::string;
+  using S = std::string_view;
   static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneNA(l, m, j, e); }
   static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneNACS(l, m, j, e); }
   static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrNA(l, m, j, e); }
   static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegNA(l, m); }
   static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededNA(l, m); }
-  static int Analyst(const S& op, int l) { return ::Analyst(op, l); }
+  static int Analyst(S op, int l) { return ::Analyst(op, l); }
   static int Adr(int l, int n) { return CkAdrOperandNA(l, n); }
   static int Index(int l, int n) { return RegXNA(l, n); }
   static int SecondReg(int l) { return r2NACS(l); }
@@ -125,13 +143,13 @@ struct Cores<EngineNA> {
 
 template <>
 struct Cores<EngineAP> {
-  using S = std::string;
+  using S = std::string_view;
   static int FirstOp(int l, S m, S j, S e) { return CkOpTypeOprndOneAP(l, m, j, e); }
   static int FirstOpCS(int l, S m, S j, S e) { return CkOpTypeOprndOneAPCS(l, m, j, e); }
   static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdrAP(l, m, j, e); }
   static int LoneReg(int l, S m) { return CkOpTypeOprndOneRegAP(l, m); }
   static bool CommaNotNeeded(int l, S m) { return CkCommaNotNeededAP(l, m); }
-  static int Analyst(const S& op, int l) { return ::Analyst(op, l); }
+  static int Analyst(S op, int l) { return ::Analyst(op, l); }
   static int Adr(int l, int n) { return CkAdrOperandAPCS(l, n); }
   static int Index(int l, int n) { return RegXAPCS(l, n); }
   static int SecondReg(int l) { return r2APCS(l); }
@@ -141,13 +159,13 @@ struct Cores<EngineAP> {
 // NH's first-operand check takes the mnemonic alone.
 template <>
 struct Cores<EngineNH> {
-  using S = std::string;
+  using S = std::string_view;
   static int FirstOp(int l, S m, S, S) { return CkOpTypeOprndOne(l, m); }
   static int FirstOpCS(int l, S m, S, S) { return CkOpTypeOprndOne(l, m); }
   static int AdrFirst(int l, S m, S j, S e) { return CkOpTypeOprndOneAdr(l, m, j, e); }
   static int LoneReg(int l, S m) { return CkOpTypeOprndOneReg(l, m); }
   static bool CommaNotNeeded(int l, S m) { return GRxLabelAll(l, m); }
-  static int Analyst(const S&, int l) { return AnalystRegMoziNA(l); }
+  static int Analyst(S, int l) { return AnalystRegMoziNA(l); }
   static int Adr(int l, int n) { return CkAdrOperandN(l, n); }
   static int Index(int l, int n) { return RegX(l, n); }
   static int SecondReg(int l) { return r2(l); }
@@ -205,9 +223,9 @@ void SayOpen(const typename E::Str& msg) {
 // ---- the r,adr,x or r1,r2 instructions: arithmetic, logical and compare ----
 
 struct RegAdrInstr {
-  const char* mnem;
-  const char* ja;             // the names handed to the first-operand check
-  const char* en;
+  Name mnem;
+  Name ja;                    // the names handed to the first-operand check
+  Name en;
   int code;                   // r,adr,x
   int codeRegReg;             // r1,r2
   bool goesOnWithoutOprnd2;   // after the operand-2 message: go on, or answer 1
@@ -231,14 +249,14 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
   TCorrectScode& cs = *CorrectScodeP;
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOp(line, T<E>(in.mnem), T<E>(in.ja), T<E>(in.en));
+  int c = Cores<E>::FirstOp(line, N<E>(in.mnem), N<E>(in.ja), N<E>(in.en));
   if (c > 0) return c;
-  Str op1 = v.Op(1);
+  const auto op1 = v.Op(1);
   if (!StartsWithReg(op1)) return c;  // a counter at 0 vouches for the register
   int r1 = At(op1, 2) - '0';
   v.FirstWord() |= r1 << 4;
   CutAfterReg(v);
-  Str op2 = v.Op(2);
+  const auto op2 = v.Op(2);
   if (op2.empty()) {
     const char* text = in.missing[E::id][Lang()];
     if (qk.missingOnNarrow) {

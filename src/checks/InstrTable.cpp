@@ -1,5 +1,8 @@
 #include "checks/InstrTable.h"
 
+#include <string_view>
+#include <type_traits>
+
 namespace {
 
 using namespace opcode;
@@ -53,13 +56,60 @@ bool Knows(EngineId engine, Mnem m) {
   return true;
 }
 
+// An open-addressed index of the rows, built when the program is built: a lookup
+// hashes the opcode's length and three of its letters and compares one or two names.
+constexpr size_t kLongestName = 5;
+constexpr unsigned kSlots = 128;  // a power of two, well above the number of rows
+
+constexpr unsigned Hash(size_t n, unsigned first, unsigned second, unsigned last) {
+  return (static_cast<unsigned>(n) * 61u + first * 7u + second * 31u + last * 3u) & (kSlots - 1);
+}
+
+constexpr bool NamesFit() {
+  for (const InstrInfo& in : kInstr) {
+    const std::string_view name(in.name);
+    if (name.size() < 2 || name.size() > kLongestName) return false;
+    for (char c : name) {
+      if (static_cast<unsigned char>(c) > 0x7F) return false;
+    }
+  }
+  return true;
+}
+static_assert(NamesFit(), "every name is ASCII, of 2 to kLongestName letters");
+
+struct Index {
+  int row[kSlots];     // -1: empty
+  size_t size[kSlots];  // the length of the row's name
+};
+constexpr Index kIndex = [] {
+  Index x{};
+  for (int& r : x.row) r = -1;
+  for (int i = 0; i < kMnemCount; ++i) {
+    const std::string_view name(kInstr[i].name);
+    unsigned h = Hash(name.size(), static_cast<unsigned char>(name[0]), static_cast<unsigned char>(name[1]),
+                      static_cast<unsigned char>(name.back()));
+    while (x.row[h] >= 0) h = (h + 1) & (kSlots - 1);
+    x.row[h] = i;
+    x.size[h] = name.size();
+  }
+  return x;
+}();
+
 template <class Ch>
 const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
-  for (const InstrInfo& in : kInstr) {
-    std::string_view name(in.name);
-    if (name.size() != op.size()) continue;
+  const size_t n = op.size();
+  if (n < 2 || n > kLongestName) return nullptr;
+  // The names are ASCII: an opcode with another character first, second or last
+  // names nothing.
+  const auto first = static_cast<std::make_unsigned_t<Ch>>(op[0]);
+  const auto second = static_cast<std::make_unsigned_t<Ch>>(op[1]);
+  const auto last = static_cast<std::make_unsigned_t<Ch>>(op[n - 1]);
+  if (first > 0x7F || second > 0x7F || last > 0x7F) return nullptr;
+  for (unsigned h = Hash(n, first, second, last); kIndex.row[h] >= 0; h = (h + 1) & (kSlots - 1)) {
+    if (kIndex.size[h] != n) continue;
+    const InstrInfo& in = kInstr[kIndex.row[h]];
     bool same = true;
-    for (size_t i = 0; i < name.size() && same; ++i) same = op[i] == static_cast<Ch>(name[i]);
+    for (size_t i = 0; i < n && same; ++i) same = op[i] == static_cast<Ch>(in.name[i]);
     if (same) return Knows(engine, in.mnem) ? &in : nullptr;
   }
   return nullptr;

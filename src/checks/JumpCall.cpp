@@ -13,23 +13,23 @@ using namespace instrck;
 enum Branch { kJMI, kJNZ, kJZE, kJUMP, kJPL, kJOV, kPUSH, kCALL, kSVC, kBranchCount };
 
 struct BranchInfo {
-  const char* mnem;
+  Name mnem;
   int code;
-  const char* ja;
-  const char* enWide;    // NaW, NWW, WP
-  const char* enNarrow;  // AP, NA, NH
+  Name ja;
+  Name enWide;    // NaW, NWW, WP
+  Name enNarrow;  // AP, NA, NH
 };
 
 const BranchInfo kBranch[kBranchCount] = {
-    {"JMI", opcode::kJMI, "負分岐命令", "Jump on Minus JMI", "Jump on MinusJMI"},
-    {"JNZ", opcode::kJNZ, "非ゼロ分岐命令", "Jump on Non Zero", "Jump on Non Zero"},
-    {"JZE", opcode::kJZE, "ゼロ分岐命令", "Jump on Zero", "Jump on Zero"},
-    {"JUMP", opcode::kJUMP, "無条件分岐命令", "Unconditional Jump", "Unconditional Jump"},
-    {"JPL", opcode::kJPL, "正分岐命令", "Jump on PLus", "Jump on PLus"},
-    {"JOV", opcode::kJOV, "オーバフロー分岐命令", "Jump on OverFlow", "Jump on OverFlow"},
-    {"PUSH", opcode::kPUSH, "プッシュ", "PUSH", "PUSH"},
-    {"CALL", opcode::kCALL, "コール", "CALL subroutine", "CALL subroutine"},
-    {"SVC", opcode::kSVC, "スーパバイザコール命令", "SuperVisor Call", "SuperVisor Call"},
+    {NM("JMI"), opcode::kJMI, NM("負分岐命令"), NM("Jump on Minus JMI"), NM("Jump on MinusJMI")},
+    {NM("JNZ"), opcode::kJNZ, NM("非ゼロ分岐命令"), NM("Jump on Non Zero"), NM("Jump on Non Zero")},
+    {NM("JZE"), opcode::kJZE, NM("ゼロ分岐命令"), NM("Jump on Zero"), NM("Jump on Zero")},
+    {NM("JUMP"), opcode::kJUMP, NM("無条件分岐命令"), NM("Unconditional Jump"), NM("Unconditional Jump")},
+    {NM("JPL"), opcode::kJPL, NM("正分岐命令"), NM("Jump on PLus"), NM("Jump on PLus")},
+    {NM("JOV"), opcode::kJOV, NM("オーバフロー分岐命令"), NM("Jump on OverFlow"), NM("Jump on OverFlow")},
+    {NM("PUSH"), opcode::kPUSH, NM("プッシュ"), NM("PUSH"), NM("PUSH")},
+    {NM("CALL"), opcode::kCALL, NM("コール"), NM("CALL subroutine"), NM("CALL subroutine")},
+    {NM("SVC"), opcode::kSVC, NM("スーパバイザコール命令"), NM("SuperVisor Call"), NM("SuperVisor Call")},
 };
 
 // The internal text printed when the address check left a word count other than 2,
@@ -87,8 +87,8 @@ int BranchT(int line, Branch b) {
   const BranchInfo& bi = kBranch[b];
   LineView<E> v(line);
   v.FirstWord() = 0;
-  const char* en = E::wide ? bi.enWide : bi.enNarrow;
-  int a = Cores<E>::AdrFirst(line, T<E>(bi.mnem), T<E>(bi.ja), T<E>(en));
+  const Name& en = E::wide ? bi.enWide : bi.enNarrow;
+  int a = Cores<E>::AdrFirst(line, N<E>(bi.mnem), N<E>(bi.ja), N<E>(en));
   if (a > 0) return a;
   v.FirstWord() |= bi.code;
   Cores<E>::Adr(line, 1);
@@ -104,15 +104,17 @@ int BranchT(int line, Branch b) {
   return Cores<E>::Index(line, 2) != 0 ? 1 : 0;
 }
 
+constexpr Name kPop = NM("POP");
+
 // POP r: one register and nothing after it; one word.
 template <class E>
 int PopT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = opcode::kPOP;
-  int a = Cores<E>::LoneReg(line, T<E>("POP"));
+  int a = Cores<E>::LoneReg(line, N<E>(kPop));
   if (a > 0) return a;
-  typename E::Str op1 = v.Op(1);
+  const auto op1 = v.Op(1);
   if (!StartsWithReg(op1)) return a;  // a counter at 0 vouches for the register
   v.FirstWord() |= (At(op1, 2) - '0') << 4;
   v.SecondWord() = 0;

@@ -72,9 +72,9 @@ int DspSyntaxErrorMsgT(int line, const typename E::Str& m) {
 template <class E>
 int AnalystGR89T(int line) {
   if (!LineView<E>::Valid(line)) return 0;
-  typename E::Str op2 = LineView<E>(line).Op(2);
+  const auto op2 = LineView<E>(line).Op(2);
   if (op2.size() == 3 && StartsWithReg(op2, '8', '9')) {
-    Say<E>(Fmt<typename E::Str::value_type>(line, kGR89Warning[Lang()], {{'o', op2}}));
+    Say<E>(Fmt<typename E::Str::value_type>(line, kGR89Warning[Lang()], {{'o', typename E::Str(op2)}}));
     CorrectScodeP->Count(MsgKind::Warning);
   }
   return 0;
@@ -84,7 +84,7 @@ int AnalystGR89T(int line) {
 // operand 1 cut after it. -1 when operand 1 holds no register after all.
 template <class E>
 int TakeR1(LineView<E>& v) {
-  typename E::Str op1 = v.Op(1);
+  const auto op1 = v.Op(1);
   if (!StartsWithReg(op1)) return -1;
   int r = At(op1, 2) - '0';
   v.FirstWord() |= r << 4;
@@ -97,6 +97,11 @@ void ReportMissing(int line, const char* text) {
   Say<E>(Fmt<typename E::Str::value_type>(line, text));
   CorrectScodeP->Count(MsgKind::Error);
 }
+
+// The names the first-operand check is handed: mnemonic, Japanese, English.
+constexpr Name kLdNames[3] = {NM("LD"), NM(""), NM("LoaD")};
+constexpr Name kStNames[3] = {NM("ST"), NM("ストア格納命令"), NM("STore")};
+constexpr Name kLadNames[3] = {NM("LAD"), NM("ロードアドレス命令"), NM("Load ADdress")};
 
 template <class E>
 int LdT(int line) {
@@ -115,11 +120,11 @@ int LdT(int line) {
     }
   }
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOpCS(line, T<E>("LD"), T<E>(""), T<E>("LoaD"));
+  int c = Cores<E>::FirstOpCS(line, N<E>(kLdNames[0]), N<E>(kLdNames[1]), N<E>(kLdNames[2]));
   if (c > 0) return c;
   int r = TakeR1(v);
   if (r < 0) return c;
-  typename E::Str op2 = v.Op(2);
+  const auto op2 = v.Op(2);
   if (op2.empty()) ReportMissing<E>(line, kLdMissing[E::id][Lang()]);
   // With the comma checks on, only a register name standing alone is the r1,r2 form;
   // GR2 with a comma (an index register follows) or GR12 is an address text.
@@ -144,11 +149,11 @@ int StT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOp(line, T<E>("ST"), T<E>("ストア格納命令"), T<E>("STore"));
+  int c = Cores<E>::FirstOp(line, N<E>(kStNames[0]), N<E>(kStNames[1]), N<E>(kStNames[2]));
   if (c > 0) return c;
   int r = TakeR1(v);
   if (r < 0) return c;
-  typename E::Str op2 = v.Op(2);
+  const auto op2 = v.Op(2);
   if (op2.empty()) {
     ReportMissing<E>(line, kStMissing[Lang()]);
   } else if (IsLoneReg(op2, '0', '9')) {
@@ -166,10 +171,10 @@ int LadT(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOpCS(line, T<E>("LAD"), T<E>("ロードアドレス命令"), T<E>("Load ADdress"));
+  int c = Cores<E>::FirstOpCS(line, N<E>(kLadNames[0]), N<E>(kLadNames[1]), N<E>(kLadNames[2]));
   if (c > 0) return c;
   if (TakeR1(v) < 0) return c;
-  typename E::Str op2 = v.Op(2);
+  const auto op2 = v.Op(2);
   if (op2.empty()) ReportMissing<E>(line, kLadMissing[Lang()]);
   AnalystGR89T<E>(line);
   if (IsLoneReg(op2, '0', '7')) {

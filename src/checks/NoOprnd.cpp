@@ -25,10 +25,10 @@ const char* const kNoOprndText[2] = {
 // The head and the texts go to the narrow stream in every engine, the quoted operand to
 // the engine's own stream.
 template <class E>
-int OpNoOperandT(int line, const typename E::Str& text) {
+int OpNoOperandT(int line, std::basic_string_view<typename E::Char> text) {
   using Str = typename E::Str;
   if (text.empty()) return 0;
-  Str op1 = LineView<E>::Valid(line) ? LineView<E>(line).Op(1) : Str();
+  const Str op1 = LineView<E>::Valid(line) ? Str(LineView<E>(line).Op(1)) : Str();
   plat::ConA() << CorrectScodeP->LineHeadA(MsgKind::Error, line);
   E::Con() << Quote<E>(op1);
   plat::ConA() << kNoOprndText[Lang()] << std::endl;
@@ -38,8 +38,8 @@ int OpNoOperandT(int line, const typename E::Str& text) {
 
 }  // namespace
 
-int OpNoOperandNW(int line, std::wstring text) { return OpNoOperandT<EngineNWW>(line, text); }
-int OpNoOperandNWP(int line, std::wstring text) { return OpNoOperandT<EngineWP>(line, text); }
-int OpNoOperandNACS(int line, std::string text) { return OpNoOperandT<EngineNA>(line, text); }
-int OpNoOperandAPCS(int line, std::string text) { return OpNoOperandT<EngineAP>(line, text); }
-int OpNoOperand(int line, std::string text) { return OpNoOperandT<EngineNH>(line, text); }
+int OpNoOperandNW(int line, std::wstring_view text) { return OpNoOperandT<EngineNWW>(line, text); }
+int OpNoOperandNWP(int line, std::wstring_view text) { return OpNoOperandT<EngineWP>(line, text); }
+int OpNoOperandNACS(int line, std::string_view text) { return OpNoOperandT<EngineNA>(line, text); }
+int OpNoOperandAPCS(int line, std::string_view text) { return OpNoOperandT<EngineAP>(line, text); }
+int OpNoOperand(int line, std::string_view text) { return OpNoOperandT<EngineNH>(line, text); }

@@ -63,7 +63,7 @@ const Check* ChecksOf() {
 }
 
 template <class E>
-int NoOperandCheck(int line, const typename E::Str& oprnd1) {
+int NoOperandCheck(int line, std::basic_string_view<typename E::Char> oprnd1) {
   if constexpr (E::id == kEngWP) {
     return OpNoOperandNWP(line, oprnd1);
   } else if constexpr (E::id == kEngAP) {
@@ -131,8 +131,7 @@ void ReportUnknown(int line, const typename E::Str& op) {
 template <class E>
 void NoOperandStep(const InstrInfo& in, int line) {
   using A = AccT<E>;
-  using Str = typename E::Str;
-  const Str oprnd1 = A::Get(line, 1);
+  const auto oprnd1 = A::ViewOf(line, 1);
   if (NoOperandCheck<E>(line, oprnd1) > 0) return;
   if constexpr (E::id == kEngWP) {
     // WP leaves the operands as they are and writes the words only for an empty one.
@@ -140,7 +139,7 @@ void NoOperandStep(const InstrInfo& in, int line) {
   } else {
     // NH keeps its fourth slot.
     const int lastSlot = A::kNH ? 3 : 4;
-    for (int k = 1; k <= lastSlot; ++k) A::Set(line, k, Str());
+    for (int k = 1; k <= lastSlot; ++k) A::Set(line, k, {});
   }
   A::OprndKazu(line) = 0;
   A::WordKazu(line) = (A::kNH && in.mnem == Mnem::END) ? 0 : 1;
@@ -171,7 +170,7 @@ void DispatchLine(const InstrInfo& in, int line) {
     case InstrFamily::Start:
       // Checked and encoded by the address pass; here only its size. NH looks at the
       // whole operand field.
-      A::WordKazu(line) = A::Get(line, A::kNH ? 0 : 1).empty() ? 1 : 2;
+      A::WordKazu(line) = A::ViewOf(line, A::kNH ? 0 : 1).empty() ? 1 : 2;
       return;
     default:
       ChecksOf<E>()[static_cast<int>(in.mnem)](line);
@@ -190,11 +189,11 @@ int DispatchPrg(int prg) {
   // AP stops before the END line.
   const int last = E::id == kEngAP ? e - 1 : e;
   for (int g = s < 0 ? 0 : s; g <= last && A::HasLine(g); ++g) {
-    const typename E::Str op = A::Opcode(g);
+    const auto op = A::OpcodeView(g);
     if (op.empty()) continue;
     const InstrInfo* in = FindInstr(E::id, op);
     if (in == nullptr) {
-      ReportUnknown<E>(g, op);
+      ReportUnknown<E>(g, typename E::Str(op));
       return -2;
     }
     DispatchLine<E>(*in, g);
@@ -219,7 +218,7 @@ int TCorrectScode::OpCk(int prg) {
   if (e < s) return 0;
   for (int g = s < 0 ? 0 : s; g <= e && AccNH::HasLine(g); ++g) {
     if (!(g < firstDcDs || g == e)) continue;
-    const std::string op = AccNH::Opcode(g);
+    const std::string_view op = AccNH::OpcodeView(g);
     const InstrInfo* in = op.empty() ? nullptr : FindInstr(kEngNH, op);
     if (in != nullptr) {
       DispatchLine<EngineNH>(*in, g);
@@ -234,7 +233,7 @@ int TCorrectScode::OpCk(int prg) {
     } else if (op.empty()) {
       word_kazu[g] = 0;
     } else {
-      ReportUnknown<EngineNH>(g, op);
+      ReportUnknown<EngineNH>(g, std::string(op));
     }
   }
   return 0;

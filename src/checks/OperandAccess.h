@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/AnalysisCalls.h"
@@ -86,11 +87,13 @@ inline int& Scratch() {
   return cell;
 }
 
-// The operands and words of a line of an engine with line records.
+// The operands and words of a line of an engine with line records. The checks read the
+// texts in place (View); a view lasts until its slot is next set.
 template <class E>
 struct Acc {
   using Ch = typename E::Char;
   using Str = typename E::Str;
+  using View = std::basic_string_view<Ch>;
   static constexpr bool kNH = false;
 
   static bool HasLine(int line) { return line >= 0 && static_cast<size_t>(line) < E::Lines().size(); }
@@ -98,17 +101,38 @@ struct Acc {
   static CompactStr<Ch>& Slot(int line, int k) {
     auto& ln = Ln(line);
     if constexpr (E::heapOperands) {
-      return k == 0 ? ln.OprndComChHP : ln.OprndChHP(k);
+      switch (k) {
+        case 0: return ln.OprndComChHP;
+        case 1: return ln.Oprnd1ChHP;
+        case 2: return ln.Oprnd2ChHP;
+        case 3: return ln.Oprnd3ChHP;
+        default: return ln.Oprnd4ChHP;
+      }
     } else {
-      return k == 0 ? ln.OprndComChH : ln.OprndChH(k);
+      switch (k) {
+        case 0: return ln.OprndComChH;
+        case 1: return ln.Oprnd1ChH;
+        case 2: return ln.Oprnd2ChH;
+        case 3: return ln.Oprnd3ChH;
+        default: return ln.Oprnd4ChH;
+      }
     }
   }
   // Slots past 4 are empty.
-  static Str Get(int line, int k) { return HasLine(line) && k >= 0 && k <= 4 ? Slot(line, k).str() : Str(); }
-  static void Set(int line, int k, const Str& s) {
-    if (HasLine(line) && k >= 0 && k <= 4) Slot(line, k) = s;
+  static View ViewOf(int line, int k) { return HasLine(line) && k >= 0 && k <= 4 ? Slot(line, k).view() : View(); }
+  static Str Get(int line, int k) { return Str(ViewOf(line, k)); }
+  // The text may be a view of the slot itself.
+  static void Set(int line, int k, View s) {
+    if (!HasLine(line) || k < 0 || k > 4) return;
+    CompactStr<Ch>& slot = Slot(line, k);
+    if (s.empty()) {
+      if (!slot.empty()) slot.clear();
+    } else if (slot.view() != s) {
+      slot = s;
+    }
   }
-  static Str Opcode(int line) { return HasLine(line) ? Ln(line).OpStr.str() : Str(); }
+  static View OpcodeView(int line) { return HasLine(line) ? Ln(line).OpStr.view() : View(); }
+  static Str Opcode(int line) { return Str(OpcodeView(line)); }
   static int& FirstWord(int line) { return HasLine(line) ? Ln(line).FirstWord : Scratch(); }
   static int& SecondWord(int line) { return HasLine(line) ? Ln(line).SecondWord : Scratch(); }
   static int& WordKazu(int line) { return HasLine(line) ? Ln(line).word_kazu : Scratch(); }
@@ -119,23 +143,27 @@ struct Acc {
 struct AccNH {
   using Ch = char;
   using Str = std::string;
+  using View = std::string_view;
   static constexpr bool kNH = true;
   static constexpr size_t kSlotRoom = 81;
 
   static bool HasLine(int line) { return line >= 0 && line < kNhLines; }
-  static Str Row(const char* row, size_t room) { return Str(row, strnlen(row, room)); }
-  static Str Get(int line, int k) {
-    return HasLine(line) && k >= 0 && k <= 4 ? Row(CorrectScodeP->OprndChH[line][k], kSlotRoom) : Str();
+  static View Row(const char* row, size_t room) { return View(row, strnlen(row, room)); }
+  static View ViewOf(int line, int k) {
+    return HasLine(line) && k >= 0 && k <= 4 ? Row(CorrectScodeP->OprndChH[line][k], kSlotRoom) : View();
   }
-  static void Set(int line, int k, const Str& s) {
+  static Str Get(int line, int k) { return Str(ViewOf(line, k)); }
+  // The text may be a view of the row itself.
+  static void Set(int line, int k, View s) {
     if (!HasLine(line) || k < 0 || k > 4) return;
     char* row = CorrectScodeP->OprndChH[line][k];
     size_t n = std::min(s.size(), kSlotRoom - 1);
-    std::memcpy(row, s.data(), n);
+    if (n > 0) std::memmove(row, s.data(), n);
     row[n] = '\0';
   }
-  static Str Opcode(int line) { return HasLine(line) ? Row(CorrectScodeP->OpChH[line], 21) : Str(); }
-  static Str Label(int line) { return HasLine(line) ? Row(CorrectScodeP->LabelChH[line], 21) : Str(); }
+  static View OpcodeView(int line) { return HasLine(line) ? Row(CorrectScodeP->OpChH[line], 21) : View(); }
+  static Str Opcode(int line) { return Str(OpcodeView(line)); }
+  static Str Label(int line) { return HasLine(line) ? Str(Row(CorrectScodeP->LabelChH[line], 21)) : Str(); }
   static int& FirstWord(int line) { return HasLine(line) ? CorrectScodeP->FirstWordN[line] : Scratch(); }
   static int& SecondWord(int line) { return HasLine(line) ? CorrectScodeP->SecondWordN[line] : Scratch(); }
   static int& WordKazu(int line) { return HasLine(line) ? CorrectScodeP->word_kazu[line] : Scratch(); }

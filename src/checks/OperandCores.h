@@ -5,6 +5,7 @@
 // TCorrectScode), prints its faults at once and counts them on TCorrectScode.
 #pragma once
 #include <string>
+#include <string_view>
 
 // ---- operand flags ----
 // The comma decision of the last address operand (1: it ended in a comma), read by the
@@ -26,19 +27,27 @@ bool GetOprndAriFlagAP(int line, int idx);  // AP
 // CommaAriFlagForNextOprnd as a truth; the trace names the caller in the report of a
 // value that is neither 0 nor 1.
 bool GetCommaAriFlagForNextOprnd(std::string trace);
+// The same for the checks every line passes through: the trace is made only for the
+// report of a flag that is neither 0 nor 1.
+template <class MakeTrace>
+inline bool CommaAriFlag(MakeTrace makeTrace) {
+  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
+  if (flag == 0 || flag == 1) return flag == 1;
+  return GetCommaAriFlagForNextOprnd(makeTrace());
+}
 
 // ---- first operand: a general register and its comma ----
 // Results: the running error counter of TCorrectScode. Callers stop the line on a
 // value above 0; on 0 operand 1 is "GR", a digit 0 to 7 and a comma.
-int CkOpTypeOprndOneNW(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneNWCS(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneWP(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneNWPCS(int line, std::wstring mnemonic, std::wstring jaName, std::wstring enName);
-int CkOpTypeOprndOneNA(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneNACS(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneAP(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOneAPCS(int line, std::string mnemonic, std::string jaName, std::string enName);
-int CkOpTypeOprndOne(int line, std::string mnemonic);  // NH
+int CkOpTypeOprndOneNW(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneNWCS(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneWP(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneNWPCS(int line, std::wstring_view mnemonic, std::wstring_view jaName, std::wstring_view enName);
+int CkOpTypeOprndOneNA(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneNACS(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneAP(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOneAPCS(int line, std::string_view mnemonic, std::string_view jaName, std::string_view enName);
+int CkOpTypeOprndOne(int line, std::string_view mnemonic);  // NH
 // Is operand 1 a lone register name with its comma? (Reports a missing comma.)
 bool CkCommaNeededNW(int line);
 bool CkCommaNeededWP(int line);
@@ -47,8 +56,8 @@ bool CkCommaNeededAP(int line);
 bool GRxLabelAllComma(int line);  // NH
 // Explains a wrong register name (GR8/GR9, a digit first, small letters); the number
 // of findings.
-int AnalystNW(std::wstring oprnd, int line);
-int Analyst(std::string oprnd, int line);
+int AnalystNW(std::wstring_view oprnd, int line);
+int Analyst(std::string_view oprnd, int line);
 int AnalystRegMoziNA(int line);  // NH: operand 1 of the line's table row
 
 // ---- address operand n (1 for adr,x, 2 for r,adr,x) ----

@@ -83,26 +83,26 @@ const ShiftRule kRule[kShiftCount][kEngineCount] = {
 };
 
 struct ShiftInstr {
-  const char* mnem;
-  const char* ja;  // the names handed to the first-operand check, which prints neither
-  const char* en;
+  Name mnem;
+  Name ja;  // the names handed to the first-operand check, which prints neither
+  Name en;
   int code;
 };
 const ShiftInstr kShift[kShiftCount] = {
-    {"SLA", "算術左シフト", "Shift Left Arithmetic", opcode::kSLA},
-    {"SRA", "算術右シフト", "Shift Right Arithmetic", opcode::kSRA},
-    {"SLL", "論理左シフト", "Shift Left Logical", opcode::kSLL},
-    {"SRL", "論理右シフト", "Shift Right Logical", opcode::kSRL},
+    {NM("SLA"), NM("算術左シフト"), NM("Shift Left Arithmetic"), opcode::kSLA},
+    {NM("SRA"), NM("算術右シフト"), NM("Shift Right Arithmetic"), opcode::kSRA},
+    {NM("SLL"), NM("論理左シフト"), NM("Shift Left Logical"), opcode::kSLL},
+    {NM("SRL"), NM("論理右シフト"), NM("Shift Right Logical"), opcode::kSRL},
 };
 
 // The NH texts name the instruction by the line's opcode row.
 template <class E>
-typename E::Str NamedOp(int line, const char* mnem) {
+typename E::Str NamedOp(int line, const Name& mnem) {
   if constexpr (E::id == kEngNH) {
     return LineView<EngineNH>(line).OpCode();
   } else {
     (void)line;
-    return T<E>(mnem);
+    return typename E::Str(N<E>(mnem));
   }
 }
 
@@ -116,25 +116,26 @@ int ShiftT(int line, Shift s) {
   const ShiftRule& rule = kRule[s][E::id];
   LineView<E> v(line);
   v.FirstWord() = 0;
-  int c = Cores<E>::FirstOp(line, T<E>(si.mnem), T<E>(si.ja), T<E>(si.en));
+  int c = Cores<E>::FirstOp(line, N<E>(si.mnem), N<E>(si.ja), N<E>(si.en));
   if (c > 0) return c;
-  Str op1 = v.Op(1);
+  const auto op1 = v.Op(1);
   if (!StartsWithReg(op1)) return c;  // a counter at 0 vouches for the register
   int r = At(op1, 2) - '0';
   v.FirstWord() |= r << 4;
   CutAfterReg(v);
-  Str op2 = v.Op(2);
-  Str named = NamedOp<E>(line, si.mnem);
+  const auto op2 = v.Op(2);
   if (op2.empty()) {
-    Say<E>(Fmt<Ch>(line, kMissing[s][E::id][Lang()], {{'m', named}}));
+    Say<E>(Fmt<Ch>(line, kMissing[s][E::id][Lang()], {{'m', NamedOp<E>(line, si.mnem)}}));
     cs.Count(MsgKind::Error);
   }
   if (IsLoneReg(op2, '0', rule.refusedHi)) {
     if (rule.refusal == kOwnSra) {
       Say<E>(Fmt<Ch>(line, kSraRefusal[Lang()]));
     } else {
-      if (rule.refusal == kHeadThenShared) Say<E>(Fmt<Ch>(line, kSrlRefusalHead[E::id][Lang()], {{'m', named}}));
-      Cores<E>::Refuse(line, si.mnem);
+      if (rule.refusal == kHeadThenShared) {
+        Say<E>(Fmt<Ch>(line, kSrlRefusalHead[E::id][Lang()], {{'m', NamedOp<E>(line, si.mnem)}}));
+      }
+      Cores<E>::Refuse(line, si.mnem.a.data());
     }
     cs.Count(MsgKind::Error);
     return 1;

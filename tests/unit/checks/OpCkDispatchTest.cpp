@@ -280,3 +280,37 @@ TEST(InstrTable, LooksUpExactMnemonicsOfEachEngine) {
   EXPECT_EQ(FindInstr(kEngNH, std::string_view("DS")), nullptr);
   EXPECT_EQ(FindInstr(kEngAP, std::string_view("DS"))->family, InstrFamily::Ds);
 }
+
+// The lookup goes through an index: every row must be reachable by its own name in
+// both widths, and a name one letter or one character off, or with a character past
+// ASCII or a NUL in it, must find nothing.
+TEST(InstrTable, FindsEveryRowByItsNameAndNothingNearIt) {
+  for (int i = 0; i < kMnemCount; ++i) {
+    const InstrInfo& in = InstrOf(static_cast<Mnem>(i));
+    const std::string name = in.name;
+    const std::wstring wname(name.begin(), name.end());
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FindInstr(kEngNWW, std::wstring_view(wname)), &in);
+    EXPECT_EQ(FindInstr(kEngNWW, std::string_view(name)), &in);
+    std::vector<std::string> near = {name + "X", name.substr(0, name.size() - 1), name + std::string(1, '\0'),
+                                     std::string(1, '\0') + name};
+    for (size_t k = 0; k < name.size(); ++k) {
+      std::string one = name;
+      one[k] = static_cast<char>(one[k] == 'Z' ? 'Y' : one[k] + 1);
+      near.push_back(one);
+      one[k] = '\x82';  // a lead byte of CP932
+      near.push_back(one);
+    }
+    for (const std::string& s : near) {
+      const std::wstring w(s.begin(), s.end());
+      EXPECT_EQ(FindInstr(kEngNWW, std::string_view(s)), nullptr) << s.size();
+      EXPECT_EQ(FindInstr(kEngNWW, std::wstring_view(w)), nullptr) << s.size();
+    }
+    // A wide character whose low byte is the name's letter.
+    for (size_t k = 0; k < wname.size(); ++k) {
+      std::wstring high = wname;
+      high[k] = static_cast<wchar_t>(high[k] + 0x100);
+      EXPECT_EQ(FindInstr(kEngNWW, std::wstring_view(high)), nullptr) << k;
+    }
+  }
+}
