@@ -57,7 +57,10 @@ bool Is(const Str& op, const char* m) {
 
 template <class Str>
 const Row* RowOf(const Str& op, int words) {
+  if (op.empty()) return nullptr;
+  const auto first = op[0];
   for (const Row& r : kRows) {
+    if (static_cast<decltype(first)>(r.mnemonic[0]) != first) continue;
     if ((r.words < 0 || r.words == words) && Is(op, r.mnemonic)) return &r;
   }
   return nullptr;
@@ -274,10 +277,9 @@ int AdrCk53T(TCorrectScode& cs, int p) {
   for (int i = s; i < e; ++i) {
     auto& ln = lines[static_cast<size_t>(i)];
     if (ln.OpStr.empty()) continue;
-    const typename E::Str op = ln.OpStr.str();
-    const Row* row = RowOf(op, ln.word_kazu);
+    const Row* row = RowOf(ln.OpStr.view(), ln.word_kazu);
     if (row == nullptr) {
-      ReportNoRow<E>(cs, i, op, ln.word_kazu);
+      ReportNoRow<E>(cs, i, ln.OpStr.str(), ln.word_kazu);
       return -1;
     }
     switch (row->act) {
