@@ -1,6 +1,8 @@
 #include "machine/Comet2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "machine/MachineText.h"
@@ -38,6 +40,32 @@ int ScanMaxExeKazu(const Tcomet2& m) {
   return best;
 }
 
+// Sets every cell to `value`, writing only the pages that hold something else. The
+// arrays are large and mostly clean already (fresh zero pages, or a program that used a
+// few cells); a page that is only read is never copied or made resident.
+constexpr size_t kPageCells = 1024;
+
+template <int32_t V>
+const std::array<int32_t, kPageCells>& CleanPage() {
+  static const std::array<int32_t, kPageCells> page = [] {
+    std::array<int32_t, kPageCells> p;
+    p.fill(V);
+    return p;
+  }();
+  return page;
+}
+
+template <int32_t V, size_t N>
+void Reset(std::array<int32_t, N>& cells) {
+  const int32_t* clean = CleanPage<V>().data();
+  for (size_t from = 0; from < N; from += kPageCells) {
+    const size_t n = std::min(N - from, kPageCells);
+    if (std::memcmp(cells.data() + from, clean, n * sizeof(int32_t)) != 0) {
+      std::fill(cells.begin() + from, cells.begin() + from + n, V);
+    }
+  }
+}
+
 }  // namespace
 
 Tcomet2::Tcomet2() {
@@ -53,12 +81,12 @@ void InitComet2(Tcomet2& m) {
   m.PR = 0;
   m.maxAdr = 0;
   m.SP = kStackTop;
-  m.Mry.fill(0);
-  m.ExeKazu.fill(0);
-  m.AdrLineMap.fill(-1);
+  Reset<0>(m.Mry);
+  Reset<0>(m.ExeKazu);
+  Reset<-1>(m.AdrLineMap);
   m.MaxExeKazu = 0;
   m.MaxExeKazuDigits = 0;
-  m.StackArea.fill(0);
+  Reset<0>(m.StackArea);
   for (int32_t& g : m.GR) g = 0;
   m.Fovf = m.Fsign = m.Fzero = 0;
   m.Filename.clear();
