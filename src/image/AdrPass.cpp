@@ -144,6 +144,7 @@ template <class Line>
 void OneWord(Line& ln, int i, int& rel, int& ab, const char* text) {
   Place(ln, rel, ab);
   ln.vecWord.clear();
+  ln.vecWord.reserve(1);
   ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i, text));
   ++rel;
   ++ab;
@@ -155,6 +156,7 @@ int TwoWords(Lines& lines, int i, int& rel, int& ab) {
   auto& ln = lines[static_cast<size_t>(i)];
   Place(ln, rel, ab);
   ln.vecWord.clear();
+  ln.vecWord.reserve(2);
   ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i));
   ln.vecWord.push_back(MakeWord(ln.SecondWord, rel + 1, ab + 1, i));
   rel += 2;
@@ -296,6 +298,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
       case Act::kDS: {
         Place(ln, rel, ab);
         ln.vecWord.clear();
+        if (ln.word_kazu > 0) ln.vecWord.reserve(static_cast<size_t>(ln.word_kazu));
         for (int j = 0; j < ln.word_kazu; ++j) {
           ln.vecWord.push_back(MakeWord(0, rel, ab, i, "An operand of DS: Nr." + std::to_string(j)));
           ++rel;
