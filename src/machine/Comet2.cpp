@@ -40,28 +40,17 @@ int ScanMaxExeKazu(const Tcomet2& m) {
   return best;
 }
 
-// Sets every cell to `value`, writing only the pages that hold something else. The
-// arrays are large and mostly clean already (fresh zero pages, or a program that used a
-// few cells); a page that is only read is never copied or made resident.
+// Zeroes the cells, writing only the pages that hold something else: a page that is
+// only read is never copied or made resident.
 constexpr size_t kPageCells = 1024;
+constexpr std::array<int32_t, kPageCells> kZeroPage{};
 
-template <int32_t V>
-const std::array<int32_t, kPageCells>& CleanPage() {
-  static const std::array<int32_t, kPageCells> page = [] {
-    std::array<int32_t, kPageCells> p;
-    p.fill(V);
-    return p;
-  }();
-  return page;
-}
-
-template <int32_t V, size_t N>
-void Reset(std::array<int32_t, N>& cells) {
-  const int32_t* clean = CleanPage<V>().data();
+template <size_t N>
+void ClearDirtyPages(std::array<int32_t, N>& cells) {
   for (size_t from = 0; from < N; from += kPageCells) {
     const size_t n = std::min(N - from, kPageCells);
-    if (std::memcmp(cells.data() + from, clean, n * sizeof(int32_t)) != 0) {
-      std::fill(cells.begin() + from, cells.begin() + from + n, V);
+    if (std::memcmp(cells.data() + from, kZeroPage.data(), n * sizeof(int32_t)) != 0) {
+      std::fill(cells.begin() + from, cells.begin() + from + n, 0);
     }
   }
 }
@@ -81,12 +70,16 @@ void InitComet2(Tcomet2& m) {
   m.PR = 0;
   m.maxAdr = 0;
   m.SP = kStackTop;
-  Reset<0>(m.Mry);
-  Reset<0>(m.ExeKazu);
-  Reset<-1>(m.AdrLineMap);
+  // The link writes the image and its map next: clearing them whole, in one sweep,
+  // makes their pages the machine's own at once, which costs far less than taking
+  // them over one at a time in the middle of the link's walk. The execution counts
+  // are written only by a run, and sparsely.
+  m.Mry.fill(0);
+  ClearDirtyPages(m.ExeKazu);
+  m.AdrLineMap.fill(-1);
   m.MaxExeKazu = 0;
   m.MaxExeKazuDigits = 0;
-  Reset<0>(m.StackArea);
+  m.StackArea.fill(0);
   for (int32_t& g : m.GR) g = 0;
   m.Fovf = m.Fsign = m.Fzero = 0;
   m.Filename.clear();
