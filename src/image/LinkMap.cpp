@@ -61,6 +61,10 @@ class LineOfAdr {
       table_ = LinesOfAdrsNW();
       return;
     }
+    // Room for the literal areas as the programs give them, taken at once.
+    long long room = 0;
+    for (const PrgDataW& p : prgs) room += p.LastAbAdr >= p.LiteAbAdr ? p.LastAbAdr - p.LiteAbAdr + 1LL : 0;
+    literals_.reserve(static_cast<size_t>(std::min<long long>(room, kMryCells)));
     for (size_t p = 0; p < prgs.size(); ++p) {
       const int lo = prgs[p].LiteAbAdr;
       const int hi = prgs[p].LastAbAdr;
