@@ -234,6 +234,30 @@ void ReportLiteralCount(int p, int i, size_t count) {
 
 // ---- the pass ----
 
+// The texts and words of a line lie apart from its record, on the heap: reading them is
+// a cache miss on every line. Asking for those of a line some way ahead (the opcode, the
+// address operand in the first or second slot, the word records) lets them arrive
+// while the pass works on the current one. Only a hint: nothing is read, nothing faults.
+inline constexpr int kLinesAhead = 6;
+
+template <class T>
+void AskAhead(const T& text) {
+  __builtin_prefetch(text.data());
+}
+
+template <class E>
+void AskLineAhead(const typename E::Line& ln) {
+  AskAhead(ln.OpStr);
+  if constexpr (E::heapOperands) {
+    AskAhead(ln.Oprnd1ChHP);
+    AskAhead(ln.Oprnd2ChHP);
+  } else {
+    AskAhead(ln.Oprnd1ChH);
+    AskAhead(ln.Oprnd2ChH);
+  }
+  AskAhead(ln.vecWord);
+}
+
 inline bool LineTakesLiteral(const SrcDataW& l) { return LineTakesLiteralW(l); }
 inline bool LineTakesLiteral(const SrcDataA& l) { return LineTakesLiteralA(l); }
 
@@ -277,6 +301,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
   AdrNameScope names(E::wide, p);
 
   for (int i = s; i < e; ++i) {
+    if (i + kLinesAhead < e) AskLineAhead<E>(lines[static_cast<size_t>(i + kLinesAhead)]);
     auto& ln = lines[static_cast<size_t>(i)];
     if (ln.OpStr.empty()) continue;
     const Row* row = RowOf(ln.OpStr.view(), ln.word_kazu);
