@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/ZenKaku.h"
@@ -394,9 +395,9 @@ void RecordLiteral(typename E::Line* ln, const typename E::Str& whole, int value
   } else {
     item.DataTypeStrFlag = kind;
   }
-  ln->vecLiteral.clear();
-  ln->vecLiteral.push_back(item);
   ln->SecondWord = item.AbAdr & 0xFFFF;
+  ln->vecLiteral.clear();
+  ln->vecLiteral.push_back(std::move(item));
 }
 
 // A decimal number from `from` on (an unsigned one from 0, a signed one from its sign):
