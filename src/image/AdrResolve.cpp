@@ -1,7 +1,7 @@
 // The one name lookup behind every address that names a label or a program. The
 // order is fixed (the other programs of the file in record order, then the labels of
 // the line's own program from START to END-1, the first match winning); the index keeps
-// that order while answering each name in constant time.
+// that order while answering each name in a few comparisons.
 #include "image/AdrResolve.h"
 
 #include <algorithm>
