@@ -57,7 +57,10 @@ bool Is(const Str& op, const char* m) {
 
 template <class Str>
 const Row* RowOf(const Str& op, int words) {
+  if (op.empty()) return nullptr;
+  const auto first = op[0];
   for (const Row& r : kRows) {
+    if (static_cast<decltype(first)>(r.mnemonic[0]) != first) continue;
     if ((r.words < 0 || r.words == words) && Is(op, r.mnemonic)) return &r;
   }
   return nullptr;
@@ -141,6 +144,7 @@ template <class Line>
 void OneWord(Line& ln, int i, int& rel, int& ab, const char* text) {
   Place(ln, rel, ab);
   ln.vecWord.clear();
+  ln.vecWord.reserve(1);
   ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i, text));
   ++rel;
   ++ab;
@@ -152,6 +156,7 @@ int TwoWords(Lines& lines, int i, int& rel, int& ab) {
   auto& ln = lines[static_cast<size_t>(i)];
   Place(ln, rel, ab);
   ln.vecWord.clear();
+  ln.vecWord.reserve(2);
   ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i));
   ln.vecWord.push_back(MakeWord(ln.SecondWord, rel + 1, ab + 1, i));
   rel += 2;
@@ -229,6 +234,30 @@ void ReportLiteralCount(int p, int i, size_t count) {
 
 // ---- the pass ----
 
+// The texts and words of a line lie apart from its record, on the heap: reading them is
+// a cache miss on every line. Asking for those of a line some way ahead (the opcode, the
+// address operand in the first or second slot, the word records) lets them arrive
+// while the pass works on the current one. Only a hint: nothing is read, nothing faults.
+inline constexpr int kLinesAhead = 6;
+
+template <class T>
+void AskAhead(const T& text) {
+  __builtin_prefetch(text.data());
+}
+
+template <class E>
+void AskLineAhead(const typename E::Line& ln) {
+  AskAhead(ln.OpStr);
+  if constexpr (E::heapOperands) {
+    AskAhead(ln.Oprnd1ChHP);
+    AskAhead(ln.Oprnd2ChHP);
+  } else {
+    AskAhead(ln.Oprnd1ChH);
+    AskAhead(ln.Oprnd2ChH);
+  }
+  AskAhead(ln.vecWord);
+}
+
 inline bool LineTakesLiteral(const SrcDataW& l) { return LineTakesLiteralW(l); }
 inline bool LineTakesLiteral(const SrcDataA& l) { return LineTakesLiteralA(l); }
 
@@ -272,12 +301,12 @@ int AdrCk53T(TCorrectScode& cs, int p) {
   AdrNameScope names(E::wide, p);
 
   for (int i = s; i < e; ++i) {
+    if (i + kLinesAhead < e) AskLineAhead<E>(lines[static_cast<size_t>(i + kLinesAhead)]);
     auto& ln = lines[static_cast<size_t>(i)];
     if (ln.OpStr.empty()) continue;
-    const typename E::Str op = ln.OpStr.str();
-    const Row* row = RowOf(op, ln.word_kazu);
+    const Row* row = RowOf(ln.OpStr.view(), ln.word_kazu);
     if (row == nullptr) {
-      ReportNoRow<E>(cs, i, op, ln.word_kazu);
+      ReportNoRow<E>(cs, i, ln.OpStr.str(), ln.word_kazu);
       return -1;
     }
     switch (row->act) {
@@ -294,6 +323,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
       case Act::kDS: {
         Place(ln, rel, ab);
         ln.vecWord.clear();
+        if (ln.word_kazu > 0) ln.vecWord.reserve(static_cast<size_t>(ln.word_kazu));
         for (int j = 0; j < ln.word_kazu; ++j) {
           ln.vecWord.push_back(MakeWord(0, rel, ab, i, "An operand of DS: Nr." + std::to_string(j)));
           ++rel;

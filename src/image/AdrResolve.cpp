@@ -1,54 +1,87 @@
 // The one name lookup behind every address that names a label or a program. The
 // order is fixed (the other programs of the file in record order, then the labels of
 // the line's own program from START to END-1, the first match winning); the index keeps
-// that order while answering each name in constant time.
+// that order while answering each name in a few comparisons.
 #include "image/AdrResolve.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "store/Engines.h"
 
 namespace {
 
+// Each table is sorted by name and then by position, so the first entry of a name is
+// the one the fixed order finds first. The names are copied side by side into one
+// buffer: a lookup compares names that lie together rather than reaching into the
+// scattered line records at every step.
 template <class Ch>
 struct NameIndex {
   using Str = std::basic_string<Ch>;
   using View = std::basic_string_view<Ch>;
+  struct Entry {
+    uint32_t from;  // the name's place in the buffer
+    uint32_t size;
+    int at;  // the labelled line, or the program record
+  };
+  struct Table {
+    Str names;
+    std::vector<Entry> entries;
+
+    View Name(const Entry& e) const { return View(names).substr(e.from, e.size); }
+    void Add(View name, int at) {
+      entries.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), at});
+      names.append(name);
+    }
+    void Sort() {
+      std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+        const int c = Name(a).compare(Name(b));
+        return c != 0 ? c < 0 : a.at < b.at;
+      });
+    }
+    // The entries of `name`, from the first in the fixed order.
+    const Entry* First(View name) const {
+      auto it = std::lower_bound(entries.begin(), entries.end(), name,
+                                 [this](const Entry& e, View n) { return Name(e) < n; });
+      return it != entries.end() && Name(*it) == name ? &*it : nullptr;
+    }
+    const Entry* End() const { return entries.data() + entries.size(); }
+  };
 
   int prg = -1;
-  // The first labelled line of the program for each label.
-  std::unordered_map<Str, int> labels;
-  // Every program bearing a name, in record order (duplicate names are possible).
-  std::unordered_map<Str, std::vector<int>> prgs;
+  bool built = false;
+  Table labels;
+  Table prgs;
   NameIndex* outer = nullptr;
 
   template <class Lines, class Prgs>
   void Build(const Lines& lines, const Prgs& prgList, int p) {
     prg = p;
+    built = true;
     for (size_t j = 0; j < prgList.size(); ++j) {
-      if (!prgList[j].PrgName.empty()) prgs[Str(prgList[j].PrgName)].push_back(static_cast<int>(j));
+      if (!prgList[j].PrgName.empty()) prgs.Add(prgList[j].PrgName, static_cast<int>(j));
     }
+    prgs.Sort();
     if (p < 0 || static_cast<size_t>(p) >= prgList.size()) return;
     const int s = prgList[static_cast<size_t>(p)].StartLine;
     const int e = prgList[static_cast<size_t>(p)].EndLine;
     for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
       const auto& label = lines[static_cast<size_t>(i)].LabelStr;
-      if (!label.empty()) labels.emplace(label.str(), i);
+      if (!label.empty()) labels.Add(label.view(), i);
     }
+    labels.Sort();
   }
 
   int OtherPrg(View name) const {
-    auto it = prgs.find(Str(name));
-    if (it == prgs.end()) return -1;
-    for (int j : it->second) {
-      if (j != prg) return j;
+    for (const Entry* e = prgs.First(name); e != nullptr && e != prgs.End() && prgs.Name(*e) == name; ++e) {
+      if (e->at != prg) return e->at;
     }
     return -1;
   }
   int Label(View name) const {
-    auto it = labels.find(Str(name));
-    return it == labels.end() ? -1 : it->second;
+    const Entry* e = labels.First(name);
+    return e == nullptr ? -1 : e->at;
   }
 };
 
@@ -74,7 +107,12 @@ void BuildFor(NameIndex<Ch>& ix, int prg) {
 template <class Ch, class F>
 AdrNameHit WithIndex(int prg, F&& f) {
   NameIndex<Ch>* cur = Current<Ch>();
-  if (cur != nullptr && cur->prg == prg) return f(*cur);
+  if (cur != nullptr && cur->prg == prg) {
+    // A pass that opens a scope may never look a name up: the index is built at the
+    // first lookup.
+    if (!cur->built) BuildFor(*cur, prg);
+    return f(*cur);
+  }
   NameIndex<Ch> tmp;
   BuildFor(tmp, prg);
   return f(tmp);
@@ -132,12 +170,12 @@ struct AdrNameScope::Impl {
 AdrNameScope::AdrNameScope(bool wide, int prg) : impl_(std::make_unique<Impl>()) {
   if (wide) {
     impl_->w = std::make_unique<NameIndex<wchar_t>>();
-    BuildFor(*impl_->w, prg);
+    impl_->w->prg = prg;
     impl_->w->outer = g_scopeW;
     g_scopeW = impl_->w.get();
   } else {
     impl_->a = std::make_unique<NameIndex<char>>();
-    BuildFor(*impl_->a, prg);
+    impl_->a->prg = prg;
     impl_->a->outer = g_scopeA;
     g_scopeA = impl_->a.get();
   }

@@ -4,9 +4,9 @@
 //
 // Names are looked up in a fixed order: the names of the other programs of the file in
 // the order of their records, then the labels of the line's own program from its
-// START line up to its END line, the first match winning. The lookup is hashed and
-// built once per program and pass (an AdrNameScope held by the pass), so a file of n
-// lines is resolved in time proportional to n.
+// START line up to its END line, the first match winning. The lookup is a sorted table
+// built at most once per program and pass (an AdrNameScope held by the pass), so a file
+// of n lines is resolved in about n log n.
 #pragma once
 #include <memory>
 #include <string>
@@ -44,10 +44,10 @@ AdrNameHit FindAdrNameA(int prg, std::string_view name);
 AdrNameHit FindLabelW(int prg, std::wstring_view name);
 AdrNameHit FindLabelA(int prg, std::string_view name);
 
-// Holds the hashed lookup of one program for the time of one pass over it. Without a
-// scope alive for that program each lookup builds its own (correct, but linear per
-// call), so passes that resolve many names open one at their start. Labels and
-// program names must not change while a scope is alive.
+// Holds the lookup of one program for the time of one pass over it, built at its first
+// lookup. Without a scope alive for that program each lookup builds its own (correct,
+// but linear per call), so passes that resolve many names open one at their start.
+// Labels and program names must not change while a scope is alive.
 class AdrNameScope {
  public:
   AdrNameScope(bool wide, int prg);

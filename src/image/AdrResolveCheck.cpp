@@ -3,8 +3,11 @@
 // or a literal. Every fault is printed at once and counted; an accepted operand leaves
 // its 16-bit value in the line's second word, or its literal record on the line for
 // the literal pool of the address pass.
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/ZenKaku.h"
@@ -285,7 +288,7 @@ template <class E>
 struct WideSvc {
   using Str = std::wstring;
   static int PrgOf(int line) { return GetPrgIndexW(line); }
-  static AdrNameHit Find(int prg, const Str& s) { return FindAdrNameW(prg, s); }
+  static AdrNameHit Find(int prg, std::wstring_view s) { return FindAdrNameW(prg, s); }
   static bool NotAlNum(const Str& s) { return CkMoziAlNumCapW(s) > 0; }
   static void DetNonAdr(TCorrectScode& cs, const Str& s, int line) {
     size_t pos = 0;
@@ -329,7 +332,7 @@ template <class E>
 struct NarrowSvc {
   using Str = std::string;
   static int PrgOf(int line) { return GetPrgIndexA(line); }
-  static AdrNameHit Find(int prg, const Str& s) { return FindAdrNameA(prg, s); }
+  static AdrNameHit Find(int prg, std::string_view s) { return FindAdrNameA(prg, s); }
   static bool NotAlNum(const Str& s) { return FindNonAlNumCapA(s) > 0; }
   static bool NotHex(const Str& s) { return CkMozi10NA(s) > 0; }
   static void MoziCheck(TCorrectScode& cs, const Str& s, int line) {
@@ -392,9 +395,9 @@ void RecordLiteral(typename E::Line* ln, const typename E::Str& whole, int value
   } else {
     item.DataTypeStrFlag = kind;
   }
-  ln->vecLiteral.clear();
-  ln->vecLiteral.push_back(item);
   ln->SecondWord = item.AbAdr & 0xFFFF;
+  ln->vecLiteral.clear();
+  ln->vecLiteral.push_back(std::move(item));
 }
 
 // A decimal number from `from` on (an unsigned one from 0, a signed one from its sign):
@@ -406,72 +409,107 @@ void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, const typename E::Str&
   SetSecondWord<E>(ln, v, "Dec AdrConst");
 }
 
+// Only capitals and digits: no name fault to report. The store's checks say the same
+// of a text that begins with a capital, without a copy of it.
+template <class Ch>
+bool AllAlNumCap(std::basic_string_view<Ch> s) {
+  for (Ch c : s) {
+    if (!IsDigit(c) && !IsCap(c)) return false;
+  }
+  return true;
+}
+
+// The opcode equals an ASCII mnemonic.
+template <class Ch>
+bool OpIs(std::basic_string_view<Ch> op, std::string_view m) {
+  return op.size() == m.size() && std::equal(m.begin(), m.end(), op.begin(), [](char x, Ch y) { return Ch(x) == y; });
+}
+
+// A name that resolves takes its address into the line's second word and marks what it
+// names in use; a program's name outside CALL and LAD is warned about (`quote` makes
+// the quoted name). False when nothing carries the name.
+template <class E, class Quote>
+bool TakeName(TCorrectScode& cs, typename E::Line* ln, int line, std::basic_string_view<typename E::Char> name,
+              const Quote& quote) {
+  using S = Svc<E>;
+  const AdrNameHit hit = S::Find(S::PrgOf(line), name);
+  if (hit.kind == AdrNameKind::kOtherPrg) {
+    SetSecondWord<E>(ln, hit.address);
+    if (ln != nullptr) ln->LabelInUse = true;
+    E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
+    const auto op = ln != nullptr ? ln->OpStr.view() : decltype(name)();
+    if (!OpIs(op, "CALL") && !OpIs(op, "LAD")) Report<E>(cs, kOuterPrg, line, quote());
+    return true;
+  }
+  if (hit.kind == AdrNameKind::kLabel) {
+    SetSecondWord<E>(ln, hit.address);
+    E::Lines()[static_cast<size_t>(hit.index)].LabelInUse = true;
+    return true;
+  }
+  return false;
+}
+
 template <class E>
 int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
+  using View = std::basic_string_view<Ch>;
   using S = Svc<E>;
   using Acc = chk::Acc<E>;
 
-  const Str t = Acc::Get(line, oprnd);
   typename E::Line* ln = Acc::HasLine(line) ? &Acc::Ln(line) : nullptr;
-  const Ch c = chk::At(t, 0);
-  const Ch c1 = chk::At(t, 1);
-  const Str q = chk::Quote<E>(t);
+  // Most operands are names that resolve; they are read in place, and a text of their
+  // own is made only for the other forms and for the messages.
+  const View v = ln != nullptr && oprnd >= 0 && oprnd <= 4 ? Acc::Slot(line, oprnd).view() : View();
+  const Ch c = chk::At(v, 0);
 
   // GR0 to GR7: the register forms were made by the operand checks.
-  if (chk::BeginsGR(t, '0', '7') && (t.size() == 3 || chk::IsBlankOrTab(t[3]))) return 0;
+  if (chk::BeginsGR(v, '0', '7') && (v.size() == 3 || chk::IsBlankOrTab(v[3]))) return 0;
+
+  if (IsCap(c) && v.size() <= 8 && AllAlNumCap(v) &&
+      TakeName<E>(cs, ln, line, v, [&] { return chk::Quote<E>(Str(v)); })) {
+    return 0;
+  }
+
+  const Str t(v);
+  const Ch c1 = chk::At(t, 1);
+  const auto q = [&] { return chk::Quote<E>(t); };
 
   if (IsCap(c)) {
     if (S::NotAlNum(t)) {
-      Report<E>(cs, kNotAlNum, line, q);
+      Report<E>(cs, kNotAlNum, line, q());
       S::MoziCheck(cs, t, line);
     }
-    if (HasSmall(t)) Report<E>(cs, kSmallName, line, q);
+    if (HasSmall(t)) Report<E>(cs, kSmallName, line, q());
     if (t.size() > 8) {
-      Report<E>(cs, kTooLong, line, q, static_cast<int>(t.size()));
+      Report<E>(cs, kTooLong, line, q(), static_cast<int>(t.size()));
       return -7;
     }
-    const AdrNameHit hit = S::Find(S::PrgOf(line), t);
-    if (hit.kind == AdrNameKind::kOtherPrg) {
-      SetSecondWord<E>(ln, hit.address);
-      if (ln != nullptr) ln->LabelInUse = true;
-      E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
-      const Str op = Acc::Opcode(line);
-      if (op != Str{Ch('C'), Ch('A'), Ch('L'), Ch('L')} && op != Str{Ch('L'), Ch('A'), Ch('D')}) {
-        Report<E>(cs, kOuterPrg, line, q);
-      }
-      return 0;
-    }
-    if (hit.kind == AdrNameKind::kLabel) {
-      SetSecondWord<E>(ln, hit.address);
-      E::Lines()[static_cast<size_t>(hit.index)].LabelInUse = true;
-      return 0;
-    }
-    Report<E>(cs, kUndefined, line, q);
+    if (TakeName<E>(cs, ln, line, t, q)) return 0;
+    Report<E>(cs, kUndefined, line, q());
     S::SpaceCheck(cs, t, line);
     return -8;
   }
 
   if (c == Ch('#')) {
-    if (S::NotHex(t)) Report<E>(cs, kNotHex, line, q);
+    if (S::NotHex(t)) Report<E>(cs, kNotHex, line, q());
     const int d = static_cast<int>(t.size()) - 1;
     if (d == 0) {
-      Report<E>(cs, kHexNone, line, q);
+      Report<E>(cs, kHexNone, line, q());
       return -2;
     }
     if (d < 4) {
-      Report<E>(cs, kHexShort, line, q, d);
+      Report<E>(cs, kHexShort, line, q(), d);
       return -9;
     }
-    if (d > 4) Report<E>(cs, kHexLong, line, q, d);
+    if (d > 4) Report<E>(cs, kHexLong, line, q(), d);
     SetSecondWord<E>(ln, S::Hex(cs, t, line, oprnd), "Hex AdrConst");
     return 0;
   }
 
   if (IsDigit(c)) {
     if (!AllDigits(t, 1)) {
-      Report<E>(cs, kNotDec, line, q);
+      Report<E>(cs, kNotDec, line, q());
       S::DecSpaceCheck(cs, t, line);
       return -4;
     }
@@ -481,7 +519,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
 
   if ((c == Ch('+') || c == Ch('-')) && IsDigit(c1)) {
     if (!AllDigits(t, 2)) {
-      Report<E>(cs, kNotSigned, line, q);
+      Report<E>(cs, kNotSigned, line, q());
       return -1;
     }
     TakeDecimal<E>(cs, ln, t, line, kSignedRange);
@@ -518,7 +556,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
 
   // No form this check knows.
   S::DetNonAdr(cs, t, line);
-  if (HasSmall(t)) Report<E>(cs, kSmallOther, line, q);
+  if (HasSmall(t)) Report<E>(cs, kSmallOther, line, q());
   cs.Count(MsgKind::Error);
   return -5;
 }

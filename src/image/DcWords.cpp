@@ -110,7 +110,7 @@ int HexT(int line, int k) {
   auto* item = ItemAt<E>(line, k);
   if (item == nullptr) return 0;
   using Ch = typename E::Char;
-  const std::basic_string<Ch> t = item->Text;
+  const std::basic_string_view<Ch> t = item->Text;
   unsigned v = 0;
   for (size_t i = 1; i < t.size(); ++i) {
     const Ch c = t[i];
@@ -229,7 +229,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   auto* ln = dcw::LineAt<E>(line);
   auto* item = ItemAt<E>(line, k);
   if (item == nullptr) return -1;
-  const typename E::Str t = item->Text;
+  const std::basic_string_view<typename E::Char> t = item->Text;
   const int prg = E::wide ? GetPrgIndexW(line) : GetPrgIndexA(line);
   AdrNameHit hit;
   if constexpr (E::wide) {
@@ -238,7 +238,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
     hit = FindAdrNameA(prg, t);
   }
   if (hit.kind == AdrNameKind::kNone) {
-    ReportNoLabel<E>(cs, line, t);
+    ReportNoLabel<E>(cs, line, typename E::Str(t));
     return -1;
   }
   if (hit.kind == AdrNameKind::kOtherPrg) {
@@ -359,21 +359,23 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
   int last = 0;
   if (!dcw::PrgLines<E>(prg, first, last)) return 0;
   AdrNameScope scope(E::wide, prg);
+  std::basic_string<Ch> list;
   for (int line = first; line < last; ++line) {
     auto& ln = E::Lines()[static_cast<size_t>(line)];
     if (!dcw::Is<Ch>(ln.OpStr.view(), "DC")) continue;
     ln.word_kazu = 0;
     ln.vecWord.clear();
-    std::basic_string<Ch> list;
+    list.clear();
     int words = 0;
     int handled = 0;
     const int items = static_cast<int>(ln.vecOprndAtDC.size());
     for (int k = 0; k < items; ++k) {
-      const std::basic_string<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
+      // The constant's text stays as it is while its words are made.
+      const std::basic_string_view<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
       const Kind kind = dcw::KindOf<Ch>(t);
       if constexpr (E::wide) {
         if (dcw::IsEmptyConst<Ch>(t)) {
-          ReportEmptyConstW(cs, line, k, t);
+          ReportEmptyConstW(cs, line, k, std::wstring(t));
           break;
         }
         switch (kind) {
@@ -382,7 +384,7 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
           case Kind::kDec:
           case Kind::kSignNonDigit: DecT<E>(cs, line, k); words += 1; break;
           case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
-          case Kind::kOther: ReportUnknownKindW(cs, line, k, t); break;
+          case Kind::kOther: ReportUnknownKindW(cs, line, k, std::wstring(t)); break;
         }
         list += t;
         if (k + 1 < items) list += Ch(',');
@@ -400,7 +402,9 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     }
     ln.OprndKazu = handled;
     ln.word_kazu = words;
-    if constexpr (E::wide) ln.OprndComStr = list;
+    if constexpr (E::wide) {
+      if (ln.OprndComStr.view() != list) ln.OprndComStr = list;
+    }
   }
   return 0;
 }

@@ -116,6 +116,7 @@ int SetMryInAtDS_T(int prg) {
     // The operand checks stop a program whose DS asks for more than the machine has;
     // should such a count reach this step all the same, it makes no endless list.
     if (n <= 65535) {
+      if (n > 0) ln.vecWord.reserve(static_cast<size_t>(n));
       for (int k = 0; k < n; ++k) ln.vecWord.push_back(DsWord());
     }
     if (ln.word_kazu == static_cast<int>(ln.vecWord.size())) continue;

@@ -60,7 +60,8 @@ int LabelInUse() {
     const int to = std::min(prg.EndLine - 1, count - 1);
     for (int j = from; j <= to; ++j) {
       const auto& ln = lines[static_cast<size_t>(j)];
-      if (!ln.LabelStr.empty() && !ln.LabelInUse) ReportUnused<E>(bd, j, ln.LabelStr.str());
+      // The flag lies in the record; the label's text only behind it.
+      if (!ln.LabelInUse && !ln.LabelStr.empty()) ReportUnused<E>(bd, j, ln.LabelStr.str());
     }
   }
   return 0;

@@ -1,5 +1,7 @@
 // The address-to-line map of the wide engines: which source line made the word at each
 // address, for the dump's source column.
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "image/AdrResolve.h"
@@ -42,6 +44,101 @@ std::vector<int> LinesOfAdrsNW() {
   return byWords;
 }
 
+// The line of each address, asked for addresses that never decrease. In a file that
+// assembled, the words of the lines lie one after another in line order, but for lines
+// whose words fall inside those of earlier lines (END claims address 0), which never
+// are the first to cover an address. Then a cursor over the lines and one over the
+// literal words (sorted by address, the first laid first among equals) answer as the
+// whole-memory table would, without building it. Words that lie otherwise are
+// answered from the table.
+class LineOfAdr {
+ public:
+  LineOfAdr() : lines_(BasicDataP->vecSrcW) {
+    const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
+    const int first = prgs.empty() ? 0 : prgs.front().StartLine;
+    k_ = first < 0 ? 0 : static_cast<size_t>(first);
+    if (!WordsInLineOrder()) {
+      table_ = LinesOfAdrsNW();
+      return;
+    }
+    // Room for the literal areas as the programs give them, taken at once.
+    long long room = 0;
+    for (const PrgDataW& p : prgs) room += p.LastAbAdr >= p.LiteAbAdr ? p.LastAbAdr - p.LiteAbAdr + 1LL : 0;
+    literals_.reserve(static_cast<size_t>(std::min<long long>(room, kMryCells)));
+    for (size_t p = 0; p < prgs.size(); ++p) {
+      const int lo = prgs[p].LiteAbAdr;
+      const int hi = prgs[p].LastAbAdr;
+      ForEachLiteralWordW(static_cast<int>(p), [&](int line, int adr, int) {
+        if (adr < lo || adr > hi || adr < 0 || adr >= kMryCells) return;
+        literals_.push_back({adr, line});
+      });
+    }
+    std::stable_sort(literals_.begin(), literals_.end(),
+                     [](const Literal& x, const Literal& y) { return x.adr < y.adr; });
+  }
+
+  int At(int a) {
+    if (a < 0 || a >= kMryCells) return -1;
+    if (!table_.empty()) return table_[static_cast<size_t>(a)];
+    // Lines in order; a line whose words begin below the end of those passed is one of
+    // the covered ones.
+    for (; k_ < lines_.size(); ++k_) {
+      const Span s = SpanOf(k_);
+      if (s.from >= s.to || s.from < end_) continue;
+      if (s.to > a) break;
+      end_ = s.to;
+    }
+    if (k_ < lines_.size() && SpanOf(k_).from <= a) return static_cast<int>(k_);
+    while (j_ < literals_.size() && literals_[j_].adr < a) ++j_;
+    return j_ < literals_.size() && literals_[j_].adr == a ? literals_[j_].line : -1;
+  }
+
+ private:
+  struct Span {
+    long long from;
+    long long to;
+  };
+  struct Literal {
+    int adr;
+    int line;
+  };
+
+  // The addresses a line's words cover inside the memory.
+  Span SpanOf(size_t k) const {
+    const long long from = lines_[k].AbAdr;
+    const long long to = from + lines_[k].word_kazu;
+    return {from < 0 ? 0 : from, to < kMryCells ? to : kMryCells};
+  }
+  // Every line's words either begin at or after the end of the words before them, or
+  // lie inside one unbroken stretch of those words.
+  bool WordsInLineOrder() const {
+    std::vector<Span> stretches;
+    for (size_t k = k_; k < lines_.size(); ++k) {
+      const Span s = SpanOf(k);
+      if (s.from >= s.to) continue;
+      if (stretches.empty() || s.from >= stretches.back().to) {
+        if (!stretches.empty() && s.from == stretches.back().to) {
+          stretches.back().to = s.to;
+        } else {
+          stretches.push_back(s);
+        }
+        continue;
+      }
+      auto in = std::upper_bound(stretches.begin(), stretches.end(), s.from,
+                                 [](long long from, const Span& t) { return from < t.from; });
+      if (in == stretches.begin() || s.to > std::prev(in)->to) return false;
+    }
+    return true;
+  }
+
+  const std::vector<SrcDataW>& lines_;
+  size_t k_ = 0;
+  long long end_ = 0;  // the end of the words of the lines passed
+  std::vector<Literal> literals_;
+  size_t j_ = 0;
+  std::vector<int> table_;
+};
+
 void MapWord(int adr, int line) {
   if (adr >= 0 && adr <= kMapLastAdr) Comet2P->AdrLineMap[static_cast<size_t>(adr)] = line;
 }
@@ -49,14 +146,13 @@ void MapWord(int adr, int line) {
 }  // namespace
 
 int GetLineOfAdrNW(int adr) {
-  if (adr < 0 || adr >= kMryCells) return -1;
-  return LinesOfAdrsNW()[static_cast<size_t>(adr)];
+  return LineOfAdr().At(adr);
 }
 
 void SetAdrLineMapNW() {
   const std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
-  const std::vector<int> lineOf = LinesOfAdrsNW();
+  LineOfAdr lineOf;
   int a = 0;
   for (size_t p = 0; p < prgs.size(); ++p) {
     const int s = prgs[p].StartLine < 0 ? 0 : prgs[p].StartLine;
@@ -64,7 +160,7 @@ void SetAdrLineMapNW() {
     for (int i = s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
       const SrcDataW& l = lines[static_cast<size_t>(i)];
       if (l.OpStr.empty() || l.AbAdr != a) continue;
-      const int k = a >= 0 && a < kMryCells ? lineOf[static_cast<size_t>(a)] : -1;
+      const int k = lineOf.At(a);
       // A DS 0 that ends the image covers no word: there is no line to map.
       if (k < 0) continue;
       const int w = lines[static_cast<size_t>(k)].word_kazu;

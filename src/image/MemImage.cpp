@@ -65,11 +65,11 @@ bool OpIs(const Line& l, std::string_view op) {
 
 struct WideImage {
   using Line = SrcDataW;
-  using Kind = std::wstring;
+  using Kind = std::wstring_view;
   static std::vector<SrcDataW>& Lines() { return BasicDataP->vecSrcW; }
   static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
-  static bool OneWordKind(const Kind& k) { return k == L"Dec" || k == L"Hex" || k == L"Label" || k == L"AdrConst"; }
-  static bool CharKind(const Kind& k) { return k == L"MoziRetuConst" || k == L"CharConst"; }
+  static bool OneWordKind(Kind k) { return k == L"Dec" || k == L"Hex" || k == L"Label" || k == L"AdrConst"; }
+  static bool CharKind(Kind k) { return k == L"MoziRetuConst" || k == L"CharConst"; }
   static void Put(int adr, int word) {
     if (adr >= 0 && adr < kMryCells) Comet2P->Mry[static_cast<size_t>(adr)] = word & 0xFFFF;
   }
@@ -84,11 +84,11 @@ struct WideImage {
 
 struct NarrowImage {
   using Line = SrcDataA;
-  using Kind = std::string;
+  using Kind = std::string_view;
   static std::vector<SrcDataA>& Lines() { return BasicDataP->vecSrcA; }
   static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
-  static bool OneWordKind(const Kind& k) { return k == "Dec" || k == "Hex" || k == "Label" || k == "AdrConst"; }
-  static bool CharKind(const Kind& k) { return k == "MoziRetuConst" || k == "CharConst" || k == "MoziRetu"; }
+  static bool OneWordKind(Kind k) { return k == "Dec" || k == "Hex" || k == "Label" || k == "AdrConst"; }
+  static bool CharKind(Kind k) { return k == "MoziRetuConst" || k == "CharConst" || k == "MoziRetu"; }
   static void Put(int adr, int word) { SetMemoryNA(adr, word); }
   static void SetConstAdr(ConstItemA& item, int adr) { item.AbAdr = adr; }
   template <class F>
@@ -120,15 +120,15 @@ void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
   MsgStoreP->Append(rec);
 }
 
-void ReportStrangeKind(TCommonBase& game, int line, int k, const std::wstring& kind) {
+void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
   TMsgRecW rec;
   rec.Kind = kMsgPrgError;
   rec.Line = line;
   rec.ConstIndex = k;
   rec.Text[0] = kStrangeKindHead;
-  rec.Text[1] = kind;
+  rec.Text[1] = std::wstring(kind);
   rec.Text[2] = kStrangeKindLine + IntToWStr(line + 1);
-  rec.Text[3] = kStrangeKindWhere + IntToWStr(k) + L"] = " + kind;
+  rec.Text[3] = kStrangeKindWhere + IntToWStr(k) + L"] = " + std::wstring(kind);
   for (int t = 0; t < 4; ++t) plat::ConW() << rec.Text[t] << L"\n";
   plat::ConW() << std::flush;
   game.Count(MsgKind::Error);

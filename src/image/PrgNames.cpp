@@ -196,7 +196,8 @@ int PrgNameCheck(TCorrectScode& cs, int prg) {
   }
   const Str name = W::Stored(label);
   prgs[static_cast<size_t>(prg)].PrgName = name;
-  lines[static_cast<size_t>(u)].LabelStr = name;
+  // The label keeps its text when a second check finds the same name.
+  if (lines[static_cast<size_t>(u)].LabelStr.view() != name) lines[static_cast<size_t>(u)].LabelStr = name;
   return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "machine/Comet2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "machine/MachineText.h"
@@ -38,6 +40,21 @@ int ScanMaxExeKazu(const Tcomet2& m) {
   return best;
 }
 
+// Zeroes the cells, writing only the pages that hold something else: a page that is
+// only read is never copied or made resident.
+constexpr size_t kPageCells = 1024;
+constexpr std::array<int32_t, kPageCells> kZeroPage{};
+
+template <size_t N>
+void ClearDirtyPages(std::array<int32_t, N>& cells) {
+  for (size_t from = 0; from < N; from += kPageCells) {
+    const size_t n = std::min(N - from, kPageCells);
+    if (std::memcmp(cells.data() + from, kZeroPage.data(), n * sizeof(int32_t)) != 0) {
+      std::fill(cells.begin() + from, cells.begin() + from + n, 0);
+    }
+  }
+}
+
 }  // namespace
 
 Tcomet2::Tcomet2() {
@@ -53,8 +70,12 @@ void InitComet2(Tcomet2& m) {
   m.PR = 0;
   m.maxAdr = 0;
   m.SP = kStackTop;
+  // The link writes the image and its map next: clearing them whole, in one sweep,
+  // makes their pages the machine's own at once, which costs far less than taking
+  // them over one at a time in the middle of the link's walk. The execution counts
+  // are written only by a run, and sparsely.
   m.Mry.fill(0);
-  m.ExeKazu.fill(0);
+  ClearDirtyPages(m.ExeKazu);
   m.AdrLineMap.fill(-1);
   m.MaxExeKazu = 0;
   m.MaxExeKazuDigits = 0;

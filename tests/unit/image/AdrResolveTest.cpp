@@ -456,10 +456,12 @@ TEST(AdrNameLookup, OrderAndScope) {
       EXPECT_EQ(find(0, "L").kind, AdrNameKind::kNone);  // labels of other programs are not seen
       EXPECT_EQ(find(-1, "L").kind, AdrNameKind::kNone);
       EXPECT_EQ(find(7, "TWIN").index, 0);
+      EXPECT_EQ(find(1, "TWI").kind, AdrNameKind::kNone);  // a name matches whole
+      EXPECT_EQ(find(1, "TWINS").kind, AdrNameKind::kNone);
+      AdrNameHit l = Wide(e) ? FindLabelW(1, L"TWIN") : FindLabelA(1, "TWIN");
+      EXPECT_EQ(l.kind, AdrNameKind::kLabel);
+      EXPECT_EQ(l.index, 3);  // the first of the two
     }
-    AdrNameHit l = Wide(e) ? FindLabelW(1, L"TWIN") : FindLabelA(1, "TWIN");
-    EXPECT_EQ(l.kind, AdrNameKind::kLabel);
-    EXPECT_EQ(l.index, 3);  // the first of the two
   }
   ResetAll(0);
 }

@@ -139,5 +139,67 @@ TEST_F(LinkMapSizeTest, AddressesAbove65035GetNoLine) {
   EXPECT_EQ(GetLineOfAdrNW(65040), 4);
 }
 
+// Layouts whose words lie in line order (but for the END lines, which claim address 0)
+// and layouts whose words lie out of order or overlap: the map and the line of every
+// address follow the first line covering it either way.
+TEST_F(LinkMapSizeTest, MapFollowsTheFirstCoveringLineInAnyLayout) {
+  struct Row {
+    const char* name;
+    std::vector<PrgSpec> prgs;
+    std::vector<std::vector<int>> areas;  // per program: literal start, last address
+    std::vector<std::pair<int, int>> literalAt;  // line, address of its literal
+    std::vector<int> map;     // AdrLineMap from address 0; -1 beyond
+    std::vector<int> lineOf;  // GetLineOfAdrNW from address 0; -1 beyond
+  };
+  const Row rows[] = {
+      // Lines 0 START, 1 LD, 2 END | 3 START, 4 LD, 5 END; both literals at 3, the
+      // first laid wins.
+      {"in order",
+       {{0, {{"START", 1, 0, 0, {}, {}, {}, 0}, {"LD", 2, 0x1010, 3, {}, {}, {{5}}, 1}}},
+        {4, {{"START", 1, 0, 0, {}, {}, {}, 4}, {"LD", 2, 0x1010, 3, {}, {}, {{7}}, 5}}}},
+       {{3, 3}, {3, 7}},
+       {{1, 3}, {4, 3}},
+       {0, 1, 1, 1, 3, 4, 4, 4, -1},
+       {0, 1, 1, 1, 3, 4, 4, -1, -1}},
+      // Lines 0 START, 1 LD at 3, 2 LD at 1, 3 RET at 5, 4 END.
+      {"out of order",
+       {{0,
+         {{"START", 1, 0, 0, {}, {}, {}, 0},
+          {"LD", 2, 0x1010, 0, {}, {}, {}, 3},
+          {"LD", 2, 0x1010, 0, {}, {}, {}, 1},
+          {"RET", 1, 0x8100, 0, {}, {}, {}, 5}}}},
+       {{6, 5}},
+       {},
+       {0, 2, 2, -1, -1, -1, -1},
+       {0, 2, 2, 1, 1, 3, -1}},
+      // Lines 0 START, 1 LD at 1, 2 LD at 2 over it, 3 RET at 3, 4 END.
+      {"overlapping",
+       {{0,
+         {{"START", 1, 0, 0, {}, {}, {}, 0},
+          {"LD", 2, 0x1010, 0, {}, {}, {}, 1},
+          {"LD", 2, 0x1010, 0, {}, {}, {}, 2},
+          {"RET", 1, 0x8100, 0, {}, {}, {}, 3}}}},
+       {{5, 4}},
+       {},
+       {0, 1, 1, 2, 2, -1, -1},
+       {0, 1, 1, 2, -1, -1, -1}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ResetImageState();
+    LoadW(r.prgs);
+    for (size_t p = 0; p < r.areas.size(); ++p) {
+      BasicDataP->vecPrgW[p].LiteAbAdr = r.areas[p][0];
+      BasicDataP->vecPrgW[p].LastAbAdr = r.areas[p][1];
+    }
+    for (const auto& [line, adr] : r.literalAt) BasicDataP->vecSrcW[static_cast<size_t>(line)].vecLiteral[0].AbAdr = adr;
+    SetAdrLineMapNW();
+    for (size_t a = 0; a < r.map.size(); ++a) EXPECT_EQ(Comet2P->AdrLineMap[a], r.map[a]) << "address " << a;
+    for (size_t a = 0; a < r.lineOf.size(); ++a) {
+      EXPECT_EQ(GetLineOfAdrNW(static_cast<int>(a)), r.lineOf[a]) << "address " << a;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace imgtest
