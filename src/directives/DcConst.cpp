@@ -83,6 +83,28 @@ Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, const typ
   return f;
 }
 
+// The pieces made at the first report that needs them: a clean constant, the common
+// case, builds no text.
+template <class E>
+class LazyPieces {
+ public:
+  LazyPieces(const TCorrectScode& cs, int key, int i, const typename E::Str& t) : cs_(cs), key_(key), i_(i), t_(t) {}
+  Fill<typename E::Char>& operator*() {
+    if (!made_) {
+      f_ = Pieces<E>(cs_, key_, i_, t_);
+      made_ = true;
+    }
+    return f_;
+  }
+
+ private:
+  const TCorrectScode& cs_;
+  int key_, i_;
+  const typename E::Str& t_;
+  Fill<typename E::Char> f_;
+  bool made_ = false;
+};
+
 template <class E>
 void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Char>& f) {
   Con<typename E::Char>() << f(table[WhoOf<E>()][Lang(cs)]) << std::endl;
@@ -216,19 +238,21 @@ template <class E>
 int HexT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
   const typename E::Str t = Item<E>(cs, key, i);
-  Fill<Ch> f = Pieces<E>(cs, key, i, t);
+  LazyPieces<E> lazy(cs, key, i, t);
   bool bad = false;
   if constexpr (E::id == kEngNH) {
     bad = !t.empty() && CkMozi20ACS(t.c_str()) != 0;
   } else {
     for (size_t k = 1; k < t.size(); ++k) bad = bad || !IsHexDigit(t[k]);
   }
-  if (bad) Say1<E>(cs, kH1, f);
+  if (bad) Say1<E>(cs, kH1, *lazy);
   const int n = t.empty() ? 0 : static_cast<int>(t.size()) - 1;
+  if (n == 4) return 0;
+  Fill<Ch>& f = *lazy;
   f.L = Num<Ch>(n);
   if (n > 4) {
     Say1<E>(cs, kH2, f);
-  } else if (n < 4) {
+  } else {
     Fill<Ch> g = f;
     g.H = f(kH3[WhoOf<E>()][Lang(cs)]);
     const Tx tail = Lang(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
@@ -242,16 +266,15 @@ template <class E>
 int DecT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
   const typename E::Str t = Item<E>(cs, key, i);
-  const Fill<Ch> f = Pieces<E>(cs, key, i, t);
   const size_t s = !t.empty() && (t[0] == Ch('+') || t[0] == Ch('-')) ? 1 : 0;
   if (s >= t.size()) {
-    if (s == 1) Say1<E>(cs, kLoneSign, f);
+    if (s == 1) Say1<E>(cs, kLoneSign, Pieces<E>(cs, key, i, t));
     return 0;
   }
   int d = 0, o = 0;
   for (size_t k = s; k < t.size() && t[k] != Ch(); ++k) (IsDigit(t[k]) ? d : o) += 1;
   if (o == 0) return 0;
-  Say1<E>(cs, d > o ? kE1 : kE2, f);
+  Say1<E>(cs, d > o ? kE1 : kE2, Pieces<E>(cs, key, i, t));
   return 0;
 }
 
@@ -259,13 +282,13 @@ template <class E>
 int AdrT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
   const typename E::Str t = Item<E>(cs, key, i);
-  Fill<Ch> f = Pieces<E>(cs, key, i, t);
+  LazyPieces<E> f(cs, key, i, t);
   bool bad = false;
   for (Ch c : t) bad = bad || !(IsCap(c) || IsDigit(c));
-  if (bad) Say1<E>(cs, kA1, f);
+  if (bad) Say1<E>(cs, kA1, *f);
   if (t.size() > 8) {
-    f.L = Num<Ch>(static_cast<int>(t.size()));
-    Say1<E>(cs, kA2, f);
+    (*f).L = Num<Ch>(static_cast<int>(t.size()));
+    Say1<E>(cs, kA2, *f);
   }
   if constexpr (E::id == kEngNH) {
     // The constant and the labels are trimmed where they stand; only labels of the
@@ -281,7 +304,7 @@ int AdrT(TCorrectScode& cs, int key, int i) {
         return 0;
       }
     }
-    f.Q = QuoteA(name);
+    (*f).Q = QuoteA(name);
   } else {
     auto& lines = E::Lines();
     auto& prgs = E::Prgs();
@@ -307,7 +330,7 @@ int AdrT(TCorrectScode& cs, int key, int i) {
       }
     }
   }
-  Say1<E>(cs, kA3, f);
+  Say1<E>(cs, kA3, *f);
   return cs.ErrorKazu;
 }
 
