@@ -13,7 +13,9 @@ struct WordRec {
   int RelAdr = 0;
   int AbAdr = 0;
   int Line = 0;
-  std::string Text;
+  // Most words of a file carry no note or the same few notes: a compact text keeps the
+  // record at 24 bytes.
+  CompactStr<char> Text;
 };
 
 struct CharWordItem {
