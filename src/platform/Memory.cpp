@@ -6,6 +6,19 @@
 
 namespace plat {
 
+namespace {
+
+// Faults the pages of a range in one call rather than one trap per page, where the
+// kernel knows how (Linux 5.14 and later); elsewhere the first writes fault them.
+void Populate(void* block, size_t bytes) {
+#ifndef MADV_POPULATE_WRITE
+  constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+  madvise(block, bytes, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
 void* LastingBlock(size_t bytes) {
   constexpr size_t kHuge = size_t(2) << 20;
   // One huge page more, so that a 2 MB boundary falls inside.
@@ -17,15 +30,21 @@ void* LastingBlock(size_t bytes) {
   // Only advice: a host without huge pages serves the block page by page.
   madvise(block, bytes, MADV_HUGEPAGE);
 #endif
+  Populate(block, bytes);
   return block;
 }
 
-void AdviseHugePages(void* block, size_t bytes) {
+void ReadyLargeBlock(void* block, size_t bytes) {
 #ifdef MADV_HUGEPAGE
   constexpr uintptr_t kHuge = uintptr_t(2) << 20;
   const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
   const uintptr_t to = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHuge - 1);
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  // The whole block, whatever its alignment: whole pages inside it.
+  constexpr uintptr_t kPage = 4096;
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t last = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kPage - 1);
+  if (last > first) Populate(reinterpret_cast<void*>(first), last - first);
 #else
   (void)block;
   (void)bytes;

@@ -10,9 +10,9 @@ namespace plat {
 // host has no memory left.
 void* LastingBlock(size_t bytes);
 
-// Asks for huge pages under a large block just allocated, before it is first written;
-// only whole 2 MB pages inside it can be served so. Advice only: nothing changes when
-// the host says no.
-void AdviseHugePages(void* block, size_t bytes);
+// Readies a large block just allocated, before it is first written: huge pages are
+// asked for the whole 2 MB pages inside it, and its pages are faulted in at once
+// rather than one trap at a time. Advice only: nothing changes when the host says no.
+void ReadyLargeBlock(void* block, size_t bytes);
 
 }  // namespace plat

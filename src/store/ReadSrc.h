@@ -18,7 +18,7 @@ template <class Rec>
 void ReserveLines(std::vector<Rec>& lines, size_t n) {
   const size_t had = lines.capacity();
   lines.reserve(n);
-  if (lines.capacity() != had) plat::AdviseHugePages(lines.data(), lines.capacity() * sizeof(Rec));
+  if (lines.capacity() != had) plat::ReadyLargeBlock(lines.data(), lines.capacity() * sizeof(Rec));
 }
 
 // NH limits: lines of a file, bytes kept of a line, and the longest line (its line
