@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "analysis/FieldText.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -42,7 +43,7 @@ int CutCommentLines(int prg) {
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     size_t d = CommentStart(lines[i].WorkStr.view());
-    if (d != std::basic_string_view<typename E::Char>::npos) lines[i].WorkStr = lines[i].WorkStr.substr(0, d);
+    if (d != std::basic_string_view<typename E::Char>::npos) lines[i].WorkStr = lines[i].WorkStr.view().substr(0, d);
   }
   return 0;
 }
@@ -50,10 +51,12 @@ int CutCommentLines(int prg) {
 // The mnemonics whose operands never hold a character constant or literal.
 template <class Ch>
 bool TakesNoCharConst(std::basic_string_view<Ch> op) {
-  static const char* const kOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV",   "JUMP", "CALL", "PUSH", "SVC", "POP",
-                                     "DS",  "RPUSH", "RPOP", "RET", "NOP", "END",  "IN",   "OUT",  "START"};
-  for (const char* k : kOps) {
-    size_t n = std::strlen(k);
+  static constexpr std::string_view kOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV",   "JUMP", "CALL",
+                                              "PUSH", "SVC", "POP", "DS",  "RPUSH", "RPOP", "RET",
+                                              "NOP",  "END", "IN",  "OUT", "START"};
+  if (op.size() < 2 || op.size() > 5) return false;
+  for (std::string_view k : kOps) {
+    size_t n = k.size();
     if (op.size() != n) continue;
     bool same = true;
     for (size_t j = 0; j < n && same; ++j) same = op[j] == Ch(k[j]);
@@ -83,9 +86,10 @@ int CutCommentAfterLiteral(int prg, bool anySemicolons) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
+    // Most lines hold no ';' and are left without a copy.
+    if (lines[i].WorkStr.find(typename E::Char(';')) == Str::npos) continue;
     Str text = lines[i].WorkStr.str();
     size_t d = text.find(';');
-    if (d == Str::npos) continue;
     size_t e = text.find('\'');
     if (d < e) {
       lines[i].WorkStr = text.substr(0, d);
@@ -139,10 +143,11 @@ int SearchApostCoreW(int line) {
   auto& lines = BasicDataP->vecSrcW;
   if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
   SrcDataW& l = lines[line];
-  size_t d = l.OprndComStr.find(L';');
+  std::wstring_view text = l.OprndComStr.view();
+  size_t d = text.find(L';');
   if (d == std::wstring::npos) return 0;
-  l.ComStr = l.OprndComStr.substr(d);
-  l.OprndComStr = l.OprndComStr.substr(0, d);
+  ftext::Set(l.ComStr, text.substr(d));
+  l.OprndComStr = text.substr(0, d);
   return 0;
 }
 

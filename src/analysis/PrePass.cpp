@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/FieldText.h"
 #include "analysis/StartEndScan.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
@@ -37,13 +38,9 @@ const char* const kEmptyNH[2] = {
 
 int Lang(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
 
-// The two line stores with the trim of their character type.
-struct WideStore : LineStoreTraits<wchar_t> {
-  static std::wstring TrimRight(std::wstring s) { return TrimRightW(std::move(s)); }
-};
-struct NarrowStore : LineStoreTraits<char> {
-  static std::string TrimRight(std::string s) { return TrimRightA(std::move(s)); }
-};
+// The two line stores.
+using WideStore = LineStoreTraits<wchar_t>;
+using NarrowStore = LineStoreTraits<char>;
 
 // Tabs before the first apostrophe are blanks. After it, a tab inside a character
 // constant is a character of the constant and stays; one between constants is a
@@ -73,9 +70,12 @@ bool TabsToBlanks(std::basic_string<Ch>& s) {
 template <class Store>
 int TabToSpace() {
   using Str = typename Store::Str;
+  using Ch = typename Store::Char;
+  Str s;  // one buffer for the lines that hold a tab
   for (auto& line : Store::Lines()) {
-    if (line.WorkStr.empty()) continue;
-    Str s = line.WorkStr;
+    std::basic_string_view<Ch> w = line.WorkStr.view();
+    if (w.find(Ch('\t')) == w.npos) continue;
+    s.assign(w);
     if (TabsToBlanks(s)) line.WorkStr = s;
   }
   return 0;
@@ -105,21 +105,24 @@ bool EditLines() {
       line.WorkStr.clear();
       line.ComStr.clear();
     } else if (w[f] == Ch(';')) {
-      Str trimmed = Store::TrimRight(Str(w));
-      line.ComStr = trimmed.substr(f);
+      ftext::Set(line.ComStr, ftext::TrimRight(w).substr(f));
       line.WorkStr.clear();
     } else {
-      Str trimmed = Store::TrimRight(Str(w));
+      std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
       if (trimmed.size() != w.size()) line.WorkStr = trimmed;
     }
   }
   bool any = false;
+  Str squeezed;  // one buffer for the lines whose leading run shrinks
   for (auto& line : lines) {
     if (line.WorkStr.empty()) continue;
     any = true;
     std::basic_string_view<Ch> w = line.WorkStr;
     size_t f = FirstNonBlank(w);
-    if (f >= 2) line.WorkStr = Str(1, Ch(' ')) + Str(w.substr(f));
+    if (f < 2) continue;
+    squeezed.assign(1, Ch(' '));
+    squeezed.append(w.substr(f));
+    line.WorkStr = squeezed;
   }
   return any;
 }
@@ -131,7 +134,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  for (auto& line : BasicDataP->vecSrcW) line.WorkStr = line.SrcStr;
+  for (auto& line : BasicDataP->vecSrcW) ftext::Set(line.WorkStr, line.SrcStr.view());
   if (EditLines<WideStore>()) return 0;
   const int lang = Lang(*BasicDataP);
   plat::ConW() << kEmptyW[lang] << std::endl;
