@@ -89,14 +89,16 @@ size_t FirstNonBlank(std::basic_string_view<Ch> s) {
 }
 
 // Steps shared by editNWB and editNA: empty the blank lines, move whole-line
-// comments into the comment, trim, squeeze a leading run. True when any line is left
-// with a working text.
-template <class Store>
-bool EditLines() {
+// comments into the comment, trim, squeeze a leading run. Each line goes through all of
+// them in one walk, after `prepare`. True when any line is left with a working text.
+template <class Store, class Prepare>
+bool EditLines(Prepare prepare) {
   using Ch = typename Store::Char;
   using Str = typename Store::Str;
-  auto& lines = Store::Lines();
-  for (auto& line : lines) {
+  bool any = false;
+  Str squeezed;  // one buffer for the lines whose leading run shrinks
+  for (auto& line : Store::Lines()) {
+    prepare(line);
     if (line.WorkStr.empty()) continue;
     std::basic_string_view<Ch> w = line.WorkStr;
     size_t f = FirstNonBlank(w);
@@ -104,22 +106,18 @@ bool EditLines() {
       line.SrcStr.clear();
       line.WorkStr.clear();
       line.ComStr.clear();
-    } else if (w[f] == Ch(';')) {
+      continue;
+    }
+    if (w[f] == Ch(';')) {
       ftext::Set(line.ComStr, ftext::TrimRight(w).substr(f));
       line.WorkStr.clear();
-    } else {
-      std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
-      if (trimmed.size() != w.size()) line.WorkStr = trimmed;
+      continue;
     }
-  }
-  bool any = false;
-  Str squeezed;  // one buffer for the lines whose leading run shrinks
-  for (auto& line : lines) {
-    if (line.WorkStr.empty()) continue;
+    std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
+    if (trimmed.size() != w.size()) line.WorkStr = trimmed;
     any = true;
-    std::basic_string_view<Ch> w = line.WorkStr;
-    size_t f = FirstNonBlank(w);
     if (f < 2) continue;
+    w = line.WorkStr;
     squeezed.assign(1, Ch(' '));
     squeezed.append(w.substr(f));
     line.WorkStr = squeezed;
@@ -134,8 +132,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  for (auto& line : BasicDataP->vecSrcW) ftext::Set(line.WorkStr, line.SrcStr.view());
-  if (EditLines<WideStore>()) return 0;
+  if (EditLines<WideStore>([](SrcDataW& line) { ftext::Set(line.WorkStr, line.SrcStr.view()); })) return 0;
   const int lang = Lang(*BasicDataP);
   plat::ConW() << kEmptyW[lang] << std::endl;
   TMsgRecW rec;
@@ -148,7 +145,7 @@ int editNWB() {
 }
 
 int editNA() {
-  if (EditLines<NarrowStore>()) return 0;
+  if (EditLines<NarrowStore>([](SrcDataA&) {})) return 0;
   const int lang = Lang(*BasicDataP);
   for (const char* text : kEmptyA[lang]) {
     if (text != nullptr) plat::ConA() << text << std::endl;

@@ -127,6 +127,8 @@ unsigned HoldsEach(std::basic_string_view<Ch> s, const std::basic_string_view<Ch
   unsigned held = 0;
   WalkCode<Ch>(s, [&](size_t i, size_t prev) {
     for (size_t k = 0; k < N; ++k) {
+      // The first character alone turns most places away without a call.
+      if (!words[k].empty() && s[i] != words[k][0]) continue;
       if ((held & (1u << k)) == 0 && StandsAt<Ch>(s, i, prev, words[k], accept)) held |= 1u << k;
     }
     return held == all;
