@@ -5,6 +5,7 @@
 // the apostrophe is ever the second byte of a CP932 character.
 #include "analysis/Comments.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -48,19 +49,25 @@ int CutCommentLines(int prg) {
   return 0;
 }
 
-// The mnemonics whose operands never hold a character constant or literal.
+// The mnemonics whose operands never hold a character constant or literal, packed.
+constexpr std::string_view kNoCharConstOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP", "CALL",
+                                                "PUSH", "SVC", "POP", "DS", "RPUSH", "RPOP", "RET",
+                                                "NOP", "END", "IN", "OUT", "START"};
+constexpr size_t kNoCharConstCount = sizeof kNoCharConstOps / sizeof kNoCharConstOps[0];
+struct NoCharConstKeys {
+  uint64_t key[kNoCharConstCount] = {};
+  constexpr NoCharConstKeys() {
+    for (size_t i = 0; i < kNoCharConstCount; ++i) key[i] = ftext::AsciiKey<char>(kNoCharConstOps[i]);
+  }
+};
+constexpr NoCharConstKeys kNoCharConstKeys;
+
 template <class Ch>
 bool TakesNoCharConst(std::basic_string_view<Ch> op) {
-  static constexpr std::string_view kOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV",   "JUMP", "CALL",
-                                              "PUSH", "SVC", "POP", "DS",  "RPUSH", "RPOP", "RET",
-                                              "NOP",  "END", "IN",  "OUT", "START"};
-  if (op.size() < 2 || op.size() > 5) return false;
-  for (std::string_view k : kOps) {
-    size_t n = k.size();
-    if (op.size() != n) continue;
-    bool same = true;
-    for (size_t j = 0; j < n && same; ++j) same = op[j] == Ch(k[j]);
-    if (same) return true;
+  const uint64_t key = ftext::AsciiKey<Ch>(op);
+  if (key == 0) return false;
+  for (uint64_t k : kNoCharConstKeys.key) {
+    if (k == key) return true;
   }
   return false;
 }

@@ -4,7 +4,9 @@
 // may point into the very field it is stored into: the field copies before it frees.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "store/CompactStr.h"
 
@@ -30,6 +32,15 @@ View<Ch> From(View<Ch> s, size_t pos) {
   return pos >= s.size() ? View<Ch>() : s.substr(pos);
 }
 
+// Where the first blank or tab stands, or npos.
+template <class Ch>
+size_t FindBlank(View<Ch> s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (IsBlankTab(s[i])) return i;
+  }
+  return View<Ch>::npos;
+}
+
 // Without the blanks and tabs at the left or at the right.
 template <class Ch>
 View<Ch> TrimLeft(View<Ch> s) {
@@ -42,6 +53,21 @@ View<Ch> TrimRight(View<Ch> s) {
   size_t n = s.size();
   while (n > 0 && IsBlankTab(s[n - 1])) --n;
   return s.substr(0, n);
+}
+
+// A word of at most seven ASCII characters packed into one number (its length in the
+// low byte, then a byte a character), so that a mnemonic is matched against a table by
+// comparing numbers. 0 for any other text: no table word packs to 0.
+template <class Ch>
+constexpr uint64_t AsciiKey(View<Ch> word) {
+  if (word.empty() || word.size() > 7) return 0;
+  uint64_t key = word.size();
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto c = static_cast<std::make_unsigned_t<Ch>>(word[i]);
+    if (c == 0 || c > 0x7F) return 0;
+    key |= static_cast<uint64_t>(c) << (8 * (i + 1));
+  }
+  return key;
 }
 
 }  // namespace ftext

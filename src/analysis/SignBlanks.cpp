@@ -69,6 +69,20 @@ void OutsideQuotes(std::basic_string_view<Ch> s, std::basic_string<Ch>& out) {
   }
 }
 
+template <class Ch>
+bool IsSign(Ch c) {
+  return c == Ch('+') || c == Ch('-') || c == Ch('#');
+}
+
+// Where the first sign stands, or npos.
+template <class Ch>
+size_t FirstSign(std::basic_string_view<Ch> s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (IsSign(s[i])) return i;
+  }
+  return std::basic_string_view<Ch>::npos;
+}
+
 // A sign (after "=" in the literal step) followed by a blank or a tab, outside
 // apostrophes.
 template <class Ch>
@@ -78,7 +92,7 @@ bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_st
   size_t signAt = step == kLiteralStep ? 1 : 0;
   for (size_t i = signAt; i + 1 < s.size(); ++i) {
     Ch c = s[i];
-    if (c != Ch('+') && c != Ch('-') && c != Ch('#')) continue;
+    if (!IsSign(c)) continue;
     if (step == kLiteralStep && s[i - 1] != Ch('=')) continue;
     if (IsBlankTab(s[i + 1])) return true;
   }
@@ -128,13 +142,12 @@ int SignBlanks(int prg, Step step) {
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
-  static constexpr Ch kSigns[] = {Ch('+'), Ch('-'), Ch('#')};
   Str edited;  // a line's text after the literal step's close-up
   Str masked;
   for (int i = from; i < to; ++i) {
     View text = lines[i].WorkStr.view();
     if (text.empty()) continue;
-    size_t sign = step == kLiteralStep ? text.find(Ch('=')) : text.find_first_of(View(kSigns, 3));
+    size_t sign = step == kLiteralStep ? text.find(Ch('=')) : FirstSign(text);
     if (sign == Str::npos) continue;
     size_t apos = text.find(Ch('\''));
     if (apos != Str::npos && apos < sign) continue;

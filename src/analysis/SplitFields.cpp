@@ -33,13 +33,6 @@ const LongLineText kLongLine[2] = {
      L" characters or less a line. This might have caused an error for all your intention. "},
 };
 
-template <class Ch>
-constexpr std::basic_string_view<Ch> kSeps = {};
-template <>
-constexpr std::basic_string_view<char> kSeps<char> = " \t";
-template <>
-constexpr std::basic_string_view<wchar_t> kSeps<wchar_t> = L" \t";
-
 // The lines of program prg, clipped to the line store; false when there are none.
 template <class E>
 bool PrgLines(int prg, size_t& first, size_t& last) {
@@ -72,7 +65,7 @@ void LabelAndRestOf(typename E::Line& ln) {
   using Ch = typename E::Char;
   if (ln.WorkStr.empty()) return;
   std::basic_string_view<Ch> work = ln.WorkStr.view();
-  size_t d = work.find_first_of(kSeps<Ch>);
+  size_t d = ftext::FindBlank(work);
   if (d == work.npos) {
     ftext::Set(ln.LabelStr, work);
     ln.RestStr.clear();
@@ -90,7 +83,7 @@ void OpOf(typename E::Line& ln) {
     return;
   }
   std::basic_string_view<Ch> rest = ftext::TrimLeft(ln.RestStr.view());
-  ftext::Set(ln.OpStr, rest.substr(0, rest.find_first_of(kSeps<Ch>)));
+  ftext::Set(ln.OpStr, rest.substr(0, ftext::FindBlank(rest)));
 }
 
 // What follows the opcode and its one separator, without leading blanks and tabs.
@@ -134,7 +127,7 @@ void OprndComWP(SrcDataW& ln) {
 void OprndComNA(SrcDataA& ln) {
   if (ln.RestStr.empty()) return;
   std::string_view rest = ln.RestStr.view();
-  size_t b = rest.find_first_of(kSeps<char>);
+  size_t b = ftext::FindBlank(rest);
   ftext::Set(ln.OprndComStr, b == rest.npos ? std::string_view() : ftext::TrimLeft(rest.substr(b)));
 }
 
