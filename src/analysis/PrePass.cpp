@@ -89,38 +89,42 @@ size_t FirstNonBlank(std::basic_string_view<Ch> s) {
 }
 
 // Steps shared by editNWB and editNA: empty the blank lines, move whole-line
-// comments into the comment, trim, squeeze a leading run. Each line goes through all of
-// them in one walk, after `prepare`. True when any line is left with a working text.
-template <class Store, class Prepare>
-bool EditLines(Prepare prepare) {
+// comments into the comment, trim, squeeze a leading run. `source` gives the text a
+// line starts from (NWB its raw text, NA its working text); each line gets its working
+// text in one store. True when any line is left with a working text.
+template <class Store, class Source>
+bool EditLines(Source source) {
   using Ch = typename Store::Char;
   using Str = typename Store::Str;
   bool any = false;
   Str squeezed;  // one buffer for the lines whose leading run shrinks
   for (auto& line : Store::Lines()) {
-    prepare(line);
-    if (line.WorkStr.empty()) continue;
-    std::basic_string_view<Ch> w = line.WorkStr;
-    size_t f = FirstNonBlank(w);
+    const std::basic_string_view<Ch> w = source(line);
+    if (w.empty()) {
+      line.WorkStr.clear();
+      continue;
+    }
+    const size_t f = FirstNonBlank(w);
     if (f == w.size()) {
       line.SrcStr.clear();
       line.WorkStr.clear();
       line.ComStr.clear();
       continue;
     }
+    const std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
     if (w[f] == Ch(';')) {
-      ftext::Set(line.ComStr, ftext::TrimRight(w).substr(f));
+      ftext::Set(line.ComStr, trimmed.substr(f));
       line.WorkStr.clear();
       continue;
     }
-    std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
-    if (trimmed.size() != w.size()) line.WorkStr = trimmed;
     any = true;
-    if (f < 2) continue;
-    w = line.WorkStr;
+    if (f < 2) {
+      ftext::Set(line.WorkStr, trimmed);
+      continue;
+    }
     squeezed.assign(1, Ch(' '));
-    squeezed.append(w.substr(f));
-    line.WorkStr = squeezed;
+    squeezed.append(trimmed.substr(f));
+    ftext::Set(line.WorkStr, std::basic_string_view<Ch>(squeezed));
   }
   return any;
 }
@@ -132,7 +136,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  if (EditLines<WideStore>([](SrcDataW& line) { ftext::Set(line.WorkStr, line.SrcStr.view()); })) return 0;
+  if (EditLines<WideStore>([](const SrcDataW& line) { return line.SrcStr.view(); })) return 0;
   const int lang = Lang(*BasicDataP);
   plat::ConW() << kEmptyW[lang] << std::endl;
   TMsgRecW rec;
@@ -145,7 +149,7 @@ int editNWB() {
 }
 
 int editNA() {
-  if (EditLines<NarrowStore>([](SrcDataA&) {})) return 0;
+  if (EditLines<NarrowStore>([](const SrcDataA& line) { return line.WorkStr.view(); })) return 0;
   const int lang = Lang(*BasicDataP);
   for (const char* text : kEmptyA[lang]) {
     if (text != nullptr) plat::ConA() << text << std::endl;
