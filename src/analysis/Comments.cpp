@@ -5,9 +5,11 @@
 // the apostrophe is ever the second byte of a CP932 character.
 #include "analysis/Comments.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "analysis/FieldText.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -42,22 +44,30 @@ int CutCommentLines(int prg) {
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     size_t d = CommentStart(lines[i].WorkStr.view());
-    if (d != std::basic_string_view<typename E::Char>::npos) lines[i].WorkStr = lines[i].WorkStr.substr(0, d);
+    if (d != std::basic_string_view<typename E::Char>::npos) lines[i].WorkStr = lines[i].WorkStr.view().substr(0, d);
   }
   return 0;
 }
 
-// The mnemonics whose operands never hold a character constant or literal.
+// The mnemonics whose operands never hold a character constant or literal, packed.
+constexpr std::string_view kNoCharConstOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP", "CALL",
+                                                "PUSH", "SVC", "POP", "DS", "RPUSH", "RPOP", "RET",
+                                                "NOP", "END", "IN", "OUT", "START"};
+constexpr size_t kNoCharConstCount = sizeof kNoCharConstOps / sizeof kNoCharConstOps[0];
+struct NoCharConstKeys {
+  uint64_t key[kNoCharConstCount] = {};
+  constexpr NoCharConstKeys() {
+    for (size_t i = 0; i < kNoCharConstCount; ++i) key[i] = ftext::AsciiKey<char>(kNoCharConstOps[i]);
+  }
+};
+constexpr NoCharConstKeys kNoCharConstKeys;
+
 template <class Ch>
 bool TakesNoCharConst(std::basic_string_view<Ch> op) {
-  static const char* const kOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV",   "JUMP", "CALL", "PUSH", "SVC", "POP",
-                                     "DS",  "RPUSH", "RPOP", "RET", "NOP", "END",  "IN",   "OUT",  "START"};
-  for (const char* k : kOps) {
-    size_t n = std::strlen(k);
-    if (op.size() != n) continue;
-    bool same = true;
-    for (size_t j = 0; j < n && same; ++j) same = op[j] == Ch(k[j]);
-    if (same) return true;
+  const uint64_t key = ftext::AsciiKey<Ch>(op);
+  if (key == 0) return false;
+  for (uint64_t k : kNoCharConstKeys.key) {
+    if (k == key) return true;
   }
   return false;
 }
@@ -83,9 +93,10 @@ int CutCommentAfterLiteral(int prg, bool anySemicolons) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
+    // Most lines hold no ';' and are left without a copy.
+    if (lines[i].WorkStr.find(typename E::Char(';')) == Str::npos) continue;
     Str text = lines[i].WorkStr.str();
     size_t d = text.find(';');
-    if (d == Str::npos) continue;
     size_t e = text.find('\'');
     if (d < e) {
       lines[i].WorkStr = text.substr(0, d);
@@ -139,10 +150,11 @@ int SearchApostCoreW(int line) {
   auto& lines = BasicDataP->vecSrcW;
   if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
   SrcDataW& l = lines[line];
-  size_t d = l.OprndComStr.find(L';');
+  std::wstring_view text = l.OprndComStr.view();
+  size_t d = text.find(L';');
   if (d == std::wstring::npos) return 0;
-  l.ComStr = l.OprndComStr.substr(d);
-  l.OprndComStr = l.OprndComStr.substr(0, d);
+  ftext::Set(l.ComStr, text.substr(d));
+  l.OprndComStr = text.substr(0, d);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "analysis/ZenKaku.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
@@ -123,6 +124,7 @@ bool IsCapital(Ch c) {
 
 struct PolicyW {
   using Str = std::wstring;
+  using View = std::wstring_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
     const int lang = Lg(cs);
     const MsgW& m = kMsgW[c][lang];
@@ -149,7 +151,7 @@ struct PolicyW {
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
     ZenKakuSpaceAnalystNW(cs, label, static_cast<unsigned>(line));
   }
-  static bool IsRegName(const TCorrectScode& cs, const Str& label) {
+  static bool IsRegName(const TCorrectScode& cs, View label) {
     for (const Str& name : cs.GRNameWStr) {
       if (name.empty()) break;
       if (name == label) return true;
@@ -161,6 +163,7 @@ struct PolicyW {
 template <NarrowKind K>
 struct PolicyA {
   using Str = std::string;
+  using View = std::string_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
     plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << Fill(kMsgA[K][c][Lg(cs)], label, cs.MaxLabelLen)
                  << std::endl;
@@ -174,7 +177,7 @@ struct PolicyA {
       AnalystZenKSpace20NA(cs, label, static_cast<unsigned>(line));
     }
   }
-  static bool IsRegName(const TCorrectScode& cs, const Str& label) {
+  static bool IsRegName(const TCorrectScode& cs, View label) {
     if constexpr (K == kNarrowNH) {
       for (const char* name : cs.GRNameChHP) {
         if (name == nullptr || name[0] == '\0') break;
@@ -191,29 +194,32 @@ struct PolicyA {
 };
 
 // Passes 2 to 5 over the labels of lines first, first + 1, ...; an empty text is no label.
-template <class P>
-void LabelPasses(TCorrectScode& cs, int first, const std::vector<typename P::Str>& labels) {
-  const int n = static_cast<int>(labels.size());
+// labelAt(k) gives the label of line first + k as a view of a text the passes leave as
+// it is; a label becomes a text of its own only to be reported or judged by a text
+// helper.
+template <class P, class LabelAt>
+void LabelPasses(TCorrectScode& cs, int first, int n, LabelAt labelAt) {
+  using Str = typename P::Str;
   for (int k = 0; k < n; ++k) {
-    const auto& lb = labels[static_cast<size_t>(k)];
-    if (!lb.empty() && !IsCapital(lb[0])) P::Report(cs, first + k, kFirst, lb);
+    const typename P::View lb = labelAt(k);
+    if (!lb.empty() && !IsCapital(lb[0])) P::Report(cs, first + k, kFirst, Str(lb));
   }
   // Only the first line with a bad character is told about: one such label is
   // usually the same slip repeated.
   for (int k = 0; k < n; ++k) {
-    const auto& lb = labels[static_cast<size_t>(k)];
-    if (lb.empty() || P::BadCharPos(lb) <= 0) continue;
-    P::Report(cs, first + k, kChars, lb);
-    P::ZenCheck(cs, lb, first + k);
+    const typename P::View lb = labelAt(k);
+    if (lb.empty() || P::BadCharPos(Str(lb)) <= 0) continue;
+    P::Report(cs, first + k, kChars, Str(lb));
+    P::ZenCheck(cs, Str(lb), first + k);
     break;
   }
   for (int k = 0; k < n; ++k) {
-    const auto& lb = labels[static_cast<size_t>(k)];
-    if (static_cast<long long>(lb.size()) > cs.MaxLabelLen) P::Report(cs, first + k, kLen, lb);
+    const typename P::View lb = labelAt(k);
+    if (static_cast<long long>(lb.size()) > cs.MaxLabelLen) P::Report(cs, first + k, kLen, Str(lb));
   }
   for (int k = 0; k < n; ++k) {
-    const auto& lb = labels[static_cast<size_t>(k)];
-    if (!lb.empty() && P::IsRegName(cs, lb)) P::Report(cs, first + k, kReg, lb);
+    const typename P::View lb = labelAt(k);
+    if (!lb.empty() && P::IsRegName(cs, lb)) P::Report(cs, first + k, kReg, Str(lb));
   }
 }
 
@@ -231,23 +237,21 @@ void LabelOfLines(int firstLine, int lastLine) {
   auto& lines = E::Lines();
   int first = firstLine, last = lastLine;
   if (!Clip(first, last, static_cast<int>(lines.size()))) return;
-  std::vector<typename E::Str> labels;
-  labels.reserve(static_cast<size_t>(last - first + 1));
   for (int i = first; i <= last; ++i) {
     auto& ln = lines[static_cast<size_t>(i)];
     std::basic_string_view<Ch> work = ln.WorkStr.view();
     if (work.empty() || IsSep(work[0])) {
       ln.LabelStr.clear();
-      labels.emplace_back();
       continue;
     }
     size_t d = 0;
     while (d < work.size() && !IsSep(work[d])) ++d;
-    ln.LabelStr = work.substr(0, d);
-    labels.emplace_back(work.substr(0, d));
-    if (d == work.size()) P::Report(cs, i, kLone, labels.back());
+    ftext::Set(ln.LabelStr, work.substr(0, d));
+    if (d == work.size()) P::Report(cs, i, kLone, typename P::Str(work));
   }
-  LabelPasses<P>(cs, first, labels);
+  // The label of each line is now its LabelStr, which no pass changes.
+  LabelPasses<P>(cs, first, last - first + 1,
+                 [&lines, first](int k) { return lines[static_cast<size_t>(first + k)].LabelStr.view(); });
 }
 
 }  // namespace
@@ -270,7 +274,7 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
   constexpr size_t kRow = sizeof cs.LabelChH[0];  // 20 characters and the NUL
   int first = firstLine, last = lastLine;
   if (Clip(first, last, kNhLines)) {
-    std::vector<std::string> labels;
+    std::vector<std::string_view> labels;
     labels.reserve(static_cast<size_t>(last - first + 1));
     for (int i = first; i <= last; ++i) {
       const char* row = BasicDataP->ChHLine[i];
@@ -296,7 +300,8 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
         labels.emplace_back(row, d);
       }
     }
-    LabelPasses<PolicyA<kNarrowNH>>(cs, first, labels);
+    LabelPasses<PolicyA<kNarrowNH>>(cs, first, static_cast<int>(labels.size()),
+                                    [&labels](int k) { return labels[static_cast<size_t>(k)]; });
   }
   if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
   if (gDoubleChecks.nh != nullptr) gDoubleChecks.nh(cs, firstLine, lastLine);

@@ -4,9 +4,11 @@
 // record of WP) is in the tables and flags beside it.
 #include "analysis/OprndExtract.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "analysis/DirectiveHooks.h"
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "analysis/OprndTrim.h"
 #include "analysis/SplitFields.h"
@@ -24,7 +26,7 @@ struct MnemonicPreset {
 };
 
 // In the order they are compared.
-const MnemonicPreset kPresets[] = {
+constexpr MnemonicPreset kPresets[] = {
     {"LD", Preset::LeftToCheck},    {"ST", Preset::LeftToCheck},    {"LAD", Preset::LeftToCheck},
     {"ADDA", Preset::LeftToCheck},  {"ADDL", Preset::LeftToCheck},  {"SUBA", Preset::LeftToCheck},
     {"SUBL", Preset::LeftToCheck},  {"AND", Preset::LeftToCheck},   {"OR", Preset::LeftToCheck},
@@ -38,6 +40,27 @@ const MnemonicPreset kPresets[] = {
     {"RET", Preset::NoOprnd},       {"NOP", Preset::NoOprnd},       {"END", Preset::NoOprnd},
     {"IN", Preset::Macro},          {"OUT", Preset::Macro},         {"START", Preset::Start},
 };
+
+constexpr size_t kPresetCount = sizeof kPresets / sizeof kPresets[0];
+
+// The mnemonics packed, so that a line's opcode is looked up by comparing numbers.
+struct PresetKeys {
+  uint64_t key[kPresetCount] = {};
+  constexpr PresetKeys() {
+    for (size_t i = 0; i < kPresetCount; ++i) key[i] = ftext::AsciiKey<char>(kPresets[i].op);
+  }
+};
+constexpr PresetKeys kPresetKeys;
+
+template <class Ch>
+const MnemonicPreset* FindPreset(std::basic_string_view<Ch> op) {
+  const uint64_t key = ftext::AsciiKey<Ch>(op);
+  if (key == 0) return nullptr;
+  for (size_t i = 0; i < kPresetCount; ++i) {
+    if (kPresetKeys.key[i] == key) return &kPresets[i];
+  }
+  return nullptr;
+}
 
 enum DcRoute { kDcNWCS, kDcNWP, kDcPassOver };
 
@@ -126,13 +149,7 @@ int ExtractAllOprnds(int prg, const ExtractFlavour& f) {
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     if (lines[i].OpStr.empty()) continue;
-    const MnemonicPreset* found = nullptr;
-    for (const MnemonicPreset& p : kPresets) {
-      if (oprnd::SameAscii<Ch>(lines[i].OpStr.view(), p.op)) {
-        found = &p;
-        break;
-      }
-    }
+    const MnemonicPreset* found = FindPreset<Ch>(lines[i].OpStr.view());
     if (found == nullptr) {
       ReportUnknownOp<E>(f, i, lines[i].OpStr.str());
       return -1;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -102,7 +103,7 @@ int CopyToFixedField(int prg) {
     if constexpr (E::wide) E::Con() << Fill(Txt<Ch>(kLongLineFirst), i + 1, len) << std::endl;
     E::Con() << Fill(Txt<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang]), i + 1, len) << std::endl;
   }
-  for (int i = from; i < to; ++i) lines[i].OprndComChH = lines[i].OprndComStr.substr(0, kCopyRoom);
+  for (int i = from; i < to; ++i) ftext::Set(lines[i].OprndComChH, lines[i].OprndComStr.view().substr(0, kCopyRoom));
   return 0;
 }
 
@@ -226,7 +227,7 @@ int SplitText(OprndSlots<Ch>& slots, CutFn cut) {
   int s = 1, slotPos = 0, textPos = 0;
   while (static_cast<size_t>(textPos) < slots[0].size()) {
     if (s > 3) {
-      slots[4] = slots[0].substr(textPos);
+      slots[4].assign(slots[0], static_cast<size_t>(textPos));
       break;
     }
     if (cut(&s, &slotPos, &textPos)) break;
@@ -246,6 +247,7 @@ int SplitFixed(int prg, CutFn cutter) {
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
+  OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if (IsDc<E>(line)) continue;
@@ -253,14 +255,13 @@ int SplitFixed(int prg, CutFn cutter) {
       for (int k = 1; k <= 4; ++k) line.OprndChH(k).clear();
       continue;
     }
-    OprndSlots<Ch> slots;
-    slots[0] = line.OprndComChH.str();
+    slots[0].assign(line.OprndComChH.view());
     int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
     line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) line.OprndChH(k) = slots[k].substr(0, kRowRoom);
-    line.Split1Str = line.Oprnd1ChH;
-    line.Split2Str = line.Oprnd2ChH;
-    line.Split3Str = line.Oprnd3ChH;
+    for (int k = 1; k <= 4; ++k) ftext::Set(line.OprndChH(k), std::basic_string_view<Ch>(slots[k]).substr(0, kRowRoom));
+    ftext::Set(line.Split1Str, line.Oprnd1ChH.view());
+    ftext::Set(line.Split2Str, line.Oprnd2ChH.view());
+    ftext::Set(line.Split3Str, line.Oprnd3ChH.view());
   }
   return 0;
 }
@@ -272,18 +273,18 @@ int SplitHeap(int prg, CutFn cutter) {
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
+  OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
-    OprndSlots<Ch> slots;
-    slots[0] = line.OprndComChHP.str();
+    slots[0].assign(line.OprndComChHP.view());
     int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
     line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) line.OprndChHP(k) = slots[k];
-    line.Oprnd1Str = line.Oprnd1ChHP;
-    line.Oprnd2Str = line.Oprnd2ChHP;
-    line.Oprnd3Str = line.Oprnd3ChHP;
-    line.Oprnd4Str = line.Oprnd4ChHP;
+    for (int k = 1; k <= 4; ++k) ftext::Set(line.OprndChHP(k), std::basic_string_view<Ch>(slots[k]));
+    ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP.view());
+    ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP.view());
+    ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP.view());
+    ftext::Set(line.Oprnd4Str, line.Oprnd4ChHP.view());
   }
   return 0;
 }

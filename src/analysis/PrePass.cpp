@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/FieldText.h"
 #include "analysis/StartEndScan.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
@@ -37,13 +38,9 @@ const char* const kEmptyNH[2] = {
 
 int Lang(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
 
-// The two line stores with the trim of their character type.
-struct WideStore : LineStoreTraits<wchar_t> {
-  static std::wstring TrimRight(std::wstring s) { return TrimRightW(std::move(s)); }
-};
-struct NarrowStore : LineStoreTraits<char> {
-  static std::string TrimRight(std::string s) { return TrimRightA(std::move(s)); }
-};
+// The two line stores.
+using WideStore = LineStoreTraits<wchar_t>;
+using NarrowStore = LineStoreTraits<char>;
 
 // Tabs before the first apostrophe are blanks. After it, a tab inside a character
 // constant is a character of the constant and stays; one between constants is a
@@ -73,9 +70,12 @@ bool TabsToBlanks(std::basic_string<Ch>& s) {
 template <class Store>
 int TabToSpace() {
   using Str = typename Store::Str;
+  using Ch = typename Store::Char;
+  Str s;  // one buffer for the lines that hold a tab
   for (auto& line : Store::Lines()) {
-    if (line.WorkStr.empty()) continue;
-    Str s = line.WorkStr;
+    std::basic_string_view<Ch> w = line.WorkStr.view();
+    if (w.find(Ch('\t')) == w.npos) continue;
+    s.assign(w);
     if (TabsToBlanks(s)) line.WorkStr = s;
   }
   return 0;
@@ -89,37 +89,42 @@ size_t FirstNonBlank(std::basic_string_view<Ch> s) {
 }
 
 // Steps shared by editNWB and editNA: empty the blank lines, move whole-line
-// comments into the comment, trim, squeeze a leading run. True when any line is left
-// with a working text.
-template <class Store>
-bool EditLines() {
+// comments into the comment, trim, squeeze a leading run. `source` gives the text a
+// line starts from (NWB its raw text, NA its working text); each line gets its working
+// text in one store. True when any line is left with a working text.
+template <class Store, class Source>
+bool EditLines(Source source) {
   using Ch = typename Store::Char;
   using Str = typename Store::Str;
-  auto& lines = Store::Lines();
-  for (auto& line : lines) {
-    if (line.WorkStr.empty()) continue;
-    std::basic_string_view<Ch> w = line.WorkStr;
-    size_t f = FirstNonBlank(w);
+  bool any = false;
+  Str squeezed;  // one buffer for the lines whose leading run shrinks
+  for (auto& line : Store::Lines()) {
+    const std::basic_string_view<Ch> w = source(line);
+    if (w.empty()) {
+      line.WorkStr.clear();
+      continue;
+    }
+    const size_t f = FirstNonBlank(w);
     if (f == w.size()) {
       line.SrcStr.clear();
       line.WorkStr.clear();
       line.ComStr.clear();
-    } else if (w[f] == Ch(';')) {
-      Str trimmed = Store::TrimRight(Str(w));
-      line.ComStr = trimmed.substr(f);
-      line.WorkStr.clear();
-    } else {
-      Str trimmed = Store::TrimRight(Str(w));
-      if (trimmed.size() != w.size()) line.WorkStr = trimmed;
+      continue;
     }
-  }
-  bool any = false;
-  for (auto& line : lines) {
-    if (line.WorkStr.empty()) continue;
+    const std::basic_string_view<Ch> trimmed = ftext::TrimRight(w);
+    if (w[f] == Ch(';')) {
+      ftext::Set(line.ComStr, trimmed.substr(f));
+      line.WorkStr.clear();
+      continue;
+    }
     any = true;
-    std::basic_string_view<Ch> w = line.WorkStr;
-    size_t f = FirstNonBlank(w);
-    if (f >= 2) line.WorkStr = Str(1, Ch(' ')) + Str(w.substr(f));
+    if (f < 2) {
+      ftext::Set(line.WorkStr, trimmed);
+      continue;
+    }
+    squeezed.assign(1, Ch(' '));
+    squeezed.append(trimmed.substr(f));
+    ftext::Set(line.WorkStr, std::basic_string_view<Ch>(squeezed));
   }
   return any;
 }
@@ -131,8 +136,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  for (auto& line : BasicDataP->vecSrcW) line.WorkStr = line.SrcStr;
-  if (EditLines<WideStore>()) return 0;
+  if (EditLines<WideStore>([](const SrcDataW& line) { return line.SrcStr.view(); })) return 0;
   const int lang = Lang(*BasicDataP);
   plat::ConW() << kEmptyW[lang] << std::endl;
   TMsgRecW rec;
@@ -145,7 +149,7 @@ int editNWB() {
 }
 
 int editNA() {
-  if (EditLines<NarrowStore>()) return 0;
+  if (EditLines<NarrowStore>([](const SrcDataA& line) { return line.WorkStr.view(); })) return 0;
   const int lang = Lang(*BasicDataP);
   for (const char* text : kEmptyA[lang]) {
     if (text != nullptr) plat::ConA() << text << std::endl;

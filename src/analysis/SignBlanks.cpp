@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "analysis/DirectiveHooks.h"
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -53,10 +54,10 @@ const char* const kSignText[2][2][2][2] = {
 
 // The text with every character inside a character constant masked, so that a sign
 // found in it stands outside apostrophes. A doubled apostrophe inside a constant turns
-// the state twice and so changes nothing.
+// the state twice and so changes nothing. Written into `out`, a buffer the pass reuses.
 template <class Ch>
-std::basic_string<Ch> OutsideQuotes(const std::basic_string<Ch>& s) {
-  std::basic_string<Ch> out(s);
+void OutsideQuotes(std::basic_string_view<Ch> s, std::basic_string<Ch>& out) {
+  out.assign(s);
   bool inside = false;
   for (Ch& c : out) {
     if (c == Ch('\'')) {
@@ -66,18 +67,32 @@ std::basic_string<Ch> OutsideQuotes(const std::basic_string<Ch>& s) {
       c = Ch('\0');
     }
   }
-  return out;
+}
+
+template <class Ch>
+bool IsSign(Ch c) {
+  return c == Ch('+') || c == Ch('-') || c == Ch('#');
+}
+
+// Where the first sign stands, or npos.
+template <class Ch>
+size_t FirstSign(std::basic_string_view<Ch> s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (IsSign(s[i])) return i;
+  }
+  return std::basic_string_view<Ch>::npos;
 }
 
 // A sign (after "=" in the literal step) followed by a blank or a tab, outside
 // apostrophes.
 template <class Ch>
-bool HasBlankAfterSign(const std::basic_string<Ch>& text, Step step) {
-  std::basic_string<Ch> s = OutsideQuotes(text);
+bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_string<Ch>& masked) {
+  OutsideQuotes(text, masked);
+  const std::basic_string<Ch>& s = masked;
   size_t signAt = step == kLiteralStep ? 1 : 0;
   for (size_t i = signAt; i + 1 < s.size(); ++i) {
     Ch c = s[i];
-    if (c != Ch('+') && c != Ch('-') && c != Ch('#')) continue;
+    if (!IsSign(c)) continue;
     if (step == kLiteralStep && s[i - 1] != Ch('=')) continue;
     if (IsBlankTab(s[i + 1])) return true;
   }
@@ -85,13 +100,17 @@ bool HasBlankAfterSign(const std::basic_string<Ch>& text, Step step) {
 }
 
 // Blanks and tabs right after the first "=" go; with nothing but them behind it, the
-// "=" goes too.
+// "=" goes too. Written into `out`.
 template <class Ch>
-std::basic_string<Ch> CloseUpAfterEqual(const std::basic_string<Ch>& s, size_t eq) {
+void CloseUpAfterEqual(std::basic_string_view<Ch> s, size_t eq, std::basic_string<Ch>& out) {
   size_t next = eq + 1;
   while (next < s.size() && IsBlankTab(s[next])) ++next;
-  if (next >= s.size()) return s.substr(0, eq);
-  return s.substr(0, eq + 1) + s.substr(next);
+  if (next >= s.size()) {
+    out.assign(s.substr(0, eq));
+    return;
+  }
+  out.assign(s.substr(0, eq + 1));
+  out.append(s.substr(next));
 }
 
 template <class E>
@@ -119,22 +138,26 @@ template <class E>
 int SignBlanks(int prg, Step step) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
+  using View = std::basic_string_view<Ch>;
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
+  Str edited;  // a line's text after the literal step's close-up
+  Str masked;
   for (int i = from; i < to; ++i) {
-    Str text = lines[i].WorkStr.str();
+    View text = lines[i].WorkStr.view();
     if (text.empty()) continue;
-    size_t sign = step == kLiteralStep ? text.find(Ch('=')) : text.find_first_of(Txt<Ch>("+-#"));
+    size_t sign = step == kLiteralStep ? text.find(Ch('=')) : FirstSign(text);
     if (sign == Str::npos) continue;
     size_t apos = text.find(Ch('\''));
     if (apos != Str::npos && apos < sign) continue;
     if (step == kLiteralStep) {
-      text = CloseUpAfterEqual(text, sign);
-      lines[i].WorkStr = text;
+      CloseUpAfterEqual(text, sign, edited);
+      ftext::Set(lines[i].WorkStr, View(edited));
+      text = edited;
     }
-    if (HasBlankAfterSign(text, step)) {
-      ReportSignBlank<E>(*CorrectScodeP, step, i, text);
+    if (HasBlankAfterSign(text, step, masked)) {
+      ReportSignBlank<E>(*CorrectScodeP, step, i, Str(text));
       return -1;
     }
   }

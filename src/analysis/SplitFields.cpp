@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/FieldText.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
 #include "store/TextHelpers.h"
@@ -32,16 +33,6 @@ const LongLineText kLongLine[2] = {
      L" characters or less a line. This might have caused an error for all your intention. "},
 };
 
-template <class Ch>
-constexpr std::basic_string_view<Ch> kSeps = {};
-template <>
-constexpr std::basic_string_view<char> kSeps<char> = " \t";
-template <>
-constexpr std::basic_string_view<wchar_t> kSeps<wchar_t> = L" \t";
-
-std::string TrimLeftOf(std::string s) { return TrimLeftA(std::move(s)); }
-std::wstring TrimLeftOf(std::wstring s) { return TrimLeftW(std::move(s)); }
-
 // The lines of program prg, clipped to the line store; false when there are none.
 template <class E>
 bool PrgLines(int prg, size_t& first, size_t& last) {
@@ -64,42 +55,41 @@ void ForPrgLines(int prg, F f) {
   for (size_t i = first; i <= last; ++i) f(lines[i], i);
 }
 
+// The steps of the split work on one line each. A whole split takes every line through
+// all of its steps in one walk: a step reads only what the steps before it wrote on
+// the same line, and only the last one speaks.
+
 // Label and rest: the label is what stands before the first blank or tab.
 template <class E>
-void SplitLabelAndRest(int prg) {
+void LabelAndRestOf(typename E::Line& ln) {
   using Ch = typename E::Char;
-  ForPrgLines<E>(prg, [](typename E::Line& ln, size_t) {
-    if (ln.WorkStr.empty()) return;
-    std::basic_string_view<Ch> work = ln.WorkStr.view();
-    size_t d = work.find_first_of(kSeps<Ch>);
-    if (d == work.npos) {
-      ln.LabelStr = work;
-      ln.RestStr.clear();
-      return;
-    }
-    ln.LabelStr = work.substr(0, d);
-    ln.RestStr = TrimLeftOf(typename E::Str(work.substr(d + 1)));
-  });
+  if (ln.WorkStr.empty()) return;
+  std::basic_string_view<Ch> work = ln.WorkStr.view();
+  size_t d = ftext::FindBlank(work);
+  if (d == work.npos) {
+    ftext::Set(ln.LabelStr, work);
+    ln.RestStr.clear();
+    return;
+  }
+  ftext::Set(ln.LabelStr, work.substr(0, d));
+  ftext::Set(ln.RestStr, ftext::TrimLeft(work.substr(d + 1)));
 }
 
 template <class E>
-int TakeOutOpStrT(int prg) {
+void OpOf(typename E::Line& ln) {
   using Ch = typename E::Char;
-  ForPrgLines<E>(prg, [](typename E::Line& ln, size_t) {
-    if (ln.RestStr.empty()) {
-      ln.OpStr.clear();
-      return;
-    }
-    typename E::Str rest = TrimLeftOf(ln.RestStr.str());
-    ln.OpStr = rest.substr(0, rest.find_first_of(kSeps<Ch>));
-  });
-  return 0;
+  if (ln.RestStr.empty()) {
+    ln.OpStr.clear();
+    return;
+  }
+  std::basic_string_view<Ch> rest = ftext::TrimLeft(ln.RestStr.view());
+  ftext::Set(ln.OpStr, rest.substr(0, ftext::FindBlank(rest)));
 }
 
 // What follows the opcode and its one separator, without leading blanks and tabs.
 template <class E>
-typename E::Str OprndComOf(const typename E::Line& ln) {
-  return TrimLeftOf(ln.RestStr.substr(ln.OpStr.size() + 1));
+std::basic_string_view<typename E::Char> OprndComOf(const typename E::Line& ln) {
+  return ftext::TrimLeft(ftext::From(ln.RestStr.view(), ln.OpStr.size() + 1));
 }
 
 void WarnLongLine(size_t line, size_t len) {
@@ -112,66 +102,87 @@ void WarnLongLine(size_t line, size_t len) {
      << IntToWStr(static_cast<int>(kOprndComRoom)) << t.tail << std::endl;
 }
 
+// The operand-and-comment text of NaW/NWW, kept whole and in the fixed row; the first
+// line of a program too long for the row warns, the later ones stay silent.
+void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
+  if (ln.OpStr.empty() || ln.RestStr.empty()) return;
+  std::wstring_view oc = OprndComOf<EngineNWW>(ln);
+  if (oc.size() > kOprndComRoom && !warned) {
+    WarnLongLine(i, oc.size());
+    warned = true;
+  }
+  ftext::Set(ln.OprndComChH, oc.substr(0, kOprndComRoom));
+  ftext::Set(ln.OprndComStr, oc);
+}
+
+void OprndComWP(SrcDataW& ln) {
+  if (ln.OpStr.empty() || ln.RestStr.empty()) return;
+  std::wstring_view oc = OprndComOf<EngineWP>(ln);
+  ftext::Set(ln.OprndComStr, oc);
+  ln.OprndComLen = oc.size();
+  ln.NewOprndComChHP(L"TakeOutOprndComStrNWP2");
+  ln.OprndComChHP = oc;
+}
+
+void OprndComNA(SrcDataA& ln) {
+  if (ln.RestStr.empty()) return;
+  std::string_view rest = ln.RestStr.view();
+  size_t b = ftext::FindBlank(rest);
+  ftext::Set(ln.OprndComStr, b == rest.npos ? std::string_view() : ftext::TrimLeft(rest.substr(b)));
+}
+
 }  // namespace
 
 int SplitLineFieldsW(int prg) {
-  SplitLabelAndRest<EngineNWW>(prg);
-  TakeOutOpStrW(prg);
-  TakeOutOprndComStrNW2(prg);
+  bool warned = false;
+  ForPrgLines<EngineNWW>(prg, [&warned](SrcDataW& ln, size_t i) {
+    LabelAndRestOf<EngineNWW>(ln);
+    OpOf<EngineNWW>(ln);
+    OprndComNW(ln, i, warned);
+  });
   return 0;
 }
 
 int SplitLabelRestW(int prg) {
-  SplitLabelAndRest<EngineWP>(prg);
-  TakeOutOpStrW(prg);
-  TakeOutOprndComStrNWP2(prg);
+  ForPrgLines<EngineWP>(prg, [](SrcDataW& ln, size_t) {
+    LabelAndRestOf<EngineWP>(ln);
+    OpOf<EngineWP>(ln);
+    OprndComWP(ln);
+  });
   return 0;
 }
 
 int SplitLineFieldsA(int prg) {
-  SplitLabelAndRest<EngineNA>(prg);
-  TakeOutOpStrA(prg);
-  TakeOutOprndComStrNA(prg);
+  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) {
+    LabelAndRestOf<EngineNA>(ln);
+    OpOf<EngineNA>(ln);
+    OprndComNA(ln);
+  });
   return 0;
 }
 
-int TakeOutOpStrW(int prg) { return TakeOutOpStrT<EngineNWW>(prg); }
-int TakeOutOpStrA(int prg) { return TakeOutOpStrT<EngineNA>(prg); }
+int TakeOutOpStrW(int prg) {
+  ForPrgLines<EngineNWW>(prg, [](SrcDataW& ln, size_t) { OpOf<EngineNWW>(ln); });
+  return 0;
+}
+int TakeOutOpStrA(int prg) {
+  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) { OpOf<EngineNA>(ln); });
+  return 0;
+}
 
 int TakeOutOprndComStrNW2(int prg) {
-  bool warned = false;  // once per program: later long lines of it stay silent
-  ForPrgLines<EngineNWW>(prg, [&warned](SrcDataW& ln, size_t i) {
-    if (ln.OpStr.empty() || ln.RestStr.empty()) return;
-    std::wstring oc = OprndComOf<EngineNWW>(ln);
-    if (oc.size() > kOprndComRoom && !warned) {
-      WarnLongLine(i, oc.size());
-      warned = true;
-    }
-    ln.OprndComChH = std::wstring_view(oc).substr(0, kOprndComRoom);
-    ln.OprndComStr = oc;
-  });
+  bool warned = false;
+  ForPrgLines<EngineNWW>(prg, [&warned](SrcDataW& ln, size_t i) { OprndComNW(ln, i, warned); });
   return 0;
 }
 
 int TakeOutOprndComStrNWP2(int prg) {
-  ForPrgLines<EngineWP>(prg, [](SrcDataW& ln, size_t) {
-    if (ln.OpStr.empty() || ln.RestStr.empty()) return;
-    std::wstring oc = OprndComOf<EngineWP>(ln);
-    ln.OprndComStr = oc;
-    ln.OprndComLen = oc.size();
-    ln.NewOprndComChHP(L"TakeOutOprndComStrNWP2");
-    ln.OprndComChHP = oc;
-  });
+  ForPrgLines<EngineWP>(prg, [](SrcDataW& ln, size_t) { OprndComWP(ln); });
   return 0;
 }
 
 int TakeOutOprndComStrNA(int prg) {
-  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) {
-    if (ln.RestStr.empty()) return;
-    std::string_view rest = ln.RestStr.view();
-    size_t b = rest.find_first_of(kSeps<char>);
-    ln.OprndComStr = b == rest.npos ? std::string() : TrimLeftA(std::string(rest.substr(b)));
-  });
+  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) { OprndComNA(ln); });
   return 0;
 }
 

@@ -3,10 +3,12 @@
 // record of every report; AP and NA print narrow texts of their own and keep none.
 #include "analysis/StartEnd.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "analysis/StartEndHints.h"
 #include "analysis/StartEndScan.h"
 #include "analysis/StartEndText.h"
@@ -182,11 +184,6 @@ struct Say {
 template <class T>
 using View = std::basic_string_view<typename T::Char>;
 
-template <class T, class Accept>
-bool LineHolds(const typename T::Line& line, View<T> word, Accept accept) {
-  return kw::Holds<typename T::Char>(line.WorkStr.view(), word, accept);
-}
-
 // ---- presence pass ----
 
 template <class T>
@@ -199,24 +196,28 @@ int StartEnd10() {
   ed.StartLineF = 0;
   ed.EndLineF = kNhLines;
 
+  // One walk over each line finds both words; the last END line is kept only once a
+  // START is known to be there.
+  const View<T> words[2] = {W::kStart, W::kEnd};
   int starts = 0;
+  int ends = 0;
+  int lastEnd = ed.EndLineF;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (LineHolds<T>(lines[i], W::kStart, kw::Bare<Ch>)) {
+    const unsigned held = kw::HoldsEach<Ch>(lines[i].WorkStr.view(), words, kw::Bare<Ch>);
+    if (held & 1u) {
       ++starts;
       ed.StartLineF = static_cast<int>(i);
+    }
+    if (held & 2u) {
+      ++ends;
+      lastEnd = static_cast<int>(i);
     }
   }
   if (starts == 0) {
     S::Fault(MsgKind::Error, -1, S::Lines(k10[kNoStart10][S::Lang()], 2));
     return -1;
   }
-  int ends = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (LineHolds<T>(lines[i], W::kEnd, kw::Bare<Ch>)) {
-      ++ends;
-      ed.EndLineF = static_cast<int>(i);
-    }
-  }
+  ed.EndLineF = lastEnd;
   if (ends == 0) {
     S::Fault(MsgKind::Error, -1, S::Lines(k10[kNoEnd10][S::Lang()], 2));
     return -3;
@@ -271,12 +272,21 @@ int StartEnd20() {
   ed.StartLineF = 0;
   ed.EndLineF = 0;
 
+  // One walk over each line finds the three words; what is found is used in the order
+  // the checks below ask for it.
+  const View<T> words[3] = {W::kStart, W::kEnd, W::kRet};
   std::vector<int> start;
+  std::vector<int> end;
+  std::vector<int> rets;  // the lines holding RET, in order
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (LineHolds<T>(lines[i], W::kStart, kw::Spaced<Ch>)) {
+    const unsigned held = kw::HoldsEach<Ch>(lines[i].WorkStr.view(), words, kw::Spaced<Ch>);
+    if (held == 0) continue;
+    if (held & 1u) {
       start.push_back(static_cast<int>(i));
       ed.StartLineF = static_cast<int>(i);
     }
+    if (held & 2u) end.push_back(static_cast<int>(i));
+    if (held & 4u) rets.push_back(static_cast<int>(i));
   }
   if (start.empty()) {
     S::Fault(MsgKind::Error, -1, S::Lines20(setext::kNoStart));
@@ -284,14 +294,7 @@ int StartEnd20() {
   }
   if (kw::IsBlankTab(lines[ed.StartLineF].WorkStr[0])) S::Fault(MsgKind::Error, ed.StartLineF, S::Lines20(setext::kNoLabel));
 
-  ed.EndLineF = 0;
-  std::vector<int> end;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (LineHolds<T>(lines[i], W::kEnd, kw::Spaced<Ch>)) {
-      end.push_back(static_cast<int>(i));
-      ed.EndLineF = static_cast<int>(i);
-    }
-  }
+  ed.EndLineF = end.empty() ? 0 : end.back();
   auto endHint = [] {
     if constexpr (T::wide) {
       CkEnd_LR_W();
@@ -337,8 +340,8 @@ int StartEnd20() {
   S::Record(0, 0, std::wstring(), {count});
 
   for (size_t k = 0; k < s; ++k) {
-    bool ret = false;
-    for (int i = start[k]; i <= end[k] && !ret; ++i) ret = LineHolds<T>(lines[i], W::kRet, kw::Spaced<Ch>);
+    auto r = std::lower_bound(rets.begin(), rets.end(), start[k]);
+    const bool ret = r != rets.end() && *r <= end[k];
     if (!ret) {
       WarnNoRet<T>(k, end[k]);
       break;
@@ -352,7 +355,7 @@ int StartEnd20() {
     prg.EndLine = end[k];
     prgs.push_back(prg);
   }
-  for (auto& line : lines) line.KeptStr = line.WorkStr;
+  for (auto& line : lines) ftext::Set(line.KeptStr, line.WorkStr.view());
   return ed.ErrorKazu > 0 ? -ed.ErrorKazu : 0;
 }
 

@@ -65,12 +65,13 @@ struct Hit {
   bool Whole() const { return !PrevWord() && !NextWord(); }
 };
 
-// The first place in the instruction part of `s` where `word` stands and `accept`
-// agrees, or npos. Apostrophes open and close character constants (two
-// in a row close and reopen, which is how a doubled apostrophe reads); a semicolon
-// outside them starts the comment, where the search ends.
-template <class Ch, class Accept>
-size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+// Calls at(i, prev) at each place of the instruction part of `s` where a character
+// begins, outside character constants, until it answers true; `prev` is where the
+// character before it begins (npos at the start of the text). Apostrophes open and
+// close character constants (two in a row close and reopen, which is how a doubled
+// apostrophe reads); a semicolon outside them starts the comment, where the walk ends.
+template <class Ch, class At>
+void WalkCode(std::basic_string_view<Ch> s, At at) {
   using View = std::basic_string_view<Ch>;
   bool inQuote = false;
   size_t prev = View::npos;
@@ -84,17 +85,55 @@ size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accep
       inQuote = !inQuote;
     } else if (!inQuote) {
       if (c == Ch(';')) break;
-      if (s.substr(i, word.size()) == word && accept(Hit<Ch>{s, i, word.size(), prev})) return i;
+      if (at(i, prev)) return;
     }
     prev = i;
     i += width;
   }
-  return View::npos;
+}
+
+// Whether `word` stands at i and `accept` agrees. The first character is compared
+// alone first: most places of a line start no keyword.
+template <class Ch, class Accept>
+bool StandsAt(std::basic_string_view<Ch> s, size_t i, size_t prev, std::basic_string_view<Ch> word, Accept accept) {
+  if (!word.empty() && s[i] != word[0]) return false;
+  return s.substr(i, word.size()) == word && accept(Hit<Ch>{s, i, word.size(), prev});
+}
+
+// The first place in the instruction part of `s` where `word` stands and `accept`
+// agrees, or npos.
+template <class Ch, class Accept>
+size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+  size_t found = std::basic_string_view<Ch>::npos;
+  WalkCode<Ch>(s, [&](size_t i, size_t prev) {
+    if (!StandsAt<Ch>(s, i, prev, word, accept)) return false;
+    found = i;
+    return true;
+  });
+  return found;
 }
 
 template <class Ch, class Accept>
 bool Holds(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
   return Find(s, word, accept) != std::basic_string_view<Ch>::npos;
+}
+
+// Which of the words stand in the instruction part of `s` with `accept` agreeing: bit
+// k for words[k]. One walk answers for all of them, as Holds would for each.
+template <class Ch, class Accept, size_t N>
+unsigned HoldsEach(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N], Accept accept) {
+  static_assert(N < 32, "one bit a word");
+  constexpr unsigned all = (1u << N) - 1;
+  unsigned held = 0;
+  WalkCode<Ch>(s, [&](size_t i, size_t prev) {
+    for (size_t k = 0; k < N; ++k) {
+      // The first character alone turns most places away without a call.
+      if (!words[k].empty() && s[i] != words[k][0]) continue;
+      if ((held & (1u << k)) == 0 && StandsAt<Ch>(s, i, prev, words[k], accept)) held |= 1u << k;
+    }
+    return held == all;
+  });
+  return held;
 }
 
 // The keyword as the text spells it in the character type of the line.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -169,6 +170,30 @@ TEST_F(OprndSplit, EveryMemberOverOneTable) {
         EXPECT_EQ(rec.Text[0], quoted + msg);
         EXPECT_EQ(Replay(), U8(quoted + msg + L"\n\n"));
       }
+    }
+  }
+}
+
+// The cutters work line after line in one program: what one line left in the slots
+// must never reach the next, whichever comes first.
+TEST_F(OprndSplit, EachLineOfAProgramIsCutOnItsOwn) {
+  std::vector<const Case*> order;
+  for (const Case& c : kCases) order.push_back(&c);
+  for (auto it = std::rbegin(kCases); it != std::rend(kCases); ++it) order.push_back(&*it);
+  for (Member m : {kNWW, kNA, kAP, kWP}) {
+    SCOPED_TRACE(kMemberName[m]);
+    ResetGlobals(1);
+    std::vector<LineFields> lines = {{L"START", L"", L"", L""}};
+    for (const Case* c : order) lines.push_back({L"LD", c->text, L"", L""});
+    lines.push_back({L"END", L"", L"", L""});
+    Load(lines, 0, static_cast<int>(lines.size()) - 1);
+    plat::ConCapture quiet;
+    RunMember(m);
+    for (size_t i = 0; i < order.size(); ++i) {
+      SCOPED_TRACE(order[i]->name);
+      Result r = Take(m, static_cast<int>(i) + 1);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(r.slots[k], order[i]->slots[k]) << "slot " << k + 1;
+      EXPECT_EQ(r.kazu, order[i]->kazu);
     }
   }
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "StartEndFixture.h"
+#include "analysis/StartEndScan.h"
+#include "store/TextHelpers.h"
 
 namespace {
 
@@ -590,6 +593,44 @@ TEST_F(StartEndPass, NarrowPassesKeepNoRecords) {
     LoadWork(fam, {" START", " RET", "E END", " END"});
     fam == kA ? StartEnd20NA() : StartEnd20N();
     EXPECT_TRUE(MsgStoreP->Records.empty()) << FamName(fam);
+  }
+}
+
+// ---- the keyword walk ----
+
+// The START/END passes ask for several keywords in one walk of a line; each answer must
+// be what a search for that keyword alone gives, whatever else the line holds.
+template <class Ch, class Accept>
+void ExpectEachAsAlone(std::basic_string_view<Ch> line, Accept accept, const char* name) {
+  using W = kw::Word<Ch>;
+  const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
+  const unsigned held = kw::HoldsEach<Ch>(line, words, accept);
+  for (unsigned k = 0; k < 3; ++k)
+    EXPECT_EQ((held >> k) & 1u, kw::Holds<Ch>(line, words[k], accept) ? 1u : 0u) << name << " / word " << k;
+}
+
+TEST(KeywordWalk, OneWalkAnswersForEachKeywordAsItsOwnSearch) {
+  const char* const kLines[] = {
+      "",
+      "PRG START END RET",
+      "A START;END",
+      " RET ; END",
+      " END RET",
+      "STARTEND RET",
+      " JUMP ENDLP,RET",
+      " DC 'END' ; START",
+      " DC '' START ' END' RET",
+      " DC 'LET''S START.' END",
+      "表 START\tEND RET",
+      "PRG　START　END RET",
+  };
+  for (const char* l : kLines) {
+    const std::string narrow(l);
+    const std::wstring wide = MbStrToWStr(narrow);
+    ExpectEachAsAlone<char>(narrow, kw::Bare<char>, l);
+    ExpectEachAsAlone<char>(narrow, kw::Spaced<char>, l);
+    ExpectEachAsAlone<wchar_t>(wide, kw::Bare<wchar_t>, l);
+    ExpectEachAsAlone<wchar_t>(wide, kw::Spaced<wchar_t>, l);
   }
 }
 

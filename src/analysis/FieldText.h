@@ -1,0 +1,73 @@
+// Reading and writing the texts of a line record without copies. A field converts to
+// a view; a pass looks at the view and stores a text only when it differs from what
+// the field holds, so a line that a pass leaves as it is costs no heap block. A view
+// may point into the very field it is stored into: the field copies before it frees.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "store/CompactStr.h"
+
+namespace ftext {
+
+template <class Ch>
+using View = std::basic_string_view<Ch>;
+
+template <class Ch>
+bool IsBlankTab(Ch c) {
+  return c == Ch(' ') || c == Ch('\t');
+}
+
+// Stores v unless the field already holds that text.
+template <class Ch>
+void Set(CompactStr<Ch>& field, View<Ch> v) {
+  if (field.view() != v) field = v;
+}
+
+// The text from pos on; past the end, the empty text.
+template <class Ch>
+View<Ch> From(View<Ch> s, size_t pos) {
+  return pos >= s.size() ? View<Ch>() : s.substr(pos);
+}
+
+// Where the first blank or tab stands, or npos.
+template <class Ch>
+size_t FindBlank(View<Ch> s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (IsBlankTab(s[i])) return i;
+  }
+  return View<Ch>::npos;
+}
+
+// Without the blanks and tabs at the left or at the right.
+template <class Ch>
+View<Ch> TrimLeft(View<Ch> s) {
+  size_t i = 0;
+  while (i < s.size() && IsBlankTab(s[i])) ++i;
+  return s.substr(i);
+}
+template <class Ch>
+View<Ch> TrimRight(View<Ch> s) {
+  size_t n = s.size();
+  while (n > 0 && IsBlankTab(s[n - 1])) --n;
+  return s.substr(0, n);
+}
+
+// A word of at most seven ASCII characters packed into one number (its length in the
+// low byte, then a byte a character), so that a mnemonic is matched against a table by
+// comparing numbers. 0 for any other text: no table word packs to 0.
+template <class Ch>
+constexpr uint64_t AsciiKey(View<Ch> word) {
+  if (word.empty() || word.size() > 7) return 0;
+  uint64_t key = word.size();
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto c = static_cast<std::make_unsigned_t<Ch>>(word[i]);
+    if (c == 0 || c > 0x7F) return 0;
+    key |= static_cast<uint64_t>(c) << (8 * (i + 1));
+  }
+  return key;
+}
+
+}  // namespace ftext
