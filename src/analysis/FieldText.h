@@ -26,6 +26,12 @@ void Set(CompactStr<Ch>& field, View<Ch> v) {
   if (field.view() != v) field = v;
 }
 
+// Stores the other field's text, sharing its block, unless the field holds it already.
+template <class Ch>
+void Set(CompactStr<Ch>& field, const CompactStr<Ch>& from) {
+  if (field.view() != from.view()) field = from;
+}
+
 // The text from pos on; past the end, the empty text.
 template <class Ch>
 View<Ch> From(View<Ch> s, size_t pos) {

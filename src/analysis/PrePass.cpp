@@ -89,7 +89,7 @@ size_t FirstNonBlank(std::basic_string_view<Ch> s) {
 }
 
 // Steps shared by editNWB and editNA: empty the blank lines, move whole-line
-// comments into the comment, trim, squeeze a leading run. `source` gives the text a
+// comments into the comment, trim, squeeze a leading run. `source` gives the field a
 // line starts from (NWB its raw text, NA its working text); each line gets its working
 // text in one store. True when any line is left with a working text.
 template <class Store, class Source>
@@ -99,7 +99,8 @@ bool EditLines(Source source) {
   bool any = false;
   Str squeezed;  // one buffer for the lines whose leading run shrinks
   for (auto& line : Store::Lines()) {
-    const std::basic_string_view<Ch> w = source(line);
+    const auto& from = source(line);
+    const std::basic_string_view<Ch> w = from.view();
     if (w.empty()) {
       line.WorkStr.clear();
       continue;
@@ -119,7 +120,12 @@ bool EditLines(Source source) {
     }
     any = true;
     if (f < 2) {
-      ftext::Set(line.WorkStr, trimmed);
+      // A line kept whole shares the block of the text it came from.
+      if (trimmed.size() == w.size()) {
+        ftext::Set(line.WorkStr, from);
+      } else {
+        ftext::Set(line.WorkStr, trimmed);
+      }
       continue;
     }
     squeezed.assign(1, Ch(' '));
@@ -136,7 +142,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  if (EditLines<WideStore>([](const SrcDataW& line) { return line.SrcStr.view(); })) return 0;
+  if (EditLines<WideStore>([](const SrcDataW& line) -> const CompactStr<wchar_t>& { return line.SrcStr; })) return 0;
   const int lang = Lang(*BasicDataP);
   plat::ConW() << kEmptyW[lang] << std::endl;
   TMsgRecW rec;
@@ -149,7 +155,7 @@ int editNWB() {
 }
 
 int editNA() {
-  if (EditLines<NarrowStore>([](const SrcDataA& line) { return line.WorkStr.view(); })) return 0;
+  if (EditLines<NarrowStore>([](const SrcDataA& line) -> const CompactStr<char>& { return line.WorkStr; })) return 0;
   const int lang = Lang(*BasicDataP);
   for (const char* text : kEmptyA[lang]) {
     if (text != nullptr) plat::ConA() << text << std::endl;

@@ -355,7 +355,7 @@ int StartEnd20() {
     prg.EndLine = end[k];
     prgs.push_back(prg);
   }
-  for (auto& line : lines) ftext::Set(line.KeptStr, line.WorkStr.view());
+  for (auto& line : lines) ftext::Set(line.KeptStr, line.WorkStr);
   return ed.ErrorKazu > 0 ? -ed.ErrorKazu : 0;
 }
 

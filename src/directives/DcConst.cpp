@@ -4,6 +4,7 @@
 // the word steps classify them again by the same first characters.
 #include "directives/DcConst.h"
 
+#include "analysis/FieldText.h"
 #include "directives/DcCore.h"
 
 namespace {
@@ -322,7 +323,7 @@ int AdrT(TCorrectScode& cs, int key, int i) {
       for (int j = std::max(prgs[static_cast<size_t>(p)].StartLine, 0); j < to; ++j) {
         auto& ln = lines[static_cast<size_t>(j)];
         std::basic_string_view<Ch> label = ln.LabelStr.view();
-        if constexpr (E::wide) label = TrimmedView(label);
+        if constexpr (E::wide) label = ftext::TrimRight(ftext::TrimLeft(label));
         if (!label.empty() && label == t) {
           ln.LabelInUse = true;
           return 0;

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 // Trimming
 std::string TrimLeftA(std::string s);
@@ -15,13 +14,6 @@ std::wstring TrimW(std::wstring s);
 std::wstring TrimZenW(std::wstring s);
 std::string TrimZenA(std::string s);
 void TrimBlankChH(char* buf, size_t size);
-// What TrimW/TrimA leave, as a view into the text: for comparing without a copy.
-template <class Ch>
-std::basic_string_view<Ch> TrimmedView(std::basic_string_view<Ch> s) {
-  while (!s.empty() && (s.front() == Ch(' ') || s.front() == Ch('\t'))) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == Ch(' ') || s.back() == Ch('\t'))) s.remove_suffix(1);
-  return s;
-}
 void TrimBlankChH(std::string& text);  // the same on an owned text
 
 // Quoting: a blank, a double quote, the text, a double quote, a blank.
