@@ -165,6 +165,27 @@ void FreshMemoryCost() {
 
 }  // namespace
 
+int AssembleOne(const std::string& name) {
+  const long before = PeakKiB();
+  TGame game;
+  Stages ms;
+  int r = 0;
+  {
+    plat::ConCapture quiet;
+    r = AssembleNWW(game, name, ms);
+  }
+  const double total = ms.read + ms.checks + ms.link;
+  const size_t read = BasicDataP->vecSrcW.size();
+  const double mb = static_cast<double>(PeakKiB() - before) / 1024.0;
+  std::printf("  %6zu lines in %.1f ms (read %.1f, checks %.1f, link %.1f), %.0f lines/s; %d words, link %s"
+              " (errors %d, warnings %d); memory %.1f MB, %.2f MB per 1000 lines\n",
+              read, total, ms.read, ms.checks, ms.link, total > 0 ? static_cast<double>(read) * 1000.0 / total : 0.0,
+              BasicDataP->GetRsvMemKazu(), r == 0 ? "complete" : "stopped", game.ErrorKazu, game.WarningKazu, mb,
+              read > 0 ? mb * 1000.0 / static_cast<double>(read) : 0.0);
+  std::fflush(stdout);
+  return 0;
+}
+
 void BenchAssembling() {
   std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms):\n", kPrograms);
   std::fflush(stdout);
@@ -175,26 +196,13 @@ void BenchAssembling() {
       std::printf("  no temporary folder\n");
       return;
     }
+    // A fresh process, as a learner's Plenkor is: a forked copy would share its pages
+    // with this one and pay a copy for every page the assembly writes.
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
-      const long before = PeakKiB();
-      TGame game;
-      Stages ms;
-      int r = 0;
-      {
-        plat::ConCapture quiet;
-        r = AssembleNWW(game, name, ms);
-      }
-      const double total = ms.read + ms.checks + ms.link;
-      const size_t read = BasicDataP->vecSrcW.size();
-      const double mb = static_cast<double>(PeakKiB() - before) / 1024.0;
-      std::printf("  %6zu lines in %.1f ms (read %.1f, checks %.1f, link %.1f), %.0f lines/s; %d words, link %s"
-                  " (errors %d, warnings %d); memory %.1f MB, %.2f MB per 1000 lines\n",
-                  read, total, ms.read, ms.checks, ms.link, total > 0 ? static_cast<double>(read) * 1000.0 / total : 0.0,
-                  BasicDataP->GetRsvMemKazu(), r == 0 ? "complete" : "stopped", game.ErrorKazu, game.WarningKazu, mb,
-                  read > 0 ? mb * 1000.0 / static_cast<double>(read) : 0.0);
-      std::fflush(stdout);
-      _exit(0);
+      execl("/proc/self/exe", "plenkor_bench", "assemble-one", name.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
     }
     int status = 0;
     if (pid > 0) waitpid(pid, &status, 0);

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   const char* only = argc > 1 ? argv[1] : "";
+  if (std::strcmp(only, "assemble-one") == 0) return argc > 2 ? AssembleOne(argv[2]) : 2;
   const auto wanted = [only](const char* name) { return *only == '\0' || std::strcmp(only, name) == 0; };
   if (wanted("read")) BenchReading();
   if (wanted("assemble")) BenchAssembling();

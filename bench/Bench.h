@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // About 10^8 instructions through the wide run loop.
 void BenchRunLoop();
@@ -9,3 +10,5 @@ void BenchReading();
 // in the NWW engine: time and lines per second, and the memory beside a half-size file.
 // Target: under 20 ms.
 void BenchAssembling();
+// One assembly of the named file, in the process of its own that BenchAssembling starts.
+int AssembleOne(const std::string& name);
