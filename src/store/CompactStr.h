@@ -8,7 +8,7 @@
 // A text can carry a mark: a pass that walks the same lines again and again marks a
 // text it has found settled, and passes over it later; any change of the text drops
 // the mark, so a stale mark cannot be. The meaning of a field's mark belongs to the
-// one pass that sets it.
+// one pass that sets it. A copy of a marked text is the same text and carries it.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +38,7 @@ class CompactStr {
   ~CompactStr() { Free(); }
 
   CompactStr& operator=(const CompactStr& o) {
-    if (block_ != o.block_) {
+    if (Block() != o.Block()) {
       Free();
       Share(o);
     }
@@ -89,10 +89,12 @@ class CompactStr {
     return Data()[i];
   }
 
-  bool Marked() const { return block_ != nullptr && (Head() & kMark) != 0; }
+  // The mark is the low bit of the block pointer (blocks are at least 8-aligned), so
+  // a pass can ask for it without reading the block.
+  bool Marked() const { return (reinterpret_cast<uintptr_t>(block_) & kMark) != 0; }
   // The empty text has no block and keeps no mark.
   void Mark() {
-    if (block_ != nullptr) SetHead(Head() | kMark);
+    if (block_ != nullptr) block_ = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) | kMark);
   }
   Ch front() const { return c_str()[0]; }
   Ch back() const { return c_str()[size() - 1]; }
@@ -160,28 +162,25 @@ class CompactStr {
   static constexpr Ch kEmpty[1] = {Ch()};
   char* block_ = nullptr;
 
-  // The top bit of the length word is the mark: no text comes near 2^31 characters
-  // (a source file is at most 16 MB).
-  static constexpr Len_t kMark = Len_t(1) << 31;
-  Len_t Head() const {
+  static constexpr uintptr_t kMark = 1;
+  char* Block() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & ~kMark); }
+  void Unmark() { block_ = Block(); }
+  size_t Len() const {
     Len_t n;
-    std::memcpy(&n, block_, sizeof n);
+    std::memcpy(&n, Block(), sizeof n);
     return n;
   }
-  void SetHead(Len_t n) { std::memcpy(block_, &n, sizeof n); }
-  void Unmark() { SetHead(Head() & ~kMark); }
-  size_t Len() const { return Head() & ~kMark; }
   Len_t Refs() const {
     Len_t n;
-    std::memcpy(&n, block_ + sizeof(Len_t), sizeof n);
+    std::memcpy(&n, Block() + sizeof(Len_t), sizeof n);
     return n;
   }
-  void SetRefs(Len_t n) { std::memcpy(block_ + sizeof(Len_t), &n, sizeof n); }
+  void SetRefs(Len_t n) { std::memcpy(Block() + sizeof(Len_t), &n, sizeof n); }
   void Share(const CompactStr& o) {
     block_ = o.block_;
     if (block_ != nullptr) SetRefs(Refs() + 1);
   }
-  Ch* Data() const { return reinterpret_cast<Ch*>(block_ + kHead); }
+  Ch* Data() const { return reinterpret_cast<Ch*>(Block() + kHead); }
   static size_t BlockBytes(size_t len) { return kHead + (len + 1) * sizeof(Ch); }
   void Free() {
     if (block_ != nullptr) {
@@ -189,7 +188,7 @@ class CompactStr {
       if (refs > 1) {
         SetRefs(refs - 1);
       } else {
-        textpool::Put(block_, BlockBytes(Len()));
+        textpool::Put(Block(), BlockBytes(Len()));
       }
     }
     block_ = nullptr;
@@ -199,7 +198,7 @@ class CompactStr {
       Free();
       return;
     }
-    Len_t n = static_cast<Len_t>(v.size()) & ~kMark;
+    const Len_t n = static_cast<Len_t>(v.size());
     char* b = textpool::Get(BlockBytes(n));
     std::memcpy(b, &n, sizeof n);
     const Len_t one = 1;
