@@ -6,10 +6,14 @@
 // end with their final values.
 #include "image/AdrPass.h"
 
+#include <array>
+#include <cstdint>
 #include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "checks/OperandAccess.h"
 #include "image/AdrPassCalls.h"
 #include "image/AdrResolve.h"
@@ -31,7 +35,7 @@ struct Row {
 };
 
 // The rows in the order they are tried; they do not overlap.
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {"LD", 2, Act::kAdr2},      {"LD", 1, Act::kOneWord},   {"ST", 2, Act::kAdr2},      {"LAD", 2, Act::kAdr2},
     {"ADDA", 2, Act::kAdr2},    {"ADDA", 1, Act::kOneWord}, {"SUBA", 2, Act::kAdr2},    {"SUBA", 1, Act::kOneWord},
     {"ADDL", 2, Act::kAdr2},    {"ADDL", 1, Act::kOneWord}, {"SUBL", 2, Act::kAdr2},    {"SUBL", 1, Act::kOneWord},
@@ -46,22 +50,44 @@ const Row kRows[] = {
     {"START", 1, Act::kStartOne}, {"START", 2, Act::kStartTwo},
 };
 
-template <class Str>
-bool Is(const Str& op, const char* m) {
-  size_t i = 0;
-  for (; m[i] != '\0'; ++i) {
-    if (i >= op.size() || op[i] != static_cast<typename Str::value_type>(m[i])) return false;
-  }
-  return i == op.size();
-}
+// The rows of each mnemonic lie side by side; a line finds them through its packed
+// mnemonic in a small open table, so no row is compared character by character.
+constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 
-template <class Str>
-const Row* RowOf(const Str& op, int words) {
-  if (op.empty()) return nullptr;
-  const auto first = op[0];
-  for (const Row& r : kRows) {
-    if (static_cast<decltype(first)>(r.mnemonic[0]) != first) continue;
-    if ((r.words < 0 || r.words == words) && Is(op, r.mnemonic)) return &r;
+struct RowSlot {
+  uint64_t key = 0;  // 0: free
+  uint8_t first = 0;
+  uint8_t count = 0;
+};
+constexpr size_t kSlots = 128;
+
+constexpr size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 57); }
+
+constexpr std::array<RowSlot, kSlots> MakeRowSlots() {
+  std::array<RowSlot, kSlots> t{};
+  for (size_t r = 0; r < kRowCount;) {
+    const uint64_t key = ftext::AsciiKey(std::string_view(kRows[r].mnemonic));
+    size_t n = 1;
+    while (r + n < kRowCount && ftext::AsciiKey(std::string_view(kRows[r + n].mnemonic)) == key) ++n;
+    size_t at = SlotOf(key);
+    while (t[at].key != 0) at = (at + 1) % kSlots;
+    t[at] = RowSlot{key, static_cast<uint8_t>(r), static_cast<uint8_t>(n)};
+    r += n;
+  }
+  return t;
+}
+constexpr std::array<RowSlot, kSlots> kRowSlots = MakeRowSlots();
+
+template <class Ch>
+const Row* RowOf(std::basic_string_view<Ch> op, int words) {
+  const uint64_t key = ftext::AsciiKey(op);
+  if (key == 0) return nullptr;
+  for (size_t at = SlotOf(key); kRowSlots[at].key != 0; at = (at + 1) % kSlots) {
+    if (kRowSlots[at].key != key) continue;
+    for (size_t r = kRowSlots[at].first; r < size_t(kRowSlots[at].first) + kRowSlots[at].count; ++r) {
+      if (kRows[r].words < 0 || kRows[r].words == words) return &kRows[r];
+    }
+    return nullptr;
   }
   return nullptr;
 }
@@ -123,15 +149,39 @@ struct PassSvc<EngineNA> {
   static int RPop(int i, int& r, int& a) { return SetRPopWordsNA(i, r, a); }
 };
 
-WordRec MakeWord(int value, int rel, int ab, int line, std::string text = {}) {
-  WordRec w;
+// A pass runs twice over the same lines (pipeline and link): the word records a line
+// already has are written over in place, so the second run keeps their buffers and
+// their note texts, and a note is stored only when it differs.
+inline void SetWord(WordRec& w, int value, int rel, int ab, int line, const CompactStr<char>& text) {
   w.Word = value & 0xFFFF;
   w.RelAdr = rel;
   w.AbAdr = ab;
   w.Line = line;
-  w.Text = std::move(text);
-  return w;
+  ftext::Set(w.Text, text);
 }
+
+// The line's word records, n of them, reusing those it has.
+inline void SizeWords(std::vector<WordRec>& words, size_t n) {
+  if (words.size() != n) words.resize(n);
+}
+
+// The notes the pass writes into word records, each one text shared by every record
+// that carries it, for the time of one run.
+struct WordNotes {
+  CompactStr<char> none;
+  CompactStr<char> nop{"NOP"};
+  CompactStr<char> ret{"RET"};
+  CompactStr<char> start{"START"};
+  std::vector<CompactStr<char>> ds;  // "An operand of DS: Nr." and the word's index
+
+  const CompactStr<char>& Ds(size_t j) {
+    while (ds.size() <= j) {
+      std::string t = "An operand of DS: Nr." + std::to_string(ds.size());
+      ds.emplace_back(t);
+    }
+    return ds[j];
+  }
+};
 
 template <class Line>
 void Place(Line& ln, int rel, int ab) {
@@ -141,11 +191,10 @@ void Place(Line& ln, int rel, int ab) {
 
 // A line of one word: the register forms, POP, and the fixed words.
 template <class Line>
-void OneWord(Line& ln, int i, int& rel, int& ab, const char* text) {
+void OneWord(Line& ln, int i, int& rel, int& ab, const CompactStr<char>& text) {
   Place(ln, rel, ab);
-  ln.vecWord.clear();
-  ln.vecWord.reserve(1);
-  ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i, text));
+  SizeWords(ln.vecWord, 1);
+  SetWord(ln.vecWord[0], ln.FirstWord, rel, ab, i, text);
   ++rel;
   ++ab;
 }
@@ -155,10 +204,10 @@ int TwoWords(Lines& lines, int i, int& rel, int& ab) {
   if (i < 0 || static_cast<size_t>(i) >= lines.size()) return 0;
   auto& ln = lines[static_cast<size_t>(i)];
   Place(ln, rel, ab);
-  ln.vecWord.clear();
-  ln.vecWord.reserve(2);
-  ln.vecWord.push_back(MakeWord(ln.FirstWord, rel, ab, i));
-  ln.vecWord.push_back(MakeWord(ln.SecondWord, rel + 1, ab + 1, i));
+  SizeWords(ln.vecWord, 2);
+  const CompactStr<char> none;
+  SetWord(ln.vecWord[0], ln.FirstWord, rel, ab, i, none);
+  SetWord(ln.vecWord[1], ln.SecondWord, rel + 1, ab + 1, i, none);
   rel += 2;
   ab += 2;
   return 0;
@@ -299,6 +348,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
   int rel = 0;
   int ab = prgs[static_cast<size_t>(p)].GetAbAdrAtStart();
   AdrNameScope names(E::wide, p);
+  WordNotes notes;
 
   for (int i = s; i < e; ++i) {
     if (i + kLinesAhead < e) AskLineAhead<E>(lines[static_cast<size_t>(i + kLinesAhead)]);
@@ -314,7 +364,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
       case Act::kAdr1:
         if (S::CkAdr(cs, i, row->act == Act::kAdr2 ? 2 : 1) == 0) S::Two(i, rel, ab);
         break;
-      case Act::kOneWord: OneWord(ln, i, rel, ab, ""); break;
+      case Act::kOneWord: OneWord(ln, i, rel, ab, notes.none); break;
       case Act::kDC:
         Place(ln, rel, ab);
         rel += ln.word_kazu;
@@ -322,10 +372,9 @@ int AdrCk53T(TCorrectScode& cs, int p) {
         break;
       case Act::kDS: {
         Place(ln, rel, ab);
-        ln.vecWord.clear();
-        if (ln.word_kazu > 0) ln.vecWord.reserve(static_cast<size_t>(ln.word_kazu));
+        SizeWords(ln.vecWord, ln.word_kazu > 0 ? static_cast<size_t>(ln.word_kazu) : 0);
         for (int j = 0; j < ln.word_kazu; ++j) {
-          ln.vecWord.push_back(MakeWord(0, rel, ab, i, "An operand of DS: Nr." + std::to_string(j)));
+          SetWord(ln.vecWord[static_cast<size_t>(j)], 0, rel, ab, i, notes.Ds(static_cast<size_t>(j)));
           ++rel;
           ++ab;
         }
@@ -349,15 +398,15 @@ int AdrCk53T(TCorrectScode& cs, int p) {
       case Act::kRPop: S::RPop(i, rel, ab); break;
       case Act::kNop:
         ln.FirstWord = 0x0000;
-        OneWord(ln, i, rel, ab, "NOP");
+        OneWord(ln, i, rel, ab, notes.nop);
         break;
       case Act::kRet:
         ln.FirstWord = 0x8100;
-        OneWord(ln, i, rel, ab, "RET");
+        OneWord(ln, i, rel, ab, notes.ret);
         break;
       case Act::kStartOne:
         ln.FirstWord = 0x0000;
-        OneWord(ln, i, rel, ab, "START");
+        OneWord(ln, i, rel, ab, notes.start);
         break;
       case Act::kStartTwo:
         if (S::CkStart(cs, p, i) == 0) S::Two(i, rel, ab);

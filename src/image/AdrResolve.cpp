@@ -6,16 +6,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "store/Engines.h"
 
 namespace {
 
-// Each table is sorted by name and then by position, so the first entry of a name is
-// the one the fixed order finds first. The names are copied side by side into one
-// buffer: a lookup compares names that lie together rather than reaching into the
-// scattered line records at every step.
+// Each table answers a name with the first of its places in the fixed order (and, for
+// the program names, the second too, for a program that looks up its own name). The
+// names are copied side by side into one buffer and found through an open hash table:
+// a lookup hashes the name once and compares it with the one name of its slot, rather
+// than reaching into the scattered line records at every step.
 template <class Ch>
 struct NameIndex {
   using Str = std::basic_string<Ch>;
@@ -23,30 +25,55 @@ struct NameIndex {
   struct Entry {
     uint32_t from;  // the name's place in the buffer
     uint32_t size;
-    int at;  // the labelled line, or the program record
+    int at;      // the first labelled line, or program record, of the name
+    int second;  // the next program record of the same name, or -1
   };
   struct Table {
     Str names;
     std::vector<Entry> entries;
+    std::vector<uint32_t> slots;  // an entry's index + 1; 0: free
+    size_t mask = 0;
 
     View Name(const Entry& e) const { return View(names).substr(e.from, e.size); }
+    static size_t Hash(View name) {
+      uint64_t h = 0xcbf29ce484222325ull;
+      for (Ch c : name) h = (h ^ static_cast<uint64_t>(static_cast<std::make_unsigned_t<Ch>>(c))) * 0x100000001b3ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+    // The slots are kept at most half full: they double, and every name moves over.
+    void Grow() {
+      const size_t room = slots.empty() ? 16 : 2 * slots.size();
+      slots.assign(room, 0);
+      mask = room - 1;
+      for (size_t k = 0; k < entries.size(); ++k) {
+        size_t i = Hash(Name(entries[k])) & mask;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = static_cast<uint32_t>(k + 1);
+      }
+    }
+    // Added in the fixed order: a name seen before keeps its first place.
     void Add(View name, int at) {
-      entries.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), at});
+      if (2 * (entries.size() + 1) > slots.size()) Grow();
+      size_t i = Hash(name) & mask;
+      for (; slots[i] != 0; i = (i + 1) & mask) {
+        Entry& e = entries[slots[i] - 1];
+        if (Name(e) == name) {
+          if (e.second < 0) e.second = at;
+          return;
+        }
+      }
+      entries.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), at, -1});
       names.append(name);
+      slots[i] = static_cast<uint32_t>(entries.size());
     }
-    void Sort() {
-      std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-        const int c = Name(a).compare(Name(b));
-        return c != 0 ? c < 0 : a.at < b.at;
-      });
+    const Entry* Find(View name) const {
+      if (entries.empty()) return nullptr;
+      for (size_t i = Hash(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
+        const Entry& e = entries[slots[i] - 1];
+        if (Name(e) == name) return &e;
+      }
+      return nullptr;
     }
-    // The entries of `name`, from the first in the fixed order.
-    const Entry* First(View name) const {
-      auto it = std::lower_bound(entries.begin(), entries.end(), name,
-                                 [this](const Entry& e, View n) { return Name(e) < n; });
-      return it != entries.end() && Name(*it) == name ? &*it : nullptr;
-    }
-    const Entry* End() const { return entries.data() + entries.size(); }
   };
 
   int prg = -1;
@@ -62,25 +89,22 @@ struct NameIndex {
     for (size_t j = 0; j < prgList.size(); ++j) {
       if (!prgList[j].PrgName.empty()) prgs.Add(prgList[j].PrgName, static_cast<int>(j));
     }
-    prgs.Sort();
     if (p < 0 || static_cast<size_t>(p) >= prgList.size()) return;
-    const int s = prgList[static_cast<size_t>(p)].StartLine;
-    const int e = prgList[static_cast<size_t>(p)].EndLine;
-    for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
+    const int s = prgList[static_cast<size_t>(p)].StartLine < 0 ? 0 : prgList[static_cast<size_t>(p)].StartLine;
+    const int e = std::min<long long>(prgList[static_cast<size_t>(p)].EndLine, static_cast<long long>(lines.size()));
+    for (int i = s; i < e; ++i) {
       const auto& label = lines[static_cast<size_t>(i)].LabelStr;
       if (!label.empty()) labels.Add(label.view(), i);
     }
-    labels.Sort();
   }
 
   int OtherPrg(View name) const {
-    for (const Entry* e = prgs.First(name); e != nullptr && e != prgs.End() && prgs.Name(*e) == name; ++e) {
-      if (e->at != prg) return e->at;
-    }
-    return -1;
+    const Entry* e = prgs.Find(name);
+    if (e == nullptr) return -1;
+    return e->at != prg ? e->at : e->second;
   }
   int Label(View name) const {
-    const Entry* e = labels.First(name);
+    const Entry* e = labels.Find(name);
     return e == nullptr ? -1 : e->at;
   }
 };

@@ -163,6 +163,27 @@ const Case kCases[] = {
              kEnd},
      .prgs = {{"MAIN", 0, 3, 0x40}}, .runs = {0, 0}, .out = All(""), .results = {0, 0},
      .lines = {{0, 0, 0x40, {0x6400, 0x43}}, {2, 3, 0x43, {0}}}, .dir = true},
+    {.name = "records an earlier run left are written over: none of them stays",
+     .lang = 1,
+     .src = {kStart, Ld("A"), {.label = "A", .op = "DS", .op1 = "3", .words = 3},
+             {.op = "NOP", .words = 1, .first = 0x7777}, kRet, kEnd},
+     .prgs = {{"MAIN", 0, 5, 0x40}}, .runs = {0, 0}, .out = All(""), .results = {0, 0},
+     .lines = {{0, 0, 0x40, {0}, {"START"}},
+               {1, 1, 0x41, {0x1010, 0x43}, {"", ""}},
+               {2, 3, 0x43, {0, 0, 0}, {"An operand of DS: Nr.0", "An operand of DS: Nr.1", "An operand of DS: Nr.2"}},
+               {3, 6, 0x46, {0}, {"NOP"}},
+               {4, 7, 0x47, {0x8100}, {"RET"}}},
+     .prgWants = {{0, 8, 0x48, 0x47, 0x40}},
+     .prep = [](int e) {
+       WordRec stale;
+       stale.Word = 0x5555;
+       stale.Line = 99;
+       stale.Text = "OLD";
+       const size_t counts[] = {3, 5, 7, 2, 4};
+       for (int i = 0; i < 5; ++i) {
+         EditLine(e, i, [&](auto& ln) { ln.vecWord.assign(counts[i], stale); });
+       }
+     }},
     {.name = "two literal records on a line: an internal fault, the first is laid",
      .lang = 1, .src = {kStart, {.label = "C", .op = "DC", .op1 = "1", .words = 1}, kEnd},
      .prgs = {{"MAIN", 0, 2, 0x40}}, .runs = {0},
