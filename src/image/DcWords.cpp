@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
 #include "image/DcWordsCount.h"
@@ -89,17 +90,50 @@ auto* ItemAt(int line, int k) {
   return &ln->vecOprndAtDC[static_cast<size_t>(k)];
 }
 
+// The walk over a program runs again in the link over the same lines: while it is
+// on, a line's records are written over in place from the first on (the second run
+// keeps their buffers and their notes, and a note is stored only when it differs), and
+// every record with the same note shares one text. Called alone, a kind appends.
+struct DcWalk {
+  size_t at = 0;  // the next record of the current line
+  struct Note {
+    const char* text;
+    CompactStr<char> kept;
+  };
+  std::vector<Note> notes;
+
+  const CompactStr<char>& NoteOf(const char* text) {
+    for (const Note& n : notes) {
+      if (n.text == text) return n.kept;
+    }
+    notes.push_back(Note{text, CompactStr<char>(text)});
+    return notes.back().kept;
+  }
+};
+DcWalk* gWalk = nullptr;
+
 // Appends a word record at the next address of the line.
 template <class Line>
 void AddWordRec(Line& ln, int line, int value, const char* text) {
-  WordRec w;
-  const int k = static_cast<int>(ln.vecWord.size());
+  if (gWalk == nullptr) {
+    WordRec w;
+    const int k = static_cast<int>(ln.vecWord.size());
+    w.Word = value;
+    w.RelAdr = ln.RelAdr + k;
+    w.AbAdr = ln.AbAdr + k;
+    w.Line = line;
+    w.Text = text;
+    ln.vecWord.push_back(w);
+    return;
+  }
+  const size_t k = gWalk->at++;
+  if (k >= ln.vecWord.size()) ln.vecWord.emplace_back();
+  WordRec& w = ln.vecWord[k];
   w.Word = value;
-  w.RelAdr = ln.RelAdr + k;
-  w.AbAdr = ln.AbAdr + k;
+  w.RelAdr = ln.RelAdr + static_cast<int>(k);
+  w.AbAdr = ln.AbAdr + static_cast<int>(k);
   w.Line = line;
-  w.Text = text;
-  ln.vecWord.push_back(w);
+  ftext::Set(w.Text, gWalk->NoteOf(text));
 }
 
 // ---- the kinds ----
@@ -359,16 +393,38 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
   int last = 0;
   if (!dcw::PrgLines<E>(prg, first, last)) return 0;
   AdrNameScope scope(E::wide, prg);
+  DcWalk walk;
+  struct WalkOn {
+    explicit WalkOn(DcWalk* w) : outer(gWalk) { gWalk = w; }
+    ~WalkOn() { gWalk = outer; }
+    DcWalk* outer;
+  } on(&walk);
   std::basic_string<Ch> list;
   for (int line = first; line < last; ++line) {
     auto& ln = E::Lines()[static_cast<size_t>(line)];
     if (!dcw::Is<Ch>(ln.OpStr.view(), "DC")) continue;
     ln.word_kazu = 0;
-    ln.vecWord.clear();
+    walk.at = 0;
+    // What the line keeps of its records when it is left, by any way.
+    struct Trim {
+      std::vector<WordRec>& words;
+      const size_t& at;
+      ~Trim() {
+        if (words.size() > at) words.resize(at);
+      }
+    } trim{ln.vecWord, walk.at};
     list.clear();
     int words = 0;
     int handled = 0;
     const int items = static_cast<int>(ln.vecOprndAtDC.size());
+    // Room for the words at once: a character constant makes at most one word a
+    // character between its apostrophes, any other one word.
+    size_t room = 0;
+    for (const auto& item : ln.vecOprndAtDC) {
+      const std::basic_string_view<Ch> t = item.Text;
+      room += t.size() >= 2 && t[0] == Ch('\'') ? t.size() - 2 : 1;
+    }
+    if (ln.vecWord.capacity() < room) ln.vecWord.reserve(room);
     for (int k = 0; k < items; ++k) {
       // The constant's text stays as it is while its words are made.
       const std::basic_string_view<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;

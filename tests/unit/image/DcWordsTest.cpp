@@ -252,6 +252,55 @@ TEST(DcWords, ASecondRunGivesTheSameLine) {
   }
 }
 
+// A run over a line whose constants changed since the last run leaves exactly the
+// records a first run over the new constants makes: none of the old ones is kept, not
+// even when the run stops at a constant of no kind.
+TEST(DcWords, ARunAfterAChangeKeepsNothingOld) {
+  struct Change {
+    std::vector<std::string> before, after;
+  };
+  const Change kChanges[] = {
+      {{"'ABCD'", "LBL", "3"}, {"'AB'"}},
+      {{"'ABCD'", "7"}, {"'AB'", "?", "9"}},
+      {{"1"}, {"'XYZ'", "#0010", "LBL"}},
+      {{"'ABC'", "2"}, {"-4", "'Q'"}},
+  };
+  for (const Eng& e : kEngs) {
+    for (const Change& c : kChanges) {
+      SCOPED_TRACE(std::string(e.name) + " " + c.after.front());
+      plat::ConCapture quiet;
+      ResetAll(1);
+      PutFile(e, File(c.after));
+      RunDc(e, 0);
+      const LineBack fresh = ReadLine(e, 1);
+      ResetAll(1);
+      PutFile(e, File(c.before));
+      RunDc(e, 0);
+      // The same line record, its constants replaced.
+      auto refill = [&](auto& lines, auto conv) {
+        auto& items = lines[1].vecOprndAtDC;
+        items.clear();
+        for (const std::string& t : c.after) {
+          items.emplace_back();
+          items.back().Text = conv(t);
+        }
+      };
+      if (e.wide) {
+        refill(BasicDataP->vecSrcW, &MbStrToWStr);
+      } else {
+        refill(BasicDataP->vecSrcA, &Same);
+      }
+      RunDc(e, 0);
+      const LineBack again = ReadLine(e, 1);
+      EXPECT_EQ(again.words, fresh.words);
+      EXPECT_EQ(again.recWords, fresh.recWords);
+      EXPECT_EQ(again.recTexts, fresh.recTexts);
+      EXPECT_EQ(again.recAdr, fresh.recAdr);
+      EXPECT_EQ(again.values, fresh.values);
+    }
+  }
+}
+
 // A fault on one DC line leaves the next DC line of the program to be built without
 // a word of complaint; the narrow members give up on the program instead.
 TEST(DcWords, AFaultStaysOnItsLine) {
