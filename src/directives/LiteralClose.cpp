@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "directives/Literal.h"
 #include "directives/LiteralCore.h"
@@ -134,24 +135,34 @@ int JudgeClosing(int& pos, const std::basic_string<Ch>& s) {
 }
 
 // The text in front of the first "=" loses the blanks and tabs next to its commas and
-// ends at a ";"; from the "=" on it stays.
+// ends at a ";"; from the "=" on it stays. Done in place: a character is only ever
+// moved down, over those dropped before it, so what is still to be read is untouched.
 template <class Ch>
-std::basic_string<Ch> SqueezeToLiteral(const std::basic_string<Ch>& s) {
+void SqueezeToLiteral(std::basic_string<Ch>& s) {
   const size_t eq = s.find(Ch('='));
   const size_t end = eq == std::basic_string<Ch>::npos ? s.size() : eq;
-  std::basic_string<Ch> out;
-  const std::basic_string_view<Ch> v(s);
+  size_t kept = 0;
   for (size_t i = 0; i < end; ++i) {
     const Ch c = s[i];
-    if (c == Ch(';')) return out;
-    if (IsBlankTab(c) && At(v, i + 1) == Ch(',')) continue;
-    out += c;
+    if (c == Ch(';')) {
+      s.resize(kept);
+      return;
+    }
+    if (IsBlankTab(c) && At(std::basic_string_view<Ch>(s), i + 1) == Ch(',')) continue;
+    s[kept++] = c;
     if (c == Ch(',')) {
       while (i + 1 < end && IsBlankTab(s[i + 1])) ++i;
     }
   }
-  out.append(s, end, std::basic_string<Ch>::npos);
-  return out;
+  s.erase(kept, end - kept);
+}
+
+template <class Ch>
+bool Untouched(std::basic_string_view<Ch> s) {
+  for (Ch c : s) {
+    if (c == Ch(' ') || c == Ch('\t') || c == Ch(';') || c == Ch('=')) return false;
+  }
+  return true;
 }
 
 // The literal-closing message of the pass, after the not-closed one.
@@ -197,8 +208,14 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
     for (int i = from; i < to; ++i) {
       auto& line = lines[static_cast<size_t>(i)];
       if (oprnd::SameAscii(line.OpStr.view(), "DC")) continue;
-      Str text = lit::CodeOf(line.OprndComStr.str());
-      *buf = E::wide ? lit::CloseUpAfterFirstEqual(std::move(text)) : lit::CloseUpAfterEveryEqual(std::move(text));
+      // A text without blanks, tabs, ";" or "=" has no comment to cut, nothing to close
+      // up or squeeze and no literal: the pass would leave it as it is.
+      if (Untouched(line.OprndComStr.view())) continue;
+      // One buffer serves every line of the program: its room is reused, and the
+      // line's text is stored again only when the pass changed it.
+      buf->assign(line.OprndComStr.view());
+      *buf = lit::CodeOf(std::move(*buf));
+      *buf = E::wide ? lit::CloseUpAfterFirstEqual(std::move(*buf)) : lit::CloseUpAfterEveryEqual(std::move(*buf));
       const Ch pair[2] = {Ch('='), Ch('\'')};
       const size_t at = buf->find(std::basic_string_view<Ch>(pair, 2));
       if (at != Str::npos) {
@@ -211,7 +228,7 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
       } else {
         SqueezeOprndToLiteralA(cs);
       }
-      line.OprndComStr = *buf;
+      ftext::Set(line.OprndComStr, std::basic_string_view<Ch>(*buf));
     }
   }
   buf.reset();
@@ -224,11 +241,11 @@ int CkStrConstLiteralNW(TCorrectScode& cs, int prg) { return CloseCheckPass<Engi
 int CkStrConstLiteralNA10CS(int prg) { return CloseCheckPass<EngineNA>(*CorrectScodeP, prg); }
 
 int SqueezeOprndToLiteralW(TCorrectScode&) {
-  if (gCloseW) *gCloseW = SqueezeToLiteral(*gCloseW);
+  if (gCloseW) SqueezeToLiteral(*gCloseW);
   return 0;
 }
 int SqueezeOprndToLiteralA(TCorrectScode&) {
-  if (gCloseA) *gCloseA = SqueezeToLiteral(*gCloseA);
+  if (gCloseA) SqueezeToLiteral(*gCloseA);
   return 0;
 }
 

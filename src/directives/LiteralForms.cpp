@@ -367,6 +367,9 @@ int FormPass(TCorrectScode& cs, int prg) {
     for (int i = from; i < to; ++i) {
       const auto& line = lines[static_cast<size_t>(i)];
       if (SkippedOp(line.OpStr.view())) continue;
+      // Cutting the comment only shortens the text: without a "=" in the whole field
+      // there is none in front of the comment either, and no copy is made.
+      if (line.OprndComStr.view().find(Ch('=')) == std::basic_string_view<Ch>::npos) continue;
       Str text = lit::CodeOf(line.OprndComStr.str());
       if (text.find(Ch('=')) == Str::npos) continue;
       work = lit::CloseUpAfterFirstEqual(text);
