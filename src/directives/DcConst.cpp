@@ -4,6 +4,9 @@
 // the word steps classify them again by the same first characters.
 #include "directives/DcConst.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "analysis/FieldText.h"
 #include "directives/DcCore.h"
 
@@ -56,6 +59,25 @@ typename E::Str Item(const TCorrectScode& cs, int key, int i) {
   }
 }
 
+// The text of constant i as the checks read it: for the line records a view of the
+// record's text, trimmed, so a clean constant costs no copy; NH's rows as Item gives them.
+template <class E>
+using ItemText = std::conditional_t<E::id == kEngNH, typename E::Str, std::basic_string_view<typename E::Char>>;
+
+template <class E>
+ItemText<E> ItemOf(const TCorrectScode& cs, int key, int i) {
+  if constexpr (E::id == kEngNH) {
+    return Item<E>(cs, key, i);
+  } else {
+    (void)cs;
+    using View = std::basic_string_view<typename E::Char>;
+    if (key < 0 || static_cast<size_t>(key) >= E::Lines().size()) return View();
+    const auto& items = E::Lines()[static_cast<size_t>(key)].vecOprndAtDC;
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) return View();
+    return ftext::TrimRight(ftext::TrimLeft(View(items[static_cast<size_t>(i)].Text)));
+  }
+}
+
 // The line a message names: NH names the line of the entry.
 template <class E>
 int MsgLine(const TCorrectScode& cs, int key) {
@@ -68,7 +90,7 @@ int MsgLine(const TCorrectScode& cs, int key) {
 }
 
 template <class E>
-Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, const typename E::Str& t) {
+Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, std::basic_string_view<typename E::Char> t) {
   using Ch = typename E::Char;
   const int line = MsgLine<E>(cs, key);
   Fill<Ch> f;
@@ -80,7 +102,7 @@ Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, const typ
   }
   f.N = Num<Ch>(line + 1);
   f.K = Num<Ch>(i + 1);
-  f.Q = chk::Quote<E>(t);
+  f.Q = chk::Quote<E>(typename E::Str(t));
   return f;
 }
 
@@ -89,7 +111,8 @@ Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, const typ
 template <class E>
 class LazyPieces {
  public:
-  LazyPieces(const TCorrectScode& cs, int key, int i, const typename E::Str& t) : cs_(cs), key_(key), i_(i), t_(t) {}
+  LazyPieces(const TCorrectScode& cs, int key, int i, std::basic_string_view<typename E::Char> t)
+      : cs_(cs), key_(key), i_(i), t_(t) {}
   Fill<typename E::Char>& operator*() {
     if (!made_) {
       f_ = Pieces<E>(cs_, key_, i_, t_);
@@ -101,7 +124,7 @@ class LazyPieces {
  private:
   const TCorrectScode& cs_;
   int key_, i_;
-  const typename E::Str& t_;
+  std::basic_string_view<typename E::Char> t_;
   Fill<typename E::Char> f_;
   bool made_ = false;
 };
@@ -238,7 +261,7 @@ bool IsCap(Ch c) {
 template <class E>
 int HexT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
-  const typename E::Str t = Item<E>(cs, key, i);
+  const ItemText<E> t = ItemOf<E>(cs, key, i);
   LazyPieces<E> lazy(cs, key, i, t);
   bool bad = false;
   if constexpr (E::id == kEngNH) {
@@ -266,7 +289,7 @@ int HexT(TCorrectScode& cs, int key, int i) {
 template <class E>
 int DecT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
-  const typename E::Str t = Item<E>(cs, key, i);
+  const ItemText<E> t = ItemOf<E>(cs, key, i);
   const size_t s = !t.empty() && (t[0] == Ch('+') || t[0] == Ch('-')) ? 1 : 0;
   if (s >= t.size()) {
     if (s == 1) Say1<E>(cs, kLoneSign, Pieces<E>(cs, key, i, t));
@@ -282,7 +305,7 @@ int DecT(TCorrectScode& cs, int key, int i) {
 template <class E>
 int AdrT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
-  const typename E::Str t = Item<E>(cs, key, i);
+  const ItemText<E> t = ItemOf<E>(cs, key, i);
   LazyPieces<E> f(cs, key, i, t);
   bool bad = false;
   for (Ch c : t) bad = bad || !(IsCap(c) || IsDigit(c));
@@ -338,7 +361,7 @@ int AdrT(TCorrectScode& cs, int key, int i) {
 template <class E>
 int CharT(TCorrectScode& cs, int key, int i) {
   using Ch = typename E::Char;
-  const typename E::Str t = Item<E>(cs, key, i);
+  const ItemText<E> t = ItemOf<E>(cs, key, i);
   bool faulty = false;
   for (size_t k = 1; k < t.size() && !faulty; ++k) {
     if (t[k] == Ch('\'') && k + 1 < t.size()) {
@@ -357,16 +380,23 @@ int CharT(TCorrectScode& cs, int key, int i) {
 template <class E>
 int Walk(TCorrectScode& cs, int key) {
   using Ch = typename E::Char;
-  const std::vector<typename E::Str> items = Items<E>(cs, key);
-  for (size_t k = 0; k < items.size(); ++k) {
+  // NH's rows as they stand when the walk starts; the records' constants, which no
+  // check changes, read in place.
+  std::vector<typename E::Str> rows;
+  size_t count = 0;
+  if constexpr (E::id == kEngNH) {
+    rows = Items<E>(cs, key);
+    count = rows.size();
+  } else if (key >= 0 && static_cast<size_t>(key) < E::Lines().size()) {
+    count = E::Lines()[static_cast<size_t>(key)].vecOprndAtDC.size();
+  }
+  for (size_t k = 0; k < count; ++k) {
     const int i = static_cast<int>(k);
-    typename E::Str t = items[k];
-    if constexpr (E::id != kEngNH) {
-      if constexpr (E::wide) {
-        t = TrimW(t);
-      } else {
-        t = TrimA(t);
-      }
+    ItemText<E> t;
+    if constexpr (E::id == kEngNH) {
+      t = rows[k];
+    } else {
+      t = ItemOf<E>(cs, key, i);
       if (t.empty()) continue;
     }
     const Ch c = t[0];

@@ -287,7 +287,7 @@ int StepPass(TCorrectScode& cs, int line, Work<typename E::Char>& b) {
 template <class E>
 bool IsDcLine(int line) {
   using A = chk::Acc<E>;
-  const typename E::Str op = A::Opcode(line);
+  const auto op = A::OpcodeView(line);
   return op.size() == 2 && op[0] == typename E::Char('D') && op[1] == typename E::Char('C');
 }
 
@@ -329,7 +329,8 @@ int ListPass(TCorrectScode& cs, int line) {
   } else {
     r = RulePass<E>(cs, line, b, 0);
   }
-  A::Slot(line, 0) = b.s;
+  // Stored only when the tidying changed it: a tidy list keeps its block.
+  A::Set(line, 0, b.s);
   if (r != 0) return 1;
   return Split<E>(cs, line) > 0 ? 1 : 0;
 }

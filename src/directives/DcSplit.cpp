@@ -20,7 +20,7 @@ struct Piece {
 };
 
 template <class Ch>
-std::vector<Piece<Ch>> Cut(const Str<Ch>& t) {
+std::vector<Piece<Ch>> Cut(std::basic_string_view<Ch> t) {
   std::vector<Piece<Ch>> out;
   size_t i = 0;
   while (i < t.size()) {
@@ -31,8 +31,8 @@ std::vector<Piece<Ch>> Cut(const Str<Ch>& t) {
       if (from == Str<Ch>::npos) break;
     }
     size_t e = t.find(Ch(','), from);
-    if (e == Str<Ch>::npos) e = t.size();
-    out.push_back({t.substr(i, e - i), chars});
+    if (e == std::basic_string_view<Ch>::npos) e = t.size();
+    out.push_back({Str<Ch>(t.substr(i, e - i)), chars});
     i = e + 1;
   }
   return out;
@@ -41,21 +41,20 @@ std::vector<Piece<Ch>> Cut(const Str<Ch>& t) {
 // ---- the line records ----
 
 template <class E>
-void StoreItems(int line, const std::vector<Piece<typename E::Char>>& pieces) {
+void StoreItems(int line, std::vector<Piece<typename E::Char>>&& pieces) {
   auto& items = E::Lines()[static_cast<size_t>(line)].vecOprndAtDC;
   items.clear();
-  for (const auto& p : pieces) {
+  // The records are built in place, in room taken at once; the pieces give up their texts.
+  items.reserve(pieces.size());
+  for (auto& p : pieces) {
+    auto& it = items.emplace_back();
     if constexpr (E::wide) {
-      ConstItemW it;
-      it.Text = p.text;
+      it.Text = std::move(p.text);
       it.DataTypeStrFlag = p.chars ? L"CharConst" : L"Const";
-      items.push_back(it);
     } else {
-      ConstItemA it;
       it.Clear();
-      it.Text = p.text;
+      it.Text = std::move(p.text);
       it.DataTypeStrFlag = p.chars ? "CharConst" : "AdrConst";
-      items.push_back(it);
     }
   }
 }
@@ -64,7 +63,7 @@ template <class E>
 int SplitLine(TCorrectScode& cs, int line) {
   using A = chk::Acc<E>;
   if (!A::HasLine(line)) return 0;
-  StoreItems<E>(line, Cut<typename E::Char>(A::Slot(line, 0).str()));
+  StoreItems<E>(line, Cut<typename E::Char>(A::Slot(line, 0).view()));
   const int r = E::wide ? CkDC33NW(cs, line) : CkDC33NA(cs, line);
   return r > 0 ? 1 : 0;
 }
