@@ -210,9 +210,11 @@ AdrNameScope::~AdrNameScope() {
   if (impl_->a) g_scopeA = impl_->a->outer;
 }
 
+// The fields of the record itself are asked first: the opcode's text lies apart from
+// it, and most lines hold no literal.
 bool LineTakesLiteralW(const SrcDataW& line) {
-  return !line.OpStr.empty() && line.word_kazu != 0 && !line.vecLiteral.empty();
+  return !line.vecLiteral.empty() && line.word_kazu != 0 && !line.OpStr.empty();
 }
 bool LineTakesLiteralA(const SrcDataA& line) {
-  return !line.OpStr.empty() && line.word_kazu != 0 && !line.vecLiteral.empty();
+  return !line.vecLiteral.empty() && line.word_kazu != 0 && !line.OpStr.empty();
 }

@@ -159,7 +159,7 @@ void SetAdrLineMapNW() {
     const int e = prgs[p].EndLine;
     for (int i = s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
       const SrcDataW& l = lines[static_cast<size_t>(i)];
-      if (l.OpStr.empty() || l.AbAdr != a) continue;
+      if (l.AbAdr != a || l.OpStr.empty()) continue;
       const int k = lineOf.At(a);
       // A DS 0 that ends the image covers no word: there is no line to map.
       if (k < 0) continue;

@@ -3,12 +3,14 @@
 // a character constant and what an empty or unknown constant does.
 #include "image/MemImage.h"
 
+#include <cstdint>
 #include <iomanip>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/FieldText.h"
 #include "image/AdrResolve.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
@@ -51,15 +53,13 @@ inline constexpr int kEmptyCharConstResult = -44;
 
 int Col(const TCommonBase& game) { return game.Lang != 0 ? 1 : 0; }
 
-// The opcode of a line equals an ASCII mnemonic exactly (whole text, case-sensitive).
+// The opcode of a line, packed once (analysis/FieldText.h), equals an ASCII mnemonic
+// exactly (whole text, case-sensitive): one comparison of numbers per mnemonic.
 template <class Line>
-bool OpIs(const Line& l, std::string_view op) {
-  if (l.OpStr.size() != op.size()) return false;
-  for (size_t k = 0; k < op.size(); ++k) {
-    if (l.OpStr[k] != static_cast<unsigned char>(op[k])) return false;
-  }
-  return true;
+uint64_t OpKey(const Line& l) {
+  return ftext::AsciiKey(l.OpStr.view());
 }
+constexpr uint64_t Key(std::string_view op) { return ftext::AsciiKey(op); }
 
 // ---- engine traits ----
 
@@ -189,7 +189,8 @@ int SetMemoryOf(TCommonBase& game, int prg) {
   for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
     auto& l = lines[static_cast<size_t>(i)];
     const int wk = l.word_kazu;
-    const bool dcOrDs = OpIs(l, "DC") || OpIs(l, "DS");
+    const uint64_t op = OpKey(l);
+    const bool dcOrDs = op == Key("DC") || op == Key("DS");
     if (wk == 1 && !dcOrDs) {
       E::Put(a, l.FirstWord);
       a += 1;
@@ -197,13 +198,13 @@ int SetMemoryOf(TCommonBase& game, int prg) {
       E::Put(a, l.FirstWord);
       E::Put(a + 1, l.SecondWord);
       a += 2;
-    } else if (wk == 7 && OpIs(l, "RPOP")) {
+    } else if (wk == 7 && op == Key("RPOP")) {
       PutMacroWords<E>(l, 7, a);
-    } else if (wk == 12 && (OpIs(l, "IN") || OpIs(l, "OUT"))) {
+    } else if (wk == 12 && (op == Key("IN") || op == Key("OUT"))) {
       PutMacroWords<E>(l, 12, a);
-    } else if (wk == 14 && OpIs(l, "RPUSH")) {
+    } else if (wk == 14 && op == Key("RPUSH")) {
       PutMacroWords<E>(l, 14, a);
-    } else if (OpIs(l, "DS")) {
+    } else if (op == Key("DS")) {
       if (l.vecWord.empty()) {
         // DS 0: the line names the word that follows.
         l.AbAdr = a;
@@ -214,7 +215,7 @@ int SetMemoryOf(TCommonBase& game, int prg) {
           ++a;
         }
       }
-    } else if (OpIs(l, "DC")) {
+    } else if (op == Key("DC")) {
       if (!PutDcConsts<E>(game, i, l, a)) return kEmptyCharConstResult;
     }
   }
