@@ -83,9 +83,9 @@ int CutCommentT(Ch* t) {
 template <class Ch>
 Str<Ch> SqueezeAndCut(Str<Ch> s) {
   SqueezeBlankT(s.c_str(), s.data());
-  s.resize(Str<Ch>(s.c_str()).size());
+  s.resize(std::char_traits<Ch>::length(s.c_str()));
   CutCommentT(s.data());
-  s.resize(Str<Ch>(s.c_str()).size());
+  s.resize(std::char_traits<Ch>::length(s.c_str()));
   return s;
 }
 
@@ -259,15 +259,16 @@ int CharConstStep(TCorrectScode& cs, int line) {
   Work<Ch> b{SqueezeAndCut<Ch>(slot.str())};
   const Str<Ch> field = b.s;
   const Found found = FirstWalk(b, false);
+  // The slot is stored again only when the walks changed its text.
   if (found == Found::Unclosed) {
-    slot = b.s;
+    A::Set(line, 0, b.s);
     Report<E>(cs, kNotClosed, line, field);
     return 1;
   }
   if (found == Found::Empty) Report<E>(cs, kEmpty, line, field);
   SecondWalk(b);
   ThirdWalk(b);
-  slot = b.s;
+  A::Set(line, 0, b.s);
   return 0;
 }
 
