@@ -62,7 +62,8 @@ class CompactStr {
 
   size_t size() const { return block_ ? Len() : 0; }
   size_t length() const { return size(); }
-  bool empty() const { return size() == 0; }
+  // An empty text never holds a block: no need to read one.
+  bool empty() const { return block_ == nullptr; }
   // Always terminated, as the fixed character rows of the records were.
   const Ch* c_str() const { return block_ ? Data() : kEmpty; }
   const Ch* data() const { return c_str(); }
