@@ -8,40 +8,18 @@
 #include <string>
 #include <utility>
 
+#include "OperandCoresTestKit.h"
 #include "checks/InstrFamilies.h"
-#include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace instrtest {
 
 // The members under test: NW serves NaW and NWW.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
+using namespace enginekit::columns;
+using namespace enginekit::texts;
+using coretest::ResetAll;
 
 // Every line under test stands at this index, after empty lines.
 inline constexpr int kLine = 6;
-
-// Console text of narrow CP932 literals, for comparing with a capture.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
-inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
-}
 
 // The operands (CP932 text, each with the comma that followed it in the source), the
 // opcode and the word count line analysis left.
@@ -86,8 +64,6 @@ void FillRecord(Line& ln, const LineIn& in, bool heap, Str (*conv)(std::string))
   ln.word_kazu = in.wordsPreset;
   ln.FirstWord = 0x7777;  // every member rebuilds or keeps it as the table says
 }
-
-inline std::string Same(std::string s) { return s; }
 
 inline void PutLine(int e, const LineIn& in) {
   if (e == kNW || e == kWP) {
@@ -154,8 +130,6 @@ inline Texts All(const char* s) { return Texts{s, s, s, s, s}; }
 inline constexpr const char* kEE = "Error : line 7: ";
 inline constexpr const char* kEW = "Warning : line 7: ";
 
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 using Ops = std::array<const char*, 4>;
 
 // One row of a family's table, run against every engine's member. Text and numbers

@@ -6,44 +6,26 @@
 
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <string>
 
+#include "../EngineKit.h"
 #include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace coretest {
 
 // NW stands for NaW and NWW, which share every member.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
+using namespace enginekit::columns;
+using namespace enginekit::texts;
 
 // The line under test: "line 5" / "5 行目" in the messages.
 inline constexpr int kLine = 4;
 
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The shared objects as a fresh request has them, the comma flags of the operand
+// checks included.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->vecPrgA.clear();
-  BasicDataP->vecPrgW.clear();
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
+  enginekit::ResetShared(lang);
   OprndFlagsP->CommaAriFlagForNextOprnd = 0;
   OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
 }
 
 using Ops = std::array<std::string, 4>;
@@ -122,20 +104,10 @@ inline void SetWords(int e, int first, int second, int words, int line = kLine) 
   }
 }
 
-// The console text (UTF-8) of running f.
-inline std::string Captured(const std::function<void()>& f) {
-  plat::ConCapture cap;
-  f();
-  plat::ConFlush();
-  return cap.Text();
-}
-
 // An expected value per engine; All/Each when the engines agree.
 using Texts = std::array<std::string, kEngs>;
 inline Texts All(const std::string& s) { return Texts{s, s, s, s, s}; }
 // Wide engines one text, narrow engines another.
 inline Texts WN(const std::string& w, const std::string& n) { return Texts{w, w, n, n, n}; }
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 
 }  // namespace coretest

@@ -9,42 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../checks/OperandCoresTestKit.h"
 
 namespace d3test {
 
 // The members under test: NW serves NaW and NWW.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
+using namespace enginekit::columns;
+using namespace enginekit::texts;
 
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The operand checks' reset, and the NH program names, start addresses and rows.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->CurPrgIndex = 0;
+  coretest::ResetAll(lang);
   for (int k = 0; k < kNhPrgSlots; ++k) {
     BasicDataP->PrgStartAdrNH[k] = 0;
     BasicDataP->PrgNameChH[k][0] = '\0';
   }
   for (auto& row : BasicDataP->ChHLine) row[0] = '\0';
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
 }
 
 // One source line as the operand split leaves it (CP932 texts, each operand with the
@@ -90,8 +70,6 @@ void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std
   ln.AbAdr = in.abAdr;
   ln.PrgIndex = prg;
 }
-
-inline std::string Same(std::string s) { return s; }
 
 // Lays the programs one after another from line 0; each program's START is its first
 // line and its END its last; `starts` are the programs' first absolute addresses. The
@@ -202,19 +180,8 @@ inline std::vector<int> MacroWordsNH() {
   return std::vector<int>(cs.MacroMry, cs.MacroMry + cs.MacroKazu);
 }
 
-// Runs f with the console captured; its UTF-8 text.
-template <class F>
-std::string Captured(F f) {
-  plat::ConCapture cap;
-  f();
-  plat::ConFlush();
-  return cap.Text();
-}
-
 using Texts = std::array<const char*, kEngs>;
 inline Texts All(const char* s) { return Texts{s, s, s, s, s}; }
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 
 // A member of each engine: the checking object and the line index.
 using Member = int (*)(TCorrectScode&, int);

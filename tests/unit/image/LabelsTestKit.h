@@ -7,37 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/Engines.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../EngineKit.h"
 
 namespace lbtest {
 
-struct Eng {
-  const char* name;
-  EngineId id;
-  bool wide;
-};
-inline const Eng kEngs[] = {
-    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
-};
+using Eng = enginekit::RecordEng;
+inline constexpr const auto& kEngs = enginekit::kRecordEngs;
+using namespace enginekit::texts;
 
-// Console text of a CP932 literal, as a capture shows it.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The checks read the register and head names, not the NH tables.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->ClearCounts();
-  BasicDataP->SetLang(lang);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
+  enginekit::ResetShared(lang, {.basicLang = true, .basicCounts = true, .checkerTables = false});
   CorrectScodeP->InitNameTables();
-  MsgStoreP->Clear();
 }
 
 // One line: its working text and label (CP932) and the referenced flag.

@@ -1,0 +1,158 @@
+// What the test kits of the engine folders share: the member columns of a family's
+// table, the engines with line records, console texts as UTF-8, the reset of the
+// shared objects, lines and programs loaded into every engine's store, and the
+// console captured around a call. Each folder's kit brings these names in with
+// `using` and adds only what its own members need.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace enginekit {
+
+// The columns of a family's table, for a kit to take in whole (`using namespace`).
+namespace columns {
+
+// One column per member: NW stands for NaW and NWW, which share every member.
+enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
+inline const char* EngName(int e) {
+  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
+  return kNames[e];
+}
+inline bool Wide(int e) { return e == kNW || e == kWP; }
+inline bool Heap(int e) { return e == kWP || e == kAP; }
+
+// A number per column; Each when the engines agree.
+using Ints = std::array<int, kEngs>;
+inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
+
+}  // namespace columns
+
+// Every engine with line records by its id, in the order of the expectation columns
+// of the families that tell NWW and NaW apart.
+struct RecordEng {
+  const char* name;
+  EngineId id;
+  bool wide;
+};
+inline constexpr RecordEng kRecordEngs[] = {
+    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
+};
+
+// Texts and the console, for a kit to take in whole (`using namespace`).
+namespace texts {
+
+// Console text as a capture shows it, of CP932 or of wide literals.
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+inline std::string U8(const std::wstring& wide) { return plat::WideToUtf8(wide); }
+inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
+inline std::wstring W(const std::string& cp932) { return plat::Cp932ToWide(cp932); }
+// The narrow stores take CP932 text as it is.
+inline std::string Same(std::string s) { return s; }
+
+// Runs f with the console captured; the text as UTF-8.
+template <class F>
+std::string Captured(F&& f) {
+  plat::ConCapture cap;
+  f();
+  plat::ConFlush();
+  return cap.Text();
+}
+
+// What the replay of the stored records prints.
+inline std::string Replay() {
+  plat::ConCapture cap;
+  DspStoredMsg();
+  return cap.Text();
+}
+
+}  // namespace texts
+
+using namespace columns;
+using namespace texts;
+
+// Which shared objects a kit's reset takes back besides the line and program records
+// of both widths, the checking object's counters and its language.
+struct Fresh {
+  bool basicData = false;     // the NH rows and program lists of the line store
+  bool basicLang = false;     // the line store's language
+  bool basicCounts = false;   // the line store's counters
+  bool checkerTables = true;  // the NH tables of the checking object
+  bool messages = true;       // the stored message records
+};
+
+// The shared objects as a fresh request has them, in `lang` (0 Japanese, 1 English).
+inline void ResetShared(int lang, const Fresh& f = {}) {
+  ClearBasicDataA(*BasicDataP);
+  ClearBasicDataW(*BasicDataP);
+  if (f.basicData) InitBasicData();
+  if (f.basicLang) BasicDataP->SetLang(lang);
+  if (f.basicCounts) BasicDataP->ClearCounts();
+  if (f.checkerTables) CorrectScodeP->Init();
+  CorrectScodeP->ClearCounts();
+  CorrectScodeP->SetLang(lang);
+  if (f.messages) MsgStoreP->Clear();
+}
+
+// Resets with `Reset(upLang)` before each test and `Reset(0)` after it.
+template <void (*Reset)(int), int upLang>
+class ResetFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(upLang); }
+  void TearDown() override { Reset(0); }
+};
+
+// Each line as read and as the working text, into the wide or the narrow records.
+inline void LoadW(const std::vector<std::wstring>& lines) {
+  for (const std::wstring& l : lines) {
+    SrcDataW rec;
+    rec.SrcStr = l;
+    rec.WorkStr = l;
+    BasicDataP->vecSrcW.push_back(rec);
+  }
+}
+inline void LoadA(const std::vector<std::wstring>& lines) {
+  for (const std::wstring& l : lines) {
+    SrcDataA rec;
+    rec.SrcStr = A(l);
+    rec.WorkStr = A(l);
+    BasicDataP->vecSrcA.push_back(rec);
+  }
+}
+
+// The lines as NH rows (CP932, at most 80 bytes each) from row 0; with `endRow` the
+// row after them is the 0xFF row that ends the file.
+inline void PutNhRows(const std::vector<std::wstring>& lines, bool endRow) {
+  for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kNhLines); ++i) {
+    std::strncpy(BasicDataP->ChHLine[i], A(lines[i]).c_str(), 80);
+    BasicDataP->ChHLine[i][80] = '\0';
+  }
+  if (endRow && lines.size() <= static_cast<size_t>(kNhLines)) BasicDataP->ChHLine[lines.size()][0] = '\xFF';
+}
+inline std::wstring NhRow(int line) { return W(BasicDataP->ChHLine[line]); }
+
+// A program from its START line to its END line, in the program records of both widths.
+inline void AddPrg(int start, int end) {
+  PrgDataW w;
+  w.StartLine = start;
+  w.EndLine = end;
+  BasicDataP->vecPrgW.push_back(w);
+  PrgDataA a;
+  a.StartLine = start;
+  a.EndLine = end;
+  BasicDataP->vecPrgA.push_back(a);
+}
+
+}  // namespace enginekit
