@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -153,6 +155,79 @@ inline void AddPrg(int start, int end) {
   a.StartLine = start;
   a.EndLine = end;
   BasicDataP->vecPrgA.push_back(a);
+}
+
+// Operands 1 to N (CP932, each with the comma that followed it) into a line record,
+// and the operand field as they stand together: in the AP/WP buffers when `heap`,
+// else in the plain fields. conv turns CP932 into the record's text.
+template <std::size_t N, class Line, class Str>
+void PutRecordOps(Line& ln, const std::array<std::string, N>& ops, bool heap, Str (*conv)(std::string)) {
+  Str field;
+  for (int k = 1; k <= static_cast<int>(N); ++k) {
+    Str s = conv(ops[static_cast<std::size_t>(k - 1)]);
+    field += s;
+    (heap ? ln.OprndChHP(k) : ln.OprndChH(k)) = s;
+  }
+  (heap ? ln.OprndComChHP : ln.OprndComChH) = field;
+}
+
+// The copies of operands 1 to N that the AP and WP members take out of their buffers.
+template <std::size_t N, class Line, class Str>
+void PutOprndStrs(Line& ln, const std::array<std::string, N>& ops, Str (*conv)(std::string)) {
+  const std::array strs{&ln.Oprnd1Str, &ln.Oprnd2Str, &ln.Oprnd3Str, &ln.Oprnd4Str};
+  for (std::size_t k = 0; k < N; ++k) *strs[k] = conv(ops[k]);
+}
+
+// Operands 1 to N into NH row `line` of the checking object, the field as they stand
+// together in column 0, and the opcode.
+template <std::size_t N>
+void PutNhOps(int line, const std::array<std::string, N>& ops, const std::string& opcode) {
+  TCorrectScode& cs = *CorrectScodeP;
+  std::string field;
+  for (std::size_t k = 1; k <= N; ++k) {
+    std::snprintf(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], "%s", ops[k - 1].c_str());
+    field += ops[k - 1];
+  }
+  std::snprintf(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], "%s", field.c_str());
+  std::snprintf(cs.OpChH[line], sizeof cs.OpChH[line], "%s", opcode.c_str());
+}
+
+// What a line holds after a check: operands 1 to N (CP932) and its words.
+template <std::size_t N>
+struct LineOut {
+  std::array<std::string, N> ops;
+  int first = 0;
+  int second = 0;
+  int words = 0;
+  int count = 0;
+};
+
+template <std::size_t N, class Line, class Str>
+LineOut<N> ReadRecord(Line& ln, bool heap, std::string (*conv)(Str)) {
+  LineOut<N> out;
+  for (int k = 1; k <= static_cast<int>(N); ++k) {
+    out.ops[static_cast<std::size_t>(k - 1)] = conv((heap ? ln.OprndChHP(k) : ln.OprndChH(k)).str());
+  }
+  out.first = ln.FirstWord;
+  out.second = ln.SecondWord;
+  out.words = ln.word_kazu;
+  out.count = ln.OprndKazu;
+  return out;
+}
+
+// Line `line` as engine e holds it.
+template <std::size_t N>
+LineOut<N> GetLine(int e, int line) {
+  if (Wide(e)) return ReadRecord<N>(BasicDataP->vecSrcW[static_cast<std::size_t>(line)], Heap(e), &WCsToMbStr);
+  if (e != kNH) return ReadRecord<N>(BasicDataP->vecSrcA[static_cast<std::size_t>(line)], Heap(e), &Same);
+  const TCorrectScode& cs = *CorrectScodeP;
+  LineOut<N> out;
+  for (std::size_t k = 1; k <= N; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
+  out.first = cs.FirstWordN[line];
+  out.second = cs.SecondWordN[line];
+  out.words = cs.word_kazu[line];
+  out.count = cs.OprndKazuN[line];
+  return out;
 }
 
 }  // namespace enginekit

@@ -32,58 +32,26 @@ using Ops = std::array<std::string, 4>;
 
 // Operands 1 to 4 (CP932, each with the comma that followed it) of line `line`.
 inline void PutOps(int e, int line, const Ops& ops, const std::string& opcode = "") {
-  std::string field;
-  for (const std::string& s : ops) field += s;
   if (Wide(e)) {
     auto& v = BasicDataP->vecSrcW;
     if (v.size() < static_cast<size_t>(line) + 2) v.resize(static_cast<size_t>(line) + 2);
     SrcDataW& ln = v[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)) = MbStrToWStr(ops[k - 1]);
-    (Heap(e) ? ln.OprndComChHP : ln.OprndComChH) = MbStrToWStr(field);
+    enginekit::PutRecordOps(ln, ops, Heap(e), &MbStrToWStr);
     ln.OpStr = MbStrToWStr(opcode);
   } else if (e != kNH) {
     auto& v = BasicDataP->vecSrcA;
     if (v.size() < static_cast<size_t>(line) + 2) v.resize(static_cast<size_t>(line) + 2);
     SrcDataA& ln = v[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)) = ops[k - 1];
-    (Heap(e) ? ln.OprndComChHP : ln.OprndComChH) = field;
+    enginekit::PutRecordOps(ln, ops, Heap(e), &Same);
     ln.OpStr = opcode;
   } else {
-    TCorrectScode& cs = *CorrectScodeP;
-    for (int k = 1; k <= 4; ++k) {
-      std::snprintf(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], "%s", ops[k - 1].c_str());
-    }
-    std::snprintf(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], "%s", field.c_str());
-    std::snprintf(cs.OpChH[line], sizeof cs.OpChH[line], "%s", opcode.c_str());
+    enginekit::PutNhOps(line, ops, opcode);
   }
 }
 
 // What a line holds after a check.
-struct LineOut {
-  Ops ops;
-  int first = 0;
-  int second = 0;
-  int words = 0;
-  int count = 0;
-};
-
-inline LineOut GetLine(int e, int line = kLine) {
-  LineOut out;
-  if (Wide(e)) {
-    SrcDataW& ln = BasicDataP->vecSrcW[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = WCsToMbStr((Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)).str());
-    out = {out.ops, ln.FirstWord, ln.SecondWord, ln.word_kazu, ln.OprndKazu};
-  } else if (e != kNH) {
-    SrcDataA& ln = BasicDataP->vecSrcA[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)).str();
-    out = {out.ops, ln.FirstWord, ln.SecondWord, ln.word_kazu, ln.OprndKazu};
-  } else {
-    TCorrectScode& cs = *CorrectScodeP;
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
-    out = {out.ops, cs.FirstWordN[line], cs.SecondWordN[line], cs.word_kazu[line], cs.OprndKazuN[line]};
-  }
-  return out;
-}
+using LineOut = enginekit::LineOut<4>;
+inline LineOut GetLine(int e, int line = kLine) { return enginekit::GetLine<4>(e, line); }
 
 // The words of a line before a check.
 inline void SetWords(int e, int first, int second, int words, int line = kLine) {
