@@ -116,6 +116,29 @@ class ResetFixture : public ::testing::Test {
   void TearDown() override { Reset(0); }
 };
 
+// Wide text as a line record of either width holds it.
+template <class Rec>
+typename Rec::Str As(const std::wstring& w) {
+  if constexpr (sizeof(typename Rec::Str::value_type) == 1) {
+    return A(w);
+  } else {
+    return w;
+  }
+}
+
+// Each line into a wide and a narrow record alike; fill(record, line) sets its fields.
+template <class Line, class Fill>
+void LoadBoth(const std::vector<Line>& lines, Fill fill) {
+  for (const Line& l : lines) {
+    SrcDataW w;
+    fill(w, l);
+    BasicDataP->vecSrcW.push_back(w);
+    SrcDataA a;
+    fill(a, l);
+    BasicDataP->vecSrcA.push_back(a);
+  }
+}
+
 // Each line as read and as the working text, into the wide or the narrow records.
 inline void LoadW(const std::vector<std::wstring>& lines) {
   for (const std::wstring& l : lines) {

@@ -28,31 +28,17 @@ inline void ResetGlobals(int lang) {
 
 template <class Rec>
 void Fill(Rec& r, const LineFields& l) {
-  if constexpr (sizeof(typename Rec::Str::value_type) == 1) {
-    r.OpStr = A(l.op);
-    r.OprndComStr = A(l.oprndCom);
-    r.WorkStr = A(l.work);
-    r.ComStr = A(l.com);
-    r.RestStr = A(l.op + L" " + l.oprndCom);
-  } else {
-    r.OpStr = l.op;
-    r.OprndComStr = l.oprndCom;
-    r.WorkStr = l.work;
-    r.ComStr = l.com;
-    r.RestStr = l.op + L" " + l.oprndCom;
-  }
+  using enginekit::As;
+  r.OpStr = As<Rec>(l.op);
+  r.OprndComStr = As<Rec>(l.oprndCom);
+  r.WorkStr = As<Rec>(l.work);
+  r.ComStr = As<Rec>(l.com);
+  r.RestStr = As<Rec>(l.op + L" " + l.oprndCom);
 }
 
 // The lines into both record vectors, and one program from line `start` to `end`.
 inline void Load(const std::vector<LineFields>& lines, int start, int end) {
-  for (const LineFields& l : lines) {
-    SrcDataW w;
-    Fill(w, l);
-    BasicDataP->vecSrcW.push_back(w);
-    SrcDataA a;
-    Fill(a, l);
-    BasicDataP->vecSrcA.push_back(a);
-  }
+  enginekit::LoadBoth(lines, [](auto& r, const LineFields& l) { Fill(r, l); });
   enginekit::AddPrg(start, end);
   BasicDataP->SetPrgKazuInFile(1);
 }

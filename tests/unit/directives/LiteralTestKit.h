@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../EngineKit.h"
@@ -30,18 +31,12 @@ inline void LoadPrg(const std::vector<Ln>& body) {
   std::vector<Ln> lines = {{L"START", L""}};
   lines.insert(lines.end(), body.begin(), body.end());
   lines.push_back({L"END", L""});
-  for (const Ln& l : lines) {
-    SrcDataW w;
-    w.OpStr = l.op;
-    w.OprndComStr = l.oprndCom;
-    w.WorkStr = l.oprndCom;
-    BasicDataP->vecSrcW.push_back(w);
-    SrcDataA a;
-    a.OpStr = A(l.op);
-    a.OprndComStr = A(l.oprndCom);
-    a.WorkStr = A(l.oprndCom);
-    BasicDataP->vecSrcA.push_back(a);
-  }
+  enginekit::LoadBoth(lines, [](auto& r, const Ln& l) {
+    using Rec = std::remove_reference_t<decltype(r)>;
+    r.OpStr = enginekit::As<Rec>(l.op);
+    r.OprndComStr = enginekit::As<Rec>(l.oprndCom);
+    r.WorkStr = enginekit::As<Rec>(l.oprndCom);
+  });
   enginekit::AddPrg(0, static_cast<int>(lines.size()) - 1);
   BasicDataP->SetPrgKazuInFile(1);
 }

@@ -35,38 +35,33 @@ struct Pg {
   bool called = false;
 };
 
-inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
+// The lines and programs into the records of the engine's width; conv turns CP932
+// into the records' text.
+template <class Line, class PrgRec, class Str>
+void PutRecords(std::vector<Line>& recs, std::vector<PrgRec>& prgRecs, const std::vector<Ln>& lines,
+                const std::vector<Pg>& prgs, Str (*conv)(std::string)) {
   for (const Ln& l : lines) {
-    if (e.wide) {
-      SrcDataW w;
-      w.LabelStr = MbStrToWStr(l.label);
-      w.WorkStr = MbStrToWStr(l.work);
-      w.LabelInUse = l.inUse;
-      BasicDataP->vecSrcW.push_back(w);
-    } else {
-      SrcDataA a;
-      a.LabelStr = l.label;
-      a.WorkStr = l.work;
-      a.LabelInUse = l.inUse;
-      BasicDataP->vecSrcA.push_back(a);
-    }
+    Line r;
+    r.LabelStr = conv(l.label);
+    r.WorkStr = conv(l.work);
+    r.LabelInUse = l.inUse;
+    recs.push_back(r);
   }
   for (const Pg& p : prgs) {
-    if (e.wide) {
-      PrgDataW w;
-      w.StartLine = p.start;
-      w.EndLine = p.end;
-      w.PrgName = MbStrToWStr(p.name);
-      w.IsCalled = p.called;
-      BasicDataP->vecPrgW.push_back(w);
-    } else {
-      PrgDataA a;
-      a.StartLine = p.start;
-      a.EndLine = p.end;
-      a.PrgName = p.name;
-      a.IsCalled = p.called;
-      BasicDataP->vecPrgA.push_back(a);
-    }
+    PrgRec r;
+    r.StartLine = p.start;
+    r.EndLine = p.end;
+    r.PrgName = conv(p.name);
+    r.IsCalled = p.called;
+    prgRecs.push_back(r);
+  }
+}
+
+inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
+  if (e.wide) {
+    PutRecords(BasicDataP->vecSrcW, BasicDataP->vecPrgW, lines, prgs, &MbStrToWStr);
+  } else {
+    PutRecords(BasicDataP->vecSrcA, BasicDataP->vecPrgA, lines, prgs, &Same);
   }
 }
 
