@@ -180,6 +180,19 @@ inline void AddPrg(int start, int end) {
   BasicDataP->vecPrgA.push_back(a);
 }
 
+// The programs of the file, each by its START and END line, in both widths.
+inline void AddPrgs(const std::vector<std::pair<int, int>>& prgs) {
+  for (const auto& p : prgs) AddPrg(p.first, p.second);
+  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
+}
+
+// NH program 0 in the checking object: its START line, its first DC or DS line, its END line.
+inline void SetNhPrg0(int start, int def, int end) {
+  CorrectScodeP->StartLineList[0] = start;
+  CorrectScodeP->DefLineList[0] = def;
+  CorrectScodeP->EndLineList[0] = end;
+}
+
 // Operands 1 to N (CP932, each with the comma that followed it) into a line record,
 // and the operand field as they stand together: in the AP/WP buffers when `heap`,
 // else in the plain fields. conv turns CP932 into the record's text.

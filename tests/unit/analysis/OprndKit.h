@@ -39,16 +39,13 @@ void Fill(Rec& r, const LineFields& l) {
 // The lines into both record vectors, and one program from line `start` to `end`.
 inline void Load(const std::vector<LineFields>& lines, int start, int end) {
   enginekit::LoadBoth(lines, [](auto& r, const LineFields& l) { Fill(r, l); });
-  enginekit::AddPrg(start, end);
-  BasicDataP->SetPrgKazuInFile(1);
+  enginekit::AddPrgs({{start, end}});
 }
 
 // NH rows and the bounds of program 0: START, first DC or DS line, END.
 inline void LoadNH(const std::vector<std::wstring>& rows, int start, int def, int end) {
   enginekit::PutNhRows(rows, true);
-  CorrectScodeP->StartLineList[0] = start;
-  CorrectScodeP->DefLineList[0] = def;
-  CorrectScodeP->EndLineList[0] = end;
+  enginekit::SetNhPrg0(start, def, end);
 }
 
 using Fixture = enginekit::ResetFixture<&ResetGlobals, 1>;

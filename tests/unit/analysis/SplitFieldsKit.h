@@ -22,8 +22,7 @@ inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::
   enginekit::LoadW(lines);
   enginekit::LoadA(lines);
   enginekit::PutNhRows(lines, true);
-  for (const auto& p : prgs) enginekit::AddPrg(p.first, p.second);
-  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
+  enginekit::AddPrgs(prgs);
   if (!prgs.empty()) {
     CorrectScodeP->CurStartLine = prgs[0].first;
     CorrectScodeP->CurEndLine = prgs[0].second;

@@ -37,16 +37,13 @@ inline void LoadPrg(const std::vector<Ln>& body) {
     r.OprndComStr = enginekit::As<Rec>(l.oprndCom);
     r.WorkStr = enginekit::As<Rec>(l.oprndCom);
   });
-  enginekit::AddPrg(0, static_cast<int>(lines.size()) - 1);
-  BasicDataP->SetPrgKazuInFile(1);
+  enginekit::AddPrgs({{0, static_cast<int>(lines.size()) - 1}});
 }
 
 // NH rows of program 0 (no end row after them): START, its first DC or DS line, END.
 inline void LoadNH(const std::vector<std::wstring>& rows, int start, int def, int end) {
   enginekit::PutNhRows(rows, false);
-  CorrectScodeP->StartLineList[0] = start;
-  CorrectScodeP->DefLineList[0] = def;
-  CorrectScodeP->EndLineList[0] = end;
+  enginekit::SetNhPrg0(start, def, end);
 }
 
 using Fixture = enginekit::ResetFixture<&ResetGlobals, 1>;
