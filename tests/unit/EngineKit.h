@@ -210,6 +210,7 @@ void PutRecordOps(Line& ln, const std::array<std::string, N>& ops, bool heap, St
 // The copies of operands 1 to N that the AP and WP members take out of their buffers.
 template <std::size_t N, class Line, class Str>
 void PutOprndStrs(Line& ln, const std::array<std::string, N>& ops, Str (*conv)(std::string)) {
+  static_assert(N <= 4, "a line has four operands at most");
   const std::array strs{&ln.Oprnd1Str, &ln.Oprnd2Str, &ln.Oprnd3Str, &ln.Oprnd4Str};
   for (std::size_t k = 0; k < N; ++k) *strs[k] = conv(ops[k]);
 }

@@ -19,6 +19,9 @@ using namespace enginekit::texts;
 
 // The line under test: "line 5" / "5 行目" in the messages.
 inline constexpr int kLine = 4;
+// The message heads of the line under test, for building expected texts.
+inline const std::string kEE = "Error : line 5: ";
+inline const std::string kJE = "エラー： 5 行目： ";
 
 // The shared objects as a fresh request has them, the comma flags of the operand
 // checks included.
@@ -52,6 +55,17 @@ inline void PutOps(int e, int line, const Ops& ops, const std::string& opcode = 
 // What a line holds after a check.
 using LineOut = enginekit::LineOut<4>;
 inline LineOut GetLine(int e, int line = kLine) { return enginekit::GetLine<4>(e, line); }
+
+// The address operand check of engine e on operand n of the line under test.
+inline int RunAdr(int e, int n) {
+  switch (e) {
+    case kNW: return CkAdrOperandNW(kLine, n);
+    case kWP: return CkAdrOperandNWPCS(kLine, n);
+    case kNA: return CkAdrOperandNA(kLine, n);
+    case kAP: return CkAdrOperandAPCS(kLine, n);
+    default: return CkAdrOperandN(kLine, n);
+  }
+}
 
 // The words of a line before a check.
 inline void SetWords(int e, int first, int second, int words, int line = kLine) {
