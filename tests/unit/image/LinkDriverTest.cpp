@@ -1,7 +1,6 @@
 // A clean file in the drivers of NWW, NaW, WP, AP and NA: the summary, the link and
 // its time, the assembled line with the dump after assembling, the warnings prompt,
 // the run and the dump after the run, then the menu again.
-#include <regex>
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
@@ -19,10 +18,6 @@ struct EngineCase {
 const EngineCase kEngines[] = {
     {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA},
 };
-
-std::string MaskTimes(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
-}
 
 const std::string kCallAndReturn =
     "MAIN     START\n"
@@ -74,7 +69,7 @@ class LinkDriverTest : public ShellTest {
     Type(typed);
     EXPECT_EQ(c.driver(game), 0);
     EXPECT_EQ(game.ErrorKazu, 0);
-    return MaskTimes(cap.Text());
+    return MaskLinkTimes(cap.Text());
   }
 };
 

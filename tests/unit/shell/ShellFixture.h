@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ftw.h>
 #include <initializer_list>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -132,5 +133,11 @@ class ShellTest : public ::testing::Test {
   std::string dir_;
   std::string oldCwd_;
 };
+
+// The times of a driver's summary ("(0.12, 3.4) msec", one or more) as "(T) msec", so
+// a transcript compares the same on any machine.
+inline std::string MaskLinkTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
+}
 
 }  // namespace shelltest
