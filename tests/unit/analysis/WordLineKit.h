@@ -37,6 +37,18 @@ inline void SetPrgs(const std::vector<std::pair<int, int>>& prgs) {
   BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
 }
 
+// The lines in every engine's store and the programs over them.
+inline void LoadFile(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
+  LoadW(lines);
+  LoadA(lines);
+  LoadNH(lines);
+  SetPrgs(prgs);
+}
+
+// One column per member of the passes over whole programs: the member of the wide
+// records, the one of the narrow records and the one of the NH rows.
+enum Member { kNW, kNACS, kNH, kMembers };
+
 using Fixture = enginekit::ResetFixture<&ResetGlobals, 0>;
 
 }  // namespace wordline
