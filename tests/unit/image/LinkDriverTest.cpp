@@ -40,26 +40,11 @@ const std::string kPromptEn =
     "2.  Go back to Main Menu. \n"
     "Input a menu number. \n";
 
-class LinkDriverTest : public ShellTest {
+class LinkDriverTest : public DriverTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ResetDumpNotes();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
-    SetTimeFuncInt(0);
-  }
   void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    BasicDataP->ClearCounts();
-    InitBasicData();
     MsgStoreP->Clear();
-    InitComet2(*Comet2P);
-    ResetDumpNotes();
-    ShellTest::TearDown();
+    DriverTest::TearDown();
   }
   std::string Session(const EngineCase& c, const std::string& source, const std::string& typed) {
     EngineDataP->FightFunc = c.mode;

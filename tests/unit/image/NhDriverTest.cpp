@@ -28,27 +28,12 @@ const std::string kNeverCalled =
     "         RET\n"
     "         END\n";
 
-class NhDriverTest : public ShellTest {
+class NhDriverTest : public DriverTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    ResetDumpNotes();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
-    SetTimeFuncInt(0);
+    DriverTest::SetUp();
     std::remove("aaAssembledRegMry.txt");
     std::remove("aaResultantRegMry.txt");
-  }
-  void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    BasicDataP->ClearCounts();
-    InitBasicData();
-    InitComet2(*Comet2P);
-    ResetDumpNotes();
-    ShellTest::TearDown();
   }
   std::string Session(const std::string& source, const std::string& typed) {
     EngineDataP->FightFunc = "NH";
