@@ -15,8 +15,6 @@ namespace {
 
 using Between = Fixture;
 
-enum Member { kNW, kNACS, kNH, kMembers };
-
 struct Case {
   const char* name;
   std::vector<std::wstring> lines;
@@ -97,10 +95,7 @@ TEST_F(Between, GapsOverEveryMember) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " member " + std::to_string(m));
       ResetGlobals(c.lang);
-      LoadW(c.lines);
-      LoadA(c.lines);
-      LoadNH(c.lines);
-      SetPrgs(c.prgs);
+      LoadFile(c.lines, c.prgs);
       bool reported = *c.text[m] != L'\0';
       plat::ConCapture cap;
       EXPECT_EQ(RunMember(static_cast<Member>(m)), reported ? -1 : 0);

@@ -4,62 +4,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
+#include "../EngineKit.h"
 
 namespace fieldtest {
 
-inline std::string U8(const std::wstring& w) { return plat::WideToUtf8(w); }
-inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
-inline std::wstring W(const std::string& cp932) { return plat::Cp932ToWide(cp932); }
+using namespace enginekit::texts;
 
-inline void ResetShared(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  InitBasicData();
-  BasicDataP->SetLang(lang);
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
-}
+inline void ResetShared(int lang) { enginekit::ResetShared(lang, {.basicData = true, .basicLang = true}); }
 
 // The lines as read and as working text, in every engine's store; each program given
 // by its START and END line. NH: the rows, the end row and the current program.
 inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
-  for (const std::wstring& l : lines) {
-    SrcDataW w;
-    w.SrcStr = l;
-    w.WorkStr = l;
-    BasicDataP->vecSrcW.push_back(w);
-    SrcDataA a;
-    a.SrcStr = A(l);
-    a.WorkStr = A(l);
-    BasicDataP->vecSrcA.push_back(a);
-  }
-  for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kNhLines); ++i) {
-    std::strncpy(BasicDataP->ChHLine[i], A(lines[i]).c_str(), 80);
-    BasicDataP->ChHLine[i][80] = '\0';
-  }
-  if (lines.size() <= static_cast<size_t>(kNhLines)) BasicDataP->ChHLine[lines.size()][0] = '\xFF';
-  for (const auto& p : prgs) {
-    PrgDataW w;
-    w.StartLine = p.first;
-    w.EndLine = p.second;
-    BasicDataP->vecPrgW.push_back(w);
-    PrgDataA a;
-    a.StartLine = p.first;
-    a.EndLine = p.second;
-    BasicDataP->vecPrgA.push_back(a);
-  }
-  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
+  enginekit::LoadW(lines);
+  enginekit::LoadA(lines);
+  enginekit::PutNhRows(lines, true);
+  enginekit::AddPrgs(prgs);
   if (!prgs.empty()) {
     CorrectScodeP->CurStartLine = prgs[0].first;
     CorrectScodeP->CurEndLine = prgs[0].second;
@@ -67,16 +30,6 @@ inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::
   }
 }
 
-inline std::string Replay() {
-  plat::ConCapture cap;
-  DspStoredMsg();
-  return cap.Text();
-}
-
-class Fixture : public ::testing::Test {
- protected:
-  void SetUp() override { ResetShared(0); }
-  void TearDown() override { ResetShared(0); }
-};
+using Fixture = enginekit::ResetFixture<&ResetShared, 0>;
 
 }  // namespace fieldtest

@@ -15,8 +15,6 @@ namespace {
 
 using StartEndPrg = Fixture;
 
-enum Member { kNW, kNACS, kNH, kMembers };
-
 struct Case {
   const char* name;
   std::vector<std::wstring> lines;
@@ -76,10 +74,7 @@ TEST_F(StartEndPrg, LabelRulesOverEveryMember) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " member " + std::to_string(m));
       ResetGlobals(c.lang);
-      LoadW(c.lines);
-      LoadA(c.lines);
-      LoadNH(c.lines);
-      SetPrgs(c.prgs);
+      LoadFile(c.lines, c.prgs);
       plat::ConCapture cap;
       EXPECT_EQ(RunMember(static_cast<Member>(m), c.k), c.result[m]);
       EXPECT_EQ(cap.Text(), U8(c.text[m]));

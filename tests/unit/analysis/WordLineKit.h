@@ -4,68 +4,28 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
+#include "../EngineKit.h"
 
 namespace wordline {
 
-inline std::string U8(const std::wstring& w) { return plat::WideToUtf8(w); }
-inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
+using namespace enginekit::texts;
+using enginekit::LoadA;
+using enginekit::LoadW;
 
-inline void ResetGlobals(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  InitBasicData();
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
-}
+inline void ResetGlobals(int lang) { enginekit::ResetShared(lang, {.basicData = true}); }
 
-// Every line holds the text as read and as the working text.
-inline void LoadW(const std::vector<std::wstring>& lines) {
-  for (const std::wstring& l : lines) {
-    SrcDataW rec;
-    rec.SrcStr = l;
-    rec.WorkStr = l;
-    BasicDataP->vecSrcW.push_back(rec);
-  }
-}
-inline void LoadA(const std::vector<std::wstring>& lines) {
-  for (const std::wstring& l : lines) {
-    SrcDataA rec;
-    rec.SrcStr = A(l);
-    rec.WorkStr = A(l);
-    BasicDataP->vecSrcA.push_back(rec);
-  }
-}
-inline void LoadNH(const std::vector<std::wstring>& lines) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string a = A(lines[i]);
-    std::strncpy(BasicDataP->ChHLine[i], a.c_str(), 80);
-  }
-  BasicDataP->ChHLine[lines.size()][0] = '\xFF';
-}
+// Every line holds the text as read and as the working text (LoadW, LoadA); NH the
+// rows and the end row.
+inline void LoadNH(const std::vector<std::wstring>& lines) { enginekit::PutNhRows(lines, true); }
 
 // Programs by their START and END lines, in every engine's place.
 inline void SetPrgs(const std::vector<std::pair<int, int>>& prgs) {
   for (size_t k = 0; k < prgs.size(); ++k) {
-    PrgDataW w;
-    w.StartLine = prgs[k].first;
-    w.EndLine = prgs[k].second;
-    BasicDataP->vecPrgW.push_back(w);
-    PrgDataA a;
-    a.StartLine = prgs[k].first;
-    a.EndLine = prgs[k].second;
-    BasicDataP->vecPrgA.push_back(a);
+    enginekit::AddPrg(prgs[k].first, prgs[k].second);
     if (k < 6) {
       BasicDataP->StartLineList[k] = CorrectScodeP->StartLineList[k] = prgs[k].first;
       BasicDataP->EndLineList[k] = CorrectScodeP->EndLineList[k] = prgs[k].second;
@@ -77,17 +37,18 @@ inline void SetPrgs(const std::vector<std::pair<int, int>>& prgs) {
   BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
 }
 
-// What the replay of the stored records prints.
-inline std::string Replay() {
-  plat::ConCapture cap;
-  DspStoredMsg();
-  return cap.Text();
+// The lines in every engine's store and the programs over them.
+inline void LoadFile(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
+  LoadW(lines);
+  LoadA(lines);
+  LoadNH(lines);
+  SetPrgs(prgs);
 }
 
-class Fixture : public ::testing::Test {
- protected:
-  void SetUp() override { ResetGlobals(0); }
-  void TearDown() override { ResetGlobals(0); }
-};
+// One column per member of the passes over whole programs: the member of the wide
+// records, the one of the narrow records and the one of the NH rows.
+enum Member { kNW, kNACS, kNH, kMembers };
+
+using Fixture = enginekit::ResetFixture<&ResetGlobals, 0>;
 
 }  // namespace wordline

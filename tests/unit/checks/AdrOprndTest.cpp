@@ -5,18 +5,6 @@ using namespace coretest;
 
 namespace {
 
-int RunAdr(int e, int n) {
-  switch (e) {
-    case kNW: return CkAdrOperandNW(kLine, n);
-    case kWP: return CkAdrOperandNWPCS(kLine, n);
-    case kNA: return CkAdrOperandNA(kLine, n);
-    case kAP: return CkAdrOperandAPCS(kLine, n);
-    default: return CkAdrOperandN(kLine, n);
-  }
-}
-
-const std::string kEE = "Error : line 5: ";
-const std::string kJE = "エラー： 5 行目： ";
 const std::string kEW = "Warning : line 5: ";
 const std::string kUselessLeft =
     "There is a comma at the right side of the operand. This comma is of no use. Or an index register is expected "

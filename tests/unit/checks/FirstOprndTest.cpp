@@ -25,8 +25,6 @@ struct FirstCase {
   bool commaCheck = true;
 };
 
-const std::string kEE = "Error : line 5: ";
-const std::string kJE = "エラー： 5 行目： ";
 const std::string kM3En = " An exact general register name is expected at the right side of ADDA. \n";
 const std::string kLong = "GR1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA,";  // 34 characters
 

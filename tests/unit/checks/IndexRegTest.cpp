@@ -15,18 +15,6 @@ int RunRegX(int e, int n) {
   }
 }
 
-int RunAdr(int e, int n) {
-  switch (e) {
-    case kNW: return CkAdrOperandNW(kLine, n);
-    case kWP: return CkAdrOperandNWPCS(kLine, n);
-    case kNA: return CkAdrOperandNA(kLine, n);
-    case kAP: return CkAdrOperandAPCS(kLine, n);
-    default: return CkAdrOperandN(kLine, n);
-  }
-}
-
-const std::string kEE = "Error : line 5: ";
-const std::string kJE = "エラー： 5 行目： ";
 const std::string kR1En =
     "  Although there is a comma at the right side of the 2nd operand, there is no description of an index register "
     "follwing the comma. \n";

@@ -8,40 +8,18 @@
 #include <string>
 #include <utility>
 
+#include "OperandCoresTestKit.h"
 #include "checks/InstrFamilies.h"
-#include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace instrtest {
 
 // The members under test: NW serves NaW and NWW.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
+using namespace enginekit::columns;
+using namespace enginekit::texts;
+using coretest::ResetAll;
 
 // Every line under test stands at this index, after empty lines.
 inline constexpr int kLine = 6;
-
-// Console text of narrow CP932 literals, for comparing with a capture.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
-inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
-}
 
 // The operands (CP932 text, each with the comma that followed it in the source), the
 // opcode and the word count line analysis left.
@@ -53,41 +31,16 @@ struct LineIn {
   int wordsPreset;
 };
 
-struct LineOut {
-  std::array<std::string, 4> ops;  // CP932
-  int first = 0;
-  int second = 0;
-  int words = 0;
-  int count = 0;
-};
+using LineOut = enginekit::LineOut<4>;
 
 template <class Line, class Str>
 void FillRecord(Line& ln, const LineIn& in, bool heap, Str (*conv)(std::string)) {
-  Str field;
-  for (int k = 1; k <= 4; ++k) {
-    Str s = conv(in.ops[k - 1]);
-    field += s;
-    if (heap) {
-      ln.OprndChHP(k) = s;
-    } else {
-      ln.OprndChH(k) = s;
-    }
-  }
-  if (heap) {
-    ln.OprndComChHP = field;
-    ln.Oprnd1Str = conv(in.ops[0]);
-    ln.Oprnd2Str = conv(in.ops[1]);
-    ln.Oprnd3Str = conv(in.ops[2]);
-    ln.Oprnd4Str = conv(in.ops[3]);
-  } else {
-    ln.OprndComChH = field;
-  }
+  enginekit::PutRecordOps(ln, in.ops, heap, conv);
+  if (heap) enginekit::PutOprndStrs(ln, in.ops, conv);
   ln.OpStr = conv(in.opcode);
   ln.word_kazu = in.wordsPreset;
   ln.FirstWord = 0x7777;  // every member rebuilds or keeps it as the table says
 }
-
-inline std::string Same(std::string s) { return s; }
 
 inline void PutLine(int e, const LineIn& in) {
   if (e == kNW || e == kWP) {
@@ -98,41 +51,13 @@ inline void PutLine(int e, const LineIn& in) {
     FillRecord(BasicDataP->vecSrcA[kLine], in, e == kAP, &Same);
   } else {
     TCorrectScode& cs = *CorrectScodeP;
-    std::string field;
-    for (int k = 1; k <= 4; ++k) {
-      snprintf(cs.OprndChH[kLine][k], sizeof cs.OprndChH[kLine][k], "%s", in.ops[k - 1].c_str());
-      field += in.ops[k - 1];
-    }
-    snprintf(cs.OprndChH[kLine][0], sizeof cs.OprndChH[kLine][0], "%s", field.c_str());
-    snprintf(cs.OpChH[kLine], sizeof cs.OpChH[kLine], "%s", in.opcode.c_str());
+    enginekit::PutNhOps(kLine, in.ops, in.opcode);
     cs.word_kazu[kLine] = in.wordsPreset;
     cs.FirstWordN[kLine] = 0x7777;
   }
 }
 
-template <class Line, class Str>
-LineOut ReadRecord(Line& ln, bool heap, std::string (*conv)(Str)) {
-  LineOut out;
-  for (int k = 1; k <= 4; ++k) out.ops[k - 1] = conv(heap ? ln.OprndChHP(k).str() : ln.OprndChH(k).str());
-  out.first = ln.FirstWord;
-  out.second = ln.SecondWord;
-  out.words = ln.word_kazu;
-  out.count = ln.OprndKazu;
-  return out;
-}
-
-inline LineOut GetLine(int e) {
-  if (e == kNW || e == kWP) return ReadRecord(BasicDataP->vecSrcW[kLine], e == kWP, &WCsToMbStr);
-  if (e == kNA || e == kAP) return ReadRecord(BasicDataP->vecSrcA[kLine], e == kAP, &Same);
-  TCorrectScode& cs = *CorrectScodeP;
-  LineOut out;
-  for (int k = 1; k <= 4; ++k) out.ops[k - 1] = cs.OprndChH[kLine][k];
-  out.first = cs.FirstWordN[kLine];
-  out.second = cs.SecondWordN[kLine];
-  out.words = cs.word_kazu[kLine];
-  out.count = cs.OprndKazuN[kLine];
-  return out;
-}
+inline LineOut GetLine(int e) { return enginekit::GetLine<4>(e, kLine); }
 
 // One member of each engine.
 using Member = int (*)(int);
@@ -154,8 +79,6 @@ inline Texts All(const char* s) { return Texts{s, s, s, s, s}; }
 inline constexpr const char* kEE = "Error : line 7: ";
 inline constexpr const char* kEW = "Warning : line 7: ";
 
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 using Ops = std::array<const char*, 4>;
 
 // One row of a family's table, run against every engine's member. Text and numbers

@@ -6,101 +6,65 @@
 
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <string>
 
+#include "../EngineKit.h"
 #include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace coretest {
 
 // NW stands for NaW and NWW, which share every member.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
+using namespace enginekit::columns;
+using namespace enginekit::texts;
 
 // The line under test: "line 5" / "5 行目" in the messages.
 inline constexpr int kLine = 4;
+// The message heads of the line under test, for building expected texts.
+inline const std::string kEE = "Error : line 5: ";
+inline const std::string kJE = "エラー： 5 行目： ";
 
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The shared objects as a fresh request has them, the comma flags of the operand
+// checks included.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->vecPrgA.clear();
-  BasicDataP->vecPrgW.clear();
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
+  enginekit::ResetShared(lang);
   OprndFlagsP->CommaAriFlagForNextOprnd = 0;
   OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
 }
 
 using Ops = std::array<std::string, 4>;
 
 // Operands 1 to 4 (CP932, each with the comma that followed it) of line `line`.
 inline void PutOps(int e, int line, const Ops& ops, const std::string& opcode = "") {
-  std::string field;
-  for (const std::string& s : ops) field += s;
   if (Wide(e)) {
     auto& v = BasicDataP->vecSrcW;
     if (v.size() < static_cast<size_t>(line) + 2) v.resize(static_cast<size_t>(line) + 2);
     SrcDataW& ln = v[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)) = MbStrToWStr(ops[k - 1]);
-    (Heap(e) ? ln.OprndComChHP : ln.OprndComChH) = MbStrToWStr(field);
+    enginekit::PutRecordOps(ln, ops, Heap(e), &MbStrToWStr);
     ln.OpStr = MbStrToWStr(opcode);
   } else if (e != kNH) {
     auto& v = BasicDataP->vecSrcA;
     if (v.size() < static_cast<size_t>(line) + 2) v.resize(static_cast<size_t>(line) + 2);
     SrcDataA& ln = v[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)) = ops[k - 1];
-    (Heap(e) ? ln.OprndComChHP : ln.OprndComChH) = field;
+    enginekit::PutRecordOps(ln, ops, Heap(e), &Same);
     ln.OpStr = opcode;
   } else {
-    TCorrectScode& cs = *CorrectScodeP;
-    for (int k = 1; k <= 4; ++k) {
-      std::snprintf(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], "%s", ops[k - 1].c_str());
-    }
-    std::snprintf(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], "%s", field.c_str());
-    std::snprintf(cs.OpChH[line], sizeof cs.OpChH[line], "%s", opcode.c_str());
+    enginekit::PutNhOps(line, ops, opcode);
   }
 }
 
 // What a line holds after a check.
-struct LineOut {
-  Ops ops;
-  int first = 0;
-  int second = 0;
-  int words = 0;
-  int count = 0;
-};
+using LineOut = enginekit::LineOut<4>;
+inline LineOut GetLine(int e, int line = kLine) { return enginekit::GetLine<4>(e, line); }
 
-inline LineOut GetLine(int e, int line = kLine) {
-  LineOut out;
-  if (Wide(e)) {
-    SrcDataW& ln = BasicDataP->vecSrcW[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = WCsToMbStr((Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)).str());
-    out = {out.ops, ln.FirstWord, ln.SecondWord, ln.word_kazu, ln.OprndKazu};
-  } else if (e != kNH) {
-    SrcDataA& ln = BasicDataP->vecSrcA[static_cast<size_t>(line)];
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = (Heap(e) ? ln.OprndChHP(k) : ln.OprndChH(k)).str();
-    out = {out.ops, ln.FirstWord, ln.SecondWord, ln.word_kazu, ln.OprndKazu};
-  } else {
-    TCorrectScode& cs = *CorrectScodeP;
-    for (int k = 1; k <= 4; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
-    out = {out.ops, cs.FirstWordN[line], cs.SecondWordN[line], cs.word_kazu[line], cs.OprndKazuN[line]};
+// The address operand check of engine e on operand n of the line under test.
+inline int RunAdr(int e, int n) {
+  switch (e) {
+    case kNW: return CkAdrOperandNW(kLine, n);
+    case kWP: return CkAdrOperandNWPCS(kLine, n);
+    case kNA: return CkAdrOperandNA(kLine, n);
+    case kAP: return CkAdrOperandAPCS(kLine, n);
+    default: return CkAdrOperandN(kLine, n);
   }
-  return out;
 }
 
 // The words of a line before a check.
@@ -122,20 +86,10 @@ inline void SetWords(int e, int first, int second, int words, int line = kLine) 
   }
 }
 
-// The console text (UTF-8) of running f.
-inline std::string Captured(const std::function<void()>& f) {
-  plat::ConCapture cap;
-  f();
-  plat::ConFlush();
-  return cap.Text();
-}
-
 // An expected value per engine; All/Each when the engines agree.
 using Texts = std::array<std::string, kEngs>;
 inline Texts All(const std::string& s) { return Texts{s, s, s, s, s}; }
 // Wide engines one text, narrow engines another.
 inline Texts WN(const std::string& w, const std::string& n) { return Texts{w, w, n, n, n}; }
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 
 }  // namespace coretest

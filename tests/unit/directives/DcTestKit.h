@@ -9,23 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../EngineKit.h"
 
 namespace dctest {
 
 // One column per member: NW stands for NaW and NWW, which share every DC member.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
+using namespace enginekit::columns;
+using namespace enginekit::texts;
 
 // The DC line stands here, inside a program of lines 0 to kEnd.
 inline constexpr int kLine = 4;
@@ -33,18 +23,7 @@ inline constexpr int kEnd = 8;
 // NH: the operand of the DC row begins after "LBL DC ".
 inline const std::string kNhHead = "LBL DC ";
 
-// Console text of narrow CP932 literals, for comparing with a capture.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
-inline void ResetAll(int lang) {
-  InitBasicData();
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
-}
+inline void ResetAll(int lang) { enginekit::ResetShared(lang, {.basicData = true}); }
 
 inline void SetRow(char* row, size_t room, const std::string& s) { std::snprintf(row, room, "%s", s.c_str()); }
 
@@ -115,19 +94,8 @@ inline std::vector<std::string> ItemsOf(int e) {
   return out;
 }
 
-// Runs fn with the console captured; the text as UTF-8.
-template <class F>
-std::string Captured(F fn) {
-  plat::ConCapture cap;
-  fn();
-  plat::ConFlush();
-  return cap.Text();
-}
-
 // An expected text per engine.
 using Texts = std::array<std::string, kEngs>;
 inline Texts All(const std::string& s) { return {s, s, s, s, s}; }
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return {v, v, v, v, v}; }
 
 }  // namespace dctest

@@ -4,32 +4,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
+#include "../EngineKit.h"
 
 namespace littest {
 
-inline std::string U8(const std::wstring& w) { return plat::WideToUtf8(w); }
-inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
-inline std::wstring W(const std::string& cp932) { return plat::Cp932ToWide(cp932); }
+using namespace enginekit::texts;
+using enginekit::NhRow;
 
 inline void ResetGlobals(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  InitBasicData();
-  BasicDataP->SetLang(lang);
-  BasicDataP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
+  enginekit::ResetShared(lang, {.basicData = true, .basicLang = true, .basicCounts = true});
 }
 
 // One line: opcode and operand-and-comment text.
@@ -44,54 +31,21 @@ inline void LoadPrg(const std::vector<Ln>& body) {
   std::vector<Ln> lines = {{L"START", L""}};
   lines.insert(lines.end(), body.begin(), body.end());
   lines.push_back({L"END", L""});
-  for (const Ln& l : lines) {
-    SrcDataW w;
-    w.OpStr = l.op;
-    w.OprndComStr = l.oprndCom;
-    w.WorkStr = l.oprndCom;
-    BasicDataP->vecSrcW.push_back(w);
-    SrcDataA a;
-    a.OpStr = A(l.op);
-    a.OprndComStr = A(l.oprndCom);
-    a.WorkStr = A(l.oprndCom);
-    BasicDataP->vecSrcA.push_back(a);
-  }
-  PrgDataW pw;
-  pw.StartLine = 0;
-  pw.EndLine = static_cast<int>(lines.size()) - 1;
-  BasicDataP->vecPrgW.push_back(pw);
-  PrgDataA pa;
-  pa.StartLine = pw.StartLine;
-  pa.EndLine = pw.EndLine;
-  BasicDataP->vecPrgA.push_back(pa);
-  BasicDataP->SetPrgKazuInFile(1);
+  enginekit::LoadBoth(lines, [](auto& r, const Ln& l) {
+    using Rec = std::remove_reference_t<decltype(r)>;
+    r.OpStr = enginekit::As<Rec>(l.op);
+    r.OprndComStr = enginekit::As<Rec>(l.oprndCom);
+    r.WorkStr = enginekit::As<Rec>(l.oprndCom);
+  });
+  enginekit::AddPrgs({{0, static_cast<int>(lines.size()) - 1}});
 }
 
-// NH rows of program 0: START, its first DC or DS line, END.
+// NH rows of program 0 (no end row after them): START, its first DC or DS line, END.
 inline void LoadNH(const std::vector<std::wstring>& rows, int start, int def, int end) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    std::string a = A(rows[i]);
-    std::memset(BasicDataP->ChHLine[i], 0, sizeof BasicDataP->ChHLine[i]);
-    std::strncpy(BasicDataP->ChHLine[i], a.c_str(), 80);
-  }
-  CorrectScodeP->StartLineList[0] = start;
-  CorrectScodeP->DefLineList[0] = def;
-  CorrectScodeP->EndLineList[0] = end;
+  enginekit::PutNhRows(rows, false);
+  enginekit::SetNhPrg0(start, def, end);
 }
 
-inline std::wstring NhRow(int line) { return W(BasicDataP->ChHLine[line]); }
-
-// What the replay of the stored records prints.
-inline std::string Replay() {
-  plat::ConCapture cap;
-  DspStoredMsg();
-  return cap.Text();
-}
-
-class Fixture : public ::testing::Test {
- protected:
-  void SetUp() override { ResetGlobals(1); }
-  void TearDown() override { ResetGlobals(0); }
-};
+using Fixture = enginekit::ResetFixture<&ResetGlobals, 1>;
 
 }  // namespace littest

@@ -9,42 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "checks/OperandCores.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../checks/OperandCoresTestKit.h"
 
 namespace d3test {
 
 // The members under test: NW serves NaW and NWW.
-enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
+using namespace enginekit::columns;
+using namespace enginekit::texts;
 
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The operand checks' reset, and the NH program names, start addresses and rows.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->CurPrgIndex = 0;
+  coretest::ResetAll(lang);
   for (int k = 0; k < kNhPrgSlots; ++k) {
     BasicDataP->PrgStartAdrNH[k] = 0;
     BasicDataP->PrgNameChH[k][0] = '\0';
   }
   for (auto& row : BasicDataP->ChHLine) row[0] = '\0';
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
-  MsgStoreP->Clear();
 }
 
 // One source line as the operand split leaves it (CP932 texts, each operand with the
@@ -65,23 +45,10 @@ template <class Line, class Str>
 void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std::string)) {
   ln.LabelStr = conv(in.label);
   ln.OpStr = conv(in.opcode);
-  Str field;
-  for (int k = 1; k <= 3; ++k) {
-    Str s = conv(in.ops[k - 1]);
-    field += s;
-    if (heap) {
-      ln.OprndChHP(k) = s;
-    } else {
-      ln.OprndChH(k) = s;
-    }
-  }
+  enginekit::PutRecordOps(ln, in.ops, heap, conv);
   if (heap) {
-    ln.OprndComChHP = field;
-    ln.Oprnd1Str = conv(in.ops[0]);
-    ln.Oprnd2Str = conv(in.ops[1]);
-    ln.Oprnd3Str = conv(in.ops[2]);
+    enginekit::PutOprndStrs(ln, in.ops, conv);
   } else {
-    ln.OprndComChH = field;
     ln.Split1Str = conv(in.ops[0]);
     ln.Split2Str = conv(in.ops[1]);
   }
@@ -90,8 +57,6 @@ void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std
   ln.AbAdr = in.abAdr;
   ln.PrgIndex = prg;
 }
-
-inline std::string Same(std::string s) { return s; }
 
 // Lays the programs one after another from line 0; each program's START is its first
 // line and its END its last; `starts` are the programs' first absolute addresses. The
@@ -112,13 +77,7 @@ inline void PutFile(int e, const std::vector<Prg>& prgs, const std::vector<int>&
         FillRecord(bd.vecSrcA[line], in, e == kAP, static_cast<int>(p), &Same);
       } else {
         Row(cs.LabelChH[line], sizeof cs.LabelChH[line], in.label);
-        Row(cs.OpChH[line], sizeof cs.OpChH[line], in.opcode);
-        std::string field;
-        for (int k = 1; k <= 3; ++k) {
-          Row(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], in.ops[k - 1]);
-          field += in.ops[k - 1];
-        }
-        Row(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], field);
+        enginekit::PutNhOps(line, in.ops, in.opcode);
         cs.word_kazu[line] = in.words;
       }
       ++line;
@@ -154,45 +113,33 @@ inline void PutFile(int e, const std::vector<Prg>& prgs, const std::vector<int>&
   bd.PrgKazuInFile = static_cast<int>(prgs.size());
 }
 
-// What a line holds after a member ran (CP932 texts).
-struct LineOut {
-  std::array<std::string, 3> ops;
-  int first = 0;
-  int second = 0;
-  int words = 0;
-  int count = 0;
+// What a line holds after a member ran (CP932 texts): the operands and words, whether
+// its label is referenced, and the words the member laid down.
+struct LineOut : enginekit::LineOut<3> {
   bool referenced = false;
   std::vector<int> wordValues;
   std::vector<std::string> wordTexts;
 };
 
-template <class Line, class Str>
-LineOut ReadRecord(Line& ln, bool heap, std::string (*conv)(Str)) {
-  LineOut out;
-  for (int k = 1; k <= 3; ++k) out.ops[k - 1] = conv(heap ? ln.OprndChHP(k).str() : ln.OprndChH(k).str());
-  out.first = ln.FirstWord;
-  out.second = ln.SecondWord;
-  out.words = ln.word_kazu;
-  out.count = ln.OprndKazu;
+template <class Line>
+void ReadLaidWords(const Line& ln, LineOut& out) {
   out.referenced = ln.LabelInUse;
   for (const WordRec& w : ln.vecWord) {
     out.wordValues.push_back(w.Word);
     out.wordTexts.push_back(w.Text);
   }
-  return out;
 }
 
 inline LineOut GetLine(int e, int line) {
-  if (e == kNW || e == kWP) return ReadRecord(BasicDataP->vecSrcW[line], e == kWP, &WCsToMbStr);
-  if (e == kNA || e == kAP) return ReadRecord(BasicDataP->vecSrcA[line], e == kAP, &Same);
-  TCorrectScode& cs = *CorrectScodeP;
   LineOut out;
-  for (int k = 1; k <= 3; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
-  out.first = cs.FirstWordN[line];
-  out.second = cs.SecondWordN[line];
-  out.words = cs.word_kazu[line];
-  out.count = cs.OprndKazuN[line];
-  out.referenced = cs.LabelRefKazu[line] != 0;
+  static_cast<enginekit::LineOut<3>&>(out) = enginekit::GetLine<3>(e, line);
+  if (Wide(e)) {
+    ReadLaidWords(BasicDataP->vecSrcW[line], out);
+  } else if (e != kNH) {
+    ReadLaidWords(BasicDataP->vecSrcA[line], out);
+  } else {
+    out.referenced = CorrectScodeP->LabelRefKazu[line] != 0;
+  }
   return out;
 }
 
@@ -202,19 +149,8 @@ inline std::vector<int> MacroWordsNH() {
   return std::vector<int>(cs.MacroMry, cs.MacroMry + cs.MacroKazu);
 }
 
-// Runs f with the console captured; its UTF-8 text.
-template <class F>
-std::string Captured(F f) {
-  plat::ConCapture cap;
-  f();
-  plat::ConFlush();
-  return cap.Text();
-}
-
 using Texts = std::array<const char*, kEngs>;
 inline Texts All(const char* s) { return Texts{s, s, s, s, s}; }
-using Ints = std::array<int, kEngs>;
-inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
 
 // A member of each engine: the checking object and the line index.
 using Member = int (*)(TCorrectScode&, int);

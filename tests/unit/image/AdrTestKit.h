@@ -9,29 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "../EngineKit.h"
 #include "image/AdrPass.h"
 #include "image/AdrPassCalls.h"
 #include "image/AdrResolve.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
 #include "image/Passes.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace adrtest {
 
-// The engines with line records; NW stands for NaW and NWW, which share every member.
-enum Eng { kNW, kWP, kNA, kAP, kEngs };
-inline const char* EngName(int e) {
-  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP"};
-  return kNames[e];
-}
-inline bool Wide(int e) { return e == kNW || e == kWP; }
-inline bool Heap(int e) { return e == kWP || e == kAP; }
-
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+// The engines with line records, the first four columns; NW stands for NaW and NWW,
+// which share every member.
+using enginekit::kAP;
+using enginekit::kNA;
+using enginekit::kNW;
+using enginekit::kWP;
+inline constexpr int kEngs = enginekit::kNH;
+using enginekit::EngName;
+using enginekit::Heap;
+using enginekit::Wide;
+using namespace enginekit::texts;
 
 // One source line as line analysis and the operand checks leave it.
 struct Src {
@@ -50,17 +46,7 @@ struct Prg {
   int ab;
 };
 
-inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->SetRsvMemKazu(0);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->Init();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
-}
-
-inline std::string Same(std::string s) { return s; }
+inline void ResetAll(int lang) { enginekit::ResetShared(lang); }
 
 template <class Line, class PrgRec, class Str>
 void Fill(std::vector<Line>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,
@@ -183,15 +169,6 @@ void EditLine(int e, int i, F&& f) {
   } else {
     f(BasicDataP->vecSrcA.at(static_cast<size_t>(i)));
   }
-}
-
-// Runs f with the console captured; the text as UTF-8.
-template <class F>
-std::string Captured(F&& f) {
-  plat::ConCapture cap;
-  f();
-  plat::ConFlush();
-  return cap.Text();
 }
 
 // The directive checks (constant texts, START, IN/OUT, RPUSH/RPOP) may still be

@@ -7,36 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/Engines.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../EngineKit.h"
 
 namespace dcwtest {
 
 // Every engine with line records, in the order of the expectation columns.
-struct Eng {
-  const char* name;
-  EngineId id;
-  bool wide;
-};
-inline const Eng kEngs[] = {
-    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
-};
+using Eng = enginekit::RecordEng;
+inline constexpr const auto& kEngs = enginekit::kRecordEngs;
+using namespace enginekit::texts;
 
-// Console text of a CP932 literal, as a capture shows it.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
-inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  MsgStoreP->Clear();
-}
+inline void ResetAll(int lang) { enginekit::ResetShared(lang, {.checkerTables = false}); }
 
 // One source line: label, opcode, the DC constants (CP932) or the first operand.
 struct Src {
@@ -70,8 +50,6 @@ void FillLine(Line& ln, const Src& s, int prg, int rel, int ab, Conv conv) {
   ln.Oprnd1ChH = conv(s.oprnd1);
   ln.Oprnd1ChHP = conv(s.oprnd1);
 }
-
-inline std::string Same(std::string s) { return s; }
 
 // Puts the programs into the store of the engine, one after the other.
 inline void PutFile(const Eng& e, const std::vector<Prg>& prgs) {

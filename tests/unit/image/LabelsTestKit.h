@@ -7,37 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
-#include "store/Engines.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
+#include "../EngineKit.h"
 
 namespace lbtest {
 
-struct Eng {
-  const char* name;
-  EngineId id;
-  bool wide;
-};
-inline const Eng kEngs[] = {
-    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
-};
+using Eng = enginekit::RecordEng;
+inline constexpr const auto& kEngs = enginekit::kRecordEngs;
+using namespace enginekit::texts;
 
-// Console text of a CP932 literal, as a capture shows it.
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-
+// The checks read the register and head names, not the NH tables.
 inline void ResetAll(int lang) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->ClearCounts();
-  BasicDataP->SetLang(lang);
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
+  enginekit::ResetShared(lang, {.basicLang = true, .basicCounts = true, .checkerTables = false});
   CorrectScodeP->InitNameTables();
-  MsgStoreP->Clear();
 }
 
 // One line: its working text and label (CP932) and the referenced flag.
@@ -54,38 +35,33 @@ struct Pg {
   bool called = false;
 };
 
-inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
+// The lines and programs into the records of the engine's width; conv turns CP932
+// into the records' text.
+template <class Line, class PrgRec, class Str>
+void PutRecords(std::vector<Line>& recs, std::vector<PrgRec>& prgRecs, const std::vector<Ln>& lines,
+                const std::vector<Pg>& prgs, Str (*conv)(std::string)) {
   for (const Ln& l : lines) {
-    if (e.wide) {
-      SrcDataW w;
-      w.LabelStr = MbStrToWStr(l.label);
-      w.WorkStr = MbStrToWStr(l.work);
-      w.LabelInUse = l.inUse;
-      BasicDataP->vecSrcW.push_back(w);
-    } else {
-      SrcDataA a;
-      a.LabelStr = l.label;
-      a.WorkStr = l.work;
-      a.LabelInUse = l.inUse;
-      BasicDataP->vecSrcA.push_back(a);
-    }
+    Line r;
+    r.LabelStr = conv(l.label);
+    r.WorkStr = conv(l.work);
+    r.LabelInUse = l.inUse;
+    recs.push_back(r);
   }
   for (const Pg& p : prgs) {
-    if (e.wide) {
-      PrgDataW w;
-      w.StartLine = p.start;
-      w.EndLine = p.end;
-      w.PrgName = MbStrToWStr(p.name);
-      w.IsCalled = p.called;
-      BasicDataP->vecPrgW.push_back(w);
-    } else {
-      PrgDataA a;
-      a.StartLine = p.start;
-      a.EndLine = p.end;
-      a.PrgName = p.name;
-      a.IsCalled = p.called;
-      BasicDataP->vecPrgA.push_back(a);
-    }
+    PrgRec r;
+    r.StartLine = p.start;
+    r.EndLine = p.end;
+    r.PrgName = conv(p.name);
+    r.IsCalled = p.called;
+    prgRecs.push_back(r);
+  }
+}
+
+inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
+  if (e.wide) {
+    PutRecords(BasicDataP->vecSrcW, BasicDataP->vecPrgW, lines, prgs, &MbStrToWStr);
+  } else {
+    PutRecords(BasicDataP->vecSrcA, BasicDataP->vecPrgA, lines, prgs, &Same);
   }
 }
 

@@ -1,7 +1,6 @@
 // A clean file in the drivers of NWW, NaW, WP, AP and NA: the summary, the link and
 // its time, the assembled line with the dump after assembling, the warnings prompt,
 // the run and the dump after the run, then the menu again.
-#include <regex>
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
@@ -19,10 +18,6 @@ struct EngineCase {
 const EngineCase kEngines[] = {
     {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA},
 };
-
-std::string MaskTimes(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
-}
 
 const std::string kCallAndReturn =
     "MAIN     START\n"
@@ -45,26 +40,11 @@ const std::string kPromptEn =
     "2.  Go back to Main Menu. \n"
     "Input a menu number. \n";
 
-class LinkDriverTest : public ShellTest {
+class LinkDriverTest : public DriverTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ResetDumpNotes();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
-    SetTimeFuncInt(0);
-  }
   void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    BasicDataP->ClearCounts();
-    InitBasicData();
     MsgStoreP->Clear();
-    InitComet2(*Comet2P);
-    ResetDumpNotes();
-    ShellTest::TearDown();
+    DriverTest::TearDown();
   }
   std::string Session(const EngineCase& c, const std::string& source, const std::string& typed) {
     EngineDataP->FightFunc = c.mode;
@@ -74,7 +54,7 @@ class LinkDriverTest : public ShellTest {
     Type(typed);
     EXPECT_EQ(c.driver(game), 0);
     EXPECT_EQ(game.ErrorKazu, 0);
-    return MaskTimes(cap.Text());
+    return MaskLinkTimes(cap.Text());
   }
 };
 

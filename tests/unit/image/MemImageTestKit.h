@@ -8,16 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "../EngineKit.h"
 #include "machine/Comet2.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
 #include "store/EngineData.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace imgtest {
+
+using namespace enginekit::texts;
 
 struct DcSpec {
   DcSpec(std::string k, int v, std::vector<int> c = {}) : kind(std::move(k)), value(v), chars(std::move(c)) {}
@@ -106,19 +103,11 @@ void Load(std::vector<Line>& lines, std::vector<Prg>& prgs, const std::vector<Pr
 inline void LoadW(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcW, BasicDataP->vecPrgW, spec); }
 inline void LoadA(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcA, BasicDataP->vecPrgA, spec); }
 
-inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
-inline std::string U8(const std::wstring& wide) { return plat::WideToUtf8(wide); }
-
-// Every shared object the image touches, as a fresh request has it.
+// Every shared object the image touches, as a fresh request has it, in English.
 inline void ResetImageState() {
   InitComet2(*Comet2P);
-  InitBasicData();
-  BasicDataP->ClearCounts();
+  enginekit::ResetShared(1, {.basicData = true, .basicLang = true, .basicCounts = true, .checkerTables = false});
   EngineDataP->ClearCounts();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(1);
-  BasicDataP->SetLang(1);
-  MsgStoreP->Clear();
 }
 
 class ImageTest : public ::testing::Test {

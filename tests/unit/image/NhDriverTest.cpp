@@ -2,7 +2,6 @@
 // dump after assembling, the warnings prompt, the run and the dump after the run, and
 // the NH tables emptied for the next request.
 #include <cstdio>
-#include <regex>
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
@@ -11,10 +10,6 @@
 
 namespace shelltest {
 namespace {
-
-std::string MaskTimes(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
-}
 
 const std::string kCalled =
     "MAIN     START\n"
@@ -33,27 +28,12 @@ const std::string kNeverCalled =
     "         RET\n"
     "         END\n";
 
-class NhDriverTest : public ShellTest {
+class NhDriverTest : public DriverTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    ResetDumpNotes();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
-    SetTimeFuncInt(0);
+    DriverTest::SetUp();
     std::remove("aaAssembledRegMry.txt");
     std::remove("aaResultantRegMry.txt");
-  }
-  void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    BasicDataP->ClearCounts();
-    InitBasicData();
-    InitComet2(*Comet2P);
-    ResetDumpNotes();
-    ShellTest::TearDown();
   }
   std::string Session(const std::string& source, const std::string& typed) {
     EngineDataP->FightFunc = "NH";
@@ -63,7 +43,7 @@ class NhDriverTest : public ShellTest {
     Type(typed);
     EXPECT_EQ(FightNH(game), 0);
     EXPECT_EQ(game.ErrorKazu, 0);
-    return MaskTimes(cap.Text());
+    return MaskLinkTimes(cap.Text());
   }
 };
 

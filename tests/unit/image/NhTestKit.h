@@ -7,25 +7,17 @@
 #include <cstring>
 #include <string>
 
+#include "../EngineKit.h"
 #include "image/NhDcDs.h"
 #include "machine/Comet2.h"
-#include "platform/CodePage.h"
-#include "platform/Console.h"
-#include "store/BasicData.h"
-#include "store/CorrectScode.h"
 
 namespace nhtest {
 
-inline std::string U8(const std::wstring& w) { return plat::WideToUtf8(w); }
-inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
+using namespace enginekit::texts;
 
+// The stored messages stay as they are; the DC/DS line counts and the machine start fresh.
 inline void Reset(int lang) {
-  InitBasicData();
-  BasicDataP->ClearCounts();
-  BasicDataP->SetLang(lang);
-  CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
+  enginekit::ResetShared(lang, {.basicData = true, .basicLang = true, .basicCounts = true, .messages = false});
   ClearDcDsLineCountsNH();
   InitComet2(*Comet2P);
 }
@@ -80,10 +72,6 @@ inline void Program(int p, int start, int def, int end, int startAdr = 0) {
   cs.CurPrgNr = bd.CurPrgIndex = p;
 }
 
-class Fixture : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(1); }
-  void TearDown() override { Reset(0); }
-};
+using Fixture = enginekit::ResetFixture<&Reset, 1>;
 
 }  // namespace nhtest

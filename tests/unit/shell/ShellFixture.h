@@ -7,11 +7,14 @@
 #include <fstream>
 #include <ftw.h>
 #include <initializer_list>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "machine/Comet2.h"
+#include "machine/DspRegMry.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "shell/Banner.h"
@@ -132,5 +135,36 @@ class ShellTest : public ::testing::Test {
   std::string dir_;
   std::string oldCwd_;
 };
+
+// A driver run from the menu: the dump notes, the counters of the three reporting
+// objects and the time source as a fresh session has them; afterwards the checking
+// object, the line store, the machine and the dump notes as fresh again.
+class DriverTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ResetDumpNotes();
+    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                           static_cast<TCommonBase*>(BasicDataP)}) {
+      o->ClearCounts();
+    }
+    SetTimeFuncInt(0);
+  }
+  void TearDown() override {
+    CorrectScodeP->Init();
+    CorrectScodeP->ClearCounts();
+    BasicDataP->ClearCounts();
+    InitBasicData();
+    InitComet2(*Comet2P);
+    ResetDumpNotes();
+    ShellTest::TearDown();
+  }
+};
+
+// The times of a driver's summary ("(0.12, 3.4) msec", one or more) as "(T) msec", so
+// a transcript compares the same on any machine.
+inline std::string MaskLinkTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\((-?[0-9.]+, )*-?[0-9.]+\) msec)"), "(T) msec");
+}
 
 }  // namespace shelltest

@@ -1,0 +1,270 @@
+// What the test kits of the engine folders share: the member columns of a family's
+// table, the engines with line records, console texts as UTF-8, the reset of the
+// shared objects, lines and programs loaded into every engine's store, and the
+// console captured around a call. Each folder's kit brings these names in with
+// `using` and adds only what its own members need.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Console.h"
+#include "store/BasicData.h"
+#include "store/CorrectScode.h"
+#include "store/Engines.h"
+#include "store/MsgStore.h"
+#include "store/TextHelpers.h"
+
+namespace enginekit {
+
+// The columns of a family's table, for a kit to take in whole (`using namespace`).
+namespace columns {
+
+// One column per member: NW stands for NaW and NWW, which share every member.
+enum Eng { kNW, kWP, kNA, kAP, kNH, kEngs };
+inline const char* EngName(int e) {
+  static const char* const kNames[kEngs] = {"NW", "WP", "NA", "AP", "NH"};
+  return kNames[e];
+}
+inline bool Wide(int e) { return e == kNW || e == kWP; }
+inline bool Heap(int e) { return e == kWP || e == kAP; }
+
+// A number per column; Each when the engines agree.
+using Ints = std::array<int, kEngs>;
+inline Ints Each(int v) { return Ints{v, v, v, v, v}; }
+
+}  // namespace columns
+
+// Every engine with line records by its id, in the order of the expectation columns
+// of the families that tell NWW and NaW apart.
+struct RecordEng {
+  const char* name;
+  EngineId id;
+  bool wide;
+};
+inline constexpr RecordEng kRecordEngs[] = {
+    {"NWW", kEngNWW, true}, {"NaW", kEngNaW, true}, {"WP", kEngWP, true}, {"AP", kEngAP, false}, {"NA", kEngNA, false},
+};
+
+// Texts and the console, for a kit to take in whole (`using namespace`).
+namespace texts {
+
+// Console text as a capture shows it, of CP932 or of wide literals.
+inline std::string U8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+inline std::string U8(const std::wstring& wide) { return plat::WideToUtf8(wide); }
+inline std::string A(const std::wstring& w) { return plat::WideToCp932(w); }
+inline std::wstring W(const std::string& cp932) { return plat::Cp932ToWide(cp932); }
+// The narrow stores take CP932 text as it is.
+inline std::string Same(std::string s) { return s; }
+
+// Runs f with the console captured; the text as UTF-8.
+template <class F>
+std::string Captured(F&& f) {
+  plat::ConCapture cap;
+  f();
+  plat::ConFlush();
+  return cap.Text();
+}
+
+// What the replay of the stored records prints.
+inline std::string Replay() {
+  plat::ConCapture cap;
+  DspStoredMsg();
+  return cap.Text();
+}
+
+}  // namespace texts
+
+using namespace columns;
+using namespace texts;
+
+// Which shared objects a kit's reset takes back besides the line and program records
+// of both widths, the checking object's counters and its language.
+struct Fresh {
+  bool basicData = false;     // the NH rows and program lists of the line store
+  bool basicLang = false;     // the line store's language
+  bool basicCounts = false;   // the line store's counters
+  bool checkerTables = true;  // the NH tables of the checking object
+  bool messages = true;       // the stored message records
+};
+
+// The shared objects as a fresh request has them, in `lang` (0 Japanese, 1 English).
+inline void ResetShared(int lang, const Fresh& f = {}) {
+  ClearBasicDataA(*BasicDataP);
+  ClearBasicDataW(*BasicDataP);
+  if (f.basicData) InitBasicData();
+  if (f.basicLang) BasicDataP->SetLang(lang);
+  if (f.basicCounts) BasicDataP->ClearCounts();
+  if (f.checkerTables) CorrectScodeP->Init();
+  CorrectScodeP->ClearCounts();
+  CorrectScodeP->SetLang(lang);
+  if (f.messages) MsgStoreP->Clear();
+}
+
+// Resets with `Reset(upLang)` before each test and `Reset(0)` after it.
+template <void (*Reset)(int), int upLang>
+class ResetFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(upLang); }
+  void TearDown() override { Reset(0); }
+};
+
+// Wide text as a line record of either width holds it.
+template <class Rec>
+typename Rec::Str As(const std::wstring& w) {
+  if constexpr (sizeof(typename Rec::Str::value_type) == 1) {
+    return A(w);
+  } else {
+    return w;
+  }
+}
+
+// Each line into a wide and a narrow record alike; fill(record, line) sets its fields.
+template <class Line, class Fill>
+void LoadBoth(const std::vector<Line>& lines, Fill fill) {
+  for (const Line& l : lines) {
+    SrcDataW w;
+    fill(w, l);
+    BasicDataP->vecSrcW.push_back(w);
+    SrcDataA a;
+    fill(a, l);
+    BasicDataP->vecSrcA.push_back(a);
+  }
+}
+
+// Each line as read and as the working text, into the wide or the narrow records.
+inline void LoadW(const std::vector<std::wstring>& lines) {
+  for (const std::wstring& l : lines) {
+    SrcDataW rec;
+    rec.SrcStr = l;
+    rec.WorkStr = l;
+    BasicDataP->vecSrcW.push_back(rec);
+  }
+}
+inline void LoadA(const std::vector<std::wstring>& lines) {
+  for (const std::wstring& l : lines) {
+    SrcDataA rec;
+    rec.SrcStr = A(l);
+    rec.WorkStr = A(l);
+    BasicDataP->vecSrcA.push_back(rec);
+  }
+}
+
+// The lines as NH rows (CP932, at most 80 bytes each) from row 0; with `endRow` the
+// row after them is the 0xFF row that ends the file.
+inline void PutNhRows(const std::vector<std::wstring>& lines, bool endRow) {
+  for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kNhLines); ++i) {
+    std::strncpy(BasicDataP->ChHLine[i], A(lines[i]).c_str(), 80);
+    BasicDataP->ChHLine[i][80] = '\0';
+  }
+  if (endRow && lines.size() <= static_cast<size_t>(kNhLines)) BasicDataP->ChHLine[lines.size()][0] = '\xFF';
+}
+inline std::wstring NhRow(int line) { return W(BasicDataP->ChHLine[line]); }
+
+// A program from its START line to its END line, in the program records of both widths.
+inline void AddPrg(int start, int end) {
+  PrgDataW w;
+  w.StartLine = start;
+  w.EndLine = end;
+  BasicDataP->vecPrgW.push_back(w);
+  PrgDataA a;
+  a.StartLine = start;
+  a.EndLine = end;
+  BasicDataP->vecPrgA.push_back(a);
+}
+
+// The programs of the file, each by its START and END line, in both widths.
+inline void AddPrgs(const std::vector<std::pair<int, int>>& prgs) {
+  for (const auto& p : prgs) AddPrg(p.first, p.second);
+  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
+}
+
+// NH program 0 in the checking object: its START line, its first DC or DS line, its END line.
+inline void SetNhPrg0(int start, int def, int end) {
+  CorrectScodeP->StartLineList[0] = start;
+  CorrectScodeP->DefLineList[0] = def;
+  CorrectScodeP->EndLineList[0] = end;
+}
+
+// Operands 1 to N (CP932, each with the comma that followed it) into a line record,
+// and the operand field as they stand together: in the AP/WP buffers when `heap`,
+// else in the plain fields. conv turns CP932 into the record's text.
+template <std::size_t N, class Line, class Str>
+void PutRecordOps(Line& ln, const std::array<std::string, N>& ops, bool heap, Str (*conv)(std::string)) {
+  Str field;
+  for (int k = 1; k <= static_cast<int>(N); ++k) {
+    Str s = conv(ops[static_cast<std::size_t>(k - 1)]);
+    field += s;
+    (heap ? ln.OprndChHP(k) : ln.OprndChH(k)) = s;
+  }
+  (heap ? ln.OprndComChHP : ln.OprndComChH) = field;
+}
+
+// The copies of operands 1 to N that the AP and WP members take out of their buffers.
+template <std::size_t N, class Line, class Str>
+void PutOprndStrs(Line& ln, const std::array<std::string, N>& ops, Str (*conv)(std::string)) {
+  static_assert(N <= 4, "a line has four operands at most");
+  const std::array strs{&ln.Oprnd1Str, &ln.Oprnd2Str, &ln.Oprnd3Str, &ln.Oprnd4Str};
+  for (std::size_t k = 0; k < N; ++k) *strs[k] = conv(ops[k]);
+}
+
+// Operands 1 to N into NH row `line` of the checking object, the field as they stand
+// together in column 0, and the opcode.
+template <std::size_t N>
+void PutNhOps(int line, const std::array<std::string, N>& ops, const std::string& opcode) {
+  TCorrectScode& cs = *CorrectScodeP;
+  std::string field;
+  for (std::size_t k = 1; k <= N; ++k) {
+    std::snprintf(cs.OprndChH[line][k], sizeof cs.OprndChH[line][k], "%s", ops[k - 1].c_str());
+    field += ops[k - 1];
+  }
+  std::snprintf(cs.OprndChH[line][0], sizeof cs.OprndChH[line][0], "%s", field.c_str());
+  std::snprintf(cs.OpChH[line], sizeof cs.OpChH[line], "%s", opcode.c_str());
+}
+
+// What a line holds after a check: operands 1 to N (CP932) and its words.
+template <std::size_t N>
+struct LineOut {
+  std::array<std::string, N> ops;
+  int first = 0;
+  int second = 0;
+  int words = 0;
+  int count = 0;
+};
+
+template <std::size_t N, class Line, class Str>
+LineOut<N> ReadRecord(Line& ln, bool heap, std::string (*conv)(Str)) {
+  LineOut<N> out;
+  for (int k = 1; k <= static_cast<int>(N); ++k) {
+    out.ops[static_cast<std::size_t>(k - 1)] = conv((heap ? ln.OprndChHP(k) : ln.OprndChH(k)).str());
+  }
+  out.first = ln.FirstWord;
+  out.second = ln.SecondWord;
+  out.words = ln.word_kazu;
+  out.count = ln.OprndKazu;
+  return out;
+}
+
+// Line `line` as engine e holds it.
+template <std::size_t N>
+LineOut<N> GetLine(int e, int line) {
+  if (Wide(e)) return ReadRecord<N>(BasicDataP->vecSrcW[static_cast<std::size_t>(line)], Heap(e), &WCsToMbStr);
+  if (e != kNH) return ReadRecord<N>(BasicDataP->vecSrcA[static_cast<std::size_t>(line)], Heap(e), &Same);
+  const TCorrectScode& cs = *CorrectScodeP;
+  LineOut<N> out;
+  for (std::size_t k = 1; k <= N; ++k) out.ops[k - 1] = cs.OprndChH[line][k];
+  out.first = cs.FirstWordN[line];
+  out.second = cs.SecondWordN[line];
+  out.words = cs.word_kazu[line];
+  out.count = cs.OprndKazuN[line];
+  return out;
+}
+
+}  // namespace enginekit
