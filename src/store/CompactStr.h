@@ -62,7 +62,9 @@ class CompactStr {
 
   size_t size() const { return block_ ? Len() : 0; }
   size_t length() const { return size(); }
-  bool empty() const { return size() == 0; }
+  // The empty text has no block (every store of an empty text frees it), so asking
+  // needs no read of the block.
+  bool empty() const { return block_ == nullptr; }
   // Always terminated, as the fixed character rows of the records were.
   const Ch* c_str() const { return block_ ? Data() : kEmpty; }
   const Ch* data() const { return c_str(); }
