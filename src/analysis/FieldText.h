@@ -32,6 +32,33 @@ void Set(CompactStr<Ch>& field, const CompactStr<Ch>& from) {
   if (field.view() != from.view()) field = from;
 }
 
+// Short texts that come back from line to line (mnemonics, registers, small numbers)
+// stored once: a field set through the cache shares the block of the last equal text
+// the cache stored. A pass keeps one for its walk; the texts are the same either way.
+template <class Ch, size_t N = 256>
+class Recent {
+ public:
+  void Set(CompactStr<Ch>& field, View<Ch> v) {
+    if (field.view() == v) return;
+    if (v.empty() || v.size() > kShort) {
+      field = v;
+      return;
+    }
+    CompactStr<Ch>& kept = kept_[Hash(v) % N];
+    if (kept.view() != v) kept = v;
+    field = kept;
+  }
+
+ private:
+  static constexpr size_t kShort = 15;
+  static size_t Hash(View<Ch> v) {
+    size_t h = v.size();
+    for (Ch c : v) h = h * 31 + static_cast<size_t>(c);
+    return h;
+  }
+  CompactStr<Ch> kept_[N];
+};
+
 // The text from pos on; past the end, the empty text.
 template <class Ch>
 View<Ch> From(View<Ch> s, size_t pos) {

@@ -103,7 +103,15 @@ int CopyToFixedField(int prg) {
     if constexpr (E::wide) E::Con() << Fill(Txt<Ch>(kLongLineFirst), i + 1, len) << std::endl;
     E::Con() << Fill(Txt<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang]), i + 1, len) << std::endl;
   }
-  for (int i = from; i < to; ++i) ftext::Set(lines[i].OprndComChH, lines[i].OprndComStr.view().substr(0, kCopyRoom));
+  // A text that fits is the same text: the row shares its block.
+  for (int i = from; i < to; ++i) {
+    auto& line = lines[i];
+    if (line.OprndComStr.size() <= kCopyRoom) {
+      ftext::Set(line.OprndComChH, line.OprndComStr);
+    } else {
+      ftext::Set(line.OprndComChH, line.OprndComStr.view().substr(0, kCopyRoom));
+    }
+  }
   return 0;
 }
 
@@ -248,6 +256,7 @@ int SplitFixed(int prg, CutFn cutter) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
+  ftext::Recent<Ch> rows;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if (IsDc<E>(line)) continue;
@@ -258,10 +267,11 @@ int SplitFixed(int prg, CutFn cutter) {
     slots[0].assign(line.OprndComChH.view());
     int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
     line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) ftext::Set(line.OprndChH(k), std::basic_string_view<Ch>(slots[k]).substr(0, kRowRoom));
-    ftext::Set(line.Split1Str, line.Oprnd1ChH.view());
-    ftext::Set(line.Split2Str, line.Oprnd2ChH.view());
-    ftext::Set(line.Split3Str, line.Oprnd3ChH.view());
+    for (int k = 1; k <= 4; ++k) rows.Set(line.OprndChH(k), std::basic_string_view<Ch>(slots[k]).substr(0, kRowRoom));
+    // The split texts share the rows' blocks: a later change of a row copies it first.
+    ftext::Set(line.Split1Str, line.Oprnd1ChH);
+    ftext::Set(line.Split2Str, line.Oprnd2ChH);
+    ftext::Set(line.Split3Str, line.Oprnd3ChH);
   }
   return 0;
 }
@@ -274,17 +284,18 @@ int SplitHeap(int prg, CutFn cutter) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
+  ftext::Recent<Ch> rows;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
     slots[0].assign(line.OprndComChHP.view());
     int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
     line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) ftext::Set(line.OprndChHP(k), std::basic_string_view<Ch>(slots[k]));
-    ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP.view());
-    ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP.view());
-    ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP.view());
-    ftext::Set(line.Oprnd4Str, line.Oprnd4ChHP.view());
+    for (int k = 1; k <= 4; ++k) rows.Set(line.OprndChHP(k), std::basic_string_view<Ch>(slots[k]));
+    ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP);
+    ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP);
+    ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP);
+    ftext::Set(line.Oprnd4Str, line.Oprnd4ChHP);
   }
   return 0;
 }

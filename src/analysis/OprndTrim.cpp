@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/Comments.h"
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
@@ -187,9 +188,10 @@ template <class E>
 int TrimZenOprndCom() {
   using Ch = typename E::Char;
   for (auto& line : E::Lines()) {
-    if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
-    // The wide member says nothing of any line, so a settled text needs not even its class.
+    // The wide member says nothing of any line, so a settled text needs not even its class;
+    // a marked text is never empty, and the mark is read without touching the block.
     if (E::wide && line.OprndComStr.Marked()) continue;
+    if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
     Cleaning c = ClassOf<Ch>(line.OpStr.view());
     if (c == Cleaning::None) {
       if constexpr (!E::wide) {
@@ -217,7 +219,7 @@ int TrimSrcLines(int prg) {
     auto& text = lines[i].OprndComStr;
     if (text.empty()) continue;
     // Assigned only when the trim changes it, so the text keeps its mark.
-    auto trimmed = oprnd::Trim(text.str());
+    const auto trimmed = ftext::TrimRight(ftext::TrimLeft(text.view()));
     if (trimmed.size() != text.size()) text = trimmed;
   }
   return 0;

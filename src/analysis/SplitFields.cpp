@@ -76,14 +76,14 @@ void LabelAndRestOf(typename E::Line& ln) {
 }
 
 template <class E>
-void OpOf(typename E::Line& ln) {
+void OpOf(typename E::Line& ln, ftext::Recent<typename E::Char>& ops) {
   using Ch = typename E::Char;
   if (ln.RestStr.empty()) {
     ln.OpStr.clear();
     return;
   }
   std::basic_string_view<Ch> rest = ftext::TrimLeft(ln.RestStr.view());
-  ftext::Set(ln.OpStr, rest.substr(0, ftext::FindBlank(rest)));
+  ops.Set(ln.OpStr, rest.substr(0, ftext::FindBlank(rest)));
 }
 
 // What follows the opcode and its one separator, without leading blanks and tabs.
@@ -111,8 +111,13 @@ void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
     WarnLongLine(i, oc.size());
     warned = true;
   }
-  ftext::Set(ln.OprndComChH, oc.substr(0, kOprndComRoom));
   ftext::Set(ln.OprndComStr, oc);
+  // A text that fits is the same text: the row shares its block.
+  if (oc.size() <= kOprndComRoom) {
+    ftext::Set(ln.OprndComChH, ln.OprndComStr);
+  } else {
+    ftext::Set(ln.OprndComChH, oc.substr(0, kOprndComRoom));
+  }
 }
 
 void OprndComWP(SrcDataW& ln) {
@@ -135,38 +140,43 @@ void OprndComNA(SrcDataA& ln) {
 
 int SplitLineFieldsW(int prg) {
   bool warned = false;
-  ForPrgLines<EngineNWW>(prg, [&warned](SrcDataW& ln, size_t i) {
+  ftext::Recent<wchar_t> ops;
+  ForPrgLines<EngineNWW>(prg, [&warned, &ops](SrcDataW& ln, size_t i) {
     LabelAndRestOf<EngineNWW>(ln);
-    OpOf<EngineNWW>(ln);
+    OpOf<EngineNWW>(ln, ops);
     OprndComNW(ln, i, warned);
   });
   return 0;
 }
 
 int SplitLabelRestW(int prg) {
-  ForPrgLines<EngineWP>(prg, [](SrcDataW& ln, size_t) {
+  ftext::Recent<wchar_t> ops;
+  ForPrgLines<EngineWP>(prg, [&ops](SrcDataW& ln, size_t) {
     LabelAndRestOf<EngineWP>(ln);
-    OpOf<EngineWP>(ln);
+    OpOf<EngineWP>(ln, ops);
     OprndComWP(ln);
   });
   return 0;
 }
 
 int SplitLineFieldsA(int prg) {
-  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) {
+  ftext::Recent<char> ops;
+  ForPrgLines<EngineNA>(prg, [&ops](SrcDataA& ln, size_t) {
     LabelAndRestOf<EngineNA>(ln);
-    OpOf<EngineNA>(ln);
+    OpOf<EngineNA>(ln, ops);
     OprndComNA(ln);
   });
   return 0;
 }
 
 int TakeOutOpStrW(int prg) {
-  ForPrgLines<EngineNWW>(prg, [](SrcDataW& ln, size_t) { OpOf<EngineNWW>(ln); });
+  ftext::Recent<wchar_t> ops;
+  ForPrgLines<EngineNWW>(prg, [&ops](SrcDataW& ln, size_t) { OpOf<EngineNWW>(ln, ops); });
   return 0;
 }
 int TakeOutOpStrA(int prg) {
-  ForPrgLines<EngineNA>(prg, [](SrcDataA& ln, size_t) { OpOf<EngineNA>(ln); });
+  ftext::Recent<char> ops;
+  ForPrgLines<EngineNA>(prg, [&ops](SrcDataA& ln, size_t) { OpOf<EngineNA>(ln, ops); });
   return 0;
 }
 

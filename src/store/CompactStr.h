@@ -62,7 +62,8 @@ class CompactStr {
 
   size_t size() const { return block_ ? Len() : 0; }
   size_t length() const { return size(); }
-  // An empty text never holds a block: no need to read one.
+  // The empty text has no block (every store of an empty text frees it), so asking
+  // needs no read of the block.
   bool empty() const { return block_ == nullptr; }
   // Always terminated, as the fixed character rows of the records were.
   const Ch* c_str() const { return block_ ? Data() : kEmpty; }

@@ -21,6 +21,8 @@ int InitEngineData(TEngineData& ed) {
 void ResetEngineData(TEngineData& ed) {
   InitEngineData(ed);
   ed.SrcFilenameChHN.clear();
+  ed.DetectedFile.clear();
+  std::string().swap(ed.DetectedBytes);
 }
 
 void ResetEngineDataG() { ResetEngineData(*EngineDataP); }

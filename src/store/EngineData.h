@@ -26,6 +26,10 @@ class TEngineData : public TCommonBase {
   std::string EditorPathChH;
   std::string EditorPath[5];
   bool SilentFlag = false;
+  // The bytes the encoding detection read of the file it was asked about, for the wide
+  // reader that follows it, so that the file is read once (see ReadSrc.h).
+  std::string DetectedFile;
+  std::string DetectedBytes;
 
   void SetLang(int lang) {
     Lang = lang;

@@ -21,6 +21,14 @@ void ReserveLines(std::vector<Rec>& lines, size_t n) {
   if (lines.capacity() != had) plat::ReadyLargeBlock(lines.data(), lines.capacity() * sizeof(Rec));
 }
 
+// The encoding detection reads the whole file; the wide reader that follows takes those
+// bytes instead of reading the file again. Taken only for the file the detection read
+// last: every reader and every detection drops them, so no later read sees old bytes.
+// True with the file's bytes in text mode (CR LF read as LF, the text ending at a 0x1A
+// byte), as plat::ReadTextFile gives them.
+bool TakeDetectedText(TEngineData& ed, const std::string& fname, std::string& text);
+void DropDetectedBytes(TEngineData& ed);
+
 // NH limits: lines of a file, bytes kept of a line, and the longest line (its line
 // end counted) that passes without a warning.
 inline constexpr int kNhMaxSrcLines = 310;

@@ -89,6 +89,7 @@ void CloseRow(char (&row)[81]) {
 
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
   plat::SetUserLocale();
+  DropDetectedBytes(ed);
   if (ed.IsEnglish()) {
     plat::ConA() << "\nReading " << plat::NarrowName(fname) << "." << std::endl;
   } else {

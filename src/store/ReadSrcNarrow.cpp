@@ -48,6 +48,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 }  // namespace
 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
+  DropDetectedBytes(*this);
   return ReadNarrowLines(*this, fname, [](size_t n, const std::string& text) {
     std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
     lines.clear();
@@ -67,6 +68,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
 // NaW reads as the narrow engines do and keeps the lines wide. The narrow records
 // would only be a copy on the way, so the lines go straight into the wide store.
 int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
+  DropDetectedBytes(ed);
   return ReadNarrowLines(ed, fname, [](size_t n, const std::string& text) {
     BasicDataP->vecSrcA.clear();
     std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;

@@ -56,6 +56,7 @@ void AppendLineW(std::vector<SrcDataW>& lines, std::wstring_view text) { lines.e
 
 int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   plat::SetUserLocale();
+  DropDetectedBytes(*this);
   std::string bytes;
   const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
   if (read != plat::FileRead::Ok) {
@@ -93,7 +94,8 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
 int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   plat::SetUserLocale();
   std::string text;
-  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  const plat::FileRead read =
+      TakeDetectedText(*this, fname, text) ? plat::FileRead::Ok : plat::ReadTextFile(fname, text);
   if (read != plat::FileRead::Ok) {
     ReportWideFailure(*this, fname, read);
     return -3;

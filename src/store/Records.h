@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/CompactStr.h"
+#include "store/LeanVec.h"
 
 struct WordRec {
   WordRec();
@@ -58,8 +59,9 @@ struct LiteralItemW {
 // that fill them check these limits.
 inline constexpr size_t kFixedOprndRoom = 250;
 
-// The fields both line records share, in their declared order. Every text is a
-// CompactStr: a record costs a few hundred bytes and grows only with its texts. The
+// The fields both line records share. Every text is a CompactStr, and the numbers stand
+// together so that no padding falls between them: a record of 20,000 lines is written
+// through when the file is read, so each byte of it costs. The
 // operand rows of NA/NaW/NWW (...ChH) and the operand buffers of AP/WP (...ChHP) are
 // texts too; "allocating" a buffer empties it, its room is no limit.
 template <class Ch>
@@ -72,10 +74,8 @@ struct SrcDataCore {
   Text KeptStr;
   int RelAdr = 0;
   int AbAdr = 0;
-  int PrgIndex = 0;
   Text LabelStr;
   Text OpStr;
-  bool LabelInUse = false;
   Text RestStr;
   Text OprndComStr;
   Text OprndComChH;
@@ -86,10 +86,12 @@ struct SrcDataCore {
   Text Oprnd1Str, Oprnd2Str, Oprnd3Str, Oprnd4Str;
   Text Split1Str, Split2Str, Split3Str;
   Text ComStr;
+  int PrgIndex = 0;
   int OprndKazu = 0;
   int word_kazu = 0;
   int FirstWord = 0;
   int SecondWord = 0;
+  bool LabelInUse = false;
   std::vector<WordRec> vecWord;
 
   // Slots 1 to 4 by number, for passes that walk them.
@@ -107,14 +109,15 @@ struct SrcDataCore {
   static int NewOprndBuf(Text& buf, unsigned n, const Str& place);
 };
 
+// Most lines have no literal and are no DC line: these lists cost one pointer each.
 struct SrcDataA : SrcDataCore<char> {
-  std::vector<ConstItemA> vecLiteral;
-  std::vector<ConstItemA> vecOprndAtDC;
+  LeanVec<ConstItemA> vecLiteral;
+  LeanVec<ConstItemA> vecOprndAtDC;
 };
 
 struct SrcDataW : SrcDataCore<wchar_t> {
-  std::vector<LiteralItemW> vecLiteral;
-  std::vector<ConstItemW> vecOprndAtDC;
+  LeanVec<LiteralItemW> vecLiteral;
+  LeanVec<ConstItemW> vecOprndAtDC;
 };
 
 struct PrgDataA {

@@ -1,6 +1,7 @@
 // Deciding the encoding of a source file for the wide engines: the byte-order mark
 // first, then, for a file without one, Shift-JIS or UTF-8 by counting byte classes.
 #include <string>
+#include <utility>
 
 #include "platform/Console.h"
 #include "platform/Files.h"
@@ -8,6 +9,7 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
+#include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -71,9 +73,12 @@ std::string DetBOM_MzC(const std::string& fname) {
   return mc.BomHexStr;
 }
 
+namespace {
+
 // The lead-byte ranges are narrower than CP932's on purpose: half-width katakana and
-// 0x98 to 0x9F count against Shift-JIS, so a UTF-8 file is rarely taken for one.
-int Det_sjisMzC(const std::string& fname) {
+// 0x98 to 0x9F count against Shift-JIS, so a UTF-8 file is rarely taken for one. The
+// bytes read go to `keep`, when given, for the reader that follows.
+int DetSjis(const std::string& fname, TEngineData* keep) {
   plat::SetUserLocale();
   std::string bytes;
   const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
@@ -101,6 +106,10 @@ int Det_sjisMzC(const std::string& fname) {
   plat::ConA() << "MoziKazu(ascii, sjis, non)=(" << IntToStrA(ascii) << ", " << IntToStrA(sjis) << ", "
                << IntToStrA(non) << ")" << std::endl;
 
+  if (keep != nullptr) {
+    keep->DetectedFile = fname;
+    keep->DetectedBytes = std::move(bytes);
+  }
   TMoziCode& mc = *MoziCodeP;
   if (non == 0) {
     mc.CodePage = 932;
@@ -112,9 +121,14 @@ int Det_sjisMzC(const std::string& fname) {
   return -1;
 }
 
+}  // namespace
+
+int Det_sjisMzC(const std::string& fname) { return DetSjis(fname, nullptr); }
+
 int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
   plat::SetUserLocale();
-  if (DetBOM_MzC(fname).empty() && SimpleTitleIndex() == 0) Det_sjisMzC(fname);
+  DropDetectedBytes(*this);
+  if (DetBOM_MzC(fname).empty() && SimpleTitleIndex() == 0) DetSjis(fname, this);
 
   const TMoziCode& mc = *MoziCodeP;
   const bool simple = SimpleTitleIndex() == 1;

@@ -105,6 +105,43 @@ TEST_F(ReadSrc, Utf8AndShiftJisFilesPerDetectedCodePage) {
   }
 }
 
+// The wide reader takes the bytes the detection read only while they are the file's
+// newest: whatever comes between a detection and a read of the same name drops them.
+TEST_F(ReadSrc, ReaderTakesTheDetectedBytesOnlyStraightAfterTheDetection) {
+  struct Case {
+    const char* what;
+    void (*between)(const std::string& f, const std::string& other);
+    W lines;
+  } cases[] = {
+      {"nothing between", [](const std::string&, const std::string&) {}, W{L"OLD", L"A\rB"}},
+      {"another file detected",
+       [](const std::string&, const std::string& other) { EngineDataP->DetMoziCodeOfSrcFile(other); }, W{L"NEW"}},
+      {"detected again without counting",
+       [](const std::string& f, const std::string&) {
+         BasicDataP->SimpleTitleIndex = 1;
+         EngineDataP->DetMoziCodeOfSrcFile(f);
+       },
+       W{L"NEW"}},
+      {"narrow reader", [](const std::string& f, const std::string&) { EngineDataP->OpenFileToVecA(f); }, W{L"NEW"}},
+      {"NaW reader", [](const std::string& f, const std::string&) { ReadSrcToVecNaW(*EngineDataP, f); }, W{L"NEW"}},
+      {"NH reader", [](const std::string& f, const std::string&) { OpenFileChH_TPO(*EngineDataP, f); }, W{L"NEW"}},
+      {"UTF-16 reader", [](const std::string& f, const std::string&) { EngineDataP->OpenFileUTF16toVecW(f); },
+       W{L"NEW"}},
+      {"reset", [](const std::string&, const std::string&) { ResetEngineData(*EngineDataP); }, W{L"NEW"}},
+  };
+  const std::string other = dir.Write("other.cas", "OTHER\n");
+  for (const Case& c : cases) {
+    storetest::ResetStoreGlobals();
+    const std::string f = dir.Write("f.cas", "OLD\r\nA\rB\r\n");
+    plat::ConCapture quiet;
+    EngineDataP->DetMoziCodeOfSrcFile(f);
+    dir.Write("f.cas", "NEW\n");
+    c.between(f, other);
+    EXPECT_EQ(EngineDataP->OpenFileUTF8toVecW(f), 0) << c.what;
+    EXPECT_EQ(LinesW(), c.lines) << c.what;
+  }
+}
+
 TEST_F(ReadSrc, FileAfterAMarkedOneKeepsItsFirstBytes) {
   ReadWide(dir.Write("bom.cas", "\xEF\xBB\xBF" "ABCD\n"));
   EXPECT_EQ(LinesW(), W{L"ABCD"});

@@ -28,6 +28,54 @@ TEST(Records, AnEmptyLineRecordStaysSmall) {
   EXPECT_LE(sizeof(SrcDataA), 400u);
 }
 
+// The literal and DC lists live behind one pointer: a copy of a record is a record of
+// its own, and storing an empty list over a full one empties it.
+TEST(Records, CopiesOfALineOwnTheirLists) {
+  auto lit = [](const wchar_t* text) {
+    LiteralItemW it;
+    it.Text = text;
+    return it;
+  };
+  auto texts = [](const SrcDataW& l) {
+    std::wstring s;
+    for (const LiteralItemW& it : l.vecLiteral) s += it.Text + L"|";
+    return s;
+  };
+  struct Case {
+    const char* what;
+    void (*make)(SrcDataW& full, SrcDataW& other);
+    const wchar_t* full;
+    const wchar_t* other;
+  } cases[] = {
+      {"copy made, then changed",
+       [](SrcDataW& full, SrcDataW& other) {
+         other = full;
+         other.vecLiteral[0].Text = L"=9";
+         other.vecLiteral.push_back(LiteralItemW());
+       },
+       L"=1|=2|", L"=9|=2||"},
+      {"copy constructed, then cleared",
+       [](SrcDataW& full, SrcDataW& other) {
+         SrcDataW copy(full);
+         copy.vecLiteral.clear();
+         other = copy;
+       },
+       L"=1|=2|", L""},
+      {"empty stored over full", [](SrcDataW& full, SrcDataW& other) { full = other; }, L"", L""},
+      {"moved", [](SrcDataW& full, SrcDataW& other) { other = std::move(full); full = SrcDataW(); }, L"", L"=1|=2|"},
+  };
+  for (const Case& c : cases) {
+    SrcDataW full, other;
+    full.vecLiteral.push_back(lit(L"=1"));
+    full.vecLiteral.push_back(lit(L"=2"));
+    c.make(full, other);
+    EXPECT_EQ(texts(full), c.full) << c.what;
+    EXPECT_EQ(texts(other), c.other) << c.what;
+    EXPECT_EQ(full.vecLiteral.empty(), texts(full).empty()) << c.what;
+    EXPECT_TRUE(other.vecOprndAtDC.empty()) << c.what;
+  }
+}
+
 TEST(Records, AllocatorsEmptyTheBufferAndAnswerTheRoomAsked) {
   SrcDataW w;
   w.Oprnd2ChHP = L"old";
