@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "platform/Memory.h"
 
 namespace plat {
 
@@ -78,7 +79,11 @@ int OpenRegular(const std::string& name, struct stat& st) {
 FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes) {
   bytes.clear();
   if (limit >= 0 && sizeHint > limit) return FileRead::TooLarge;
-  if (sizeHint > 0) bytes.reserve(static_cast<size_t>(sizeHint));
+  if (sizeHint > 0) {
+    bytes.reserve(static_cast<size_t>(sizeHint));
+    // A large file's buffer is faulted in at once rather than page by page.
+    if (sizeHint >= (256 << 10)) ReadyLargeBlock(bytes.data(), bytes.capacity());
+  }
   char buf[65536];
   for (;;) {
     size_t want = sizeof buf;
@@ -188,15 +193,9 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
   return r;
 }
 
-FileRead ReadTextFile(const std::string& name, std::string& text) {
-  text.clear();
-  FileRead r = ReadBinaryFile(name, text);
-  if (r != FileRead::Ok) {
-    text.clear();
-    return r;
-  }
-  // The text ends at the first end-of-file mark; a CR before an LF goes. Done in place:
-  // a large file is held once.
+void ToTextMode(std::string& text) {
+  // The text ends at the first end-of-file mark; a CR before an LF goes. In place: a
+  // large file is held once.
   const size_t end = std::min(text.find('\x1A'), text.size());
   size_t to = 0;
   for (size_t from = 0; from < end; ++from) {
@@ -205,6 +204,16 @@ FileRead ReadTextFile(const std::string& name, std::string& text) {
     text[to++] = c;
   }
   text.resize(to);
+}
+
+FileRead ReadTextFile(const std::string& name, std::string& text) {
+  text.clear();
+  FileRead r = ReadBinaryFile(name, text);
+  if (r != FileRead::Ok) {
+    text.clear();
+    return r;
+  }
+  ToTextMode(text);
   return FileRead::Ok;
 }
 

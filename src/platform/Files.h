@@ -42,6 +42,8 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
 // Text mode as the learner's files were written for: CR LF reads as LF and a byte
 // 0x1A ends the text.
 FileRead ReadTextFile(const std::string& name, std::string& text);
+// That text mode applied, in place, to bytes read before.
+void ToTextMode(std::string& text);
 
 // True when the name is a regular file that opens for reading.
 bool CanOpenForReading(const std::string& name);

@@ -16,15 +16,7 @@ bool TakeDetectedText(TEngineData& ed, const std::string& fname, std::string& te
   if (kept) text = std::move(ed.DetectedBytes);
   DropDetectedBytes(ed);
   if (!kept) return false;
-  // Text mode, as the platform's text read does it: in place, the file held once.
-  const size_t end = std::min(text.find('\x1A'), text.size());
-  size_t to = 0;
-  for (size_t from = 0; from < end; ++from) {
-    const char c = text[from];
-    if (c == '\r' && from + 1 < end && text[from + 1] == '\n') continue;
-    text[to++] = c;
-  }
-  text.resize(to);
+  plat::ToTextMode(text);
   return true;
 }
 
