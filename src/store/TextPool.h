@@ -68,6 +68,8 @@ inline void Put(char* block, size_t bytes) {
     p.free[cls] = b;
     return;
   }
+#else
+  (void)bytes;
 #endif
   delete[] block;
 }
