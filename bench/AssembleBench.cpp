@@ -82,15 +82,6 @@ std::string WriteSource(int totalLines) {
   return name;
 }
 
-long PeakKiB() {
-  std::ifstream st("/proc/self/status");
-  std::string line;
-  while (std::getline(st, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return -1;
-}
-
 double NowMs() {
   int64_t now = 0, freq = 0;
   plat::QueryPerformanceCounter(&now);

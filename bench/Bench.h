@@ -12,3 +12,5 @@ void BenchReading();
 void BenchAssembling();
 // One assembly of the named file, in the process of its own that BenchAssembling starts.
 int AssembleOne(const std::string& name);
+// The peak resident memory of this process, in KiB; -1 when it cannot be read.
+long PeakKiB();

@@ -37,14 +37,6 @@ std::string WriteSource() {
   return name;
 }
 
-long PeakKiB() {
-  std::ifstream st("/proc/self/status");
-  std::string line;
-  while (std::getline(st, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return -1;
-}
 
 size_t ReadAs(const std::string& engine, const std::string& name) {
   TEngineData& ed = *EngineDataP;
@@ -97,4 +89,14 @@ void BenchReading() {
   }
   std::remove(name.c_str());
   std::remove(name.substr(0, name.rfind('/')).c_str());
+}
+
+// The peak resident memory of this process, in KiB; -1 when it cannot be read.
+long PeakKiB() {
+  std::ifstream st("/proc/self/status");
+  std::string line;
+  while (std::getline(st, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
 }

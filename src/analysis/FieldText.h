@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "store/CharText.h"
 #include "store/CompactStr.h"
 
 namespace ftext {
@@ -15,10 +16,7 @@ namespace ftext {
 template <class Ch>
 using View = std::basic_string_view<Ch>;
 
-template <class Ch>
-bool IsBlankTab(Ch c) {
-  return c == Ch(' ') || c == Ch('\t');
-}
+using chtext::IsBlankTab;
 
 // Stores v unless the field already holds that text.
 template <class Ch>

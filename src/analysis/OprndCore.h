@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/CharText.h"
 #include "store/Engines.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
@@ -22,19 +23,9 @@ std::basic_string<Ch> Txt(const char* cp932) {
   }
 }
 
-template <class Ch>
-std::basic_string<Ch> Num(long long n) {
-  if constexpr (sizeof(Ch) == 1) {
-    return std::to_string(n);
-  } else {
-    return std::to_wstring(n);
-  }
-}
+using chtext::Num;
 
-template <class Ch>
-bool IsBlankTab(Ch c) {
-  return c == Ch(' ') || c == Ch('\t');
-}
+using chtext::IsBlankTab;
 
 template <class Ch>
 std::basic_string<Ch> Trim(std::basic_string<Ch> s) {

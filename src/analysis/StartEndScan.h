@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "store/BasicData.h"
+#include "store/CharText.h"
 
 namespace kw {
 
@@ -21,10 +22,7 @@ bool IsWordCh(Ch c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-template <class Ch>
-bool IsBlankTab(Ch c) {
-  return c == ' ' || c == '\t';
-}
+using chtext::IsBlankTab;
 
 // Where a keyword was met: the text, its position, its length and the start of the
 // character before it (npos at the start of the text).

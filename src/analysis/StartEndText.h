@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Console.h"
+#include "store/CharText.h"
 #include "store/CommonBase.h"
 #include "store/EngineData.h"
 #include "store/TextHelpers.h"
@@ -31,14 +32,7 @@ struct Tx {
 // The language column of an object: 0 Japanese, 1 English.
 inline int LangOf(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
 
-template <class Ch>
-std::basic_string<Ch> Num(int n) {
-  if constexpr (sizeof(Ch) > 1) {
-    return IntToWStr(n);
-  } else {
-    return IntToStrA(n);
-  }
-}
+using chtext::Num;
 
 // %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
 template <class Ch>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/AnalysisCalls.h"
+#include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
 #include "store/MsgStore.h"
@@ -36,14 +37,7 @@ inline const Ch* Pick(const Tx& t) {
 inline bool En() { return CorrectScodeP->LangFlag != 0; }
 inline int LangIx() { return En() ? 1 : 0; }
 
-template <class Ch>
-inline std::basic_string<Ch> Num(int n) {
-  if constexpr (sizeof(Ch) == 1) {
-    return IntToStrA(n);
-  } else {
-    return IntToWStr(n);
-  }
-}
+using chtext::Num;
 
 // "Error : line 12: " or "エラー： 12 行目： " for the line index 11.
 template <class Ch>

@@ -12,6 +12,7 @@
 
 #include "platform/Console.h"
 #include "platform/Numbers.h"
+#include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
@@ -88,10 +89,7 @@ const char* const kHexRestA[2] = {"Prg. Error: Fail to wcstol();  *endptr is non
 
 std::wstring W(const char* cp932) { return MbStrToWStr(cp932); }
 
-template <class Ch>
-bool IsDigit(Ch c) {
-  return c >= Ch('0') && c <= Ch('9');
-}
+using chtext::IsDigit;
 
 template <class Str>
 bool AllDigits(const Str& s) {

@@ -9,6 +9,7 @@
 
 #include "analysis/FieldText.h"
 #include "directives/DcCore.h"
+#include "store/CharText.h"
 
 namespace {
 
@@ -245,18 +246,9 @@ const Tx kC1[3][2] = {
 
 // ---- the sub-checks ----
 
-template <class Ch>
-bool IsHexDigit(Ch c) {
-  return (c >= Ch('0') && c <= Ch('9')) || (c >= Ch('A') && c <= Ch('F'));
-}
-template <class Ch>
-bool IsDigit(Ch c) {
-  return c >= Ch('0') && c <= Ch('9');
-}
-template <class Ch>
-bool IsCap(Ch c) {
-  return c >= Ch('A') && c <= Ch('Z');
-}
+using chtext::IsHexDigit;
+using chtext::IsDigit;
+using chtext::IsCap;
 
 template <class E>
 int HexT(TCorrectScode& cs, int key, int i) {

@@ -8,22 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "store/CharText.h"
 #include "store/TextHelpers.h"
 
 namespace lit {
 
-template <class Ch>
-bool IsDigit(Ch c) {
-  return c >= Ch('0') && c <= Ch('9');
-}
+using chtext::IsDigit;
 template <class Ch>
 bool IsHexCap(Ch c) {
   return IsDigit(c) || (c >= Ch('A') && c <= Ch('F'));
 }
-template <class Ch>
-bool IsBlankTab(Ch c) {
-  return c == Ch(' ') || c == Ch('\t');
-}
+using chtext::IsBlankTab;
 // What ends the digits of a literal: the end of the text (tested apart), a blank, a
 // tab or a comma.
 template <class Ch>

@@ -13,6 +13,7 @@
 #include "analysis/OprndCore.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
+#include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
 #include "store/MsgStore.h"
@@ -34,14 +35,11 @@ std::basic_string<Ch> T(const char* cp932) {
 inline int Lang(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 template <class Ch>
-bool IsCapital(Ch c) {
-  return c >= Ch('A') && c <= Ch('Z');
+constexpr bool IsCapital(Ch c) {
+  return chtext::IsCap(c);
 }
 
-template <class Ch>
-bool IsDigit(Ch c) {
-  return c >= Ch('0') && c <= Ch('9');
-}
+using chtext::IsDigit;
 
 // The character at i, or the terminator past the end.
 template <class S>

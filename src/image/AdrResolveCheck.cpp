@@ -16,6 +16,7 @@
 #include "image/AdrResolve.h"
 #include "image/LiteralWords.h"
 #include "platform/Numbers.h"
+#include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
 #include "store/MsgStore.h"
@@ -256,14 +257,8 @@ void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k 
   }
 }
 
-template <class Ch>
-bool IsDigit(Ch c) {
-  return c >= Ch('0') && c <= Ch('9');
-}
-template <class Ch>
-bool IsCap(Ch c) {
-  return c >= Ch('A') && c <= Ch('Z');
-}
+using chtext::IsDigit;
+using chtext::IsCap;
 template <class S>
 bool HasSmall(const S& s) {
   using Ch = typename S::value_type;

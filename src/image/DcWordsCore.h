@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
 #include "store/TextHelpers.h"
@@ -43,14 +44,7 @@ bool IsEmptyConst(std::basic_string_view<Ch> t) {
 // Every value that becomes a memory word keeps only its low 16 bits.
 inline int Word16(long long v) { return static_cast<int>(static_cast<unsigned long long>(v) & 0xFFFFu); }
 
-template <class Ch>
-std::basic_string<Ch> Num(long long n) {
-  if constexpr (sizeof(Ch) == 1) {
-    return std::to_string(n);
-  } else {
-    return std::to_wstring(n);
-  }
-}
+using chtext::Num;
 
 template <class Ch>
 std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {

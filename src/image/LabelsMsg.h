@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/CharText.h"
 #include "store/CommonBase.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
@@ -74,14 +75,7 @@ Composed<Ch> Compose(const Ch* templ, std::initializer_list<std::basic_string<Ch
   return out;
 }
 
-template <class Ch>
-std::basic_string<Ch> Num(int n) {
-  if constexpr (sizeof(Ch) == 1) {
-    return IntToStrA(n);
-  } else {
-    return IntToWStr(n);
-  }
-}
+using chtext::Num;
 
 template <class Ch>
 const std::basic_string<Ch>& KindHead(const TCommonBase& who, MsgKind k) {
