@@ -30,6 +30,20 @@ void Set(CompactStr<Ch>& field, const CompactStr<Ch>& from) {
   if (field.view() != from.view()) field = from;
 }
 
+// Stores v, a part of `from`'s text (the view points into it), unless the field holds
+// that text already. A part that runs to the end of `from` shares its block.
+template <class Ch>
+void SetPart(CompactStr<Ch>& field, const CompactStr<Ch>& from, View<Ch> v) {
+  if (field.view() == v) return;
+  const View<Ch> whole = from.view();
+  const Ch* end = whole.data() + whole.size();
+  if (!v.empty() && v.data() >= whole.data() && v.data() + v.size() == end) {
+    field.SetTail(from, static_cast<size_t>(v.data() - whole.data()));
+  } else {
+    field = v;
+  }
+}
+
 // Short texts that come back from line to line (mnemonics, registers, small numbers)
 // stored once: a field set through the cache shares the block of the last equal text
 // the cache stored. A pass keeps one for its walk; the texts are the same either way.

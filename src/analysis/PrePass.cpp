@@ -128,6 +128,11 @@ bool EditLines(Source source) {
       }
       continue;
     }
+    // The run squeezed to its last blank is the tail of the line when nothing trails.
+    if (w[f - 1] == Ch(' ') && trimmed.size() == w.size()) {
+      ftext::SetPart(line.WorkStr, from, w.substr(f - 1));
+      continue;
+    }
     squeezed.assign(1, Ch(' '));
     squeezed.append(trimmed.substr(f));
     ftext::Set(line.WorkStr, std::basic_string_view<Ch>(squeezed));

@@ -72,7 +72,7 @@ void LabelAndRestOf(typename E::Line& ln) {
     return;
   }
   ftext::Set(ln.LabelStr, work.substr(0, d));
-  ftext::Set(ln.RestStr, ftext::TrimLeft(work.substr(d + 1)));
+  ftext::SetPart(ln.RestStr, ln.WorkStr, ftext::TrimLeft(work.substr(d + 1)));
 }
 
 template <class E>
@@ -111,7 +111,7 @@ void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
     WarnLongLine(i, oc.size());
     warned = true;
   }
-  ftext::Set(ln.OprndComStr, oc);
+  ftext::SetPart(ln.OprndComStr, ln.RestStr, oc);
   // A text that fits is the same text: the row shares its block.
   if (oc.size() <= kOprndComRoom) {
     ftext::Set(ln.OprndComChH, ln.OprndComStr);
@@ -123,7 +123,7 @@ void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
 void OprndComWP(SrcDataW& ln) {
   if (ln.OpStr.empty() || ln.RestStr.empty()) return;
   std::wstring_view oc = OprndComOf<EngineWP>(ln);
-  ftext::Set(ln.OprndComStr, oc);
+  ftext::SetPart(ln.OprndComStr, ln.RestStr, oc);
   ln.OprndComLen = oc.size();
   ln.NewOprndComChHP(L"TakeOutOprndComStrNWP2");
   ln.OprndComChHP = oc;
@@ -133,7 +133,7 @@ void OprndComNA(SrcDataA& ln) {
   if (ln.RestStr.empty()) return;
   std::string_view rest = ln.RestStr.view();
   size_t b = ftext::FindBlank(rest);
-  ftext::Set(ln.OprndComStr, b == rest.npos ? std::string_view() : ftext::TrimLeft(rest.substr(b)));
+  ftext::SetPart(ln.OprndComStr, ln.RestStr, b == rest.npos ? std::string_view() : ftext::TrimLeft(rest.substr(b)));
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 // text it has found settled, and passes over it later; any change of the text drops
 // the mark, so a stale mark cannot be. The meaning of a field's mark belongs to the
 // one pass that sets it. A copy of a marked text is the same text and carries it.
+// A text can be the tail of another's block: the passes cut a line down from the left
+// (the line without its first blanks, the part after the label, the operands), and
+// each of these ends where the line ends. Such a text shares the block and its
+// terminator and keeps where it starts in the pointer's top bits, which no user-space
+// address uses on a 64-bit host. Elsewhere, and where the pool stands aside, a tail is
+// an own copy.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +44,7 @@ class CompactStr {
   ~CompactStr() { Free(); }
 
   CompactStr& operator=(const CompactStr& o) {
-    if (Block() != o.Block()) {
+    if (Unmarked() != o.Unmarked()) {
       Free();
       Share(o);
     }
@@ -97,6 +103,34 @@ class CompactStr {
   // The empty text has no block and keeps no mark.
   void Mark() {
     if (block_ != nullptr) block_ = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) | kMark);
+  }
+
+  // This text becomes `from`'s text from `pos` on (the empty text past its end). The
+  // tail shares `from`'s block where it can; `from` may be this text itself.
+  void SetTail(const CompactStr& from, size_t pos) {
+    const size_t n = from.size();
+    if (pos >= n) {
+      Free();
+      return;
+    }
+    if (pos == 0) {
+      *this = from;
+      return;
+    }
+    if constexpr (kTails) {
+      const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
+      const size_t off = from.Off() + pos;
+      if ((at >> kOffShift) == 0 && off <= kMaxOff) {
+        char* tail = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
+        if (tail == Unmarked()) return;
+        // The count first: `from` may hold the only other reference, or be this text.
+        from.AddRef();
+        Free();
+        block_ = tail;
+        return;
+      }
+    }
+    Set(from.view().substr(pos));
   }
   Ch front() const { return c_str()[0]; }
   Ch back() const { return c_str()[size() - 1]; }
@@ -165,24 +199,46 @@ class CompactStr {
   char* block_ = nullptr;
 
   static constexpr uintptr_t kMark = 1;
-  char* Block() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & ~kMark); }
-  void Unmark() { block_ = Block(); }
-  size_t Len() const {
+  static constexpr bool kTails = PLENKOR_TEXT_POOL != 0 && sizeof(uintptr_t) == 8;
+  static constexpr unsigned kOffShift = 48;
+  static constexpr size_t kMaxOff = 0xFFFF;
+  static constexpr uintptr_t kAddr = kTails ? (uintptr_t(1) << (kOffShift % (8 * sizeof(uintptr_t)))) - 1 : ~uintptr_t(0);
+  // The pointer without its mark: the block and, for a tail, where it starts.
+  char* Unmarked() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & ~kMark); }
+  char* Block() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & kAddr & ~kMark); }
+  // Characters of the block before this text: 0 but for a tail.
+  size_t Off() const {
+    if constexpr (kTails) {
+      return static_cast<size_t>(reinterpret_cast<uintptr_t>(block_) >> (kOffShift % (8 * sizeof(uintptr_t))));
+    } else {
+      return 0;
+    }
+  }
+  void Unmark() { block_ = Unmarked(); }
+  // The length of the whole block's text.
+  size_t BlockLen() const {
     Len_t n;
     std::memcpy(&n, Block(), sizeof n);
     return n;
   }
+  size_t Len() const { return BlockLen() - Off(); }
   Len_t Refs() const {
     Len_t n;
     std::memcpy(&n, Block() + sizeof(Len_t), sizeof n);
     return n;
   }
   void SetRefs(Len_t n) { std::memcpy(Block() + sizeof(Len_t), &n, sizeof n); }
+  void AddRef() const {
+    Len_t n;
+    std::memcpy(&n, Block() + sizeof(Len_t), sizeof n);
+    ++n;
+    std::memcpy(Block() + sizeof(Len_t), &n, sizeof n);
+  }
   void Share(const CompactStr& o) {
     block_ = o.block_;
-    if (block_ != nullptr) SetRefs(Refs() + 1);
+    if (block_ != nullptr) AddRef();
   }
-  Ch* Data() const { return reinterpret_cast<Ch*>(Block() + kHead); }
+  Ch* Data() const { return reinterpret_cast<Ch*>(Block() + kHead) + Off(); }
   static size_t BlockBytes(size_t len) { return kHead + (len + 1) * sizeof(Ch); }
   void Free() {
     if (block_ != nullptr) {
@@ -190,7 +246,7 @@ class CompactStr {
       if (refs > 1) {
         SetRefs(refs - 1);
       } else {
-        textpool::Put(Block(), BlockBytes(Len()));
+        textpool::Put(Block(), BlockBytes(BlockLen()));
       }
     }
     block_ = nullptr;

@@ -141,3 +141,58 @@ TEST(CompactStr, CopiesShareUntilWritten) {
   EXPECT_EQ(d, L"D GR1,A");
   EXPECT_EQ(b, L"lD GR1,A");
 }
+
+// A tail reads as the text from its start on, whatever happens later to the text it
+// was cut from or to other tails of the same block.
+TEST(CompactStr, TailsOutliveAndIgnoreTheirSource) {
+  constexpr bool kShared = PLENKOR_TEXT_POOL != 0 && sizeof(void*) == 8;
+  struct Case {
+    const char* name;
+    void (*after)(W& src, W& tail);
+    const wchar_t* src;
+    const wchar_t* tail;
+  } cases[] = {
+      {"left alone", [](W&, W&) {}, L"  LD GR1,A", L"GR1,A"},
+      {"source dropped", [](W& s, W&) { s.clear(); }, L"", L"GR1,A"},
+      {"source reassigned", [](W& s, W&) { s = L"X"; }, L"X", L"GR1,A"},
+      {"source written", [](W& s, W&) { s[9] = L'B'; }, L"  LD GR1,B", L"GR1,A"},
+      {"tail written", [](W&, W& t) { t[4] = L'Q'; }, L"  LD GR1,A", L"GR1,Q"},
+      {"tail appended", [](W&, W& t) { t += L"+"; }, L"  LD GR1,A", L"GR1,A+"},
+      {"tail of the tail", [](W&, W& t) { t.SetTail(t, 4); }, L"  LD GR1,A", L"A"},
+      {"tail past its end", [](W&, W& t) { t.SetTail(t, 5); }, L"  LD GR1,A", L""},
+      {"source takes the tail", [](W& s, W& t) { s = t; }, L"GR1,A", L"GR1,A"},
+      {"tail takes the source", [](W& s, W& t) { t = s; }, L"  LD GR1,A", L"  LD GR1,A"},
+      {"source becomes its own tail", [](W& s, W&) { s.SetTail(s, 2); }, L"LD GR1,A", L"GR1,A"},
+      {"source and tail dropped", [](W& s, W& t) { t.clear(); s.clear(); }, L"", L""},
+  };
+  for (const Case& c : cases) {
+    W src;
+    src = L"  LD GR1,A";
+    W tail;
+    tail.SetTail(src, 5);
+    ASSERT_EQ(tail, L"GR1,A") << c.name;
+    if (kShared) EXPECT_EQ(tail.c_str(), src.c_str() + 5) << c.name;
+    c.after(src, tail);
+    EXPECT_EQ(src, c.src) << c.name;
+    EXPECT_EQ(tail, c.tail) << c.name;
+    EXPECT_EQ(tail.c_str()[tail.size()], L'\0') << c.name;
+  }
+  // A tail carries its own mark, and a copy of a tail is that tail.
+  W src;
+  src = L"ABCD";
+  W tail;
+  tail.SetTail(src, 1);
+  tail.Mark();
+  EXPECT_TRUE(tail.Marked());
+  EXPECT_FALSE(src.Marked());
+  EXPECT_EQ(tail, L"BCD");
+  W copy = tail;
+  EXPECT_EQ(copy, L"BCD");
+  copy.SetTail(tail, 0);
+  EXPECT_EQ(copy, L"BCD");
+  tail[0] = L'b';
+  EXPECT_FALSE(tail.Marked());
+  EXPECT_EQ(tail, L"bCD");
+  EXPECT_EQ(copy, L"BCD");
+  EXPECT_EQ(src, L"ABCD");
+}
