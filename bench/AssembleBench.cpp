@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Bench.h"
 #include "analysis/Between.h"
@@ -177,8 +180,45 @@ int AssembleOne(const std::string& name) {
   return 0;
 }
 
+namespace {
+
+// One assembly in a fresh process, as a learner's Plenkor is: a forked copy would share
+// its pages with this one and pay a copy for every page the assembly writes. Its line
+// of figures, or the empty text.
+std::string AssembleInChild(const std::string& name) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::string();
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    execl("/proc/self/exe", "plenkor_bench", "assemble-one", name.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  return out;
+}
+
+double TotalMs(const std::string& line) {
+  const size_t at = line.find(" lines in ");
+  return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + 10);
+}
+
+}  // namespace
+
 void BenchAssembling() {
-  std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms):\n", kPrograms);
+  // A virtual machine's figures wander from run to run with what the host does: each
+  // size is assembled in several fresh processes and the median run is shown.
+  constexpr int kRuns = 9;
+  std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms);\n"
+              "the median of %d runs, each in a fresh process:\n", kPrograms, kRuns);
   std::fflush(stdout);
   FreshMemoryCost();
   for (int lines : {10000, 20000}) {
@@ -187,17 +227,21 @@ void BenchAssembling() {
       std::printf("  no temporary folder\n");
       return;
     }
-    // A fresh process, as a learner's Plenkor is: a forked copy would share its pages
-    // with this one and pay a copy for every page the assembly writes.
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-      execl("/proc/self/exe", "plenkor_bench", "assemble-one", name.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+    std::vector<std::pair<double, std::string>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+      std::string out = AssembleInChild(name);
+      const double ms = TotalMs(out);
+      if (ms >= 0) runs.emplace_back(ms, std::move(out));
     }
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
     std::remove(name.c_str());
     std::remove(name.substr(0, name.rfind('/')).c_str());
+    if (runs.empty()) {
+      std::printf("  the assembly did not run\n");
+      continue;
+    }
+    std::sort(runs.begin(), runs.end());
+    std::printf("%s", runs[runs.size() / 2].second.c_str());
+    std::printf("    runs from %.1f to %.1f ms\n", runs.front().first, runs.back().first);
+    std::fflush(stdout);
   }
 }
