@@ -54,9 +54,7 @@ const char* const kFlagFault2 = "  -1==ChFlag  GetCommaAriFlagForNextOprnd(...);
 
 template <class E>
 bool Present(int line, int idx) {
-  const bool present = !AccT<E>::ViewOf(line, idx).empty();
-  OprndFlagsP->OprndAriFlag = present ? 1 : 0;
-  return present;
+  return MarkPresent(AccT<E>::ViewOf(line, idx));
 }
 
 // The trace the address checks give the flag accessor: this file and a line of it.
@@ -120,7 +118,8 @@ int AdrOperandCore(int line, int n) {
     missingComma = OprndFlagsP->CommaAriFlagForNextOprnd == 0 && !next.empty();
     if (OprndFlagsP->CommaAriFlagForNextOprnd == 0) OprndFlagsP->OprndAriFlag = next.empty() ? 0 : 1;
   } else {
-    missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && Present<E>(line, n + 1);
+    // The next operand was read above and nothing has set it since.
+    missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && MarkPresent(next);
   }
   if (missingComma) {
     con << errHead() << NoCommaBody<E>(Str(op), Str(next)) << std::endl;
@@ -142,7 +141,7 @@ int AdrOperandCore(int line, int n) {
     if constexpr (A::kNH) {
       nextPresent = !next.empty();
     } else {
-      nextPresent = Present<E>(line, n + 1);
+      nextPresent = MarkPresent(next);
     }
     if (op[j] == Ch(',') && !nextPresent) {
       con << LineHead<Ch>(MsgKind::Warning, line);

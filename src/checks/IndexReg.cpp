@@ -76,9 +76,7 @@ const Tx kIndexSmall[2] = {
 
 template <class E>
 bool Present(int line, int idx) {
-  const bool present = !AccT<E>::ViewOf(line, idx).empty();
-  OprndFlagsP->OprndAriFlag = present ? 1 : 0;
-  return present;
+  return MarkPresent(AccT<E>::ViewOf(line, idx));
 }
 
 template <class E>
@@ -122,7 +120,8 @@ int RegXCore(int line, int n) {
   } else {
     comma = CommaAriFlag([] { return std::string("RegXNA(), RegXNACS"); });
   }
-  if (comma && !Present<E>(line, n)) {
+  // The operand was read just above: its presence is asked of that view.
+  if (comma && !MarkPresent(x)) {
     Str body = Quote<E>(A::Get(line, n - 1));
     if constexpr (E::wide) body += Pick<Ch>(TX(": "));
     Say<E>(MsgKind::Error, line, body + Pick<Ch>(kNoIndex[lang]));

@@ -1,7 +1,10 @@
 #include "checks/InstrTable.h"
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
+
+#include "analysis/FieldText.h"
 
 namespace {
 
@@ -56,21 +59,20 @@ bool Knows(EngineId engine, Mnem m) {
   return true;
 }
 
-// An open-addressed index of the rows, built when the program is built: a lookup
-// hashes the opcode's length and three of its letters and compares one or two names.
+// An open-addressed index of the rows, built when the program is built: a name is
+// packed into one number (ftext::AsciiKey), so a lookup packs the opcode once, hashes
+// the number and compares numbers, never letters.
 constexpr size_t kLongestName = 5;
 constexpr unsigned kSlots = 128;  // a power of two, well above the number of rows
 
-constexpr unsigned Hash(size_t n, unsigned first, unsigned second, unsigned last) {
-  return (static_cast<unsigned>(n) * 61u + first * 7u + second * 31u + last * 3u) & (kSlots - 1);
-}
+constexpr unsigned Hash(uint64_t key) { return static_cast<unsigned>((key * 0x9E3779B97F4A7C15ull) >> 57) & (kSlots - 1); }
 
 constexpr bool NamesFit() {
   for (const InstrInfo& in : kInstr) {
     const std::string_view name(in.name);
     if (name.size() < 2 || name.size() > kLongestName) return false;
     for (char c : name) {
-      if (static_cast<unsigned char>(c) > 0x7F) return false;
+      if (static_cast<unsigned char>(c) > 0x7F || c == '\0') return false;
     }
   }
   return true;
@@ -78,39 +80,32 @@ constexpr bool NamesFit() {
 static_assert(NamesFit(), "every name is ASCII, of 2 to kLongestName letters");
 
 struct Index {
-  int row[kSlots];     // -1: empty
-  size_t size[kSlots];  // the length of the row's name
+  int row[kSlots];       // -1: empty
+  uint64_t key[kSlots];  // the packed name of the row
 };
 constexpr Index kIndex = [] {
   Index x{};
   for (int& r : x.row) r = -1;
   for (int i = 0; i < kMnemCount; ++i) {
-    const std::string_view name(kInstr[i].name);
-    unsigned h = Hash(name.size(), static_cast<unsigned char>(name[0]), static_cast<unsigned char>(name[1]),
-                      static_cast<unsigned char>(name.back()));
+    const uint64_t key = ftext::AsciiKey(std::string_view(kInstr[i].name));
+    unsigned h = Hash(key);
     while (x.row[h] >= 0) h = (h + 1) & (kSlots - 1);
     x.row[h] = i;
-    x.size[h] = name.size();
+    x.key[h] = key;
   }
   return x;
 }();
 
 template <class Ch>
 const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
-  const size_t n = op.size();
-  if (n < 2 || n > kLongestName) return nullptr;
-  // The names are ASCII: an opcode with another character first, second or last
-  // names nothing.
-  const auto first = static_cast<std::make_unsigned_t<Ch>>(op[0]);
-  const auto second = static_cast<std::make_unsigned_t<Ch>>(op[1]);
-  const auto last = static_cast<std::make_unsigned_t<Ch>>(op[n - 1]);
-  if (first > 0x7F || second > 0x7F || last > 0x7F) return nullptr;
-  for (unsigned h = Hash(n, first, second, last); kIndex.row[h] >= 0; h = (h + 1) & (kSlots - 1)) {
-    if (kIndex.size[h] != n) continue;
+  if (op.size() < 2 || op.size() > kLongestName) return nullptr;
+  // Every name packs to a number; an opcode that packs to none (0) names nothing.
+  const uint64_t key = ftext::AsciiKey(op);
+  if (key == 0) return nullptr;
+  for (unsigned h = Hash(key); kIndex.row[h] >= 0; h = (h + 1) & (kSlots - 1)) {
+    if (kIndex.key[h] != key) continue;
     const InstrInfo& in = kInstr[kIndex.row[h]];
-    bool same = true;
-    for (size_t i = 0; i < n && same; ++i) same = op[i] == static_cast<Ch>(in.name[i]);
-    if (same) return Knows(engine, in.mnem) ? &in : nullptr;
+    return Knows(engine, in.mnem) ? &in : nullptr;
   }
   return nullptr;
 }

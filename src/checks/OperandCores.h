@@ -18,6 +18,15 @@ struct TOprndFlags {
 };
 extern TOprndFlags* const OprndFlagsP;
 
+// Whether an operand, read in place by the caller, is present; the answer is also left
+// in OprndAriFlag, as the flag accessors below leave it.
+template <class View>
+inline bool MarkPresent(const View& operand) {
+  const bool present = !operand.empty();
+  OprndFlagsP->OprndAriFlag = present ? 1 : 0;
+  return present;
+}
+
 // Operand idx of the line present (0 the operand field, 1 to 4 the operands); the
 // answer is also left in OprndAriFlag.
 bool GetOprndAriFlagW(int line, int idx);   // NaW, NWW

@@ -256,6 +256,10 @@ int CharConstStep(TCorrectScode& cs, int line) {
   if (!A::HasLine(line)) return 0;
   CompactStr<Ch>& slot = A::Slot(line, 0);
   if (slot.empty()) return 0;
+  // Outside the constants no blank, tab or ";", and every constant closed and filled:
+  // no walk would change the field or report anything, so it is not copied.
+  const std::basic_string_view<Ch> t = slot.view();
+  if (LeftAsIs(t, true, [t](size_t i) { return !Blank(t[i]) && t[i] != Ch(';'); })) return 0;
   Work<Ch> b{SqueezeAndCut<Ch>(slot.str())};
   const Str<Ch> field = b.s;
   const Found found = FirstWalk(b, false);

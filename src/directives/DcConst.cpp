@@ -337,6 +337,8 @@ int AdrT(TCorrectScode& cs, int key, int i) {
       const int to = std::min<int>(prgs[static_cast<size_t>(p)].EndLine, static_cast<int>(lines.size()));
       for (int j = std::max(prgs[static_cast<size_t>(p)].StartLine, 0); j < to; ++j) {
         auto& ln = lines[static_cast<size_t>(j)];
+        // Most lines have no label: asking costs no read of a text.
+        if (ln.LabelStr.empty()) continue;
         std::basic_string_view<Ch> label = ln.LabelStr.view();
         if constexpr (E::wide) label = ftext::TrimRight(ftext::TrimLeft(label));
         if (!label.empty() && label == t) {

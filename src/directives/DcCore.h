@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/OperandAccess.h"
@@ -191,6 +192,37 @@ bool CopyStretch(Work<Ch>& b, size_t& r, size_t& w, int* chars = nullptr) {
     ++r;
     ++n;
   }
+}
+
+// Whether a tidying walk would leave a text as it is, asked before any copy is made:
+// no terminator in it, every character outside its constants accepted by `keep`
+// (given the index), and with `whole` every constant closed and holding a character.
+// The constants are read as CopyStretch reads them.
+template <class Ch, class Keep>
+bool LeftAsIs(std::basic_string_view<Ch> t, bool whole, Keep keep) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == Ch()) return false;
+    if (t[i] != Ch('\'')) {
+      if (!keep(i)) return false;
+      continue;
+    }
+    size_t n = 0;
+    for (++i;; ++i) {
+      if (i >= t.size()) return !whole;
+      if (t[i] == Ch()) return false;
+      if (t[i] == Ch('\'')) {
+        if (i + 1 < t.size() && t[i + 1] == Ch('\'')) {
+          ++i;
+          ++n;
+          continue;
+        }
+        break;
+      }
+      ++n;
+    }
+    if (whole && n == 0) return false;
+  }
+  return true;
 }
 
 // Where the constant opened at `open` ends: the index after its closing apostrophe,

@@ -150,7 +150,7 @@ template <class E>
 int RulePass(TCorrectScode& cs, int line, Work<typename E::Char>& b, size_t start) {
   using Ch = typename E::Char;
   constexpr Rules R = RulesOf<E>();
-  const Str<Ch> found = b.s;
+  const Str<Ch> found = R.quoteFieldAtStart ? b.s : Str<Ch>();
   size_t r = start, w = start;
   auto put = [&](Ch c) { b.put(w++, c); };
   for (;;) {
@@ -208,6 +208,24 @@ int RulePass(TCorrectScode& cs, int line, Work<typename E::Char>& b, size_t star
   }
   b.cut(w);
   return 0;
+}
+
+// A list the rule pass would leave as it is and report nothing of: outside its
+// constants no blank or tab, no comma next to another and none at the end. Such a
+// list, the common one, is not copied. WP's step pass is not asked.
+template <class E>
+bool RulesLeaveAsIs(std::basic_string_view<typename E::Char> t) {
+  using Ch = typename E::Char;
+  if constexpr (E::id == kEngWP) {
+    (void)t;
+    return false;
+  } else {
+    return LeftAsIs(t, false, [t](size_t i) {
+      const Ch c = t[i];
+      if (Blank(c)) return false;
+      return c != Ch(',') || (i + 1 < t.size() && t[i + 1] != Ch(','));
+    });
+  }
 }
 
 // ---- the step pass of WP ----
@@ -322,16 +340,18 @@ int ListPass(TCorrectScode& cs, int line) {
     }
     return -1;
   }
-  Work<Ch> b{A::Slot(line, 0).str()};
-  int r = 0;
-  if constexpr (E::id == kEngWP) {
-    r = StepPass<E>(cs, line, b);
-  } else {
-    r = RulePass<E>(cs, line, b, 0);
+  if (!RulesLeaveAsIs<E>(A::Slot(line, 0).view())) {
+    Work<Ch> b{A::Slot(line, 0).str()};
+    int r = 0;
+    if constexpr (E::id == kEngWP) {
+      r = StepPass<E>(cs, line, b);
+    } else {
+      r = RulePass<E>(cs, line, b, 0);
+    }
+    // Stored only when the tidying changed it: a tidy list keeps its block.
+    A::Set(line, 0, b.s);
+    if (r != 0) return 1;
   }
-  // Stored only when the tidying changed it: a tidy list keeps its block.
-  A::Set(line, 0, b.s);
-  if (r != 0) return 1;
   return Split<E>(cs, line) > 0 ? 1 : 0;
 }
 

@@ -5,6 +5,8 @@
 // the next comma and may be empty.
 #include "directives/DcSplit.h"
 
+#include <algorithm>
+
 #include "directives/DcConst.h"
 #include "directives/DcCore.h"
 
@@ -12,58 +14,55 @@ namespace {
 
 using namespace dccore;
 
-// The constants of a list: each with its text and whether it is a character constant.
-template <class Ch>
-struct Piece {
-  Str<Ch> text;
-  bool chars;
-};
-
-template <class Ch>
-std::vector<Piece<Ch>> Cut(std::basic_string_view<Ch> t) {
-  std::vector<Piece<Ch>> out;
+// The constants of a list, in order: f(text, chars) for each, chars when it is a
+// character constant; the texts are views of the list.
+template <class Ch, class F>
+void ForEachPiece(std::basic_string_view<Ch> t, F f) {
   size_t i = 0;
   while (i < t.size()) {
     const bool chars = t[i] == Ch('\'');
     size_t from = i;
     if (chars) {
       from = StretchEnd(t, i);
-      if (from == Str<Ch>::npos) break;
+      if (from == std::basic_string_view<Ch>::npos) break;
     }
     size_t e = t.find(Ch(','), from);
     if (e == std::basic_string_view<Ch>::npos) e = t.size();
-    out.push_back({Str<Ch>(t.substr(i, e - i)), chars});
+    if (!f(t.substr(i, e - i), chars)) return;
     i = e + 1;
   }
-  return out;
 }
 
 // ---- the line records ----
 
+// The records are built in place, in room taken at once, straight from the list.
 template <class E>
-void StoreItems(int line, std::vector<Piece<typename E::Char>>&& pieces) {
+void StoreItems(int line, std::basic_string_view<typename E::Char> list) {
+  using View = std::basic_string_view<typename E::Char>;
   auto& items = E::Lines()[static_cast<size_t>(line)].vecOprndAtDC;
   items.clear();
-  // The records are built in place, in room taken at once; the pieces give up their texts.
-  items.reserve(pieces.size());
-  for (auto& p : pieces) {
+  size_t n = 0;
+  ForEachPiece(list, [&n](View, bool) { return ++n, true; });
+  items.reserve(n);
+  ForEachPiece(list, [&items](View text, bool chars) {
     auto& it = items.emplace_back();
     if constexpr (E::wide) {
-      it.Text = std::move(p.text);
-      it.DataTypeStrFlag = p.chars ? L"CharConst" : L"Const";
+      it.Text = text;
+      it.DataTypeStrFlag = chars ? L"CharConst" : L"Const";
     } else {
       it.Clear();
-      it.Text = std::move(p.text);
-      it.DataTypeStrFlag = p.chars ? "CharConst" : "AdrConst";
+      it.Text = text;
+      it.DataTypeStrFlag = chars ? "CharConst" : "AdrConst";
     }
-  }
+    return true;
+  });
 }
 
 template <class E>
 int SplitLine(TCorrectScode& cs, int line) {
   using A = chk::Acc<E>;
   if (!A::HasLine(line)) return 0;
-  StoreItems<E>(line, Cut<typename E::Char>(A::Slot(line, 0).view()));
+  StoreItems<E>(line, A::Slot(line, 0).view());
   const int r = E::wide ? CkDC33NW(cs, line) : CkDC33NA(cs, line);
   return r > 0 ? 1 : 0;
 }
@@ -132,19 +131,25 @@ int dcTakeOutOperand(TCorrectScode& cs, int line, int pos) {
   }
   cs.DcLine[e] = line;
   const std::string row = RowText(BasicDataP->ChHLine[line], sizeof BasicDataP->ChHLine[line]);
-  const std::vector<Piece<char>> pieces = Cut<char>(row.size() > static_cast<size_t>(pos) ? row.substr(static_cast<size_t>(pos)) : std::string());
+  const std::string_view list = std::string_view(row).substr(std::min(row.size(), static_cast<size_t>(pos)));
   int k = 0;
-  for (const Piece<char>& p : pieces) {
+  bool tooMany = false;
+  ForEachPiece(list, [&](std::string_view text, bool) {
     if (k + 1 > kMaxDcConsts) {
-      Fill<char> f;
-      f.H = cs.LineHeadA(MsgKind::Error, line);
-      f.L = IntToStrA(kMaxDcConsts);
-      cs.Count(MsgKind::Error);
-      plat::ConA() << f(kTooManyConsts[Lang(cs)]) << std::endl;
-      return 1;
+      tooMany = true;
+      return false;
     }
-    SetRow(cs.DcChH[e][k], kDcRowRoom, p.text);
+    SetRow(cs.DcChH[e][k], kDcRowRoom, std::string(text));
     ++k;
+    return true;
+  });
+  if (tooMany) {
+    Fill<char> f;
+    f.H = cs.LineHeadA(MsgKind::Error, line);
+    f.L = IntToStrA(kMaxDcConsts);
+    cs.Count(MsgKind::Error);
+    plat::ConA() << f(kTooManyConsts[Lang(cs)]) << std::endl;
+    return 1;
   }
   cs.DcChH[e][k][0] = '\0';
   cs.DcConstKazu[e] = k;

@@ -115,12 +115,15 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   const int lang = Lang(cs);
-  const Str opcode = HasLine<E>(line) ? E::Lines()[static_cast<size_t>(line)].OpStr.str() : Str();
+  const std::basic_string_view<Ch> opcode =
+      HasLine<E>(line) ? E::Lines()[static_cast<size_t>(line)].OpStr.view() : std::basic_string_view<Ch>();
   if (!SameAscii<Ch>(opcode, "DS")) {
     E::Con() << T<Ch>("Prg. Error: ") << opcode << T<Ch>(" should have been DS.") << std::endl;
     return -1;
   }
   auto& ln = E::Lines()[static_cast<size_t>(line)];
+  // A plain count, the common operand, has nothing to trim, report or store.
+  if (IsDsNumber(Oprnd<E>(ln, 1).view())) return 0;
   const Str t = Trim<Ch>(Oprnd<E>(ln, 1).str());
   if (t.empty()) {
     E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kEmptyOprnd[lang]) << std::endl;

@@ -213,9 +213,12 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
       if (Untouched(line.OprndComStr.view())) continue;
       // One buffer serves every line of the program: its room is reused, and the
       // line's text is stored again only when the pass changed it.
-      buf->assign(line.OprndComStr.view());
-      *buf = lit::CodeOf(std::move(*buf));
-      *buf = E::wide ? lit::CloseUpAfterFirstEqual(std::move(*buf)) : lit::CloseUpAfterEveryEqual(std::move(*buf));
+      buf->assign(lit::CodeView(line.OprndComStr.view()));
+      if constexpr (E::wide) {
+        lit::CloseUpAt(*buf, buf->find(Ch('=')));
+      } else {
+        *buf = lit::CloseUpAfterEveryEqual(std::move(*buf));
+      }
       const Ch pair[2] = {Ch('='), Ch('\'')};
       const size_t at = buf->find(std::basic_string_view<Ch>(pair, 2));
       if (at != Str::npos) {

@@ -34,23 +34,25 @@ Ch At(std::basic_string_view<Ch> s, size_t i) {
 
 // Blanks and tabs right after the "=" at eq go, so that "= 12" reads as "=12".
 template <class Ch>
-std::basic_string<Ch> CloseUpAfter(std::basic_string<Ch> s, size_t eq) {
-  if (eq >= s.size()) return s;
+void CloseUpAt(std::basic_string<Ch>& s, size_t eq) {
+  if (eq >= s.size()) return;
   size_t next = eq + 1;
   while (next < s.size() && IsBlankTab(s[next])) ++next;
-  s.erase(eq + 1, next - eq - 1);
+  if (next > eq + 1) s.erase(eq + 1, next - eq - 1);
+}
+template <class Ch>
+std::basic_string<Ch> CloseUpAfter(std::basic_string<Ch> s, size_t eq) {
+  CloseUpAt(s, eq);
   return s;
 }
 template <class Ch>
 std::basic_string<Ch> CloseUpAfterFirstEqual(std::basic_string<Ch> s) {
-  const size_t eq = s.find(Ch('='));
-  return CloseUpAfter(std::move(s), eq);
+  CloseUpAt(s, s.find(Ch('=')));
+  return s;
 }
 template <class Ch>
 std::basic_string<Ch> CloseUpAfterEveryEqual(std::basic_string<Ch> s) {
-  for (size_t eq = s.find(Ch('=')); eq != std::basic_string<Ch>::npos; eq = s.find(Ch('='), eq + 1)) {
-    s = CloseUpAfter(std::move(s), eq);
-  }
+  for (size_t eq = s.find(Ch('=')); eq != std::basic_string<Ch>::npos; eq = s.find(Ch('='), eq + 1)) CloseUpAt(s, eq);
   return s;
 }
 
@@ -59,7 +61,7 @@ std::basic_string<Ch> CloseUpAfterEveryEqual(std::basic_string<Ch> s) {
 // apostrophe, as the comment passes decide for an unclosed constant. A ";" inside a
 // closed character literal belongs to the literal.
 template <class Ch>
-std::basic_string<Ch> CodeOf(std::basic_string<Ch> s) {
+size_t CodeLength(std::basic_string_view<Ch> s) {
   bool inside = false;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == Ch('\'')) {
@@ -69,15 +71,23 @@ std::basic_string<Ch> CodeOf(std::basic_string<Ch> s) {
         inside = !inside;
       }
     } else if (s[i] == Ch(';') && !inside) {
-      s.resize(i);
-      return s;
+      return i;
     }
   }
   if (inside) {
     size_t g = s.rfind(Ch(';'));
     size_t h = s.rfind(Ch('\''));
-    if (g != std::basic_string<Ch>::npos && h < g) s.resize(g);
+    if (g != std::basic_string_view<Ch>::npos && h < g) return g;
   }
+  return s.size();
+}
+template <class Ch>
+std::basic_string_view<Ch> CodeView(std::basic_string_view<Ch> s) {
+  return s.substr(0, CodeLength(s));
+}
+template <class Ch>
+std::basic_string<Ch> CodeOf(std::basic_string<Ch> s) {
+  s.resize(CodeLength(std::basic_string_view<Ch>(s)));
   return s;
 }
 

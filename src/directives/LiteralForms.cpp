@@ -7,6 +7,7 @@
 //
 // The line-record engines work on a copy of the operand text held here for the
 // duration of the pass; NH works on its rows in place.
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "analysis/DirectiveHooks.h"
+#include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "directives/Literal.h"
 #include "directives/LiteralCore.h"
@@ -284,23 +286,22 @@ Form FormOf(std::basic_string_view<Ch> w, size_t eq, bool charNeedsOne) {
   return Form::None;
 }
 
-bool IsSkippedAscii(std::string_view op) {
-  static const char* const kOps[] = {"DC", "DS", "NOP", "RPUSH", "RPOP", "RET", "START", "END"};
-  for (const char* k : kOps) {
-    if (op == k) return true;
-  }
-  return false;
-}
-// A line without opcode, or one whose operands hold no literal.
+// A line without opcode, or one whose operands hold no literal. The opcode is matched
+// as a packed key: a text that is not short ASCII packs to no table word.
 template <class Ch>
 bool SkippedOp(std::basic_string_view<Ch> op) {
+  using ftext::AsciiKey;
+  using V = std::string_view;
+  static constexpr uint64_t kKeys[] = {AsciiKey(V("DC")),    AsciiKey(V("DS")),   AsciiKey(V("NOP")),
+                                       AsciiKey(V("RPUSH")), AsciiKey(V("RPOP")), AsciiKey(V("RET")),
+                                       AsciiKey(V("START")), AsciiKey(V("END"))};
   if (op.empty()) return true;
-  std::string ascii;
-  for (Ch c : op) {
-    if (static_cast<unsigned>(c) > 0x7F) return false;
-    ascii += static_cast<char>(c);
+  const uint64_t key = AsciiKey(op);
+  if (key == 0) return false;
+  for (uint64_t k : kKeys) {
+    if (key == k) return true;
   }
-  return IsSkippedAscii(ascii);
+  return false;
 }
 
 // What each engine's pass calls for the literal it found, and whether a faulty
@@ -358,7 +359,6 @@ struct FormMembers<EngineNA> {
 template <class E>
 int FormPass(TCorrectScode& cs, int prg) {
   using Ch = typename E::Char;
-  using Str = typename E::Str;
   using M = FormMembers<E>;
   auto& work = Work<Ch>();
   int from = 0, to = 0;
@@ -366,13 +366,19 @@ int FormPass(TCorrectScode& cs, int prg) {
     auto& lines = E::Lines();
     for (int i = from; i < to; ++i) {
       const auto& line = lines[static_cast<size_t>(i)];
-      if (SkippedOp(line.OpStr.view())) continue;
       // Cutting the comment only shortens the text: without a "=" in the whole field
-      // there is none in front of the comment either, and no copy is made.
-      if (line.OprndComStr.view().find(Ch('=')) == std::basic_string_view<Ch>::npos) continue;
-      Str text = lit::CodeOf(line.OprndComStr.str());
-      if (text.find(Ch('=')) == Str::npos) continue;
-      work = lit::CloseUpAfterFirstEqual(text);
+      // there is none in front of the comment either. The code is read in place; only a
+      // line with a literal is copied, into the pass's one work text. Most lines have no
+      // "=", so that is asked before the opcode.
+      const std::basic_string_view<Ch> field = line.OprndComStr.view();
+      if (field.find(Ch('=')) == std::basic_string_view<Ch>::npos) continue;
+      if (SkippedOp(line.OpStr.view())) continue;
+      const std::basic_string_view<Ch> code = lit::CodeView(field);
+      const size_t eq = code.find(Ch('='));
+      if (eq == std::basic_string_view<Ch>::npos) continue;
+      if (!work) work.emplace();
+      work->assign(code);
+      lit::CloseUpAt(*work, eq);
       const std::basic_string_view<Ch> w(*work);
       const Form f = FormOf(w, w.find(Ch('=')), M::charNeedsOne);
       if (f == Form::None) {

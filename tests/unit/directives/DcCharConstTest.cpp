@@ -73,6 +73,8 @@ std::vector<Case> Cases() {
       {"a semicolon inside a constant is no comment", 1, "1 , 'a;b' ; note", All(""),
        Fields("1,'a;b' ", "1,'a;b'"), Each(0), 0, 0},
       {"a DS operand is left alone", 1, "10", All(""), Fields("10", "10"), Each(0), 0, 0},
+      {"a comment right after a constant is cut, its semicolon kept inside", 1, "'A;B';x", All(""),
+       Fields("'A;B'", "'A;B'"), Each(0), 0, 0},
       {"an unclosed constant, English", 1, "'AB",
        Per(NOT_CLOSED_EN(" \"'AB\" "), NOT_CLOSED_EN(" \"'AB\" "), NOT_CLOSED_EN(" \"'AB\" "),
            NOT_CLOSED_EN(" \"'AB\" "), nhClosedEn),

@@ -158,6 +158,8 @@ std::vector<Case> Cases() {
          return it;
        }(),
        Fields("12 34", "12 34"), 1},
+      {"a blank after a constant with a doubled apostrophe goes; one inside stays", 1, "'A ,B''C' ,5", none,
+       Each(0), Each(0), Each(0), ItemsFor({"'A ,B''C'", "5"}), Fields("'A ,B''C',5", "'A ,B''C',5"), 0},
       {"a comma first makes an empty item; NH's list ends at it", 1, ",5", none, Each(0), Each(0), Each(0),
        ItemsFor({"", "5"}, {}), Fields(",5", ",5"), 0},
       {"an unclosed constant makes no item", 1, "1,'AB", none, Each(0), Each(0), Each(0), ItemsFor({"1"}),
