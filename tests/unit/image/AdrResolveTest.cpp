@@ -571,4 +571,52 @@ TEST(AdrNameLookup, OrderAndScope) {
   ResetAll(0);
 }
 
+// A keep lends each program its one index for every scope opened while it lives (an
+// inner scope of another program hands the outer one back); once it ends, a scope
+// builds afresh and sees the names as they are then.
+TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
+  ResetAll(1);
+  const std::vector<Src> src = {
+      {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
+      {.label = "ONE", .op = "START", .words = 1, .ab = 0x10}, {.label = "TWIN", .op = "NOP", .ab = 0x11},
+      {.op = "NOP", .ab = 0x12},                               {.label = "L", .op = "NOP", .ab = 0x13},
+      {.op = "END"},
+  };
+  const std::vector<Prg> prgs = {{"TWIN", 0, 1, 0}, {"ONE", 2, 6, 0x10}};
+  for (int e : {kNW, kNA}) {
+    SCOPED_TRACE(EngName(e));
+    Load(e, src, prgs);
+    auto find = [&](int prg, const char* name) {
+      return Wide(e) ? FindAdrNameW(prg, MbStrToWStr(name)) : FindAdrNameA(prg, name);
+    };
+    {
+      const AdrNameKeep keep(Wide(e));
+      for (int round = 0; round < 2; ++round) {
+        const AdrNameScope one(Wide(e), 1);
+        EXPECT_EQ(find(1, "L").index, 5);
+        {
+          const AdrNameScope zero(Wide(e), 0);
+          EXPECT_EQ(find(0, "TWIN").index, 0);  // its own name: its START line
+          EXPECT_EQ(find(0, "L").kind, AdrNameKind::kNone);
+        }
+        EXPECT_EQ(find(1, "TWIN").kind, AdrNameKind::kOtherPrg);
+        EXPECT_EQ(find(1, "ONE").index, 2);
+      }
+    }
+    if (Wide(e)) {
+      BasicDataP->vecSrcW[5].LabelStr = std::wstring(L"M");
+    } else {
+      BasicDataP->vecSrcA[5].LabelStr = std::string("M");
+    }
+    for (int kept = 0; kept < 2; ++kept) {
+      std::unique_ptr<AdrNameKeep> keep;
+      if (kept) keep = std::make_unique<AdrNameKeep>(Wide(e));
+      const AdrNameScope one(Wide(e), 1);
+      EXPECT_EQ(find(1, "L").kind, AdrNameKind::kNone);
+      EXPECT_EQ(find(1, "M").index, 5);
+    }
+  }
+  ResetAll(0);
+}
+
 }  // namespace
