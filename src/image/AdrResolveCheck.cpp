@@ -414,6 +414,23 @@ void RecordLiteral(typename E::Line* ln, std::basic_string_view<typename E::Char
   ln->vecLiteral.push_back(std::move(item));
 }
 
+// A decimal number of one to `most` digits after an optional sign, read here; false
+// for any other text. Nine digits at most never leave a 32-bit long.
+template <class Ch>
+bool ShortDecimal(std::basic_string_view<Ch> t, size_t most, int32_t& value) {
+  size_t i = 0;
+  const bool minus = chk::At(t, 0) == Ch('-');
+  if (minus || chk::At(t, 0) == Ch('+')) ++i;
+  if (t.size() <= i || t.size() - i > most) return false;
+  int32_t v = 0;
+  for (; i < t.size(); ++i) {
+    if (!IsDigit(t[i])) return false;
+    v = v * 10 + static_cast<int32_t>(t[i] - Ch('0'));
+  }
+  value = minus ? -v : v;
+  return true;
+}
+
 // The literals a clean program is made of: "=#" and four digits of 0-9 and A-F, or
 // "=" and a decimal number (signed or not) of -32768..32767 in at most five digits.
 // Their value is read here at once, since the constant checks would accept them and
@@ -436,17 +453,8 @@ bool CleanLiteral(std::basic_string_view<Ch> lit, int& value) {
     value = v;
     return true;
   }
-  size_t i = 1;
-  const bool minus = chk::At(lit, 1) == Ch('-');
-  if (minus || chk::At(lit, 1) == Ch('+')) ++i;
-  if (lit.size() <= i || lit.size() - i > 5) return false;
-  int v = 0;
-  for (; i < lit.size(); ++i) {
-    if (!IsDigit(lit[i])) return false;
-    v = v * 10 + static_cast<int>(lit[i] - Ch('0'));
-  }
-  if (minus) v = -v;
-  if (v < -32768 || v > 32767) return false;
+  int32_t v = 0;
+  if (lit.empty() || !ShortDecimal(lit.substr(1), 5, v) || v < -32768 || v > 32767) return false;
   value = v;
   return true;
 }
@@ -456,7 +464,8 @@ bool CleanLiteral(std::basic_string_view<Ch> lit, int& value) {
 template <class E>
 void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, std::basic_string_view<typename E::Char> t, int line,
                  Msg note) {
-  const int32_t v = Svc<E>::ToLong(t);
+  int32_t v = 0;
+  if (!ShortDecimal(t, 9, v)) v = Svc<E>::ToLong(t);
   if (static_cast<uint32_t>(v) + 32768u > 98303u) Report<E>(cs, note, line, chk::Quote<E>(typename E::Str(t)));
   SetSecondWord<E>(ln, v, "Dec AdrConst");
 }
