@@ -115,7 +115,8 @@ inline wchar_t WidenSigned(char c) {
 // constant or literal: a doubled apostrophe is one apostrophe, every other UTF-16 unit
 // its own word; the closing apostrophe never becomes a word. `words` is emptied first
 // and keeps its room.
-inline void CharWordsInto(std::wstring_view t, std::vector<CharWordItem>& words) {
+template <class Words>
+void CharWordsInto(std::wstring_view t, Words& words) {
   words.clear();
   if (t.size() < 2) return;
   const std::wstring_view inner = t.substr(1, t.size() - 2);
