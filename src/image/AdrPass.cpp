@@ -157,7 +157,8 @@ inline void SetWord(WordRec& w, int value, int rel, int ab, int line, const Comp
   w.RelAdr = rel;
   w.AbAdr = ab;
   w.Line = line;
-  ftext::Set(w.Text, text);
+  // Most words carry no note: an empty note over an empty one is nothing to compare.
+  if (!w.Text.empty() || !text.empty()) ftext::Set(w.Text, text);
 }
 
 // The line's word records, n of them, reusing those it has.

@@ -27,6 +27,7 @@ struct NameIndex {
     uint32_t size;
     int at;      // the first labelled line, or program record, of the name
     int second;  // the next program record of the same name, or -1
+    uint32_t hash;  // low bits of the name's hash: most other names differ here already
   };
   struct Table {
     Str names;
@@ -34,43 +35,57 @@ struct NameIndex {
     std::vector<uint32_t> slots;  // an entry's index + 1; 0: free
     size_t mask = 0;
 
-    View Name(const Entry& e) const { return View(names).substr(e.from, e.size); }
+    View Name(const Entry& e) const { return View(names.data() + e.from, e.size); }
     static size_t Hash(View name) {
       uint64_t h = 0xcbf29ce484222325ull;
       for (Ch c : name) h = (h ^ static_cast<uint64_t>(static_cast<std::make_unsigned_t<Ch>>(c))) * 0x100000001b3ull;
       return static_cast<size_t>(h ^ (h >> 29));
     }
-    // The slots are kept at most half full: they double, and every name moves over.
-    void Grow() {
-      const size_t room = slots.empty() ? 16 : 2 * slots.size();
+    bool Holds(const Entry& e, size_t hash, View name) const {
+      return e.hash == static_cast<uint32_t>(hash) && Name(e) == name;
+    }
+    // Room for `count` names of `chars` characters in all, taken before they are
+    // added, so a table of known size never moves its names over.
+    void Reserve(size_t count, size_t chars) {
+      size_t room = 16;
+      while (room < 2 * (count + 1)) room *= 2;
+      if (room > slots.size()) Rehash(room);
+      entries.reserve(count);
+      names.reserve(chars);
+    }
+    void Rehash(size_t room) {
       slots.assign(room, 0);
       mask = room - 1;
       for (size_t k = 0; k < entries.size(); ++k) {
-        size_t i = Hash(Name(entries[k])) & mask;
+        size_t i = entries[k].hash & mask;
         while (slots[i] != 0) i = (i + 1) & mask;
         slots[i] = static_cast<uint32_t>(k + 1);
       }
     }
-    // Added in the fixed order: a name seen before keeps its first place.
+    // Added in the fixed order: a name seen before keeps its first place. The slots are
+    // kept at most half full: past that they double, and every name moves over.
     void Add(View name, int at) {
-      if (2 * (entries.size() + 1) > slots.size()) Grow();
-      size_t i = Hash(name) & mask;
+      if (2 * (entries.size() + 1) > slots.size()) Rehash(slots.empty() ? 16 : 2 * slots.size());
+      const size_t h = Hash(name);
+      size_t i = h & mask;
       for (; slots[i] != 0; i = (i + 1) & mask) {
         Entry& e = entries[slots[i] - 1];
-        if (Name(e) == name) {
+        if (Holds(e, h, name)) {
           if (e.second < 0) e.second = at;
           return;
         }
       }
-      entries.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), at, -1});
+      entries.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), at, -1,
+                         static_cast<uint32_t>(h)});
       names.append(name);
       slots[i] = static_cast<uint32_t>(entries.size());
     }
-    const Entry* Find(View name) const {
+    // `h` is Hash(name): a name asked of both tables is hashed once.
+    const Entry* Find(View name, size_t h) const {
       if (entries.empty()) return nullptr;
-      for (size_t i = Hash(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
+      for (size_t i = h & mask; slots[i] != 0; i = (i + 1) & mask) {
         const Entry& e = entries[slots[i] - 1];
-        if (Name(e) == name) return &e;
+        if (Holds(e, h, name)) return &e;
       }
       return nullptr;
     }
@@ -80,31 +95,46 @@ struct NameIndex {
   bool built = false;
   Table labels;
   Table prgs;
-  NameIndex* outer = nullptr;
 
   template <class Lines, class Prgs>
   void Build(const Lines& lines, const Prgs& prgList, int p) {
     prg = p;
     built = true;
+    size_t count = 0;
+    size_t chars = 0;
+    for (const auto& pr : prgList) {
+      const size_t n = pr.PrgName.size();
+      count += n != 0 ? 1 : 0;
+      chars += n;
+    }
+    prgs.Reserve(count, chars);
     for (size_t j = 0; j < prgList.size(); ++j) {
       if (!prgList[j].PrgName.empty()) prgs.Add(prgList[j].PrgName, static_cast<int>(j));
     }
     if (p < 0 || static_cast<size_t>(p) >= prgList.size()) return;
     const int s = prgList[static_cast<size_t>(p)].StartLine < 0 ? 0 : prgList[static_cast<size_t>(p)].StartLine;
     const int e = std::min<long long>(prgList[static_cast<size_t>(p)].EndLine, static_cast<long long>(lines.size()));
+    count = 0;
+    chars = 0;
+    for (int i = s; i < e; ++i) {
+      const size_t n = lines[static_cast<size_t>(i)].LabelStr.size();
+      count += n != 0 ? 1 : 0;
+      chars += n;
+    }
+    labels.Reserve(count, chars);
     for (int i = s; i < e; ++i) {
       const auto& label = lines[static_cast<size_t>(i)].LabelStr;
       if (!label.empty()) labels.Add(label.view(), i);
     }
   }
 
-  int OtherPrg(View name) const {
-    const Entry* e = prgs.Find(name);
+  int OtherPrg(View name, size_t h) const {
+    const Entry* e = prgs.Find(name, h);
     if (e == nullptr) return -1;
     return e->at != prg ? e->at : e->second;
   }
-  int Label(View name) const {
-    const Entry* e = labels.Find(name);
+  int Label(View name, size_t h) const {
+    const Entry* e = labels.Find(name, h);
     return e == nullptr ? -1 : e->at;
   }
 };
@@ -155,7 +185,7 @@ AdrNameHit LabelHit(int line) {
 template <class Ch>
 AdrNameHit FindLabelT(int prg, std::basic_string_view<Ch> name) {
   return WithIndex<Ch>(prg, [&](const NameIndex<Ch>& ix) {
-    int line = ix.Label(name);
+    int line = ix.Label(name, NameIndex<Ch>::Table::Hash(name));
     return line < 0 ? AdrNameHit{} : LabelHit<Ch>(line);
   });
 }
@@ -164,7 +194,8 @@ template <class Ch>
 AdrNameHit FindAdrNameT(int prg, std::basic_string_view<Ch> name) {
   using T = LineStoreTraits<Ch>;
   return WithIndex<Ch>(prg, [&](const NameIndex<Ch>& ix) {
-    int other = ix.OtherPrg(name);
+    const size_t hash = NameIndex<Ch>::Table::Hash(name);
+    int other = ix.OtherPrg(name, hash);
     if (other >= 0) {
       AdrNameHit h;
       h.kind = AdrNameKind::kOtherPrg;
@@ -172,9 +203,53 @@ AdrNameHit FindAdrNameT(int prg, std::basic_string_view<Ch> name) {
       h.address = T::Prgs()[static_cast<size_t>(other)].GetAbAdrAtStart();
       return h;
     }
-    int line = ix.Label(name);
+    int line = ix.Label(name, hash);
     return line < 0 ? AdrNameHit{} : LabelHit<Ch>(line);
   });
+}
+
+// While a keep is alive each program's index is built once and lent to every scope
+// opened for that program.
+template <class Ch>
+struct Keep {
+  std::vector<std::unique_ptr<NameIndex<Ch>>> byPrg;
+  Keep* outer = nullptr;
+};
+
+Keep<wchar_t>* g_keepW = nullptr;
+Keep<char>* g_keepA = nullptr;
+
+template <class Ch>
+Keep<Ch>*& CurrentKeep() {
+  if constexpr (sizeof(Ch) == 1) {
+    return g_keepA;
+  } else {
+    return g_keepW;
+  }
+}
+
+// The index of program `prg` in the keep alive, made at the first call; null without a
+// keep.
+template <class Ch>
+NameIndex<Ch>* Kept(int prg) {
+  Keep<Ch>* keep = CurrentKeep<Ch>();
+  if (keep == nullptr || prg < 0) return nullptr;
+  const size_t at = static_cast<size_t>(prg);
+  if (keep->byPrg.size() <= at) keep->byPrg.resize(at + 1);
+  if (!keep->byPrg[at]) {
+    keep->byPrg[at] = std::make_unique<NameIndex<Ch>>();
+    keep->byPrg[at]->prg = prg;
+  }
+  return keep->byPrg[at].get();
+}
+
+// The index a scope opens: the keep's, or one of its own.
+template <class Ch>
+NameIndex<Ch>* OpenIndex(int prg, std::unique_ptr<NameIndex<Ch>>& own) {
+  if (NameIndex<Ch>* kept = Kept<Ch>(prg)) return kept;
+  own = std::make_unique<NameIndex<Ch>>();
+  own->prg = prg;
+  return own.get();
 }
 
 }  // namespace
@@ -184,37 +259,56 @@ AdrNameHit FindAdrNameA(int prg, std::string_view name) { return FindAdrNameT<ch
 AdrNameHit FindLabelW(int prg, std::wstring_view name) { return FindLabelT<wchar_t>(prg, name); }
 AdrNameHit FindLabelA(int prg, std::string_view name) { return FindLabelT<char>(prg, name); }
 
-// The scope owns its index; the current pointers only borrow it, and an inner scope
-// hands the outer one back when it ends.
+// A scope owns its index or borrows the keep's; the current pointers only borrow it,
+// and a scope hands the one before it back when it ends.
 struct AdrNameScope::Impl {
+  bool wide = false;
   std::unique_ptr<NameIndex<wchar_t>> w;
   std::unique_ptr<NameIndex<char>> a;
+  NameIndex<wchar_t>* outerW = nullptr;
+  NameIndex<char>* outerA = nullptr;
 };
 
 AdrNameScope::AdrNameScope(bool wide, int prg) : impl_(std::make_unique<Impl>()) {
+  impl_->wide = wide;
   if (wide) {
-    impl_->w = std::make_unique<NameIndex<wchar_t>>();
-    impl_->w->prg = prg;
-    impl_->w->outer = g_scopeW;
-    g_scopeW = impl_->w.get();
+    impl_->outerW = g_scopeW;
+    g_scopeW = OpenIndex<wchar_t>(prg, impl_->w);
   } else {
-    impl_->a = std::make_unique<NameIndex<char>>();
-    impl_->a->prg = prg;
-    impl_->a->outer = g_scopeA;
-    g_scopeA = impl_->a.get();
+    impl_->outerA = g_scopeA;
+    g_scopeA = OpenIndex<char>(prg, impl_->a);
   }
 }
 
 AdrNameScope::~AdrNameScope() {
-  if (impl_->w) g_scopeW = impl_->w->outer;
-  if (impl_->a) g_scopeA = impl_->a->outer;
+  if (impl_->wide) {
+    g_scopeW = impl_->outerW;
+  } else {
+    g_scopeA = impl_->outerA;
+  }
 }
 
-// The fields of the record itself are asked first: the opcode's text lies apart from
-// it, and most lines hold no literal.
-bool LineTakesLiteralW(const SrcDataW& line) {
-  return !line.vecLiteral.empty() && line.word_kazu != 0 && !line.OpStr.empty();
+struct AdrNameKeep::Impl {
+  bool wide = false;
+  Keep<wchar_t> w;
+  Keep<char> a;
+};
+
+AdrNameKeep::AdrNameKeep(bool wide) : impl_(std::make_unique<Impl>()) {
+  impl_->wide = wide;
+  if (wide) {
+    impl_->w.outer = g_keepW;
+    g_keepW = &impl_->w;
+  } else {
+    impl_->a.outer = g_keepA;
+    g_keepA = &impl_->a;
+  }
 }
-bool LineTakesLiteralA(const SrcDataA& line) {
-  return !line.vecLiteral.empty() && line.word_kazu != 0 && !line.OpStr.empty();
+
+AdrNameKeep::~AdrNameKeep() {
+  if (impl_->wide) {
+    g_keepW = impl_->w.outer;
+  } else {
+    g_keepA = impl_->a.outer;
+  }
 }

@@ -60,6 +60,22 @@ class AdrNameScope {
   std::unique_ptr<Impl> impl_;
 };
 
+// Keeps the lookup of each program for the time of a link, whose passes (the DC words,
+// then the addresses of every program) each open a scope: every scope opened while the
+// keep is alive shares the one index of its program. Labels and program names must
+// not change while a keep is alive.
+class AdrNameKeep {
+ public:
+  explicit AdrNameKeep(bool wide);
+  ~AdrNameKeep();
+  AdrNameKeep(const AdrNameKeep&) = delete;
+  AdrNameKeep& operator=(const AdrNameKeep&) = delete;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // The literal pool's one rule, used alike by the address pass that lays it, the memory
 // image that fills it and the address-to-line map: the lines of the program from START
 // to END-1 with a non-empty opcode, a word count other than 0 and at least one literal
@@ -74,7 +90,7 @@ template <class F>
 void ForEachLiteralWordA(int prg, F&& f);
 
 // The lines of the pool and the first record of each, for the layouts above.
-bool LineTakesLiteralW(const SrcDataW& line);
-bool LineTakesLiteralA(const SrcDataA& line);
+inline bool LineTakesLiteralW(const SrcDataW& line);
+inline bool LineTakesLiteralA(const SrcDataA& line);
 
 #include "image/AdrResolveLiteral.h"

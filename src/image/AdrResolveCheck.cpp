@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -293,11 +294,11 @@ struct WideSvc {
   static int Hex(TCorrectScode& cs, const Str& s, int line, int k) { return HexStrToIntG(cs, s, line, k); }
   static int CkDec(TCorrectScode& cs, const Str& s, int line, int k) { return CkDecConstG(cs, s, line, k); }
   static int Dec(TCorrectScode& cs, const Str& s, int line, int k) { return DecStrToIntG(cs, s, line, k); }
-  static int32_t ToLong(const Str& s) {
+  static int32_t ToLong(std::wstring_view s) {
     size_t end = 0;
-    return plat::WcsToL32(s, &end, 10);
+    return plat::ToL32(s, &end, 10);
   }
-  static int CharLiteral(int line, const Str& s) { return SetLiteCharConstMryInNWBD(line, s); }
+  static int CharLiteral(int line, std::wstring_view s) { return SetLiteCharConstMryInNWBD(line, s); }
   static void SpaceCheck(TCorrectScode& cs, const Str& s, int line) { ZenKakuSpaceAnalyst(cs, s.c_str(), line); }
   static constexpr const char* kHexKind = "LiteHexConst";
   static constexpr const char* kDecKind = "LiteDecConst";
@@ -342,11 +343,11 @@ struct NarrowSvc {
   static int Hex(TCorrectScode& cs, const Str& s, int line, int k) { return HexStrToIntGA(cs, s, line, k); }
   static int CkDec(TCorrectScode& cs, const Str& s, int line, int k) { return CkDecConstGA(cs, s, line, k); }
   static int Dec(TCorrectScode& cs, const Str& s, int line, int k) { return DecStrToIntGA(cs, s, line, k); }
-  static int32_t ToLong(const Str& s) {
+  static int32_t ToLong(std::string_view s) {
     size_t end = 0;
-    return plat::StrToL32(s, &end, 10);
+    return plat::ToL32(s, &end, 10);
   }
-  static int CharLiteral(int line, const Str& s) { return SetLiteCharConstMryInNABD(line, s); }
+  static int CharLiteral(int line, std::string_view s) { return SetLiteCharConstMryInNABD(line, s); }
   static void SpaceCheck(TCorrectScode& cs, const Str& s, int line) { ZenKakuSpaceAnalyst(cs, s.c_str(), line); }
   static void DecSpaceCheck(TCorrectScode& cs, const Str& s, int line) {
     AnalystZenKSpace20NA(cs, s, static_cast<unsigned>(line));
@@ -372,11 +373,29 @@ void SetSecondWord(typename E::Line* ln, int value, const char* narrowText = nul
   }
 }
 
+// What the record of a hexadecimal or decimal literal holds besides its addresses.
+template <class Item>
+bool SameLiteral(const Item& item, std::basic_string_view<typename decltype(Item::Text)::value_type> whole,
+                 int value, const char* kind) {
+  if (item.Text != whole || item.WordKazu != 1 || item.Value != value || !item.vecCharWord.empty()) return false;
+  if constexpr (std::is_same_v<Item, ConstItemA>) {
+    return item.TextW.empty() && item.DataTypeStrFlag == kind;
+  } else {
+    return item.KindStr == kind;
+  }
+}
+
 // A hexadecimal or decimal literal: one word, laid later by the literal pool. A second
-// run of the pass keeps the address the first run gave it.
+// run of the pass keeps the address the first run gave it, and finds the record that
+// run made as it would make it again: then it is left as it is.
 template <class E>
-void RecordLiteral(typename E::Line* ln, const typename E::Str& whole, int value, const char* kind) {
+void RecordLiteral(typename E::Line* ln, std::basic_string_view<typename E::Char> whole, int value,
+                   const char* kind) {
   if (ln == nullptr) return;
+  if (ln->vecLiteral.size() == 1 && SameLiteral(ln->vecLiteral.front(), whole, value, kind)) {
+    ln->SecondWord = ln->vecLiteral.front().AbAdr & 0xFFFF;
+    return;
+  }
   typename decltype(ln->vecLiteral)::value_type item;
   item.Text = whole;
   item.WordKazu = 1;
@@ -395,12 +414,59 @@ void RecordLiteral(typename E::Line* ln, const typename E::Str& whole, int value
   ln->vecLiteral.push_back(std::move(item));
 }
 
+// A decimal number of one to `most` digits after an optional sign, read here; false
+// for any other text. Nine digits at most never leave a 32-bit long.
+template <class Ch>
+bool ShortDecimal(std::basic_string_view<Ch> t, size_t most, int32_t& value) {
+  size_t i = 0;
+  const bool minus = chk::At(t, 0) == Ch('-');
+  if (minus || chk::At(t, 0) == Ch('+')) ++i;
+  if (t.size() <= i || t.size() - i > most) return false;
+  int32_t v = 0;
+  for (; i < t.size(); ++i) {
+    if (!IsDigit(t[i])) return false;
+    v = v * 10 + static_cast<int32_t>(t[i] - Ch('0'));
+  }
+  value = minus ? -v : v;
+  return true;
+}
+
+// The literals a clean program is made of: "=#" and four digits of 0-9 and A-F, or
+// "=" and a decimal number (signed or not) of -32768..32767 in at most five digits.
+// Their value is read here at once, since the constant checks would accept them and
+// the conversions read them without a word; every other literal goes the long way,
+// which says what it finds. False when `lit` is not such a literal.
+template <class Ch>
+bool CleanLiteral(std::basic_string_view<Ch> lit, int& value) {
+  if (lit.size() == 6 && lit[0] == Ch('=') && lit[1] == Ch('#')) {
+    int v = 0;
+    for (size_t i = 2; i < 6; ++i) {
+      const Ch c = lit[i];
+      if (IsDigit(c)) {
+        v = v * 16 + static_cast<int>(c - Ch('0'));
+      } else if (c >= Ch('A') && c <= Ch('F')) {
+        v = v * 16 + static_cast<int>(c - Ch('A')) + 10;
+      } else {
+        return false;
+      }
+    }
+    value = v;
+    return true;
+  }
+  int32_t v = 0;
+  if (lit.empty() || !ShortDecimal(lit.substr(1), 5, v) || v < -32768 || v > 32767) return false;
+  value = v;
+  return true;
+}
+
 // A decimal number from `from` on (an unsigned one from 0, a signed one from its sign):
 // its low 16 bits, with a note when it lies outside -32768..65535.
 template <class E>
-void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, const typename E::Str& t, int line, Msg note) {
-  const int32_t v = Svc<E>::ToLong(t);
-  if (static_cast<uint32_t>(v) + 32768u > 98303u) Report<E>(cs, note, line, chk::Quote<E>(t));
+void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, std::basic_string_view<typename E::Char> t, int line,
+                 Msg note) {
+  int32_t v = 0;
+  if (!ShortDecimal(t, 9, v)) v = Svc<E>::ToLong(t);
+  if (static_cast<uint32_t>(v) + 32768u > 98303u) Report<E>(cs, note, line, chk::Quote<E>(typename E::Str(t)));
   SetSecondWord<E>(ln, v, "Dec AdrConst");
 }
 
@@ -466,6 +532,26 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     return 0;
   }
 
+  // The plain numbers and the literals of a clean program are read in place too.
+  if (IsDigit(c) && AllDigits(v, 1)) {
+    TakeDecimal<E>(cs, ln, v, line, kDecRange);
+    return 0;
+  }
+  if (c == Ch('=')) {
+    int value = 0;
+    if (CleanLiteral(v, value)) {
+      const Ch c1 = v[1];
+      RecordLiteral<E>(ln, v, value, c1 == Ch('#') ? S::kHexKind : IsDigit(c1) ? S::kDecKind : S::kSignedKind);
+      return 0;
+    }
+    if (chk::At(v, 1) == Ch('\'')) {
+      if (S::CharLiteral(line, v.substr(1)) == 0 && ln != nullptr && !ln->vecLiteral.empty()) {
+        ln->SecondWord = ln->vecLiteral.front().AbAdr & 0xFFFF;
+      }
+      return 0;
+    }
+  }
+
   const Str t(v);
   const Ch c1 = chk::At(t, 1);
   const auto q = [&] { return chk::Quote<E>(t); };
@@ -502,14 +588,11 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     return 0;
   }
 
+  // A number of digits alone was taken above.
   if (IsDigit(c)) {
-    if (!AllDigits(t, 1)) {
-      Report<E>(cs, kNotDec, line, q());
-      S::DecSpaceCheck(cs, t, line);
-      return -4;
-    }
-    TakeDecimal<E>(cs, ln, t, line, kDecRange);
-    return 0;
+    Report<E>(cs, kNotDec, line, q());
+    S::DecSpaceCheck(cs, t, line);
+    return -4;
   }
 
   if ((c == Ch('+') || c == Ch('-')) && IsDigit(c1)) {
@@ -517,7 +600,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
       Report<E>(cs, kNotSigned, line, q());
       return -1;
     }
-    TakeDecimal<E>(cs, ln, t, line, kSignedRange);
+    TakeDecimal<E>(cs, ln, View(t), line, kSignedRange);
     return 0;
   }
 
@@ -529,7 +612,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
         cs.Count(MsgKind::Error);
         return -1;
       }
-      RecordLiteral<E>(ln, t, S::Hex(cs, rest, line, oprnd), S::kHexKind);
+      RecordLiteral<E>(ln, View(t), S::Hex(cs, rest, line, oprnd), S::kHexKind);
       return 0;
     }
     const bool digit = IsDigit(c1);
@@ -538,13 +621,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
         cs.Count(MsgKind::Error);
         return -1;
       }
-      RecordLiteral<E>(ln, t, S::Dec(cs, rest, line, oprnd), digit ? S::kDecKind : S::kSignedKind);
-      return 0;
-    }
-    if (c1 == Ch('\'')) {
-      if (S::CharLiteral(line, rest) == 0 && ln != nullptr && !ln->vecLiteral.empty()) {
-        ln->SecondWord = ln->vecLiteral.front().AbAdr & 0xFFFF;
-      }
+      RecordLiteral<E>(ln, View(t), S::Dec(cs, rest, line, oprnd), digit ? S::kDecKind : S::kSignedKind);
       return 0;
     }
   }

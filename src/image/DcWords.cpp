@@ -322,12 +322,14 @@ void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
   EmitW(rec, n);
 }
 
+// A second run over the same constant writes its words into the room the first one
+// took.
 template <class Item>
 int CharWordsT(Item& item) {
   if constexpr (std::is_same_v<Item, ConstItemW>) {
-    item.vecCharWord = dcw::CharWordsOf(item.Text);
+    dcw::CharWordsInto(item.Text, item.vecCharWord);
   } else {
-    item.vecCharWord = dcw::CharWordsOf(item.TextW);
+    dcw::CharWordsInto(item.TextW, item.vecCharWord);
   }
   return static_cast<int>(item.vecCharWord.size());
 }

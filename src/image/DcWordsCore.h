@@ -113,10 +113,12 @@ inline wchar_t WidenSigned(char c) {
 
 // The words of the characters between the first and the last unit of a character
 // constant or literal: a doubled apostrophe is one apostrophe, every other UTF-16 unit
-// its own word; the closing apostrophe never becomes a word.
-inline std::vector<CharWordItem> CharWordsOf(std::wstring_view t) {
-  std::vector<CharWordItem> words;
-  if (t.size() < 2) return words;
+// its own word; the closing apostrophe never becomes a word. `words` is emptied first
+// and keeps its room.
+template <class Words>
+void CharWordsInto(std::wstring_view t, Words& words) {
+  words.clear();
+  if (t.size() < 2) return;
   const std::wstring_view inner = t.substr(1, t.size() - 2);
   size_t k = 0;
   while (k < inner.size()) {
@@ -130,7 +132,6 @@ inline std::vector<CharWordItem> CharWordsOf(std::wstring_view t) {
     }
     words.push_back(w);
   }
-  return words;
 }
 
 }  // namespace dcw

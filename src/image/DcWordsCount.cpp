@@ -4,6 +4,8 @@
 #include "image/DcWordsCount.h"
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "image/DcWordsCore.h"
 #include "platform/Console.h"
@@ -28,14 +30,13 @@ const wchar_t* const kNotApostW[2] = {
 
 std::wstring ErrorHeadEnW(int line) { return L"Error : line " + std::to_wstring(line + 1) + L": "; }
 
-// Counts the characters between the apostrophes of `buf` (a terminated copy of the
-// constant, with room behind its end): a doubled apostrophe is one character and the
-// closing apostrophe none.
-int CountCharWords(const std::wstring& buf) {
+// Counts the characters between the apostrophes of `text`, which ends at its end or at
+// its first NUL: a doubled apostrophe is one character and the closing apostrophe none.
+int CountCharWords(std::wstring_view text) {
   int count = 1;
   size_t k = 1;
-  while (k < buf.size() && buf[k] != L'\0') {
-    if (buf[k] == L'\'' && k + 1 < buf.size() && buf[k + 1] == L'\'') {
+  while (k < text.size() && text[k] != L'\0') {
+    if (text[k] == L'\'' && k + 1 < text.size() && text[k + 1] == L'\'') {
       k += 2;
     } else {
       k += 1;
@@ -60,11 +61,9 @@ void ReportNotApost(const std::wstring& text, const std::wstring& first) {
 
 }  // namespace
 
-int CountWordKazuAtCharConst_NAW(std::wstring text) {
-  if (text.empty() || text[0] != L'\'') ReportNotApost(text, text.substr(0, 1));
-  std::wstring buf(text.size() + 25, L'\0');
-  for (size_t i = 0; i < text.size(); ++i) buf[i] = text[i];
-  return CountCharWords(buf);
+int CountWordKazuAtCharConst_NAW(std::wstring_view text) {
+  if (text.empty() || text[0] != L'\'') ReportNotApost(std::wstring(text), std::wstring(text.substr(0, 1)));
+  return CountCharWords(text);
 }
 
 int CountWordKazuAtCharConst_NAW(std::string text) {

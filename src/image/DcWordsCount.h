@@ -2,6 +2,7 @@
 // that line's word count, so the count is set while the operands are checked.
 #pragma once
 #include <string>
+#include <string_view>
 
 // The DC step of the operand checks calls these two through its own declarations
 // (the checks stand below the address passes), so their arguments are its: the line.
@@ -12,5 +13,5 @@ int SetWordKazuAtDC_NWCS(int line);
 int SetWordKazuAtDCA(int line);
 // Words of one character constant: the characters between its apostrophes, a
 // doubled apostrophe counted once.
-int CountWordKazuAtCharConst_NAW(std::wstring text);
+int CountWordKazuAtCharConst_NAW(std::wstring_view text);
 int CountWordKazuAtCharConst_NAW(std::string text);

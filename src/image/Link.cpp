@@ -3,8 +3,10 @@
 #include "image/Link.h"
 
 #include <cassert>
+#include <type_traits>
 #include <vector>
 
+#include "image/AdrResolve.h"
 #include "image/DcWords.h"
 #include "image/MemImage.h"
 #include "image/Passes.h"
@@ -66,6 +68,9 @@ template <class Prg>
 int LinkAll(TCommonBase& game, const std::vector<Prg>& prgs, const LinkTraits& t) {
   TCorrectScode& cs = *CorrectScodeP;
   const int n = static_cast<int>(prgs.size());
+  // The link changes no label and no program name: each program's names are indexed
+  // once for its DC words and its addresses.
+  const AdrNameKeep names(std::is_same_v<Prg, PrgDataW>);
 #ifndef NDEBUG
   const std::vector<Layout> fromPipeline = LayoutsOf(prgs);
 #endif

@@ -73,8 +73,11 @@ class LineOfAdr {
         literals_.push_back({adr, line});
       });
     }
-    std::stable_sort(literals_.begin(), literals_.end(),
-                     [](const Literal& x, const Literal& y) { return x.adr < y.adr; });
+    // The pools follow one another in address order: the sort is seldom needed.
+    const auto byAdr = [](const Literal& x, const Literal& y) { return x.adr < y.adr; };
+    if (!std::is_sorted(literals_.begin(), literals_.end(), byAdr)) {
+      std::stable_sort(literals_.begin(), literals_.end(), byAdr);
+    }
   }
 
   int At(int a) {

@@ -64,6 +64,14 @@ int32_t WcsToL32(const std::wstring& text, size_t* endPos, int base, bool* overf
   return ParseLong(text, endPos, base, overflow);
 }
 
+int32_t ToL32(std::string_view text, size_t* endPos, int base, bool* overflow) {
+  return ParseLong(text, endPos, base, overflow);
+}
+
+int32_t ToL32(std::wstring_view text, size_t* endPos, int base, bool* overflow) {
+  return ParseLong(text, endPos, base, overflow);
+}
+
 int32_t AtoL32(const std::string& text) {
   size_t end = 0;
   return StrToL32(text, &end, 10);

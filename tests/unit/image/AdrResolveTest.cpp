@@ -339,6 +339,111 @@ TEST(AdrResolveFamily, LiteralRecords) {
   ResetAll(0);
 }
 
+// The literals of a clean program are read in place; everything past their edges
+// (more digits, a value beyond a signed word, small letters, a digit count other than
+// four) goes the long way of the constant checks, which speak up as they always did.
+TEST(AdrResolveFamily, LiteralsAtTheEdges) {
+  struct Row {
+    const char* text;
+    int result;
+    int value;  // with the long way real
+    bool signedKind;
+    int errors;
+    int warnings;
+  };
+  const Row rows[] = {
+      {"=32767", 0, 32767, false, 0, 0},   {"=-32768", 0, -32768, true, 0, 0},  {"=+5", 0, 5, true, 0, 0},
+      {"=00001", 0, 1, false, 0, 0},       {"=000001", 0, 1, false, 0, 0},      {"=#FFFF", 0, 65535, false, 0, 0},
+      {"=32768", 0, 32768, false, 0, 1},   {"=-32769", 0, -32769, true, 0, 1},  {"=#ffff", -1, 0, false, 2, 0},
+      {"=#0FFFF", -1, 0, false, 2, 0},     {"=#FFF", -1, 0, false, 2, 0},       {"=12A", -1, 0, false, 2, 0},
+  };
+  const bool dir = DirectivesReal();
+  for (const Row& r : rows) {
+    const bool quiet = r.errors == 0 && r.warnings == 0;
+    if (!quiet && !dir) continue;
+    for (int e = 0; e < kEngs; ++e) {
+      SCOPED_TRACE(std::string(r.text) + " / " + EngName(e));
+      ResetAll(1);
+      Load(e, Fixture("LD", "GR1", r.text), kPrgs);
+      int result = 0;
+      const std::string out = Captured([&] { result = kCk[e](*CorrectScodeP, 1, 2); });
+      EXPECT_EQ(result, r.result);
+      EXPECT_EQ(out.empty(), quiet) << out;
+      EXPECT_EQ(CorrectScodeP->ErrorKazu, r.errors);
+      EXPECT_EQ(CorrectScodeP->WarningKazu, r.warnings);
+      const LineOut o = LineOf(e, 1);
+      if (r.result != 0) {
+        EXPECT_TRUE(o.lits.empty());
+        continue;
+      }
+      ASSERT_EQ(o.lits.size(), 1u);
+      EXPECT_EQ(o.lits[0].text, r.text);
+      EXPECT_EQ(o.lits[0].value, r.value);
+      const char* kindA = r.text[1] == '#' ? "Hex LiteralConst" : r.signedKind ? "Dec LiteralConst" : "Dec LiteralDecConst";
+      EXPECT_EQ(o.lits[0].kind, Wide(e) ? (r.text[1] == '#' ? "LiteHexConst" : "LiteDecConst") : kindA);
+    }
+  }
+  ResetAll(0);
+}
+
+// The pass runs twice over the same lines: the second run leaves the record the first
+// one made, but a record that differs from it in anything is made again (keeping the
+// address the pool gave it), and a line never ends with more than one.
+TEST(AdrResolveFamily, SecondRunRemakesAChangedLiteral) {
+  struct Row {
+    const char* what;
+    void (*change)(int e);
+  };
+  const Row rows[] = {
+      {"nothing", [](int) {}},
+      {"the text", [](int e) { EditLine(e, 1, [](auto& ln) { ln.vecLiteral[0].Text = ln.vecLiteral[0].Text.substr(0, 4); }); }},
+      {"the value", [](int e) { EditLine(e, 1, [](auto& ln) { ln.vecLiteral[0].Value = 7; }); }},
+      {"the word count", [](int e) { EditLine(e, 1, [](auto& ln) { ln.vecLiteral[0].WordKazu = 2; }); }},
+      {"the kind", [](int e) {
+         if (Wide(e)) {
+           BasicDataP->vecSrcW[1].vecLiteral[0].KindStr = "LiteDecConst";
+         } else {
+           BasicDataP->vecSrcA[1].vecLiteral[0].DataTypeStrFlag = "Dec LiteralConst";
+         }
+       }},
+      {"character words", [](int e) { EditLine(e, 1, [](auto& ln) { ln.vecLiteral[0].vecCharWord.resize(2); }); }},
+      {"the wide copy", [](int e) {
+         if (!Wide(e)) BasicDataP->vecSrcA[1].vecLiteral[0].TextW = L"=#0010";
+       }},
+      {"a second record", [](int e) { EditLine(e, 1, [](auto& ln) { ln.vecLiteral.push_back(ln.vecLiteral[0]); }); }},
+  };
+  for (const Row& r : rows) {
+    for (int e = 0; e < kEngs; ++e) {
+      SCOPED_TRACE(std::string(r.what) + " / " + EngName(e));
+      ResetAll(1);
+      Load(e, Fixture("LD", "GR1", "=#0010"), kPrgs);
+      Captured([&] { EXPECT_EQ(kCk[e](*CorrectScodeP, 1, 2), 0); });
+      // What the pool of the first run left.
+      EditLine(e, 1, [](auto& ln) {
+        ln.vecLiteral[0].RelAdr = 0x50;
+        ln.vecLiteral[0].AbAdr = 0x150;
+      });
+      r.change(e);
+      const std::string out = Captured([&] { EXPECT_EQ(kCk[e](*CorrectScodeP, 1, 2), 0); });
+      EXPECT_EQ(out, "");
+      const LineOut o = LineOf(e, 1);
+      ASSERT_EQ(o.lits.size(), 1u);
+      EXPECT_EQ(o.lits[0].text, "=#0010");
+      EXPECT_EQ(o.lits[0].kind, Wide(e) ? "LiteHexConst" : "Hex LiteralConst");
+      EXPECT_EQ(o.lits[0].value, 16);
+      EXPECT_EQ(o.lits[0].words, 1);
+      EXPECT_TRUE(o.lits[0].charAbs.empty());
+      EXPECT_EQ(o.lits[0].rel, 0x50);
+      EXPECT_EQ(o.lits[0].ab, 0x150);
+      EXPECT_EQ(o.second, 0x150);
+      if (!Wide(e)) {
+        EXPECT_TRUE(BasicDataP->vecSrcA[1].vecLiteral[0].TextW.empty());
+      }
+    }
+  }
+  ResetAll(0);
+}
+
 // A character literal takes a record of its own, one word per character.
 TEST(AdrResolveFamily, CharacterLiteral) {
   for (int e = 0; e < kEngs; ++e) {
@@ -461,6 +566,54 @@ TEST(AdrNameLookup, OrderAndScope) {
       AdrNameHit l = Wide(e) ? FindLabelW(1, L"TWIN") : FindLabelA(1, "TWIN");
       EXPECT_EQ(l.kind, AdrNameKind::kLabel);
       EXPECT_EQ(l.index, 3);  // the first of the two
+    }
+  }
+  ResetAll(0);
+}
+
+// A keep lends each program its one index for every scope opened while it lives (an
+// inner scope of another program hands the outer one back); once it ends, a scope
+// builds afresh and sees the names as they are then.
+TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
+  ResetAll(1);
+  const std::vector<Src> src = {
+      {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
+      {.label = "ONE", .op = "START", .words = 1, .ab = 0x10}, {.label = "TWIN", .op = "NOP", .ab = 0x11},
+      {.op = "NOP", .ab = 0x12},                               {.label = "L", .op = "NOP", .ab = 0x13},
+      {.op = "END"},
+  };
+  const std::vector<Prg> prgs = {{"TWIN", 0, 1, 0}, {"ONE", 2, 6, 0x10}};
+  for (int e : {kNW, kNA}) {
+    SCOPED_TRACE(EngName(e));
+    Load(e, src, prgs);
+    auto find = [&](int prg, const char* name) {
+      return Wide(e) ? FindAdrNameW(prg, MbStrToWStr(name)) : FindAdrNameA(prg, name);
+    };
+    {
+      const AdrNameKeep keep(Wide(e));
+      for (int round = 0; round < 2; ++round) {
+        const AdrNameScope one(Wide(e), 1);
+        EXPECT_EQ(find(1, "L").index, 5);
+        {
+          const AdrNameScope zero(Wide(e), 0);
+          EXPECT_EQ(find(0, "TWIN").index, 0);  // its own name: its START line
+          EXPECT_EQ(find(0, "L").kind, AdrNameKind::kNone);
+        }
+        EXPECT_EQ(find(1, "TWIN").kind, AdrNameKind::kOtherPrg);
+        EXPECT_EQ(find(1, "ONE").index, 2);
+      }
+    }
+    if (Wide(e)) {
+      BasicDataP->vecSrcW[5].LabelStr = std::wstring(L"M");
+    } else {
+      BasicDataP->vecSrcA[5].LabelStr = std::string("M");
+    }
+    for (int kept = 0; kept < 2; ++kept) {
+      std::unique_ptr<AdrNameKeep> keep;
+      if (kept) keep = std::make_unique<AdrNameKeep>(Wide(e));
+      const AdrNameScope one(Wide(e), 1);
+      EXPECT_EQ(find(1, "L").kind, AdrNameKind::kNone);
+      EXPECT_EQ(find(1, "M").index, 5);
     }
   }
   ResetAll(0);

@@ -117,6 +117,69 @@ TEST(LiteralWords, CallingTwiceLeavesOneRecord) {
   EXPECT_EQ(BasicDataP->vecSrcA[1].vecLiteral.size(), 1u);
 }
 
+// A line's one record is made afresh in its place: nothing of the old one stays, not
+// even character words beyond the new count, whichever text comes second.
+TEST(LiteralWords, RecordInPlaceKeepsNothingOld) {
+  struct Row {
+    const char* first;
+    const char* second;
+    std::vector<int> codes;
+  };
+  const Row rows[] = {{"'ABC'", "'Z'", {90}}, {"'Z'", "'ABC'", {65, 66, 67}}, {"'AB'", "'AB'", {65, 66}}};
+  for (const Eng& e : kEngs) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(e.name) + ": " + r.first + " then " + r.second);
+      ResetAll(1);
+      PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "LD"}, {"", "END"}}, {0, 1}}});
+      const auto make = [&](const char* text) {
+        return e.wide ? SetLiteCharConstMryInNWBD(1, MbStrToWStr(text)) : SetLiteCharConstMryInNABD(1, text);
+      };
+      ASSERT_EQ(make(r.first), 0);
+      // What the pool and the memory image leave in the record.
+      const auto lay = [](auto& lits) {
+        auto& it = lits.front();
+        it.Value = 5;
+        it.RelAdr = 3;
+        it.AbAdr = 9;
+        for (CharWordItem& w : it.vecCharWord) w.AbAdr = 9;
+      };
+      if (e.wide) {
+        lay(BasicDataP->vecSrcW[1].vecLiteral);
+        BasicDataP->vecSrcW[1].vecLiteral[0].KindStr = "X";
+      } else {
+        lay(BasicDataP->vecSrcA[1].vecLiteral);
+        BasicDataP->vecSrcA[1].vecLiteral[0].DataTypeStrFlag = "X";
+      }
+      ASSERT_EQ(make(r.second), 0);
+      const auto check = [&](const auto& lits, const std::string& text, const std::string& kind) {
+        const auto& it = lits[0];
+        EXPECT_EQ(text, r.second);
+        EXPECT_EQ(kind, "");
+        EXPECT_EQ(it.WordKazu, static_cast<int>(r.codes.size()));
+        EXPECT_EQ(it.Value, 0);
+        EXPECT_EQ(it.RelAdr, 0);
+        EXPECT_EQ(it.AbAdr, 0);
+        std::vector<int> codes;
+        for (const CharWordItem& w : it.vecCharWord) {
+          codes.push_back(w.Code);
+          EXPECT_EQ(w.AbAdr, 0);
+        }
+        EXPECT_EQ(codes, r.codes);
+      };
+      if (e.wide) {
+        const auto& lits = BasicDataP->vecSrcW[1].vecLiteral;
+        ASSERT_EQ(lits.size(), 1u);
+        check(lits, WCsToMbStr(lits[0].Text), lits[0].KindStr);
+      } else {
+        const auto& lits = BasicDataP->vecSrcA[1].vecLiteral;
+        ASSERT_EQ(lits.size(), 1u);
+        check(lits, lits[0].Text, lits[0].DataTypeStrFlag);
+        EXPECT_EQ(lits[0].TextW, MbStrToWStr(r.second));
+      }
+    }
+  }
+}
+
 TEST(LiteralWords, LineOutsideTheStoreIsRefused) {
   ResetAll(0);
   EXPECT_EQ(SetLiteCharConstMryInNWBD(3, L"'AB'"), -1);
