@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/FieldText.h"
+#include "analysis/MnemonicKeys.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -22,6 +23,9 @@ namespace {
 // or npos.
 template <class Ch>
 size_t CommentStart(std::basic_string_view<Ch> s) {
+  // Most lines hold no ';' at all; the library's search says so in a few steps.
+  const size_t first = s.find(Ch(';'));
+  if (first == std::basic_string_view<Ch>::npos) return first;
   bool inside = false;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == Ch('\'')) {
@@ -53,23 +57,11 @@ int CutCommentLines(int prg) {
 constexpr std::string_view kNoCharConstOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP", "CALL",
                                                 "PUSH", "SVC", "POP", "DS", "RPUSH", "RPOP", "RET",
                                                 "NOP", "END", "IN", "OUT", "START"};
-constexpr size_t kNoCharConstCount = sizeof kNoCharConstOps / sizeof kNoCharConstOps[0];
-struct NoCharConstKeys {
-  uint64_t key[kNoCharConstCount] = {};
-  constexpr NoCharConstKeys() {
-    for (size_t i = 0; i < kNoCharConstCount; ++i) key[i] = ftext::AsciiKey<char>(kNoCharConstOps[i]);
-  }
-};
-constexpr NoCharConstKeys kNoCharConstKeys;
+constexpr auto kNoCharConstKeys = KeysOf(kNoCharConstOps);
 
 template <class Ch>
 bool TakesNoCharConst(std::basic_string_view<Ch> op) {
-  const uint64_t key = ftext::AsciiKey<Ch>(op);
-  if (key == 0) return false;
-  for (uint64_t k : kNoCharConstKeys.key) {
-    if (k == key) return true;
-  }
-  return false;
+  return kNoCharConstKeys.Has(op);
 }
 
 template <class E, class Core>
@@ -78,6 +70,9 @@ int SearchApostLines(int prg, Core core) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
+    // The core does nothing where the operand text holds no ';', which most lines
+    // answer more cheaply than their mnemonic does.
+    if (lines[i].OprndComStr.find(typename E::Char(';')) == CompactStr<typename E::Char>::npos) continue;
     if (TakesNoCharConst(lines[i].OpStr.view())) core(i);
   }
   return 0;

@@ -193,33 +193,33 @@ struct PolicyA {
   }
 };
 
-// Passes 2 to 5 over the labels of lines first, first + 1, ...; an empty text is no label.
-// labelAt(k) gives the label of line first + k as a view of a text the passes leave as
-// it is; a label becomes a text of its own only to be reported or judged by a text
-// helper.
-template <class P, class LabelAt>
-void LabelPasses(TCorrectScode& cs, int first, int n, LabelAt labelAt) {
+// Passes 2 to 5 over the labels of n lines; an empty text is no label. labelAt(k)
+// gives the label of the k-th line, lineAt(k) its line number, as a view of a text the
+// passes leave as it is; a label becomes a text of its own only to be reported or
+// judged by a text helper.
+template <class P, class LabelAt, class LineAt>
+void LabelPasses(TCorrectScode& cs, int n, LabelAt labelAt, LineAt lineAt) {
   using Str = typename P::Str;
   for (int k = 0; k < n; ++k) {
     const typename P::View lb = labelAt(k);
-    if (!lb.empty() && !IsCapital(lb[0])) P::Report(cs, first + k, kFirst, Str(lb));
+    if (!lb.empty() && !IsCapital(lb[0])) P::Report(cs, lineAt(k), kFirst, Str(lb));
   }
   // Only the first line with a bad character is told about: one such label is
   // usually the same slip repeated.
   for (int k = 0; k < n; ++k) {
     const typename P::View lb = labelAt(k);
     if (lb.empty() || P::BadCharPos(Str(lb)) <= 0) continue;
-    P::Report(cs, first + k, kChars, Str(lb));
-    P::ZenCheck(cs, Str(lb), first + k);
+    P::Report(cs, lineAt(k), kChars, Str(lb));
+    P::ZenCheck(cs, Str(lb), lineAt(k));
     break;
   }
   for (int k = 0; k < n; ++k) {
     const typename P::View lb = labelAt(k);
-    if (static_cast<long long>(lb.size()) > cs.MaxLabelLen) P::Report(cs, first + k, kLen, Str(lb));
+    if (static_cast<long long>(lb.size()) > cs.MaxLabelLen) P::Report(cs, lineAt(k), kLen, Str(lb));
   }
   for (int k = 0; k < n; ++k) {
     const typename P::View lb = labelAt(k);
-    if (!lb.empty() && P::IsRegName(cs, lb)) P::Report(cs, first + k, kReg, Str(lb));
+    if (!lb.empty() && P::IsRegName(cs, lb)) P::Report(cs, lineAt(k), kReg, Str(lb));
   }
 }
 
@@ -237,6 +237,7 @@ void LabelOfLines(int firstLine, int lastLine) {
   auto& lines = E::Lines();
   int first = firstLine, last = lastLine;
   if (!Clip(first, last, static_cast<int>(lines.size()))) return;
+  std::vector<int> labelled;  // the lines that have a label, in order
   for (int i = first; i <= last; ++i) {
     auto& ln = lines[static_cast<size_t>(i)];
     std::basic_string_view<Ch> work = ln.WorkStr.view();
@@ -247,11 +248,21 @@ void LabelOfLines(int firstLine, int lastLine) {
     size_t d = 0;
     while (d < work.size() && !IsSep(work[d])) ++d;
     ftext::Set(ln.LabelStr, work.substr(0, d));
+    labelled.push_back(i);
     if (d == work.size()) P::Report(cs, i, kLone, typename P::Str(work));
   }
   // The label of each line is now its LabelStr, which no pass changes.
-  LabelPasses<P>(cs, first, last - first + 1,
-                 [&lines, first](int k) { return lines[static_cast<size_t>(first + k)].LabelStr.view(); });
+  auto labelOf = [&lines](int i) { return lines[static_cast<size_t>(i)].LabelStr.view(); };
+  if (cs.MaxLabelLen >= 0) {
+    // No pass tells of an empty label (none is longer than the limit), so the passes
+    // walk only the lines that have one, most lines having none.
+    LabelPasses<P>(
+        cs, static_cast<int>(labelled.size()), [&](int k) { return labelOf(labelled[static_cast<size_t>(k)]); },
+        [&labelled](int k) { return labelled[static_cast<size_t>(k)]; });
+  } else {
+    LabelPasses<P>(
+        cs, last - first + 1, [&](int k) { return labelOf(first + k); }, [first](int k) { return first + k; });
+  }
 }
 
 }  // namespace
@@ -300,8 +311,9 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
         labels.emplace_back(row, d);
       }
     }
-    LabelPasses<PolicyA<kNarrowNH>>(cs, first, static_cast<int>(labels.size()),
-                                    [&labels](int k) { return labels[static_cast<size_t>(k)]; });
+    LabelPasses<PolicyA<kNarrowNH>>(
+        cs, static_cast<int>(labels.size()), [&labels](int k) { return labels[static_cast<size_t>(k)]; },
+        [first](int k) { return first + k; });
   }
   if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
   if (gDoubleChecks.nh != nullptr) gDoubleChecks.nh(cs, firstLine, lastLine);

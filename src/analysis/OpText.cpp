@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "analysis/MnemonicKeys.h"
 #include "analysis/ZenKaku.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
@@ -153,6 +154,9 @@ bool InList(std::basic_string_view<Ch> s, const std::string_view (&list)[N]) {
   }
   return false;
 }
+
+constexpr auto kKnownKeys = KeysOf(kKnown);
+constexpr auto kKnownNHKeys = KeysOf(kKnownNH);
 
 template <class Ch>
 std::basic_string<Ch> Widen(std::string_view a) {
@@ -323,7 +327,7 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   int i = first;
   for (; i <= last; ++i) {
     std::basic_string_view<Ch> op = lines[static_cast<size_t>(i)].OpStr.view();
-    if (!op.empty() && !InList(op, kKnown)) break;
+    if (!op.empty() && !kKnownKeys.Has(op)) break;
   }
   if (i > last) return 0;
 
@@ -448,7 +452,7 @@ int op30(TCorrectScode& cs, int prg) {
   const int from = s + 1 < 0 ? 0 : s + 1;
   for (int i = from; i < e; ++i) {
     std::string_view op(cs.OpChH[i], strnlen(cs.OpChH[i], sizeof cs.OpChH[i]));
-    if (op.empty() || InList(op, kKnownNH)) continue;
+    if (op.empty() || kKnownNHKeys.Has(op)) continue;
     os << LineHead(cs, i, char()) << ": ";
     if (lang == 0) {
       os << QuoteLocA(std::string(op)) << kUnknown[0].a;

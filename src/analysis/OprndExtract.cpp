@@ -9,6 +9,7 @@
 
 #include "analysis/DirectiveHooks.h"
 #include "analysis/FieldText.h"
+#include "analysis/MnemonicKeys.h"
 #include "analysis/OprndCore.h"
 #include "analysis/OprndTrim.h"
 #include "analysis/SplitFields.h"
@@ -44,22 +45,12 @@ constexpr MnemonicPreset kPresets[] = {
 constexpr size_t kPresetCount = sizeof kPresets / sizeof kPresets[0];
 
 // The mnemonics packed, so that a line's opcode is looked up by comparing numbers.
-struct PresetKeys {
-  uint64_t key[kPresetCount] = {};
-  constexpr PresetKeys() {
-    for (size_t i = 0; i < kPresetCount; ++i) key[i] = ftext::AsciiKey<char>(kPresets[i].op);
-  }
-};
-constexpr PresetKeys kPresetKeys;
+constexpr MnemonicKeys<kPresetCount> kPresetKeys([](size_t i) { return kPresets[i].op; });
 
 template <class Ch>
 const MnemonicPreset* FindPreset(std::basic_string_view<Ch> op) {
-  const uint64_t key = ftext::AsciiKey<Ch>(op);
-  if (key == 0) return nullptr;
-  for (size_t i = 0; i < kPresetCount; ++i) {
-    if (kPresetKeys.key[i] == key) return &kPresets[i];
-  }
-  return nullptr;
+  const int at = kPresetKeys.IndexOf(op);
+  return at < 0 ? nullptr : &kPresets[at];
 }
 
 enum DcRoute { kDcNWCS, kDcNWP, kDcPassOver };

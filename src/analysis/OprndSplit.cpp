@@ -136,10 +136,36 @@ int CopyToHeapBuffer(int prg, bool onlyWithOpcode) {
 
 enum class Cut { Next, End, BadClose, Unclosed };
 
-// Appends the operand that starts at tp to slot, by the cutting rules; tp ends after
-// what was read. A literal character constant ='...' is taken whole.
+// Where the characters of an operand go: into a text of its own, or, for the quick
+// road of a split, only as the span of the operand text they come from. Most operands
+// are one piece of the text; a span that would have a gap (blanks dropped before a
+// comma) says so, and the split takes the road of texts for that line.
 template <class Ch>
-Cut CutOne(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, size_t& tp) {
+struct TextSink {
+  std::basic_string_view<Ch> text;
+  std::basic_string<Ch>& slot;
+  void Take(size_t at, size_t n) { slot.append(text.data() + at, n); }
+};
+
+struct SpanSink {
+  size_t from = 0, to = 0;
+  bool gap = false;
+  void Take(size_t at, size_t n) {
+    if (from == to) {
+      from = at;
+      to = at + n;
+    } else if (to == at) {
+      to += n;
+    } else {
+      gap = true;
+    }
+  }
+};
+
+// Gives the operand that starts at tp to the sink, by the cutting rules; tp ends after
+// what was read. A literal character constant ='...' is taken whole.
+template <class Ch, class Sink>
+Cut CutInto(std::basic_string_view<Ch> text, Sink& slot, size_t& tp) {
   const size_t n = text.size();
   while (tp < n) {
     Ch c = text[tp];
@@ -154,34 +180,43 @@ Cut CutOne(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, size_
       return Cut::Next;
     }
     if (c == Ch(',')) {
-      slot.push_back(c);
+      slot.Take(tp, 1);
       ++tp;
       while (tp < n && IsBlankTab(text[tp])) ++tp;
       return Cut::Next;
     }
     if (c == Ch('=') && tp + 1 < n && text[tp + 1] == Ch('\'')) {
-      slot.append(text, tp, 2);
+      slot.Take(tp, 2);
       tp += 2;
       for (;;) {
         if (tp >= n) return Cut::Unclosed;
         if (text[tp] == Ch('\'')) {
           if (tp + 1 < n && text[tp + 1] == Ch('\'')) {
-            slot.append(text, tp, 2);
+            slot.Take(tp, 2);
             tp += 2;
             continue;
           }
           if (tp + 1 < n && !IsBlankTab(text[tp + 1]) && text[tp + 1] != Ch(',')) return Cut::BadClose;
-          slot.push_back(text[tp++]);
+          slot.Take(tp++, 1);
           break;
         }
-        slot.push_back(text[tp++]);
+        slot.Take(tp++, 1);
       }
       continue;
     }
-    slot.push_back(c);
-    ++tp;
+    // A run of characters that the rules pass over goes at once.
+    size_t j = tp + 1;
+    while (j < n && !IsBlankTab(text[j]) && text[j] != Ch(',') && text[j] != Ch('=')) ++j;
+    slot.Take(tp, j - tp);
+    tp = j;
   }
   return Cut::End;
+}
+
+template <class Ch>
+Cut CutOne(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, size_t& tp) {
+  TextSink<Ch> sink{text, slot};
+  return CutInto<Ch>(std::basic_string_view<Ch>(text), sink, tp);
 }
 
 int SlotIndex(int s) { return s < 1 ? 1 : (s > 4 ? 4 : s); }
@@ -243,6 +278,57 @@ int SplitText(OprndSlots<Ch>& slots, CutFn cut) {
   return s;
 }
 
+// ---- the quick road: operands as spans of the text ----
+
+struct Span {
+  size_t from = 0, to = 0;
+};
+
+// Cuts the text as SplitText and a cutter do, each operand a span of the text; s as
+// SplitText returns it. False where the line needs the road of texts: an operand with
+// a gap, or a literal error that the cutter reports.
+template <class Ch>
+bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
+  s = 1;
+  size_t tp = 0;
+  while (tp < text.size()) {
+    if (s > 3) {
+      spans[4] = {tp, text.size()};
+      break;
+    }
+    SpanSink sink;
+    const Cut r = CutInto<Ch>(text, sink, tp);
+    if (sink.gap || (r != Cut::Next && r != Cut::End)) return false;
+    spans[s] = {sink.from, sink.to};
+    ++s;
+    if (r == Cut::End) break;
+  }
+  return true;
+}
+
+// Splits the operand text of line i into the four rows and answers the count of
+// operands: by spans where it can, else through the cutter and the slots (which the
+// caller keeps from line to line, so they keep their room).
+template <class Ch, class CutFn, class Row>
+int SplitInto(int i, std::basic_string_view<Ch> text, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
+              ftext::Recent<Ch>& recent, CutFn cutter) {
+  Span spans[5];
+  int s = 1;
+  if (SplitSpans<Ch>(text, spans, s)) {
+    // The text stays whole while the rows are stored: the rows are other fields.
+    for (int k = 1; k <= 4; ++k) {
+      const std::basic_string_view<Ch> piece = text.substr(spans[k].from, spans[k].to - spans[k].from).substr(0, room);
+      if (piece.empty() && rows[k - 1]->empty()) continue;
+      recent.Set(*rows[k - 1], piece);
+    }
+    return s;
+  }
+  slots[0].assign(text);
+  s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
+  for (int k = 1; k <= 4; ++k) recent.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
+  return s;
+}
+
 template <class E>
 bool IsDc(const typename E::Line& line) {
   return oprnd::SameAscii<typename E::Char>(line.OpStr.view(), "DC");
@@ -264,10 +350,8 @@ int SplitFixed(int prg, CutFn cutter) {
       for (int k = 1; k <= 4; ++k) line.OprndChH(k).clear();
       continue;
     }
-    slots[0].assign(line.OprndComChH.view());
-    int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
-    line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) rows.Set(line.OprndChH(k), std::basic_string_view<Ch>(slots[k]).substr(0, kRowRoom));
+    CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChH, &line.Oprnd2ChH, &line.Oprnd3ChH, &line.Oprnd4ChH};
+    line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH.view(), fields, kRowRoom, slots, rows, cutter) - 1;
     // The split texts share the rows' blocks: a later change of a row copies it first.
     ftext::Set(line.Split1Str, line.Oprnd1ChH);
     ftext::Set(line.Split2Str, line.Oprnd2ChH);
@@ -288,10 +372,9 @@ int SplitHeap(int prg, CutFn cutter) {
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
-    slots[0].assign(line.OprndComChHP.view());
-    int s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
-    line.OprndKazu = s - 1;
-    for (int k = 1; k <= 4; ++k) rows.Set(line.OprndChHP(k), std::basic_string_view<Ch>(slots[k]));
+    CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChHP, &line.Oprnd2ChHP, &line.Oprnd3ChHP, &line.Oprnd4ChHP};
+    const size_t whole = std::basic_string_view<Ch>::npos;
+    line.OprndKazu = SplitInto<Ch>(i, line.OprndComChHP.view(), fields, whole, slots, rows, cutter) - 1;
     ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP);
     ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP);
     ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP);

@@ -169,28 +169,45 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
 // No semicolon: no cut. No tab, no two blanks together, no blank or tab at either end:
 // tabs, squeezing, halving and trimming change nothing. No blank next to a comma after
 // the last apostrophe: the comma close-up changes nothing.
+// One walk: the last apostrophe and the last blank next to a comma are both known at
+// its end, and only their order matters.
 template <class Ch>
 bool Settled(std::basic_string_view<Ch> s) {
   if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
-  const size_t lastApos = s.rfind(Ch('\''));
+  size_t lastApos = s.npos;
+  size_t lastCommaBlank = s.npos;
   for (size_t i = 0; i < s.size(); ++i) {
     const Ch c = s[i];
+    if (c == Ch('\'')) {
+      lastApos = i;
+      continue;
+    }
     if (c == Ch(';') || c == Ch('\t')) return false;
     if (c != Ch(' ')) continue;
+    // Not at either end: a neighbour stands on each side.
     if (s[i + 1] == Ch(' ')) return false;
-    const bool afterQuotes = lastApos != s.npos && i > lastApos;
-    if (afterQuotes && (s[i - 1] == Ch(',') || s[i + 1] == Ch(','))) return false;
+    if (s[i - 1] == Ch(',') || s[i + 1] == Ch(',')) lastCommaBlank = i;
   }
-  return true;
+  return lastApos == s.npos || lastCommaBlank == s.npos || lastCommaBlank < lastApos;
 }
 
 template <class E>
 int TrimZenOprndCom() {
   using Ch = typename E::Char;
   for (auto& line : E::Lines()) {
-    // The wide member says nothing of any line, so a settled text needs not even its class;
-    // a marked text is never empty, and the mark is read without touching the block.
-    if (E::wide && line.OprndComStr.Marked()) continue;
+    if constexpr (E::wide) {
+      // The wide member says nothing of any line, so a text needs its class only when
+      // cleaning would change it: a settled text is marked whatever its opcode (no class
+      // would change it, and a changed text loses the mark). The mark and the emptiness
+      // are read without touching the block; the opcode is read only for the rest.
+      auto& text = line.OprndComStr;
+      if (text.Marked() || text.empty()) continue;
+      if (Settled(text.view())) {
+        text.Mark();
+        continue;
+      }
+      if (line.OpStr.empty()) continue;
+    }
     if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
     Cleaning c = ClassOf<Ch>(line.OpStr.view());
     if (c == Cleaning::None) {

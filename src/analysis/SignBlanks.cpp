@@ -85,10 +85,8 @@ size_t FirstSign(std::basic_string_view<Ch> s) {
 
 // A sign (after "=" in the literal step) followed by a blank or a tab, outside
 // apostrophes.
-template <class Ch>
-bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_string<Ch>& masked) {
-  OutsideQuotes(text, masked);
-  const std::basic_string<Ch>& s = masked;
+template <class Ch, class Text>
+bool SignThenBlank(const Text& s, Step step) {
   size_t signAt = step == kLiteralStep ? 1 : 0;
   for (size_t i = signAt; i + 1 < s.size(); ++i) {
     Ch c = s[i];
@@ -97,6 +95,15 @@ bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_st
     if (IsBlankTab(s[i + 1])) return true;
   }
   return false;
+}
+
+template <class Ch>
+bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_string<Ch>& masked) {
+  // Masking only takes signs and blanks away: where the bare text shows no sign with a
+  // blank after it, neither does the masked one, and no copy is made.
+  if (!SignThenBlank<Ch>(text, step)) return false;
+  OutsideQuotes(text, masked);
+  return SignThenBlank<Ch>(masked, step);
 }
 
 // Blanks and tabs right after the first "=" go; with nothing but them behind it, the
@@ -151,7 +158,9 @@ int SignBlanks(int prg, Step step) {
     if (sign == Str::npos) continue;
     size_t apos = text.find(Ch('\''));
     if (apos != Str::npos && apos < sign) continue;
-    if (step == kLiteralStep) {
+    // The close-up changes only a "=" with a blank or a tab after it, or at the end; any
+    // other line is left as it is, without a copy.
+    if (step == kLiteralStep && (sign + 1 >= text.size() || IsBlankTab(text[sign + 1]))) {
       CloseUpAfterEqual(text, sign, edited);
       ftext::Set(lines[i].WorkStr, View(edited));
       text = edited;

@@ -202,8 +202,11 @@ int StartEnd10() {
   int starts = 0;
   int ends = 0;
   int lastEnd = ed.EndLineF;
+  const kw::Speller<Ch, 2> spelt(words);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const unsigned held = kw::HoldsEach<Ch>(lines[i].WorkStr.view(), words, kw::Bare<Ch>);
+    const View<T> text = lines[i].WorkStr.view();
+    if (!spelt.AnyIn(text)) continue;
+    const unsigned held = kw::HoldsEach<Ch>(text, words, kw::Bare<Ch>);
     if (held & 1u) {
       ++starts;
       ed.StartLineF = static_cast<int>(i);
@@ -278,8 +281,11 @@ int StartEnd20() {
   std::vector<int> start;
   std::vector<int> end;
   std::vector<int> rets;  // the lines holding RET, in order
+  const kw::Speller<Ch, 3> spelt(words);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const unsigned held = kw::HoldsEach<Ch>(lines[i].WorkStr.view(), words, kw::Spaced<Ch>);
+    const View<T> text = lines[i].WorkStr.view();
+    if (!spelt.AnyIn(text)) continue;
+    const unsigned held = kw::HoldsEach<Ch>(text, words, kw::Spaced<Ch>);
     if (held == 0) continue;
     if (held & 1u) {
       start.push_back(static_cast<int>(i));

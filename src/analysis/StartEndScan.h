@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "store/BasicData.h"
 #include "store/CharText.h"
@@ -98,11 +99,103 @@ bool StandsAt(std::basic_string_view<Ch> s, size_t i, size_t prev, std::basic_st
   return s.substr(i, word.size()) == word && accept(Hit<Ch>{s, i, word.size(), prev});
 }
 
+// Whether `word` is spelt at i (a word that would run past the end is not).
+template <class Ch>
+bool SpeltAt(std::basic_string_view<Ch> s, size_t i, std::basic_string_view<Ch> word) {
+  if (word.size() > s.size() - i) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (s[i + k] != word[k]) return false;
+  }
+  return true;
+}
+
+// Whether any of the words is spelt anywhere in `s`, whatever stands around it: in a
+// constant, in the comment, glued to a longer word or begun on a trail byte. Where none
+// is, no walk can find one, and most lines hold none of the keywords: this plain scan
+// turns them away for a few instructions a character.
+template <class Ch, size_t N>
+bool AnySpelt(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N]) {
+  Ch first[N];
+  size_t shortest = s.size() + 1;
+  for (size_t k = 0; k < N; ++k) {
+    if (words[k].empty()) return true;
+    first[k] = words[k][0];
+    if (words[k].size() < shortest) shortest = words[k].size();
+  }
+  if (shortest > s.size()) return false;
+  const size_t ends = s.size() - shortest + 1;
+  for (size_t i = 0; i < ends; ++i) {
+    for (size_t k = 0; k < N; ++k) {
+      if (s[i] == first[k] && SpeltAt<Ch>(s, i, words[k])) return true;
+    }
+  }
+  return false;
+}
+
+// The same answer as AnySpelt for the same words, for a pass that asks it of every line:
+// built once, it reads only some characters of a text. It looks at the last character
+// of a window as long as the shortest word; a character that stands in no word's first
+// letters moves the window past it, one that stands in them moves it no further than
+// to where that letter could belong to a word, and only a window whose last character
+// can end a word's first letters is compared with the words.
+template <class Ch, size_t N>
+class Speller {
+ public:
+  explicit Speller(const std::basic_string_view<Ch> (&words)[N]) {
+    for (size_t k = 0; k < N; ++k) {
+      words_[k] = words[k];
+      if (k == 0 || words[k].size() < m_) m_ = words[k].size();
+    }
+    if (m_ > 64) m_ = 64;
+    for (unsigned char& sh : shift_) sh = static_cast<unsigned char>(m_);
+    high_ = m_;
+    for (size_t k = 0; k < N; ++k) {
+      for (size_t j = 0; j < m_; ++j) {
+        const auto c = static_cast<std::make_unsigned_t<Ch>>(words[k][j]);
+        const size_t sh = m_ - 1 - j;
+        if (c < 128) {
+          if (sh < shift_[c]) shift_[c] = static_cast<unsigned char>(sh);
+        } else if (sh < high_) {
+          high_ = sh;
+        }
+      }
+    }
+  }
+
+  bool AnyIn(std::basic_string_view<Ch> s) const {
+    if (m_ == 0) return true;  // an empty word is spelt everywhere
+    if (s.size() < m_) return false;
+    size_t pos = m_ - 1;
+    while (pos < s.size()) {
+      const auto c = static_cast<std::make_unsigned_t<Ch>>(s[pos]);
+      const size_t sh = c < 128 ? shift_[c] : high_;
+      if (sh != 0) {
+        pos += sh;
+        continue;
+      }
+      const size_t at = pos - (m_ - 1);
+      for (size_t k = 0; k < N; ++k) {
+        if (SpeltAt<Ch>(s, at, words_[k])) return true;
+      }
+      ++pos;
+    }
+    return false;
+  }
+
+ private:
+  std::basic_string_view<Ch> words_[N];
+  size_t m_ = 0;     // the length of the window: the shortest word's (at most 64)
+  size_t high_ = 0;  // the move for a character past ASCII
+  unsigned char shift_[128];
+};
+
 // The first place in the instruction part of `s` where `word` stands and `accept`
 // agrees, or npos.
 template <class Ch, class Accept>
 size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
   size_t found = std::basic_string_view<Ch>::npos;
+  const std::basic_string_view<Ch> one[1] = {word};
+  if (!AnySpelt<Ch>(s, one)) return found;
   WalkCode<Ch>(s, [&](size_t i, size_t prev) {
     if (!StandsAt<Ch>(s, i, prev, word, accept)) return false;
     found = i;
@@ -123,6 +216,7 @@ unsigned HoldsEach(std::basic_string_view<Ch> s, const std::basic_string_view<Ch
   static_assert(N < 32, "one bit a word");
   constexpr unsigned all = (1u << N) - 1;
   unsigned held = 0;
+  if (!AnySpelt<Ch>(s, words)) return held;
   WalkCode<Ch>(s, [&](size_t i, size_t prev) {
     for (size_t k = 0; k < N; ++k) {
       // The first character alone turns most places away without a call.

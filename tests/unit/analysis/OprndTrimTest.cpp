@@ -102,6 +102,23 @@ TEST_F(OprndTrim, ATextChangedBetweenCallsIsCleanedAgain) {
   EXPECT_EQ(BasicDataP->vecSrcA[2].OprndComStr.str(), "GR1, B");
 }
 
+// The wide member passes over a settled text whatever the opcode of its line, even none
+// or an unknown one; once the line gets an opcode and the text changes, it is cleaned.
+TEST_F(OprndTrim, ASettledTextOfALineWithoutKnownOpcodeIsCleanedOnceChanged) {
+  Load({{L"START", L"", L"", L""}, {L"", L"X Y", L"", L""}, {L"EXIT", L"GR1,A", L"", L""}, {L"END", L"", L"", L""}},
+       0, 3);
+  TrimZenOprndComNW();
+  EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"X Y");
+  EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"GR1,A");
+  for (int line : {1, 2}) {
+    BasicDataP->vecSrcW[line].OpStr = L"LD";
+    TrimZenOprndComNW();
+    BasicDataP->vecSrcW[line].OprndComStr = L"GR1,\tB  ;c";
+    TrimZenOprndComNW();
+    EXPECT_EQ(BasicDataP->vecSrcW[line].OprndComStr.str(), L"GR1, B") << line;
+  }
+}
+
 TEST_F(OprndTrim, HelpersLeaveTheQuotedPartAlone) {
   struct Helper {
     const wchar_t* in;

@@ -634,4 +634,109 @@ TEST(KeywordWalk, OneWalkAnswersForEachKeywordAsItsOwnSearch) {
   }
 }
 
+// A pass first asks whether a keyword is spelt in the line at all and walks only the
+// lines where one is; the walk then decides by what stands around it. Each line is
+// answered the same on the quick road and on the walk alone. Bits: START 1, END 2, RET 4.
+TEST(KeywordWalk, PassesAnswerAsTheWalk) {
+  struct Line {
+    const char* text;
+    unsigned bare, spaced;
+  };
+  const Line kLines[] = {
+      {"PRG START", 1, 1},
+      {" RET", 4, 4},
+      {"", 0, 0},
+      {"         LD      GR1,GR2", 0, 0},
+      {" DC 'START'", 0, 0},
+      {" DC 'LET''S START.' END", 2, 2},
+      {" NOP ;START END", 0, 0},
+      {"A START;END", 1, 1},
+      {" JUMP STARTV", 0, 0},
+      {" JUMP ENDLP,RET", 4, 0},
+      {"RESTART", 0, 0},
+      {"STARTEND RET", 4, 4},
+      {"START", 1, 0},
+      {"　START", 1, 0},
+      {" START　", 1, 1},
+      {" END　RET", 6, 2},
+      // The trail byte of ウ is the letter E.
+      {" \x83\x45" "ND", 0, 0},
+      {" \x83\x45" "ND END", 2, 2},
+      // The trail byte of コ is the letter R.
+      {" \x83\x52" "ET", 0, 0},
+      {" \x83\x52" "ET RET", 4, 4},
+      {"表 START\tEND RET", 7, 7},
+      {" ST ART EN D RE T", 0, 0},
+  };
+  for (const Line& l : kLines) {
+    const std::string narrow(l.text);
+    const std::wstring wide = MbStrToWStr(narrow);
+    auto check = [&](auto line, auto accept, unsigned want, const char* form) {
+      using Ch = typename decltype(line)::value_type;
+      using W = kw::Word<Ch>;
+      const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
+      const std::basic_string_view<Ch> two[2] = {W::kStart, W::kEnd};
+      const kw::Speller<Ch, 3> spelt(words);
+      const kw::Speller<Ch, 2> spelt2(two);
+      const unsigned quick = spelt.AnyIn(line) ? kw::HoldsEach<Ch>(line, words, accept) : 0u;
+      const unsigned quick2 = spelt2.AnyIn(line) ? kw::HoldsEach<Ch>(line, two, accept) : 0u;
+      EXPECT_EQ(quick, want) << l.text << " / " << form << " / width " << sizeof(Ch);
+      EXPECT_EQ(quick2, want & 3u) << l.text << " / " << form << " / width " << sizeof(Ch);
+      EXPECT_EQ(kw::HoldsEach<Ch>(line, words, accept), want) << l.text << " / " << form;
+      for (unsigned k = 0; k < 3; ++k) {
+        EXPECT_EQ(kw::Holds<Ch>(line, words[k], accept), ((want >> k) & 1u) != 0) << l.text << " / " << form;
+      }
+    };
+    check(std::string_view(narrow), kw::Bare<char>, l.bare, "bare");
+    check(std::string_view(narrow), kw::Spaced<char>, l.spaced, "spaced");
+    check(std::wstring_view(wide), kw::Bare<wchar_t>, l.bare, "bare");
+    check(std::wstring_view(wide), kw::Spaced<wchar_t>, l.spaced, "spaced");
+  }
+}
+
+// The quick refusal answers "spelt somewhere" exactly: every text of up to five
+// characters from the keywords' letters, blanks, apostrophes, semicolons and a
+// character past ASCII, against a plain search.
+TEST(KeywordWalk, QuickRefusalIsExactlyASearch) {
+  const char kAlphabet[] = {'S', 'T', 'A', 'R', 'E', 'N', 'D', ' ', '\'', ';', '\x83'};
+  const std::string_view words[3] = {"START", "END", "RET"};
+  const std::wstring_view wwords[3] = {L"START", L"END", L"RET"};
+  const std::string_view pair[2] = {"END", "ET"};
+  const std::wstring_view wpair[2] = {L"END", L"ET"};
+  const kw::Speller<char, 3> spelt(words);
+  const kw::Speller<wchar_t, 3> wspelt(wwords);
+  const kw::Speller<char, 2> spelt2(pair);
+  const kw::Speller<wchar_t, 2> wspelt2(wpair);
+  std::string text;
+  std::wstring wtext;
+  auto search = [](auto s, const auto& ws) {
+    for (const auto& w : ws) {
+      if (s.find(w) != decltype(s)::npos) return true;
+    }
+    return false;
+  };
+  std::vector<size_t> digits;
+  for (size_t len = 0; len <= 5; ++len) {
+    digits.assign(len, 0);
+    for (;;) {
+      text.clear();
+      wtext.clear();
+      for (size_t d : digits) {
+        text.push_back(kAlphabet[d]);
+        wtext.push_back(kAlphabet[d] == '\x83' ? wchar_t(0x30A6) : wchar_t(kAlphabet[d]));
+      }
+      const std::string_view v(text);
+      const std::wstring_view wv(wtext);
+      ASSERT_EQ(spelt.AnyIn(v), search(v, words)) << text;
+      ASSERT_EQ(kw::AnySpelt<char>(v, words), search(v, words)) << text;
+      ASSERT_EQ(wspelt.AnyIn(wv), search(wv, wwords)) << text;
+      ASSERT_EQ(spelt2.AnyIn(v), search(v, pair)) << text;
+      ASSERT_EQ(wspelt2.AnyIn(wv), search(wv, wpair)) << text;
+      size_t k = 0;
+      while (k < len && ++digits[k] == std::size(kAlphabet)) digits[k++] = 0;
+      if (k == len) break;
+    }
+  }
+}
+
 }  // namespace
