@@ -27,7 +27,18 @@ void Set(CompactStr<Ch>& field, View<Ch> v) {
 // Stores the other field's text, sharing its block, unless the field holds it already.
 template <class Ch>
 void Set(CompactStr<Ch>& field, const CompactStr<Ch>& from) {
-  if (field.view() != from.view()) field = from;
+  if (!field.SameAs(from) && field.view() != from.view()) field = from;
+}
+
+// Equal texts, compared inline: the fields the passes compare are a few characters
+// long, shorter than the set-up of a library compare.
+template <class Ch>
+bool Same(View<Ch> a, View<Ch> b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 // Stores v, a part of `from`'s text (the view points into it), unless the field holds
@@ -51,13 +62,13 @@ template <class Ch, size_t N = 256>
 class Recent {
  public:
   void Set(CompactStr<Ch>& field, View<Ch> v) {
-    if (field.view() == v) return;
     if (v.empty() || v.size() > kShort) {
-      field = v;
+      if (field.view() != v) field = v;
       return;
     }
+    if (Same(field.view(), v)) return;
     CompactStr<Ch>& kept = kept_[Hash(v) % N];
-    if (kept.view() != v) kept = v;
+    if (!Same(kept.view(), v)) kept = v;
     field = kept;
   }
 

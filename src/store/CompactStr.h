@@ -105,6 +105,10 @@ class CompactStr {
     if (block_ != nullptr) block_ = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) | kMark);
   }
 
+  // Whether the two are one text of one block (a copy of the other), asked without
+  // reading the block: then they are equal.
+  bool SameAs(const CompactStr& o) const { return Unmarked() == o.Unmarked(); }
+
   // This text becomes `from`'s text from `pos` on (the empty text past its end). The
   // tail shares `from`'s block where it can; `from` may be this text itself.
   void SetTail(const CompactStr& from, size_t pos) {
