@@ -6,14 +6,11 @@
 
 namespace {
 
-// The text is read a machine word at a time, each byte a lane of its own; the few
-// bytes after the last whole word are read one by one.
+// A line, mostly short, is read a machine word at a time, each byte a lane of its
+// own; the few bytes after the last whole word are read one by one.
 using Word = uint64_t;
 constexpr size_t kWordBytes = sizeof(Word);
-constexpr Word kOnes = 0x0101010101010101ull;
 constexpr Word kHigh = 0x8080808080808080ull;
-constexpr Word kLow7 = 0x7F7F7F7F7F7F7F7Full;
-constexpr Word kLfs = kOnes * static_cast<unsigned char>('\n');
 
 Word Load(const char* p) {
   Word w;
@@ -21,16 +18,18 @@ Word Load(const char* p) {
   return w;
 }
 
-// 0x80 in every lane whose byte is zero and nothing in the others. No sum here runs
-// out of its lane, so each lane answers for its own byte.
-Word ZeroLanes(Word w) { return ~(((w & kLow7) + kLow7) | w | kLow7); }
+// The passes over a whole text read sixteen bytes at a time, as the lanes of a vector
+// that the compiler lays on the machine's vector registers (on words where there are
+// none). A lane never carries or borrows into the next.
+using Lanes = unsigned char __attribute__((vector_size(16)));
+constexpr size_t kLaneCount = sizeof(Lanes);
 
-// The sum of the lanes, each at most 255: summed in pairs first, so no partial sum
-// overflows its lane.
-size_t SumLanes(Word counts) {
-  constexpr Word kEven = 0x00FF00FF00FF00FFull;
-  const Word pairs = (counts & kEven) + ((counts >> 8) & kEven);
-  return static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
+void LoadLanes(Lanes& v, const char* p) { std::memcpy(&v, p, sizeof v); }
+
+bool AnyHighBit(const Lanes& v) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const Halves h = reinterpret_cast<Halves>(v & 0x80);
+  return (h[0] | h[1]) != 0;
 }
 
 }  // namespace
@@ -38,30 +37,31 @@ size_t SumLanes(Word counts) {
 TextModeFacts ScanTextMode(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
-  // A byte of 0x80 or above shows its own high bit; a NUL shows one in its difference
-  // with 1. That difference borrows from the next lane only out of a NUL, which shows
-  // already, so a high bit here means exactly that the text is not plain.
-  Word odd = 0;
+  // A byte of 0x80 or above shows its own high bit, a NUL one in its difference with 1:
+  // a high bit here means that the text is not plain.
+  Lanes odd = {};
   size_t lf = 0;
   size_t i = 0;
-  while (n - i >= kWordBytes) {
+  while (n - i >= kLaneCount) {
     // Lanes count the LF bytes of their column; summed before any can pass 255.
-    const size_t stop = i + std::min((n - i) / kWordBytes, size_t{255}) * kWordBytes;
-    Word counts = 0;
-    for (; i < stop; i += kWordBytes) {
-      const Word w = Load(p + i);
-      odd |= (w - kOnes) | w;
-      counts += ZeroLanes(w ^ kLfs) >> 7;
+    const size_t stop = i + std::min((n - i) / kLaneCount, size_t{255}) * kLaneCount;
+    Lanes counts = {};
+    for (; i < stop; i += kLaneCount) {
+      Lanes v;
+      LoadLanes(v, p + i);
+      odd |= (v - 1) | v;
+      counts -= reinterpret_cast<Lanes>(v == '\n');  // a true comparison is all ones
     }
-    lf += SumLanes(counts);
+    for (size_t k = 0; k < kLaneCount; ++k) lf += counts[k];
   }
+  bool plain = !AnyHighBit(odd);
   for (; i < n; ++i) {
     const unsigned char c = static_cast<unsigned char>(p[i]);
-    if (c == 0 || c >= 0x80) odd = kHigh;
+    if (c == 0 || c >= 0x80) plain = false;
     if (c == '\n') ++lf;
   }
   TextModeFacts facts;
-  facts.plain = (odd & kHigh) == 0;
+  facts.plain = plain;
   facts.lines = n == 0 ? 0 : p[n - 1] == '\n' ? lf : lf + 1;
   return facts;
 }
@@ -80,12 +80,19 @@ size_t AsciiRunEnd(std::string_view bytes, size_t from) {
   const char* p = bytes.data();
   const size_t n = bytes.size();
   size_t i = std::min(from, n);
-  // A byte above 0x7E shows a high bit of its own or, at 0x7F, in its sum with 1. A sum
-  // carries into the next lane only out of 0xFF, whose own high bit shows already, so
-  // a word is passed over exactly when all its bytes are up to 0x7E.
-  for (; n - i >= kWordBytes; i += kWordBytes) {
-    const Word w = Load(p + i);
-    if (((w + kOnes) | w) & kHigh) break;
+  // A byte above 0x7E shows a high bit of its own or, at 0x7F, in its sum with 1: a
+  // block is passed over exactly when all its bytes are up to 0x7E. Two blocks are
+  // asked at once; where they hold such a byte, one again, then the bytes one by one.
+  for (; n - i >= 2 * kLaneCount; i += 2 * kLaneCount) {
+    Lanes v, w;
+    LoadLanes(v, p + i);
+    LoadLanes(w, p + i + kLaneCount);
+    if (AnyHighBit((v + 1) | v | (w + 1) | w)) break;
+  }
+  for (; n - i >= kLaneCount; i += kLaneCount) {
+    Lanes v;
+    LoadLanes(v, p + i);
+    if (AnyHighBit((v + 1) | v)) break;
   }
   while (i < n && static_cast<unsigned char>(p[i]) <= 0x7E) ++i;
   return i;

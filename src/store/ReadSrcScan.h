@@ -1,5 +1,5 @@
 // Whole-text passes of the readers. Nearly every source is ASCII throughout: one pass
-// over the text, eight bytes at a time, says so, and its lines then go into the store
+// over the text, many bytes at a time, says so, and its lines then go into the store
 // as they are, with no test and no conversion per line.
 #pragma once
 #include <cstddef>
