@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <vector>
 
 namespace plat {
 namespace {
@@ -23,14 +22,15 @@ class Converter {
     std::string out;
     if (cd_ == reinterpret_cast<iconv_t>(-1)) return out;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> buf(4096);
+    // On the stack: a line's conversion costs no allocation but its result.
+    char buf[4096];
     char* src = const_cast<char*>(in);
     size_t left = len;
     while (left > 0) {
-      char* dst = buf.data();
-      size_t room = buf.size();
+      char* dst = buf;
+      size_t room = sizeof buf;
       size_t r = iconv(cd_, &src, &left, &dst, &room);
-      out.append(buf.data(), dst - buf.data());
+      out.append(buf, static_cast<size_t>(dst - buf));
       if (r == static_cast<size_t>(-1)) {
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (a truncated sequence at the end): substitute.
@@ -41,10 +41,10 @@ class Converter {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
     }
-    char* dst = buf.data();
-    size_t room = buf.size();
+    char* dst = buf;
+    size_t room = sizeof buf;
     iconv(cd_, nullptr, nullptr, &dst, &room);
-    out.append(buf.data(), dst - buf.data());
+    out.append(buf, static_cast<size_t>(dst - buf));
     return out;
   }
 
@@ -53,22 +53,20 @@ class Converter {
 };
 
 std::wstring UnitsFromLe(const std::string& bytes) {
-  std::wstring w;
-  w.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    w.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  std::wstring w(bytes.size() / 2, L'\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    w[k] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
   }
   return w;
 }
 
 std::string LeFromUnits(const std::wstring& w) {
-  std::string bytes;
-  bytes.reserve(w.size() * 2);
-  for (wchar_t c : w) {
-    unsigned u = static_cast<unsigned>(c) & 0xFFFFu;
-    bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>(u >> 8));
+  std::string bytes(w.size() * 2, '\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    const unsigned u = static_cast<unsigned>(w[k]) & 0xFFFFu;
+    bytes[2 * k] = static_cast<char>(u & 0xFF);
+    bytes[2 * k + 1] = static_cast<char>(u >> 8);
   }
   return bytes;
 }
@@ -127,12 +125,11 @@ std::string Cp932ToUtf8(const std::string& cp932) {
 std::string Utf8ToCp932(const std::string& utf8) { return IsAscii(utf8) ? utf8 : WideToCp932(Utf8ToWide(utf8)); }
 
 std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
-  std::wstring w;
-  w.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    unsigned a = static_cast<unsigned char>(bytes[i]);
-    unsigned b = static_cast<unsigned char>(bytes[i + 1]);
-    w.push_back(static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+  std::wstring w(bytes.size() / 2, L'\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    const unsigned a = static_cast<unsigned char>(bytes[2 * k]);
+    const unsigned b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    w[k] = static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   }
   return w;
 }
