@@ -89,6 +89,39 @@ To Widened(const From& t) {
   return out;
 }
 
+// UTF-8 of the Basic Multilingual Plane, the Japanese of a source among it, decodes
+// here without iconv: one unit per character, as iconv gives it. Anything else (a byte
+// that does not decode, a character beyond the plane) answers false and is left to
+// iconv, so the result never differs from iconv's.
+bool DecodeBmpUtf8(const std::string& utf8, std::wstring& out) {
+  const size_t n = utf8.size();
+  out.resize(n);  // never more units than bytes
+  size_t k = 0;
+  auto at = [&utf8](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[i])); };
+  auto cont = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
+  for (size_t i = 0; i < n;) {
+    const unsigned b = at(i);
+    unsigned c;
+    if (b < 0x80) {
+      c = b;
+      i += 1;
+    } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && cont(at(i + 1))) {
+      c = (b & 0x1Fu) << 6 | (at(i + 1) & 0x3Fu);
+      i += 2;
+    } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && cont(at(i + 1)) && cont(at(i + 2))) {
+      c = (b & 0x0Fu) << 12 | (at(i + 1) & 0x3Fu) << 6 | (at(i + 2) & 0x3Fu);
+      // Too long a form and a surrogate do not decode.
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
+      i += 3;
+    } else {
+      return false;
+    }
+    out[k++] = static_cast<wchar_t>(c);
+  }
+  out.resize(k);
+  return true;
+}
+
 }  // namespace
 
 std::wstring Cp932ToWide(const std::string& cp932) {
@@ -106,6 +139,8 @@ std::string WideToCp932(const std::wstring& utf16) {
 
 std::wstring Utf8ToWide(const std::string& utf8) {
   if (IsAscii(utf8)) return Widened<std::wstring>(utf8);
+  std::wstring w;
+  if (DecodeBmpUtf8(utf8, w)) return w;
   static Converter c("UTF-16LE", "UTF-8");
   return UnitsFromLe(c.Run(utf8.data(), utf8.size(), 1, kReplacementLe));
 }
