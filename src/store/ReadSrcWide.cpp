@@ -73,22 +73,22 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   std::wstring units = plat::Utf16BytesToWide(bytes, cp == 1201);
 
   // Unit 0 is the byte-order mark; a unit 0xFFFF in the file ends the text there.
-  std::wstring text = units.size() > 1 ? units.substr(1) : std::wstring();
-  size_t endMark = text.find(static_cast<wchar_t>(0xFFFF));
-  if (endMark != std::wstring::npos) text.resize(endMark);
+  std::wstring_view text = units.size() > 1 ? std::wstring_view(units).substr(1) : std::wstring_view();
+  text = text.substr(0, text.find(static_cast<wchar_t>(0xFFFF)));
 
   // Only a CR followed by LF ends a line; the rest after the last pair is one more
-  // line, empty when the file ends with CR LF.
+  // line, empty when the file ends with CR LF. The search goes from CR to CR.
   ReserveLines(lines, static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
   size_t start = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == L'\r' && text[i + 1] == L'\n') {
-      AppendLineW(lines, std::wstring_view(text).substr(start, i - start));
-      start = i + 2;
-      ++i;
+  for (size_t cr = text.find(L'\r'); cr != std::wstring_view::npos && cr + 1 < text.size();
+       cr = text.find(L'\r', cr + 1)) {
+    if (text[cr + 1] == L'\n') {
+      AppendLineW(lines, text.substr(start, cr - start));
+      start = cr + 2;
+      ++cr;
     }
   }
-  AppendLineW(lines, std::wstring_view(text).substr(start));
+  AppendLineW(lines, text.substr(start));
   return 0;
 }
 
