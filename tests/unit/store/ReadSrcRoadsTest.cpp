@@ -60,8 +60,8 @@ std::string WithWideLineFirst(const std::string& bytes) {
 }  // namespace
 
 TEST_F(ReadSrcRoads, AsciiFilesReadAsTheLineByLineRoadReadsThem) {
-  // Enough lines, of lengths that fall across every byte of a word, that the whole-file
-  // pass sums its counts more than once.
+  // Lines of many lengths, ending at every offset of the blocks the whole-file passes
+  // read, and enough of them that those passes go over several blocks.
   std::string many;
   W manyLines;
   for (int i = 0; i < 3000; ++i) {
