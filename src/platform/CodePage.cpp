@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <vector>
 
 namespace plat {
 namespace {
@@ -23,14 +22,15 @@ class Converter {
     std::string out;
     if (cd_ == reinterpret_cast<iconv_t>(-1)) return out;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> buf(4096);
+    // On the stack: a line's conversion costs no allocation but its result.
+    char buf[4096];
     char* src = const_cast<char*>(in);
     size_t left = len;
     while (left > 0) {
-      char* dst = buf.data();
-      size_t room = buf.size();
+      char* dst = buf;
+      size_t room = sizeof buf;
       size_t r = iconv(cd_, &src, &left, &dst, &room);
-      out.append(buf.data(), dst - buf.data());
+      out.append(buf, static_cast<size_t>(dst - buf));
       if (r == static_cast<size_t>(-1)) {
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (a truncated sequence at the end): substitute.
@@ -41,10 +41,10 @@ class Converter {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
     }
-    char* dst = buf.data();
-    size_t room = buf.size();
+    char* dst = buf;
+    size_t room = sizeof buf;
     iconv(cd_, nullptr, nullptr, &dst, &room);
-    out.append(buf.data(), dst - buf.data());
+    out.append(buf, static_cast<size_t>(dst - buf));
     return out;
   }
 
@@ -53,22 +53,20 @@ class Converter {
 };
 
 std::wstring UnitsFromLe(const std::string& bytes) {
-  std::wstring w;
-  w.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    w.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  std::wstring w(bytes.size() / 2, L'\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    w[k] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
   }
   return w;
 }
 
 std::string LeFromUnits(const std::wstring& w) {
-  std::string bytes;
-  bytes.reserve(w.size() * 2);
-  for (wchar_t c : w) {
-    unsigned u = static_cast<unsigned>(c) & 0xFFFFu;
-    bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>(u >> 8));
+  std::string bytes(w.size() * 2, '\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    const unsigned u = static_cast<unsigned>(w[k]) & 0xFFFFu;
+    bytes[2 * k] = static_cast<char>(u & 0xFF);
+    bytes[2 * k + 1] = static_cast<char>(u >> 8);
   }
   return bytes;
 }
@@ -91,6 +89,39 @@ To Widened(const From& t) {
   return out;
 }
 
+// UTF-8 of the Basic Multilingual Plane, the Japanese of a source among it, decodes
+// here without iconv: one unit per character, as iconv gives it. Anything else (a byte
+// that does not decode, a character beyond the plane) answers false and is left to
+// iconv, so the result never differs from iconv's.
+bool DecodeBmpUtf8(const std::string& utf8, std::wstring& out) {
+  const size_t n = utf8.size();
+  out.resize(n);  // never more units than bytes
+  size_t k = 0;
+  auto at = [&utf8](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[i])); };
+  auto cont = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
+  for (size_t i = 0; i < n;) {
+    const unsigned b = at(i);
+    unsigned c;
+    if (b < 0x80) {
+      c = b;
+      i += 1;
+    } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && cont(at(i + 1))) {
+      c = (b & 0x1Fu) << 6 | (at(i + 1) & 0x3Fu);
+      i += 2;
+    } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && cont(at(i + 1)) && cont(at(i + 2))) {
+      c = (b & 0x0Fu) << 12 | (at(i + 1) & 0x3Fu) << 6 | (at(i + 2) & 0x3Fu);
+      // Too long a form and a surrogate do not decode.
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
+      i += 3;
+    } else {
+      return false;
+    }
+    out[k++] = static_cast<wchar_t>(c);
+  }
+  out.resize(k);
+  return true;
+}
+
 }  // namespace
 
 std::wstring Cp932ToWide(const std::string& cp932) {
@@ -108,6 +139,8 @@ std::string WideToCp932(const std::wstring& utf16) {
 
 std::wstring Utf8ToWide(const std::string& utf8) {
   if (IsAscii(utf8)) return Widened<std::wstring>(utf8);
+  std::wstring w;
+  if (DecodeBmpUtf8(utf8, w)) return w;
   static Converter c("UTF-16LE", "UTF-8");
   return UnitsFromLe(c.Run(utf8.data(), utf8.size(), 1, kReplacementLe));
 }
@@ -127,12 +160,11 @@ std::string Cp932ToUtf8(const std::string& cp932) {
 std::string Utf8ToCp932(const std::string& utf8) { return IsAscii(utf8) ? utf8 : WideToCp932(Utf8ToWide(utf8)); }
 
 std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
-  std::wstring w;
-  w.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    unsigned a = static_cast<unsigned char>(bytes[i]);
-    unsigned b = static_cast<unsigned char>(bytes[i + 1]);
-    w.push_back(static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+  std::wstring w(bytes.size() / 2, L'\0');
+  for (size_t k = 0; k < w.size(); ++k) {
+    const unsigned a = static_cast<unsigned char>(bytes[2 * k]);
+    const unsigned b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    w[k] = static_cast<wchar_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   }
   return w;
 }

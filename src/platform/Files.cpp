@@ -195,13 +195,24 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
 
 void ToTextMode(std::string& text) {
   // The text ends at the first end-of-file mark; a CR before an LF goes. In place: a
-  // large file is held once.
+  // large file is held once. The bytes between two CRs move as one block, and a text
+  // without CR (most files) does not move at all.
   const size_t end = std::min(text.find('\x1A'), text.size());
-  size_t to = 0;
-  for (size_t from = 0; from < end; ++from) {
-    const char c = text[from];
-    if (c == '\r' && from + 1 < end && text[from + 1] == '\n') continue;
-    text[to++] = c;
+  char* p = text.data();
+  auto nextCr = [p, end](size_t from) {
+    const void* cr = std::memchr(p + from, '\r', end - from);
+    return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : end;
+  };
+  size_t from = nextCr(0);
+  size_t to = from;
+  while (from < end) {
+    // p[from] is a CR: it stays unless an LF follows.
+    if (from + 1 == end || p[from + 1] != '\n') p[to++] = '\r';
+    ++from;
+    const size_t stop = nextCr(from);
+    std::memmove(p + to, p + from, stop - from);
+    to += stop - from;
+    from = stop;
   }
   text.resize(to);
 }

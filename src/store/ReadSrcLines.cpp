@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "store/EngineData.h"
 #include "store/ReadSrc.h"
+#include "store/ReadSrcScan.h"
 
 void DropDetectedBytes(TEngineData& ed) {
   ed.DetectedFile.clear();
@@ -20,18 +20,9 @@ bool TakeDetectedText(TEngineData& ed, const std::string& fname, std::string& te
   return true;
 }
 
-bool IsAsciiText(std::string_view s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80u) return false;
-  }
-  return true;
-}
+bool IsAsciiText(std::string_view s) { return AllBelow80(s); }
 
-size_t CountTextModeLines(std::string_view text) {
-  if (text.empty()) return 0;
-  size_t n = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-  return text.back() == '\n' ? n : n + 1;
-}
+size_t CountTextModeLines(std::string_view text) { return ScanTextMode(text).lines; }
 
 std::vector<std::string> SplitTextModeLines(const std::string& text) {
   std::vector<std::string> lines;

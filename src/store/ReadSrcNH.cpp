@@ -2,6 +2,7 @@
 // 79 bytes in the engine data's raw rows, with the end marks the NH passes look for.
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Console.h"
@@ -13,19 +14,21 @@
 
 namespace {
 
-// One line as the NH reader sees it: its bytes and whether a LF ended it.
+// One line as the NH reader sees it: its bytes, in the text read, and whether a LF
+// ended it. A file of far too many lines is refused without a copy of any line.
 struct NhLine {
-  std::string text;
+  std::string_view text;
   bool hasLf = false;
   int Length() const { return static_cast<int>(text.size()) + (hasLf ? 1 : 0); }
 };
 
-std::vector<NhLine> NhLines(const std::string& text) {
+std::vector<NhLine> NhLines(std::string_view text) {
   std::vector<NhLine> lines;
+  lines.reserve(CountTextModeLines(text));
   size_t start = 0;
   while (start < text.size()) {
     size_t lf = text.find('\n', start);
-    if (lf == std::string::npos) {
+    if (lf == std::string_view::npos) {
       lines.push_back({text.substr(start), false});
       break;
     }
@@ -129,7 +132,7 @@ int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
     char(&row)[81] = ed.ChHLineRaw[i];
     std::memset(row, 0, sizeof row);
     const NhLine& l = lines[static_cast<size_t>(i)];
-    std::string kept = l.text.substr(0, kNhKeptChars);
+    std::string kept(l.text.substr(0, kNhKeptChars));
     if (l.hasLf && kept.size() < static_cast<size_t>(kNhKeptChars)) kept.push_back('\n');
     std::memcpy(row, kept.data(), kept.size());
     ed.LineNrN[i] = i;

@@ -9,11 +9,13 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/ReadSrc.h"
+#include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-// Reads the file as the narrow engines do and hands each line, in CP932, to `take`.
+// Reads the file as the narrow engines do and hands the text, with what one pass over it
+// found, to `take`, which keeps each line in CP932.
 template <class Take>
 int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
@@ -41,7 +43,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
   }
   static const std::string kUtf8Bom = "\xEF\xBB\xBF";
   if (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) text.erase(0, kUtf8Bom.size());
-  take(CountTextModeLines(text), text);
+  take(ScanTextMode(text), text);
   return 0;
 }
 
@@ -49,14 +51,15 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   DropDetectedBytes(*this);
-  return ReadNarrowLines(*this, fname, [](size_t n, const std::string& text) {
-    std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
+  return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const std::string& text) {
+    auto& lines = BasicDataP->vecSrcA;
     lines.clear();
-    ReserveLines(lines, n);
+    ReserveLines(lines, facts.lines);
+    // A text of ASCII bytes without NUL needs no test per line.
     ForEachTextModeLine(text, [&](std::string_view raw) {
-      const std::string_view line = UpToNulView(raw);
+      const std::string_view line = facts.plain ? raw : UpToNulView(raw);
       SrcDataA& rec = lines.emplace_back();
-      if (IsAsciiText(line)) {
+      if (facts.plain || IsAsciiText(line)) {
         rec.SrcStr = line;
       } else {
         rec.SrcStr = Utf8ToAnsiStr(std::string(line));
@@ -69,18 +72,21 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
 // would only be a copy on the way, so the lines go straight into the wide store.
 int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
   DropDetectedBytes(ed);
-  return ReadNarrowLines(ed, fname, [](size_t n, const std::string& text) {
+  return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const std::string& text) {
     BasicDataP->vecSrcA.clear();
-    std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+    auto& lines = BasicDataP->vecSrcW;
     lines.clear();
-    ReserveLines(lines, n);
-    std::wstring ascii;
+    ReserveLines(lines, facts.lines);
+    std::wstring room;
+    if (facts.plain) {
+      ForEachWidenedLine(text, room, [&](std::wstring_view line) { lines.emplace_back().SrcStr = line; });
+      return;
+    }
     ForEachTextModeLine(text, [&](std::string_view raw) {
       const std::string_view line = UpToNulView(raw);
-      SrcDataW& rec = lines.emplace_back();
+      auto& rec = lines.emplace_back();
       if (IsAsciiText(line)) {
-        ascii.assign(line.begin(), line.end());
-        rec.SrcStr = ascii;
+        rec.SrcStr = WidenAscii(line, room);
       } else {
         rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(line)));
       }

@@ -14,6 +14,7 @@
 #include "store/MoziCode/MoziCode.h"
 #include "store/MsgStore.h"
 #include "store/ReadSrc.h"
+#include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -49,7 +50,7 @@ void ReportWideFailure(const TEngineData& ed, const std::string& fname, plat::Fi
   }
 }
 
-void AppendLineW(std::vector<SrcDataW>& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
+void AppendLineW(auto& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
 
 
 }  // namespace
@@ -63,7 +64,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -4;
   }
-  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  auto& lines = BasicDataP->vecSrcW;
   lines.clear();
 
   int cp = MoziCodeP->CodePage;
@@ -72,22 +73,22 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   std::wstring units = plat::Utf16BytesToWide(bytes, cp == 1201);
 
   // Unit 0 is the byte-order mark; a unit 0xFFFF in the file ends the text there.
-  std::wstring text = units.size() > 1 ? units.substr(1) : std::wstring();
-  size_t endMark = text.find(static_cast<wchar_t>(0xFFFF));
-  if (endMark != std::wstring::npos) text.resize(endMark);
+  std::wstring_view text = units.size() > 1 ? std::wstring_view(units).substr(1) : std::wstring_view();
+  text = text.substr(0, text.find(static_cast<wchar_t>(0xFFFF)));
 
   // Only a CR followed by LF ends a line; the rest after the last pair is one more
-  // line, empty when the file ends with CR LF.
+  // line, empty when the file ends with CR LF. The search goes from CR to CR.
   ReserveLines(lines, static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
   size_t start = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == L'\r' && text[i + 1] == L'\n') {
-      AppendLineW(lines, std::wstring_view(text).substr(start, i - start));
-      start = i + 2;
-      ++i;
+  for (size_t cr = text.find(L'\r'); cr != std::wstring_view::npos && cr + 1 < text.size();
+       cr = text.find(L'\r', cr + 1)) {
+    if (text[cr + 1] == L'\n') {
+      AppendLineW(lines, text.substr(start, cr - start));
+      start = cr + 2;
+      ++cr;
     }
   }
-  AppendLineW(lines, std::wstring_view(text).substr(start));
+  AppendLineW(lines, text.substr(start));
   return 0;
 }
 
@@ -100,25 +101,34 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -3;
   }
-  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  auto& lines = BasicDataP->vecSrcW;
   lines.clear();
 
-  ReserveLines(lines, CountTextModeLines(text));
-  bool marked = !MoziCodeP->BomHexStr.empty();
-  bool utf8 = MoziCodeP->CodePage == 65001;
-  // An ASCII line is widened through one buffer: no allocation but the record's text.
-  std::wstring ascii;
-  ForEachTextModeLine(text, [&](std::string_view raw) {
-    if (marked) {
-      // The first line carries the mark.
-      marked = false;
-      AppendLineW(lines, Utf8ToWStr(raw.size() > 3 ? std::string(raw.substr(3)) : std::string()));
-      return;
-    }
+  // The first line of a marked file carries the mark and is read apart.
+  std::string_view rest = text;
+  std::string_view first;
+  const bool marked = !MoziCodeP->BomHexStr.empty() && !rest.empty();
+  if (marked) {
+    const size_t lf = rest.find('\n');
+    first = rest.substr(0, lf);
+    rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+  }
+  // A text of ASCII bytes without NUL (nearly every source) needs no test per line.
+  const TextModeFacts facts = ScanTextMode(rest);
+  ReserveLines(lines, facts.lines + (marked ? 1 : 0));
+  if (marked) AppendLineW(lines, Utf8ToWStr(first.size() > 3 ? std::string(first.substr(3)) : std::string()));
+
+  // ASCII is widened through one buffer: no allocation but the record's text.
+  std::wstring room;
+  if (facts.plain) {
+    ForEachWidenedLine(rest, room, [&](std::wstring_view line) { AppendLineW(lines, line); });
+    return 0;
+  }
+  const bool utf8 = MoziCodeP->CodePage == 65001;
+  ForEachTextModeLine(rest, [&](std::string_view raw) {
     const std::string_view line = UpToNulView(raw);
     if (IsAsciiText(line)) {
-      ascii.assign(line.begin(), line.end());
-      lines.emplace_back().SrcStr = ascii;
+      AppendLineW(lines, WidenAscii(line, room));
       return;
     }
     const std::string bytes(line);

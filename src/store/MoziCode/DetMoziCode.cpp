@@ -10,6 +10,7 @@
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
 #include "store/ReadSrc.h"
+#include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -88,15 +89,16 @@ int DetSjis(const std::string& fname, TEngineData* keep) {
   }
   int ascii = 0, sjis = 0, non = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    // Runs of ASCII, the bulk of a source, are counted in a tight loop.
-    const size_t run = i;
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) <= 0x7E) ++i;
-    ascii += static_cast<int>(i - run);
-    if (i == bytes.size()) break;
     unsigned b = static_cast<unsigned char>(bytes[i]);
     if (b <= 0x7E) {
-      ++ascii;
-    } else if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
+      // Runs of ASCII, the bulk of a source, are passed over many bytes at a time.
+      const size_t run = i;
+      i = AsciiRunEnd(bytes, i);
+      ascii += static_cast<int>(i - run);
+      if (i == bytes.size()) break;
+      b = static_cast<unsigned char>(bytes[i]);
+    }
+    if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
       ++sjis;
       ++i;  // the trail byte is not classified
     } else {

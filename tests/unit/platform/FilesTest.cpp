@@ -94,6 +94,30 @@ TEST_F(FilesTest, HeadOfAFileIsReadWhateverItsSize) {
   EXPECT_EQ(plat::ReadFileHead("/dev/zero", 3, head), plat::FileRead::NotFound);
 }
 
+// Only a CR right before an LF goes; the first 0x1A ends the text, even between a CR
+// and its LF.
+TEST(TextMode, CrLfReadsAsLfAndTheEndMarkEndsTheText) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"LD GR1,GR2", "LD GR1,GR2"},
+      {"A\r\nB\r\n", "A\nB\n"},
+      {"\r\n", "\n"},
+      {"A\rB\r", "A\rB\r"},
+      {"\r\r\n\n\r", "\r\n\n\r"},
+      {"AB\r\x1A\n", "AB\r"},
+      {"\x1A" "A\r\n", ""},
+      {"LD GR1\r\nST GR1,A\r\n\r\nRET\rX\n\x1A\r\n", "LD GR1\nST GR1,A\n\nRET\rX\n"},
+      {std::string("A\0\r\nB\r", 6), std::string("A\0\nB\r", 5)},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    plat::ToTextMode(text);
+    EXPECT_EQ(text, c.out) << testing::PrintToString(c.in);
+  }
+}
+
 TEST_F(FilesTest, NamesAreTheHostsBytesWithForwardSlashes) {
   const std::string name = Path("caf\xC3\xA9 \xF0\x9F\x98\x80.txt");
   Write("caf\xC3\xA9 \xF0\x9F\x98\x80.txt", "x");
