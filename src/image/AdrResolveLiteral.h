@@ -7,8 +7,8 @@
 
 namespace adr_detail {
 
-template <class Line, class Prg, class F>
-void ForEachLiteralWord(std::vector<Line>& lines, const std::vector<Prg>& prgs, int prg, F&& f,
+template <class Line, class A, class Prg, class F>
+void ForEachLiteralWord(std::vector<Line, A>& lines, const std::vector<Prg>& prgs, int prg, F&& f,
                         bool (*takes)(const Line&)) {
   if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return;
   const int s = prgs[prg].StartLine;

@@ -50,7 +50,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   DropDetectedBytes(*this);
   return ReadNarrowLines(*this, fname, [](size_t n, const std::string& text) {
-    std::vector<SrcDataA>& lines = BasicDataP->vecSrcA;
+    SrcLinesA& lines = BasicDataP->vecSrcA;
     lines.clear();
     ReserveLines(lines, n);
     ForEachTextModeLine(text, [&](std::string_view raw) {
@@ -71,7 +71,7 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
   DropDetectedBytes(ed);
   return ReadNarrowLines(ed, fname, [](size_t n, const std::string& text) {
     BasicDataP->vecSrcA.clear();
-    std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+    SrcLinesW& lines = BasicDataP->vecSrcW;
     lines.clear();
     ReserveLines(lines, n);
     std::wstring ascii;

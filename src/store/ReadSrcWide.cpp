@@ -49,7 +49,7 @@ void ReportWideFailure(const TEngineData& ed, const std::string& fname, plat::Fi
   }
 }
 
-void AppendLineW(std::vector<SrcDataW>& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
+void AppendLineW(SrcLinesW& lines, std::wstring_view text) { lines.emplace_back().SrcStr = text; }
 
 
 }  // namespace
@@ -63,7 +63,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -4;
   }
-  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  SrcLinesW& lines = BasicDataP->vecSrcW;
   lines.clear();
 
   int cp = MoziCodeP->CodePage;
@@ -100,7 +100,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -3;
   }
-  std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  SrcLinesW& lines = BasicDataP->vecSrcW;
   lines.clear();
 
   ReserveLines(lines, CountTextModeLines(text));
