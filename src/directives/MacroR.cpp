@@ -84,7 +84,7 @@ int SetWordsT(int line, int& relAdr, int& abAdr, bool push) {
   ln.AbAdr = abAdr;
   ln.word_kazu = push ? kRPushWords : kRPopWords;
   ln.OprndKazu = 0;
-  std::vector<WordRec> words;
+  WordList words;
   auto add = [&](int value, const char* text) { words.push_back(Word(value, text, relAdr++, abAdr++, line)); };
   if (push) {
     for (int r = 1; r <= kRegs; ++r) {

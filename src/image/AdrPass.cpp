@@ -162,7 +162,7 @@ inline void SetWord(WordRec& w, int value, int rel, int ab, int line, const Comp
 }
 
 // The line's word records, n of them, reusing those it has.
-inline void SizeWords(std::vector<WordRec>& words, size_t n) {
+inline void SizeWords(WordList& words, size_t n) {
   if (words.size() != n) words.resize(n);
 }
 

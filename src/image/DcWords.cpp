@@ -409,7 +409,7 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     walk.at = 0;
     // What the line keeps of its records when it is left, by any way.
     struct Trim {
-      std::vector<WordRec>& words;
+      WordList& words;
       const size_t& at;
       ~Trim() {
         if (words.size() > at) words.resize(at);

@@ -16,7 +16,7 @@ namespace {
 // address; else the first literal of a program's literal area that covers it. Built in
 // one walk, so the map costs the size of the file, not its square.
 std::vector<int> LinesOfAdrsNW() {
-  const std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  const SrcLinesW& lines = BasicDataP->vecSrcW;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   std::vector<int> byWords(kMryCells, -1);
   const int first = prgs.empty() ? 0 : prgs.front().StartLine;
@@ -134,7 +134,7 @@ class LineOfAdr {
     return true;
   }
 
-  const std::vector<SrcDataW>& lines_;
+  const SrcLinesW& lines_;
   size_t k_ = 0;
   long long end_ = 0;  // the end of the words of the lines passed
   std::vector<Literal> literals_;
@@ -153,7 +153,7 @@ int GetLineOfAdrNW(int adr) {
 }
 
 void SetAdrLineMapNW() {
-  const std::vector<SrcDataW>& lines = BasicDataP->vecSrcW;
+  const SrcLinesW& lines = BasicDataP->vecSrcW;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   LineOfAdr lineOf;
   int a = 0;

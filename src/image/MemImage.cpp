@@ -66,7 +66,7 @@ constexpr uint64_t Key(std::string_view op) { return ftext::AsciiKey(op); }
 struct WideImage {
   using Line = SrcDataW;
   using Kind = std::wstring_view;
-  static std::vector<SrcDataW>& Lines() { return BasicDataP->vecSrcW; }
+  static SrcLinesW& Lines() { return BasicDataP->vecSrcW; }
   static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
   static bool OneWordKind(Kind k) { return k == L"Dec" || k == L"Hex" || k == L"Label" || k == L"AdrConst"; }
   static bool CharKind(Kind k) { return k == L"MoziRetuConst" || k == L"CharConst"; }
@@ -85,7 +85,7 @@ struct WideImage {
 struct NarrowImage {
   using Line = SrcDataA;
   using Kind = std::string_view;
-  static std::vector<SrcDataA>& Lines() { return BasicDataP->vecSrcA; }
+  static SrcLinesA& Lines() { return BasicDataP->vecSrcA; }
   static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
   static bool OneWordKind(Kind k) { return k == "Dec" || k == "Hex" || k == "Label" || k == "AdrConst"; }
   static bool CharKind(Kind k) { return k == "MoziRetuConst" || k == "CharConst" || k == "MoziRetu"; }

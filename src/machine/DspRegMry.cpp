@@ -98,8 +98,8 @@ using LabelTable = std::map<int, LabelText>;
 // The labels at every address at once, with the result of walking the lines for
 // each address: a labelled line counts for its own address unless an earlier
 // labelled line stands above it (that walk would have stopped there).
-template <class Line>
-std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line>& lines) {
+template <class Line, class A>
+std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
   std::map<int, typename Line::Str> table;
   bool any = false;
   int highest = 0;
@@ -116,8 +116,8 @@ std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line>& lines
   return table;
 }
 
-template <class Line>
-bool CountsAsLine(const std::vector<Line>& lines, int i) {
+template <class Line, class A>
+bool CountsAsLine(const std::vector<Line, A>& lines, int i) {
   return i >= 0 && static_cast<size_t>(i) < lines.size();
 }
 
@@ -156,8 +156,8 @@ std::vector<int> LinesByAdrNA() {
 
 // The source column of the wide and AP/NA writers: a line is shown on the first
 // row it covers, and once more, as a literal, on the row of its literal.
-template <class Line, class Narrow>
-std::string LineCell(const std::vector<Line>& lines, int i, int adr, int& lastShown, Narrow narrow) {
+template <class Line, class A, class Narrow>
+std::string LineCell(const std::vector<Line, A>& lines, int i, int adr, int& lastShown, Narrow narrow) {
   if (!CountsAsLine(lines, i) || i == lastShown) return std::string();
   const Line& l = lines[static_cast<size_t>(i)];
   if (l.OpStr.empty()) return std::string();
@@ -262,7 +262,7 @@ class DumpNW {
 
  private:
   const Tcomet2& m_;
-  const std::vector<SrcDataW>& lines_;
+  const SrcLinesW& lines_;
   int lastShown_ = -1;
 };
 
@@ -299,7 +299,7 @@ class DumpNA {
   int boundaryAfter = -1;
 
  private:
-  const std::vector<SrcDataA>& lines_;
+  const SrcLinesA& lines_;
   std::vector<int> lineOfAdr_;
   int lastShown_ = -1;
 };

@@ -17,22 +17,36 @@ void Populate(void* block, size_t bytes) {
   madvise(block, bytes, MADV_POPULATE_WRITE);
 }
 
+// The room a large block takes: whole huge pages, so that no other mapping shares them.
+size_t LargeRoom(size_t bytes) { return (bytes + kLargeBlock - 1) & ~(kLargeBlock - 1); }
+
 }  // namespace
 
-void* LastingBlock(size_t bytes) {
-  constexpr size_t kHuge = size_t(2) << 20;
-  // One huge page more, so that a 2 MB boundary falls inside.
-  void* raw = mmap(nullptr, bytes + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+void* LargeBlock(size_t bytes) {
+  const size_t room = LargeRoom(bytes);
+  if (bytes == 0 || room < bytes || room + kLargeBlock < room) return nullptr;
+  // One huge page more, so that a 2 MB boundary falls inside; the edges are given back.
+  void* raw = mmap(nullptr, room + kLargeBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return nullptr;
-  const uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t from = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t at = (from + kLargeBlock - 1) & ~uintptr_t(kLargeBlock - 1);
+  const uintptr_t end = from + room + kLargeBlock;
+  if (at > from) munmap(raw, at - from);
+  if (end > at + room) munmap(reinterpret_cast<void*>(at + room), end - (at + room));
   void* block = reinterpret_cast<void*>(at);
 #ifdef MADV_HUGEPAGE
   // Only advice: a host without huge pages serves the block page by page.
-  madvise(block, bytes, MADV_HUGEPAGE);
+  madvise(block, room, MADV_HUGEPAGE);
 #endif
   Populate(block, bytes);
   return block;
 }
+
+void FreeLargeBlock(void* block, size_t bytes) {
+  if (block != nullptr) munmap(block, LargeRoom(bytes));
+}
+
+void* LastingBlock(size_t bytes) { return LargeBlock(bytes); }
 
 void ReadyLargeBlock(void* block, size_t bytes) {
 #ifdef MADV_HUGEPAGE

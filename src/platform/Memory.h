@@ -6,6 +6,16 @@
 
 namespace plat {
 
+// The size of a huge page: a block of this size and more is worth a mapping of its own.
+inline constexpr size_t kLargeBlock = size_t(2) << 20;
+
+// A zeroed block of `bytes` in a mapping of its own, laid on a 2 MB boundary, huge pages
+// asked and faulted in at once: for a vector that a request fills at once (the line
+// records). nullptr when the host has no memory left. Given back by FreeLargeBlock with
+// the same size.
+void* LargeBlock(size_t bytes);
+void FreeLargeBlock(void* block, size_t bytes);
+
 // A zeroed block of `bytes` (a multiple of 2 MB), never given back; nullptr when the
 // host has no memory left.
 void* LastingBlock(size_t bytes);

@@ -120,8 +120,8 @@ int CopyRawToWorkTextW() {
 }
 
 namespace {
-template <class Line, class Prg>
-int CopyOprndComToWork(std::vector<Line>& lines, const std::vector<Prg>& prgs, int prg) {
+template <class Line, class A, class Prg>
+int CopyOprndComToWork(std::vector<Line, A>& lines, const std::vector<Prg>& prgs, int prg) {
   if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return 0;
   const Prg& p = prgs[static_cast<size_t>(prg)];
   for (int i = p.StartLine; i < p.EndLine; ++i) {
@@ -130,8 +130,8 @@ int CopyOprndComToWork(std::vector<Line>& lines, const std::vector<Prg>& prgs, i
   return 0;
 }
 
-template <class Line, class Prg, class Str>
-int SizeOprndBuffers(std::vector<Line>& lines, const std::vector<Prg>& prgs, int prg, const Str (&places)[4]) {
+template <class Line, class A, class Prg, class Str>
+int SizeOprndBuffers(std::vector<Line, A>& lines, const std::vector<Prg>& prgs, int prg, const Str (&places)[4]) {
   if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return 0;
   const Prg& p = prgs[static_cast<size_t>(prg)];
   for (int i = p.StartLine; i < p.EndLine; ++i) {

@@ -24,8 +24,8 @@ class TBasicData : public TCommonBase {
   int BusyModeIndex = 0;
   std::string LastSrcFile;
   std::wstring LastSrcFileW;
-  std::vector<SrcDataA> vecSrcA;
-  std::vector<SrcDataW> vecSrcW;
+  SrcLinesA vecSrcA;
+  SrcLinesW vecSrcW;
   int ReservedMryKazu = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;

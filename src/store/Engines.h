@@ -24,7 +24,7 @@ struct LineStoreTraits<wchar_t> {
   using Str = std::wstring;
   using Line = SrcDataW;
   using Prg = PrgDataW;
-  static std::vector<SrcDataW>& Lines() { return BasicDataP->vecSrcW; }
+  static SrcLinesW& Lines() { return BasicDataP->vecSrcW; }
   static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
   static std::wostream& Con() { return plat::ConW(); }
 };
@@ -35,7 +35,7 @@ struct LineStoreTraits<char> {
   using Str = std::string;
   using Line = SrcDataA;
   using Prg = PrgDataA;
-  static std::vector<SrcDataA>& Lines() { return BasicDataP->vecSrcA; }
+  static SrcLinesA& Lines() { return BasicDataP->vecSrcA; }
   static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
   static std::ostream& Con() { return plat::ConA(); }
 };

@@ -1,12 +1,16 @@
 // A list of a line record that most lines leave empty (the literals of a line, the
 // constants of a DC line). A std::vector costs three pointers in every record; this
-// costs one, and a vector on the heap only once something is stored. It reads like the
-// std::vector it stands for; copying copies the items, as the records promise.
+// costs one, and a vector only once something is stored. The vector and its items come
+// from the text pool (store/TextPool.h): a list is made per line by the checks, and the
+// general heap would grow page by page under them. It reads like the std::vector it
+// stands for; copying copies the items, as the records promise.
 #pragma once
 #include <cstddef>
-#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "store/TextPool.h"
 
 template <class T>
 class LeanVec {
@@ -19,8 +23,8 @@ class LeanVec {
   using const_iterator = const T*;
 
   LeanVec() = default;
-  LeanVec(const LeanVec& o) : items_(o.empty() ? nullptr : std::make_unique<std::vector<T>>(*o.items_)) {}
-  LeanVec(LeanVec&&) noexcept = default;
+  LeanVec(const LeanVec& o) : items_(o.empty() ? nullptr : Make(*o.items_)) {}
+  LeanVec(LeanVec&& o) noexcept : items_(std::exchange(o.items_, nullptr)) {}
   LeanVec& operator=(const LeanVec& o) {
     if (this != &o) {
       if (o.empty()) {
@@ -31,7 +35,14 @@ class LeanVec {
     }
     return *this;
   }
-  LeanVec& operator=(LeanVec&&) noexcept = default;
+  LeanVec& operator=(LeanVec&& o) noexcept {
+    if (this != &o) {
+      Drop(items_);
+      items_ = std::exchange(o.items_, nullptr);
+    }
+    return *this;
+  }
+  ~LeanVec() { Drop(items_); }
 
   size_t size() const { return items_ ? items_->size() : 0; }
   bool empty() const { return size() == 0; }
@@ -50,7 +61,7 @@ class LeanVec {
   T& back() { return items_->back(); }
   const T& back() const { return items_->back(); }
 
-  // The heap vector stays with its room, as std::vector::clear keeps it.
+  // The vector stays with its room, as std::vector::clear keeps it.
   void clear() {
     if (items_) items_->clear();
   }
@@ -69,9 +80,27 @@ class LeanVec {
   }
 
  private:
-  std::vector<T>& Own() {
-    if (!items_) items_ = std::make_unique<std::vector<T>>();
+  using Items = std::vector<T, textpool::Allocator<T>>;
+  static_assert(alignof(Items) <= textpool::kGrain, "the pool's blocks are 8-aligned");
+
+  template <class... A>
+  static Items* Make(A&&... a) {
+    char* block = textpool::Get(sizeof(Items));
+    try {
+      return new (block) Items(std::forward<A>(a)...);
+    } catch (...) {
+      textpool::Put(block, sizeof(Items));
+      throw;
+    }
+  }
+  static void Drop(Items* v) noexcept {
+    if (v == nullptr) return;
+    v->~Items();
+    textpool::Put(reinterpret_cast<char*>(v), sizeof(Items));
+  }
+  Items& Own() {
+    if (!items_) items_ = Make();
     return *items_;
   }
-  std::unique_ptr<std::vector<T>> items_;
+  Items* items_ = nullptr;
 };

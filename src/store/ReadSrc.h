@@ -12,13 +12,15 @@
 class TEngineData;
 
 // The line vector of a file, reserved once. A fresh block is large and written through
-// at once, so huge pages are asked for it; a block kept from an earlier request is
+// at once, so it is faulted in at once: a block of 2 MB and more comes so from its
+// allocator, a smaller one is readied here. A block kept from an earlier request is
 // already in memory.
-template <class Rec>
-void ReserveLines(std::vector<Rec>& lines, size_t n) {
+template <class Lines>
+void ReserveLines(Lines& lines, size_t n) {
   const size_t had = lines.capacity();
   lines.reserve(n);
-  if (lines.capacity() != had) plat::ReadyLargeBlock(lines.data(), lines.capacity() * sizeof(Rec));
+  const size_t bytes = lines.capacity() * sizeof(typename Lines::value_type);
+  if (lines.capacity() != had && !Lines::allocator_type::LaidApart(bytes)) plat::ReadyLargeBlock(lines.data(), bytes);
 }
 
 // The encoding detection reads the whole file; the wide reader that follows takes those

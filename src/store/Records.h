@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "store/CompactStr.h"
+#include "store/LargeAlloc.h"
 #include "store/LeanVec.h"
+#include "store/TextPool.h"
 
 struct WordRec {
   WordRec();
@@ -19,39 +21,57 @@ struct WordRec {
   CompactStr<char> Text;
 };
 
+// The words of a line: one or two records on most lines, made by the checks for every
+// line, so their blocks come from the text pool rather than the heap.
+using WordList = std::vector<WordRec, textpool::Allocator<WordRec>>;
+
 struct CharWordItem {
   int Code = 0;   // the character's UTF-16 code, the value of the word
   int AbAdr = 0;  // absolute address of the word
 };
 
+// The words of a character constant, from the text pool as the word list is. A list
+// made apart as a std::vector is taken by assignment.
+class CharWordList : public std::vector<CharWordItem, textpool::Allocator<CharWordItem>> {
+  using Base = std::vector<CharWordItem, textpool::Allocator<CharWordItem>>;
+
+ public:
+  using Base::Base;
+  using Base::operator=;
+  CharWordList& operator=(const std::vector<CharWordItem>& v) {
+    assign(v.begin(), v.end());
+    return *this;
+  }
+};
+
 struct ConstItemA {
-  std::string Text;
-  std::wstring TextW;
+  CompactStr<char> Text;
+  CompactStr<wchar_t> TextW;
   int WordKazu = 0;
   int Value = 0;
   int RelAdr = 0;
   int AbAdr = 0;
-  std::vector<CharWordItem> vecCharWord;
-  std::string DataTypeStrFlag;
+  CharWordList vecCharWord;
+  CompactStr<char> DataTypeStrFlag;
   void Clear();
 };
 
 struct ConstItemW {
-  std::wstring Text;
+  CompactStr<wchar_t> Text;
   int WordKazu = 0;
   int Value = 0;
-  std::vector<CharWordItem> vecCharWord;
-  std::wstring DataTypeStrFlag;
+  CharWordList vecCharWord;
+  CompactStr<wchar_t> DataTypeStrFlag;
 };
 
 struct LiteralItemW {
-  std::wstring Text;
+  CompactStr<wchar_t> Text;
   int WordKazu = 0;
   int Value = 0;
   int RelAdr = 0;
   int AbAdr = 0;
-  std::string KindStr;
-  std::vector<CharWordItem> vecCharWord;
+  CompactStr<char> KindStr;
+  CharWordList vecCharWord;
 };
 
 // The operand field: the text copied into the operand rows holds at most
@@ -92,7 +112,7 @@ struct SrcDataCore {
   int FirstWord = 0;
   int SecondWord = 0;
   bool LabelInUse = false;
-  std::vector<WordRec> vecWord;
+  WordList vecWord;
 
   // Slots 1 to 4 by number, for passes that walk them.
   Text& OprndChH(int k);
@@ -119,6 +139,10 @@ struct SrcDataW : SrcDataCore<wchar_t> {
   LeanVec<LiteralItemW> vecLiteral;
   LeanVec<ConstItemW> vecOprndAtDC;
 };
+
+// The line vectors of a file: see store/LargeAlloc.h.
+using SrcLinesA = std::vector<SrcDataA, LargeAllocator<SrcDataA>>;
+using SrcLinesW = std::vector<SrcDataW, LargeAllocator<SrcDataW>>;
 
 struct PrgDataA {
   int AbAdrAtStart = 0;

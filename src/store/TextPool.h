@@ -74,4 +74,26 @@ inline void Put(char* block, size_t bytes) {
   delete[] block;
 }
 
+// The pool as a standard allocator, for the small lists of the records (the words of a
+// line, the literals and constants, their character words): made per line by the
+// passes, they would take a heap block each and grow the heap page by page. Blocks
+// up to kMaxPooled come from the pool and larger ones from the heap, as Get and Put
+// hand them out; the pool's blocks are 8-aligned.
+template <class T>
+struct Allocator {
+  using value_type = T;
+  static_assert(alignof(T) <= kGrain, "the pool's blocks are 8-aligned");
+
+  Allocator() = default;
+  template <class U>
+  constexpr Allocator(const Allocator<U>&) noexcept {}
+
+  // A vector asks for no room of 0 items; were one asked, it gets a block of its own.
+  T* allocate(size_t n) { return reinterpret_cast<T*>(Get(n == 0 ? 1 : n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { Put(reinterpret_cast<char*>(p), n == 0 ? 1 : n * sizeof(T)); }
+
+  // Stateless: any one frees what another got.
+  friend constexpr bool operator==(const Allocator&, const Allocator&) noexcept { return true; }
+};
+
 }  // namespace textpool

@@ -48,8 +48,8 @@ struct Prg {
 
 inline void ResetAll(int lang) { enginekit::ResetShared(lang); }
 
-template <class Line, class PrgRec, class Str>
-void Fill(std::vector<Line>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,
+template <class Line, class A, class PrgRec, class Str>
+void Fill(std::vector<Line, A>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,
           const std::vector<Prg>& prgs, bool heap, Str (*conv)(std::string)) {
   lines.assign(src.size(), Line());
   prgRecs.assign(prgs.size(), PrgRec());

@@ -37,8 +37,8 @@ struct Pg {
 
 // The lines and programs into the records of the engine's width; conv turns CP932
 // into the records' text.
-template <class Line, class PrgRec, class Str>
-void PutRecords(std::vector<Line>& recs, std::vector<PrgRec>& prgRecs, const std::vector<Ln>& lines,
+template <class Line, class A, class PrgRec, class Str>
+void PutRecords(std::vector<Line, A>& recs, std::vector<PrgRec>& prgRecs, const std::vector<Ln>& lines,
                 const std::vector<Pg>& prgs, Str (*conv)(std::string)) {
   for (const Ln& l : lines) {
     Line r;

@@ -46,8 +46,8 @@ struct Case {
   std::function<void(bool wide)> check;
 };
 
-template <class Line>
-const Line& At(const std::vector<Line>& lines, int i) {
+template <class Line, class A>
+const Line& At(const std::vector<Line, A>& lines, int i) {
   return lines[static_cast<size_t>(i)];
 }
 

@@ -55,8 +55,8 @@ std::basic_string<Ch> Text(const std::string& ascii) {
   return std::basic_string<Ch>(ascii.begin(), ascii.end());
 }
 
-template <class Line, class Prg>
-void Load(std::vector<Line>& lines, std::vector<Prg>& prgs, const std::vector<PrgSpec>& spec) {
+template <class Line, class A, class Prg>
+void Load(std::vector<Line, A>& lines, std::vector<Prg>& prgs, const std::vector<PrgSpec>& spec) {
   using Ch = typename Line::Str::value_type;
   lines.clear();
   prgs.clear();

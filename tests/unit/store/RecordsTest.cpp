@@ -63,6 +63,14 @@ TEST(Records, CopiesOfALineOwnTheirLists) {
        L"=1|=2|", L""},
       {"empty stored over full", [](SrcDataW& full, SrcDataW& other) { full = other; }, L"", L""},
       {"moved", [](SrcDataW& full, SrcDataW& other) { other = std::move(full); full = SrcDataW(); }, L"", L"=1|=2|"},
+      {"moved over a list of its own",
+       [](SrcDataW& full, SrcDataW& other) {
+         other = full;
+         other.vecLiteral[1].Text = L"=8";
+         other = std::move(full);
+         full = SrcDataW();
+       },
+       L"", L"=1|=2|"},
   };
   for (const Case& c : cases) {
     SrcDataW full, other;
@@ -145,8 +153,8 @@ class SizingPass : public storetest::StoreTest {
       {"LD", "GR1,DATA", false, false},  // heap copy holds the empty text
   };
 
-  template <class Line, class Prg, class Conv>
-  void Build(std::vector<Line>& lines, std::vector<Prg>& prgs, Conv conv) {
+  template <class Line, class A, class Prg, class Conv>
+  void Build(std::vector<Line, A>& lines, std::vector<Prg>& prgs, Conv conv) {
     for (const Case& c : kCases) {
       Line l;
       l.OpStr = conv(c.op);
@@ -171,8 +179,8 @@ class SizingPass : public storetest::StoreTest {
   }
 
   // A line the pass sizes has four fresh (empty) buffers; any other keeps its own.
-  template <class Line>
-  void Expect(std::vector<Line>& lines) {
+  template <class Line, class A>
+  void Expect(std::vector<Line, A>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
       bool resized = i < std::size(kCases) && kCases[i].resized;
       for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[i].OprndChHP(k).size(), resized ? 0u : 3u) << i;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -39,6 +40,94 @@ TEST(TextPool, ManyTextsStayApart) {
     const std::wstring want = i % 2 == 0 ? std::wstring(i % 90 + 1, L'#') : std::wstring(i % 70 + 1, static_cast<wchar_t>(L'A' + i % 26));
     ASSERT_EQ(texts[i].view(), want) << i;
   }
+}
+
+// Items of several sizes and alignments, each holding its own number throughout.
+struct Int4 {
+  uint32_t v;
+};
+struct Long8 {
+  uint64_t v;
+};
+struct Rec24 {
+  uint64_t v;
+  uint32_t a, b;
+  uint64_t c;
+};
+struct Odd12 {
+  uint32_t v, a, b;
+};
+template <class T>
+T ItemOf(size_t i) {
+  T t{};
+  t.v = static_cast<decltype(t.v)>(i * 2654435761u + sizeof(T));
+  return t;
+}
+template <class T>
+using PoolVec = std::vector<T, textpool::Allocator<T>>;
+
+// Two lists grow side by side from one item to well past the largest class, so each
+// takes blocks the other has just given back: both keep every item, aligned for
+// it, whatever class their room is in.
+template <class T>
+void GrowSideBySide() {
+  PoolVec<T> a, b;
+  const size_t n = 3 * textpool::kMaxPooled / sizeof(T) + 5;
+  for (size_t i = 0; i < n; ++i) {
+    a.push_back(ItemOf<T>(i));
+    b.push_back(ItemOf<T>(i + 100000));
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(a.data()) % alignof(T), 0u) << sizeof(T) << " " << i;
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(b.data()) % alignof(T), 0u) << sizeof(T) << " " << i;
+    for (size_t j = 0; j <= i; ++j) {
+      ASSERT_EQ(a[j].v, ItemOf<T>(j).v) << sizeof(T) << " " << i << " " << j;
+      ASSERT_EQ(b[j].v, ItemOf<T>(j + 100000).v) << sizeof(T) << " " << i << " " << j;
+    }
+  }
+  // A copy and a list shrunk to its items are lists of their own.
+  PoolVec<T> c = a;
+  a.resize(1);
+  a.shrink_to_fit();
+  EXPECT_EQ(a[0].v, ItemOf<T>(0).v);
+  for (size_t j = 0; j < n; ++j) ASSERT_EQ(c[j].v, ItemOf<T>(j).v) << sizeof(T) << " " << j;
+}
+
+TEST(TextPoolAllocator, ListsGrowingThroughEveryClassKeepTheirItems) {
+  GrowSideBySide<Int4>();
+  GrowSideBySide<Long8>();
+  GrowSideBySide<Rec24>();
+  GrowSideBySide<Odd12>();
+}
+
+// Rooms of every count, pooled and not, filled at once: none overlaps another, and a
+// room given back serves again; a pooled room serves the next request of its class
+// (a pass that drops and makes a list per line touches no fresh memory).
+TEST(TextPoolAllocator, RoomsOfEveryCountHoldTheirItemsAndServeAgain) {
+  textpool::Allocator<Rec24> alloc;
+  const size_t most = textpool::kMaxPooled / sizeof(Rec24) + 4;
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::pair<Rec24*, size_t>> rooms;
+    for (size_t n = 1; n <= most; ++n) {
+      for (size_t k = 0; k < 2; ++k) {
+        Rec24* r = alloc.allocate(n);
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(r) % alignof(Rec24), 0u) << n;
+        for (size_t i = 0; i < n; ++i) r[i] = ItemOf<Rec24>(n * 10 + k + i);
+        rooms.emplace_back(r, n);
+      }
+    }
+    for (size_t m = 0; m < rooms.size(); ++m) {
+      const auto [r, n] = rooms[m];
+      for (size_t i = 0; i < n; ++i) ASSERT_EQ(r[i].v, ItemOf<Rec24>(n * 10 + m % 2 + i).v) << n;
+    }
+    for (auto [r, n] : rooms) alloc.deallocate(r, n);
+  }
+#if PLENKOR_TEXT_POOL
+  for (size_t n = 1; n * sizeof(Rec24) <= textpool::kMaxPooled; ++n) {
+    Rec24* r = alloc.allocate(n);
+    alloc.deallocate(r, n);
+    EXPECT_EQ(alloc.allocate(n), r) << n;
+    alloc.deallocate(r, n);
+  }
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The allocator of the line vectors. A file of 20,000 lines takes some 5.6 MB of line
+// records, reserved once and written through at once. From the general heap the block
+// starts anywhere: huge pages serve only the whole 2 MB pages inside it and the edges
+// fault 4 KB at a time. A block of 2 MB and more therefore gets a mapping of its own on
+// a 2 MB boundary, faulted in at once (plat::LargeBlock); smaller blocks come from
+// operator new. Under AddressSanitizer every block comes from operator new, so that the
+// sanitizer sees it.
+#pragma once
+#include <cstddef>
+#include <new>
+
+#include "platform/Memory.h"
+#include "store/TextPool.h"
+
+template <class T>
+struct LargeAllocator {
+  using value_type = T;
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "operator new serves the small blocks");
+
+  LargeAllocator() = default;
+  template <class U>
+  constexpr LargeAllocator(const LargeAllocator<U>&) noexcept {}
+
+  // True when a block of `bytes` is a mapping of its own, already faulted in.
+  static constexpr bool LaidApart(size_t bytes) { return PLENKOR_TEXT_POOL && bytes >= plat::kLargeBlock; }
+
+  T* allocate(size_t n) {
+    const size_t bytes = n * sizeof(T);
+    if (!LaidApart(bytes)) return static_cast<T*>(::operator new(bytes));
+    void* block = plat::LargeBlock(bytes);
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    const size_t bytes = n * sizeof(T);
+    if (LaidApart(bytes)) {
+      plat::FreeLargeBlock(p, bytes);
+    } else {
+      ::operator delete(p);
+    }
+  }
+
+  // Stateless: any one frees what another got.
+  friend constexpr bool operator==(const LargeAllocator&, const LargeAllocator&) noexcept { return true; }
+};

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Memory.h"
+#include "store/LargeAlloc.h"
+#include "store/ReadSrc.h"
+#include "store/Records.h"
+
+namespace {
+
+constexpr size_t kHuge = plat::kLargeBlock;
+
+std::wstring TextOf(size_t i) { return L"L" + std::to_wstring(i); }
+
+// True when some mapping of the process covers a byte of [from, from + bytes).
+bool AnyMapped(const void* from, size_t bytes) {
+  const uintptr_t lo = reinterpret_cast<uintptr_t>(from);
+  const uintptr_t hi = lo + bytes;
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    std::istringstream in(line);
+    uintptr_t start = 0, end = 0;
+    char dash = 0;
+    in >> std::hex >> start >> dash >> end;
+    if (start < hi && lo < end) return true;
+  }
+  return false;
+}
+
+// The line vector grows from one record to past three huge pages, as a reader that
+// appends without reserving makes it: every record keeps its text through every move,
+// and a room of 2 MB and more starts on a 2 MB boundary.
+TEST(LargeAllocator, LinesGrowingPastHugePagesKeepTheirRecords) {
+  SrcLinesW lines;
+  const size_t n = 3 * kHuge / sizeof(SrcDataW) + 7;
+  for (size_t i = 0; i < n; ++i) {
+    const SrcDataW* had = lines.data();
+    lines.emplace_back().SrcStr = TextOf(i);
+    lines.back().RelAdr = static_cast<int>(i);
+    if (lines.data() == had) continue;
+    const size_t room = lines.capacity() * sizeof(SrcDataW);
+    if (SrcLinesW::allocator_type::LaidApart(room)) {
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(lines.data()) % kHuge, 0u) << room;
+    }
+    for (size_t j = 0; j <= i; ++j) {
+      ASSERT_EQ(lines[j].SrcStr.view(), TextOf(j)) << i << " " << j;
+      ASSERT_EQ(lines[j].RelAdr, static_cast<int>(j)) << i << " " << j;
+    }
+  }
+}
+
+// Rooms reserved once, as the readers do, below, at and above 2 MB: each holds its
+// records, a large one lies on a 2 MB boundary, and once given back a large room is no
+// part of the process any more (a request that reads a smaller file after a large one
+// keeps no dead pages).
+TEST(LargeAllocator, ReservedRoomsHoldTheirLinesAndGoBackWhole) {
+  const size_t cases[] = {
+      100,                                   // small: from operator new
+      kHuge / sizeof(SrcDataW),              // just under 2 MB
+      kHuge / sizeof(SrcDataW) + 1,          // just over
+      20000,                                 // a file of 20,000 lines
+      2 * kHuge / sizeof(SrcDataW) + 3,      // past two huge pages
+  };
+  for (size_t n : cases) {
+    const SrcDataW* at = nullptr;
+    size_t room = 0;
+    {
+      SrcLinesW lines;
+      ReserveLines(lines, n);
+      ASSERT_GE(lines.capacity(), n);
+      at = lines.data();
+      room = lines.capacity() * sizeof(SrcDataW);
+      const bool apart = SrcLinesW::allocator_type::LaidApart(room);
+      if (apart) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(at) % kHuge, 0u) << n;
+      }
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(at) % alignof(SrcDataW), 0u) << n;
+      for (size_t i = 0; i < n; ++i) lines.emplace_back().SrcStr = TextOf(i);
+      EXPECT_EQ(lines.data(), at) << n;
+      for (size_t i = 0; i < n; ++i) ASSERT_EQ(lines[i].SrcStr.view(), TextOf(i)) << n << " " << i;
+      if (!apart) continue;
+      ASSERT_TRUE(AnyMapped(at, room)) << n;
+    }
+    if (SrcLinesW::allocator_type::LaidApart(room)) {
+      EXPECT_FALSE(AnyMapped(at, (room + kHuge - 1) / kHuge * kHuge)) << n;
+    }
+  }
+}
+
+// A large block is zeroed, starts on a 2 MB boundary and keeps what is written into
+// each of its pages; given back, all of its huge pages go.
+TEST(LargeBlock, BlocksLieOnHugePagesAndGoBackWhole) {
+  const size_t cases[] = {kHuge, kHuge + 1, 20000 * 280, 3 * kHuge - 8};
+  for (size_t bytes : cases) {
+    unsigned char* b = static_cast<unsigned char*>(plat::LargeBlock(bytes));
+    ASSERT_NE(b, nullptr) << bytes;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % kHuge, 0u) << bytes;
+    for (size_t i = 0; i < bytes; i += 4096) ASSERT_EQ(b[i], 0) << bytes << " " << i;
+    ASSERT_EQ(b[bytes - 1], 0) << bytes;
+    for (size_t i = 0; i < bytes; i += 4096) b[i] = static_cast<unsigned char>(i / 4096 + 1);
+    for (size_t i = 0; i < bytes; i += 4096) ASSERT_EQ(b[i], static_cast<unsigned char>(i / 4096 + 1)) << bytes;
+    plat::FreeLargeBlock(b, bytes);
+    EXPECT_FALSE(AnyMapped(b, (bytes + kHuge - 1) / kHuge * kHuge)) << bytes;
+  }
+}
+
+}  // namespace
