@@ -30,19 +30,8 @@ struct CharWordItem {
   int AbAdr = 0;  // absolute address of the word
 };
 
-// The words of a character constant, from the text pool as the word list is. A list
-// made apart as a std::vector is taken by assignment.
-class CharWordList : public std::vector<CharWordItem, textpool::Allocator<CharWordItem>> {
-  using Base = std::vector<CharWordItem, textpool::Allocator<CharWordItem>>;
-
- public:
-  using Base::Base;
-  using Base::operator=;
-  CharWordList& operator=(const std::vector<CharWordItem>& v) {
-    assign(v.begin(), v.end());
-    return *this;
-  }
-};
+// The words of a character constant, from the text pool as the word list is.
+using CharWordList = std::vector<CharWordItem, textpool::Allocator<CharWordItem>>;
 
 struct ConstItemA {
   CompactStr<char> Text;

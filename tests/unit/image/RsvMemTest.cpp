@@ -49,7 +49,7 @@ struct RsvCase {
 // The pool lays a line's literal after the program's last line: its words belong to
 // the program and so to the reserved size.
 void PutLiteral(const Eng& e, int line, int chars) {
-  std::vector<CharWordItem> words(static_cast<size_t>(chars), CharWordItem{'A', 0});
+  CharWordList words(static_cast<size_t>(chars), CharWordItem{'A', 0});
   if (e.wide) {
     LiteralItemW it;
     it.vecCharWord = words;
