@@ -1,10 +1,10 @@
 #include "checks/InstrTable.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
-#include <type_traits>
 
 #include "analysis/FieldText.h"
+#include "analysis/MnemonicKeys.h"
 
 namespace {
 
@@ -59,55 +59,23 @@ bool Knows(EngineId engine, Mnem m) {
   return true;
 }
 
-// An open-addressed index of the rows, built when the program is built: a name is
-// packed into one number (ftext::AsciiKey), so a lookup packs the opcode once, hashes
-// the number and compares numbers, never letters.
-constexpr size_t kLongestName = 5;
-constexpr unsigned kSlots = 128;  // a power of two, well above the number of rows
-
-constexpr unsigned Hash(uint64_t key) { return static_cast<unsigned>((key * 0x9E3779B97F4A7C15ull) >> 57) & (kSlots - 1); }
-
+// The rows looked up by packed name (one or two comparisons of numbers a line).
 constexpr bool NamesFit() {
   for (const InstrInfo& in : kInstr) {
-    const std::string_view name(in.name);
-    if (name.size() < 2 || name.size() > kLongestName) return false;
-    for (char c : name) {
-      if (static_cast<unsigned char>(c) > 0x7F || c == '\0') return false;
-    }
+    if (ftext::AsciiKey(std::string_view(in.name)) == 0) return false;
   }
   return true;
 }
-static_assert(NamesFit(), "every name is ASCII, of 2 to kLongestName letters");
+static_assert(NamesFit(), "every name packs to a key");
 
-struct Index {
-  int row[kSlots];       // -1: empty
-  uint64_t key[kSlots];  // the packed name of the row
-};
-constexpr Index kIndex = [] {
-  Index x{};
-  for (int& r : x.row) r = -1;
-  for (int i = 0; i < kMnemCount; ++i) {
-    const uint64_t key = ftext::AsciiKey(std::string_view(kInstr[i].name));
-    unsigned h = Hash(key);
-    while (x.row[h] >= 0) h = (h + 1) & (kSlots - 1);
-    x.row[h] = i;
-    x.key[h] = key;
-  }
-  return x;
-}();
+constexpr MnemonicKeys<kMnemCount> kIndex([](size_t i) { return std::string_view(kInstr[i].name); });
 
 template <class Ch>
 const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
-  if (op.size() < 2 || op.size() > kLongestName) return nullptr;
-  // Every name packs to a number; an opcode that packs to none (0) names nothing.
-  const uint64_t key = ftext::AsciiKey(op);
-  if (key == 0) return nullptr;
-  for (unsigned h = Hash(key); kIndex.row[h] >= 0; h = (h + 1) & (kSlots - 1)) {
-    if (kIndex.key[h] != key) continue;
-    const InstrInfo& in = kInstr[kIndex.row[h]];
-    return Knows(engine, in.mnem) ? &in : nullptr;
-  }
-  return nullptr;
+  const int row = kIndex.IndexOf(op);
+  if (row < 0) return nullptr;
+  const InstrInfo& in = kInstr[row];
+  return Knows(engine, in.mnem) ? &in : nullptr;
 }
 
 }  // namespace
