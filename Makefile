@@ -4,32 +4,51 @@
 #              build, and runs every test on all three
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libboost-dev googletest libgtest-dev g++-multilib qemu-user
+# What building and running Plenkor needs, and what only the tests need besides.
+RUN_PACKAGES := cmake g++ make libboost-dev
+TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev g++-multilib qemu-user
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# CI holds the build to no warnings at all.
+WERROR := $(if $(CI),-DPLENKOR_WERROR=ON,-DPLENKOR_WERROR=OFF)
+CONFIGURE = cmake -S . -B build/$(1) $(2) $(WERROR) >/dev/null
 
-.PHONY: deps build build-win32 build-asan run test bench clean
+.PHONY: deps deps-run build build-run build-win32 build-asan run test bench clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# $(call install,PACKAGES): installs those of PACKAGES that are missing.
+define install
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps-run:
+	$(call install,$(RUN_PACKAGES))
+
+deps:
+	$(call install,$(TEST_PACKAGES))
+
+# `make run` builds only the deliverable it starts.
+build-run: deps-run
+	$(call CONFIGURE,x64,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_TESTS=OFF)
+	cmake --build build/x64 --target Plenkor -j$(JOBS)
 
 build: deps
-	cmake -S . -B build/x64 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(call CONFIGURE,x64,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_TESTS=ON)
 	cmake --build build/x64 -j$(JOBS)
 
 build-win32: deps
-	cmake -S . -B build/win32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_WIN32=ON >/dev/null
+	$(call CONFIGURE,win32,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_WIN32=ON -DPLENKOR_TESTS=ON)
 	cmake --build build/win32 -j$(JOBS)
 
 build-asan: deps
-	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPLENKOR_SANITIZE=ON >/dev/null
+	$(call CONFIGURE,asan,-DCMAKE_BUILD_TYPE=Debug -DPLENKOR_SANITIZE=ON -DPLENKOR_TESTS=ON)
 	cmake --build build/asan -j$(JOBS)
 
-run: build
+run: build-run
 	cd examples && ../build/x64/Plenkor
 
 test: build build-win32 build-asan
@@ -37,8 +56,8 @@ test: build build-win32 build-asan
 	cd build/win32 && ctest --output-on-failure
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure
 
-bench: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+bench: deps-run
+	$(call CONFIGURE,release,-DCMAKE_BUILD_TYPE=Release -DPLENKOR_TESTS=OFF)
 	cmake --build build/release --target plenkor_bench -j$(JOBS)
 	./build/release/plenkor_bench
 

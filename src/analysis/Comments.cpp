@@ -120,9 +120,9 @@ Str CutSemicolon(Str s) {
 }
 
 template <class Str>
-Str CutAtSemicolon(Str s) {
-  size_t d = s.find(';');
-  return d == Str::npos ? s : s.substr(0, d);
+void CutAtSemicolon(Str& s) {
+  const size_t d = s.find(';');
+  if (d != Str::npos) s.resize(d);
 }
 
 // One NH row: cut at a ';' met before the first stop character (or the end of the row).
@@ -197,5 +197,11 @@ int CutCommentN(TCorrectScode& cs, int prg) {
 
 std::wstring CutSemicolonW(std::wstring s) { return CutSemicolon(std::move(s)); }
 std::string CutSemicolonA(std::string s) { return CutSemicolon(std::move(s)); }
-std::wstring CutAtSemicolonW(std::wstring s) { return CutAtSemicolon(std::move(s)); }
-std::string CutAtSemicolonA(std::string s) { return CutAtSemicolon(std::move(s)); }
+std::wstring CutAtSemicolonW(std::wstring s) {
+  CutAtSemicolon(s);
+  return s;
+}
+std::string CutAtSemicolonA(std::string s) {
+  CutAtSemicolon(s);
+  return s;
+}

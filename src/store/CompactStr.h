@@ -204,16 +204,18 @@ class CompactStr {
 
   static constexpr uintptr_t kMark = 1;
   static constexpr bool kTails = PLENKOR_TEXT_POOL != 0 && sizeof(uintptr_t) == 8;
-  static constexpr unsigned kOffShift = 48;
+  // A tail keeps its start in the pointer's top 16 bits; a 32-bit pointer has none to
+  // spare (there the shift is never used, but it must still be a valid one).
+  static constexpr unsigned kOffShift = kTails ? 48 : 0;
   static constexpr size_t kMaxOff = 0xFFFF;
-  static constexpr uintptr_t kAddr = kTails ? (uintptr_t(1) << (kOffShift % (8 * sizeof(uintptr_t)))) - 1 : ~uintptr_t(0);
+  static constexpr uintptr_t kAddr = kTails ? (uintptr_t(1) << kOffShift) - 1 : ~uintptr_t(0);
   // The pointer without its mark: the block and, for a tail, where it starts.
   char* Unmarked() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & ~kMark); }
   char* Block() const { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block_) & kAddr & ~kMark); }
   // Characters of the block before this text: 0 but for a tail.
   size_t Off() const {
     if constexpr (kTails) {
-      return static_cast<size_t>(reinterpret_cast<uintptr_t>(block_) >> (kOffShift % (8 * sizeof(uintptr_t))));
+      return static_cast<size_t>(reinterpret_cast<uintptr_t>(block_) >> kOffShift);
     } else {
       return 0;
     }

@@ -19,6 +19,11 @@ class StartEndPass : public Fixture {};
 
 using Bounds = std::vector<std::pair<int, int>>;
 
+// Most cases leave out the program records and the count they do not compare; a
+// default member initializer would say so too, but this compiler cannot build these
+// tables with one.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 // What one family's member must leave. Columns: [W] StartEnd10W / StartEnd20W (NaW,
 // NWW, WP), [A] StartEnd10NA / StartEnd20NA (AP, NA), [NH] CkStartEndExistNH /
 // StartEnd20N.

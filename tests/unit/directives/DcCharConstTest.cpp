@@ -128,7 +128,9 @@ TEST(DcCharConstFamily, EveryEngineMember) {
       int result = -9;
       const std::string text = Captured([&] { result = RunMember(e); });
       // An empty expectation after the NW column: only counters and fields are compared.
-      if (e == kNW || !c.text[e].empty() || c.text[kNW].empty()) EXPECT_EQ(text, c.text[e]);
+      if (e == kNW || !c.text[e].empty() || c.text[kNW].empty()) {
+        EXPECT_EQ(text, c.text[e]);
+      }
       EXPECT_EQ(result, c.result[e]);
       EXPECT_EQ(FieldOf(e), c.after[e]);
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors);

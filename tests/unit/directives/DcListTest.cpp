@@ -199,7 +199,9 @@ TEST(DcListFamily, EveryEngineMember) {
       PutProgram(c.field, {"", "LBL"});
       int r = -9;
       const std::string text = Captured([&] { r = RunMember(e); });
-      if (!c.text[e].empty() || c.text[kNW].empty() || e == kNW) EXPECT_EQ(text, c.text[e]);
+      if (!c.text[e].empty() || c.text[kNW].empty() || e == kNW) {
+        EXPECT_EQ(text, c.text[e]);
+      }
       EXPECT_EQ(r, c.result[e]);
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors[e]);
       EXPECT_EQ(CorrectScodeP->NoteKazu, c.notes[e]);

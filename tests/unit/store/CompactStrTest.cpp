@@ -171,7 +171,9 @@ TEST(CompactStr, TailsOutliveAndIgnoreTheirSource) {
     W tail;
     tail.SetTail(src, 5);
     ASSERT_EQ(tail, L"GR1,A") << c.name;
-    if (kShared) EXPECT_EQ(tail.c_str(), src.c_str() + 5) << c.name;
+    if (kShared) {
+      EXPECT_EQ(tail.c_str(), src.c_str() + 5) << c.name;
+    }
     c.after(src, tail);
     EXPECT_EQ(src, c.src) << c.name;
     EXPECT_EQ(tail, c.tail) << c.name;
