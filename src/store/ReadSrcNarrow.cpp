@@ -1,21 +1,32 @@
-// The reader of the AP, NA and NaW engines: every line is taken as UTF-8 and kept in
-// CP932.
+// The reader of the AP, NA and NaW engines: the lines are kept in CP932. A Shift-JIS
+// file's lines already are; the lines of any other file are taken as UTF-8 and
+// converted.
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/BasicData.h"
 #include "store/EngineData.h"
+#include "store/MoziCode/MoziCode.h"
 #include "store/ReadSrc.h"
 #include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
+// A file the wide engines' detection takes for Shift-JIS keeps its lines as they stand.
+// A text that is valid UTF-8 throughout is still converted, as the narrow engines have
+// always read it: the counting takes a UTF-8 text whose only other letters are, say,
+// full-width blanks (E3 80 80) for Shift-JIS, while a Shift-JIS text of Japanese is
+// next to never valid UTF-8.
+bool LinesAreCp932(const std::string& bytes) { return CodePageOfBytes(bytes) == 932 && !plat::IsValidUtf8(bytes); }
+
 // Reads the file as the narrow engines do and hands the text, with what one pass over it
-// found, to `take`, which keeps each line in CP932.
+// found and whether its lines are CP932 as they stand, to `take`, which keeps each line
+// in CP932.
 template <class Take>
 int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
@@ -26,7 +37,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
     plat::ConA() << "\n'" << shown << "' を読み込みます。 " << std::endl;
   }
   std::string text;
-  const plat::FileRead read = plat::ReadTextFile(fname, text);
+  const plat::FileRead read = plat::ReadBinaryFile(fname, text);
   if (read == plat::FileRead::NotFound) {
     if (ed.IsEnglish()) {
       plat::ConA() << "\nThe file " << shown << " does not open. " << "Misspellings?" << "\n"
@@ -41,9 +52,16 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
     ReportUnreadA(ed, fname, read);
     return -1;
   }
+  // The encoding is decided on the bytes as read, as the detection reads them; a text
+  // of ASCII without NUL is the same in every encoding and needs no decision. The pass
+  // is made before the text mode's end mark can cut lines off, so its line count may
+  // be more than the lines handed, never fewer: enough for the reservation.
+  const TextModeFacts facts = ScanTextMode(text);
+  const bool cp932 = !facts.plain && LinesAreCp932(text);
+  plat::ToTextMode(text);
   static const std::string kUtf8Bom = "\xEF\xBB\xBF";
   if (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) text.erase(0, kUtf8Bom.size());
-  take(ScanTextMode(text), text);
+  take(facts, text, cp932);
   return 0;
 }
 
@@ -51,7 +69,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   DropDetectedBytes(*this);
-  return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const std::string& text) {
+  return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
     auto& lines = BasicDataP->vecSrcA;
     lines.clear();
     ReserveLines(lines, facts.lines);
@@ -59,7 +77,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
     ForEachTextModeLine(text, [&](std::string_view raw) {
       const std::string_view line = facts.plain ? raw : UpToNulView(raw);
       SrcDataA& rec = lines.emplace_back();
-      if (facts.plain || IsAsciiText(line)) {
+      if (facts.plain || cp932 || IsAsciiText(line)) {
         rec.SrcStr = line;
       } else {
         rec.SrcStr = Utf8ToAnsiStr(std::string(line));
@@ -72,7 +90,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
 // would only be a copy on the way, so the lines go straight into the wide store.
 int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
   DropDetectedBytes(ed);
-  return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const std::string& text) {
+  return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
     BasicDataP->vecSrcA.clear();
     auto& lines = BasicDataP->vecSrcW;
     lines.clear();
@@ -88,7 +106,7 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
       if (IsAsciiText(line)) {
         rec.SrcStr = WidenAscii(line, room);
       } else {
-        rec.SrcStr = MbStrToWStr(Utf8ToAnsiStr(std::string(line)));
+        rec.SrcStr = MbStrToWStr(cp932 ? std::string(line) : Utf8ToAnsiStr(std::string(line)));
       }
     });
   });

@@ -1,6 +1,9 @@
-// Deciding the encoding of a source file for the wide engines: the byte-order mark
-// first, then, for a file without one, Shift-JIS or UTF-8 by counting byte classes.
+// Deciding the encoding of a source file: the byte-order mark first, then, for a file
+// without one, Shift-JIS or UTF-8 by counting byte classes. The wide engines' detection
+// prints and keeps what it found; the narrow reader asks the same question silently.
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Console.h"
@@ -28,6 +31,59 @@ int SimpleTitleIndex() {
   return idx;
 }
 
+// The rows of the byte-order mark, the last one for a file without a mark. A file
+// shorter than a mark has no mark.
+struct BomRow {
+  std::string_view mark;
+  const char* name;
+  const wchar_t* nameW;
+  int codePage;
+  int kind;
+  const char* hex;
+};
+constexpr BomRow kBomRows[] = {
+    {"\xEF\xBB\xBF", "utf-8 with bom(EF BB BF)", L"utf-8 with bom(EF BB BF)", 65001, 3, "EFBBBF"},
+    {"\xFF\xFE", "utf-16 le(FF FE)", L"utf-16 le(FF FE)", 1200, 2, "FFFE"},
+    {"\xFE\xFF", "utf-16 be(FE FF)", L"utf-16 be(FE FF)", 1201, 2, "FEFF"},
+    {"", "utf-8 or sjis", L"utf-8 or sjis", 0, 0, ""},
+};
+
+// The row of a file beginning with these bytes (any number of them).
+const BomRow& BomRowOf(std::string_view head) {
+  for (const BomRow& row : kBomRows) {
+    if (head.substr(0, row.mark.size()) == row.mark) return row;
+  }
+  return kBomRows[std::size(kBomRows) - 1];
+}
+
+struct MoziKazu {
+  int ascii = 0, sjis = 0, non = 0;
+};
+
+// The lead-byte ranges are narrower than CP932's on purpose: half-width katakana and
+// 0x98 to 0x9F count against Shift-JIS, so a UTF-8 file is rarely taken for one.
+MoziKazu CountMoziKazu(std::string_view bytes) {
+  MoziKazu k;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    unsigned b = static_cast<unsigned char>(bytes[i]);
+    if (b <= 0x7E) {
+      // Runs of ASCII, the bulk of a source, are passed over many bytes at a time.
+      const size_t run = i;
+      i = AsciiRunEnd(bytes, i);
+      k.ascii += static_cast<int>(i - run);
+      if (i == bytes.size()) break;
+      b = static_cast<unsigned char>(bytes[i]);
+    }
+    if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
+      ++k.sjis;
+      ++i;  // the trail byte is not classified
+    } else {
+      ++k.non;
+    }
+  }
+  return k;
+}
+
 }  // namespace
 
 std::string DetBOM_MzC(const std::string& fname) {
@@ -45,40 +101,20 @@ std::string DetBOM_MzC(const std::string& fname) {
     }
     return std::string();
   }
-  auto byteAt = [&bytes](size_t i) -> unsigned { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
-  unsigned b0 = byteAt(0), b1 = byteAt(1), b2 = byteAt(2);
   plat::ConA() << std::endl;
 
   TMoziCode& mc = *MoziCodeP;
-  if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF) {
-    SetNames(mc, "utf-8 with bom(EF BB BF)", L"utf-8 with bom(EF BB BF)");
-    mc.CodePage = 65001;
-    mc.MoziCodeKind = 3;
-    mc.BomHexStr = "EFBBBF";
-  } else if (b0 == 0xFF && b1 == 0xFE) {
-    SetNames(mc, "utf-16 le(FF FE)", L"utf-16 le(FF FE)");
-    mc.CodePage = 1200;
-    mc.MoziCodeKind = 2;
-    mc.BomHexStr = "FFFE";
-  } else if (b0 == 0xFE && b1 == 0xFF) {
-    SetNames(mc, "utf-16 be(FE FF)", L"utf-16 be(FE FF)");
-    mc.CodePage = 1201;
-    mc.MoziCodeKind = 2;
-    mc.BomHexStr = "FEFF";
-  } else {
-    SetNames(mc, "utf-8 or sjis", L"utf-8 or sjis");
-    mc.CodePage = 0;
-    mc.MoziCodeKind = 0;
-    mc.BomHexStr.clear();
-  }
+  const BomRow& row = BomRowOf(bytes);
+  SetNames(mc, row.name, row.nameW);
+  mc.CodePage = row.codePage;
+  mc.MoziCodeKind = row.kind;
+  mc.BomHexStr = row.hex;
   return mc.BomHexStr;
 }
 
 namespace {
 
-// The lead-byte ranges are narrower than CP932's on purpose: half-width katakana and
-// 0x98 to 0x9F count against Shift-JIS, so a UTF-8 file is rarely taken for one. The
-// bytes read go to `keep`, when given, for the reader that follows.
+// The bytes read go to `keep`, when given, for the reader that follows.
 int DetSjis(const std::string& fname, TEngineData* keep) {
   plat::SetUserLocale();
   std::string bytes;
@@ -87,33 +123,16 @@ int DetSjis(const std::string& fname, TEngineData* keep) {
     if (read == plat::FileRead::NotFound) plat::ConA() << "Fail to open " << plat::NarrowName(fname) << "." << std::endl;
     return -1;
   }
-  int ascii = 0, sjis = 0, non = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    unsigned b = static_cast<unsigned char>(bytes[i]);
-    if (b <= 0x7E) {
-      // Runs of ASCII, the bulk of a source, are passed over many bytes at a time.
-      const size_t run = i;
-      i = AsciiRunEnd(bytes, i);
-      ascii += static_cast<int>(i - run);
-      if (i == bytes.size()) break;
-      b = static_cast<unsigned char>(bytes[i]);
-    }
-    if ((b >= 0x80 && b <= 0x97) || (b >= 0xE0 && b <= 0xFC)) {
-      ++sjis;
-      ++i;  // the trail byte is not classified
-    } else {
-      ++non;
-    }
-  }
-  plat::ConA() << "MoziKazu(ascii, sjis, non)=(" << IntToStrA(ascii) << ", " << IntToStrA(sjis) << ", "
-               << IntToStrA(non) << ")" << std::endl;
+  const MoziKazu k = CountMoziKazu(bytes);
+  plat::ConA() << "MoziKazu(ascii, sjis, non)=(" << IntToStrA(k.ascii) << ", " << IntToStrA(k.sjis) << ", "
+               << IntToStrA(k.non) << ")" << std::endl;
 
   if (keep != nullptr) {
     keep->DetectedFile = fname;
     keep->DetectedBytes = std::move(bytes);
   }
   TMoziCode& mc = *MoziCodeP;
-  if (non == 0) {
+  if (k.non == 0) {
     mc.CodePage = 932;
     SetNames(mc, "sjis", L"sjis");
     return 932;
@@ -126,6 +145,12 @@ int DetSjis(const std::string& fname, TEngineData* keep) {
 }  // namespace
 
 int Det_sjisMzC(const std::string& fname) { return DetSjis(fname, nullptr); }
+
+int CodePageOfBytes(std::string_view bytes) {
+  const int marked = BomRowOf(bytes).codePage;
+  if (marked != 0) return marked;
+  return CountMoziKazu(bytes).non == 0 ? 932 : 65001;
+}
 
 int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
   plat::SetUserLocale();

@@ -201,7 +201,6 @@ TEST_F(ReadSrc, NarrowReaderTakesUtf8AndKeepsCp932) {
     A lines;
   } cases[] = {
       {"utf-8 with mark", "\xEF\xBB\xBF" "A\r\n\xE3\x82\xA8\n", A{"A", "エ"}},
-      {"shift-jis bytes are no utf-8", "\x83\x47" "A", A{"?GA"}},  // 0x83 is bad, 0x47 is G
       {"missing final newline", "A\nB", A{"A", "B"}},
       {"0x1A ends the text", "A\x1A\nB", A{"A"}},
       {"NUL cuts the line", std::string("A\0B\nC\n", 6), A{"A", "C"}},
@@ -214,6 +213,57 @@ TEST_F(ReadSrc, NarrowReaderTakesUtf8AndKeepsCp932) {
     EXPECT_EQ(EngineDataP->OpenFileToVecA(f), 0) << c.what;
     EXPECT_EQ(cap.Text(), "\nReading " + f + ". \n");
     EXPECT_EQ(LinesA(), c.lines) << c.what;
+  }
+}
+
+// The narrow readers keep the lines of a file the detection takes for Shift-JIS as they
+// stand and convert the lines of any other file from UTF-8, the whole file one way. The
+// decision is the wide engines' own, made on the bytes as read, but nothing of it is
+// printed or kept in the encoding record; only a text that is valid UTF-8 throughout is
+// converted whatever the counting says.
+TEST_F(ReadSrc, NarrowReadersKeepShiftJisAndConvertUtf8AsTheDetectionDecides) {
+  const std::string kanji = "; 漢字\nMOJI DC '漢字'\n";  // CP932 bytes
+  const A kanjiLines{"; 漢字", "MOJI DC '漢字'"};
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int codePage;
+    A lines;
+  } cases[] = {
+      {"Shift-JIS kept", kanji, 932, kanjiLines},
+      {"Shift-JIS: a NUL still cuts the line", std::string("漢\0X\nY", 6), 932, A{"漢", "Y"}},
+      {"UTF-8 converted", U8(kanji), 65001, kanjiLines},
+      {"UTF-8 with mark converted", "\xEF\xBB\xBF" + U8(kanji), 65001, kanjiLines},
+      {"UTF-8 counted as Shift-JIS is still converted", U8("LD　GR1\n"), 932, A{"LD　GR1"}},
+      {"ASCII", "A\r\nB", 932, A{"A", "B"}},
+      {"UTF-8 letters CP932 lacks", U8(L"DC '\u00E9'"), 65001, A{"DC '?'"}},
+      {"one UTF-8 letter makes the whole file UTF-8", "\x83\x47\n" + U8("エ"), 65001, A{"?G", "エ"}},
+      {"half-width katakana count against Shift-JIS", "\xB1\n", 65001, A{"?"}},
+      {"bytes after the end mark are counted", "\x83\x47\x1A\xB1", 65001, A{"?G"}},
+      {"UTF-16 converted from UTF-8 as before", Utf16(L"A\r\nB", false), 1200, A{"??A", ""}},
+  };
+  for (const auto& c : cases) {
+    const std::string f = dir.Write("a.cas", c.bytes);
+    {
+      plat::ConCapture quiet;
+      EngineDataP->DetMoziCodeOfSrcFile(f);
+    }
+    const TMoziCode wide = *MoziCodeP;
+    EXPECT_EQ(wide.CodePage, c.codePage) << c.what;
+    EXPECT_EQ(CodePageOfBytes(c.bytes), c.codePage) << c.what;
+
+    plat::ConCapture cap;
+    EngineDataP->SetLang(1);
+    EXPECT_EQ(EngineDataP->OpenFileToVecA(f), 0) << c.what;
+    EXPECT_EQ(cap.Text(), "\nReading " + f + ". \n") << c.what;
+    EXPECT_EQ(LinesA(), c.lines) << c.what;
+    EXPECT_EQ(MoziCodeP->CodePage, wide.CodePage) << c.what;
+    EXPECT_EQ(MoziCodeP->MoziCodeName, wide.MoziCodeName) << c.what;
+
+    W widened;
+    for (const std::string& l : c.lines) widened.push_back(MbStrToWStr(l));
+    EXPECT_EQ(ReadSrcToVecNaW(*EngineDataP, f), 0) << c.what;
+    EXPECT_EQ(LinesW(), widened) << c.what;
   }
 }
 
