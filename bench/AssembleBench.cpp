@@ -21,7 +21,6 @@
 #include "analysis/StartEndPrg.h"
 #include "image/Link.h"
 #include "machine/Comet2.h"
-#include "platform/Clock.h"
 #include "platform/Console.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
@@ -83,13 +82,6 @@ std::string WriteSource(int totalLines) {
   std::ofstream f(name, std::ios::binary);
   for (int p = 0; p < kPrograms; ++p) WriteProgram(f, p, totalLines / kPrograms);
   return name;
-}
-
-double NowMs() {
-  int64_t now = 0, freq = 0;
-  plat::QueryPerformanceCounter(&now);
-  plat::QueryPerformanceFrequency(&freq);
-  return freq > 0 ? static_cast<double>(now) * 1000.0 / static_cast<double>(freq) : 0.0;
 }
 
 // Milliseconds of each stage.

@@ -1,9 +1,17 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
-// the figures with the targets written beside each. A name (read, assemble, run) runs
+// the figures with the targets written beside each. A name (read, assemble, run, ini) runs
 // that one alone, for profiling.
 #include <cstring>
 
 #include "Bench.h"
+#include "platform/Clock.h"
+
+double NowMs() {
+  int64_t now = 0, freq = 0;
+  plat::QueryPerformanceCounter(&now);
+  plat::QueryPerformanceFrequency(&freq);
+  return freq > 0 ? static_cast<double>(now) * 1000.0 / static_cast<double>(freq) : 0.0;
+}
 
 int main(int argc, char** argv) {
   const char* only = argc > 1 ? argv[1] : "";
@@ -12,5 +20,6 @@ int main(int argc, char** argv) {
   if (wanted("read")) BenchReading();
   if (wanted("assemble")) BenchAssembling();
   if (wanted("run")) BenchRunLoop();
+  if (wanted("ini")) BenchSettingsFile();
   return 0;
 }

@@ -12,5 +12,11 @@ void BenchReading();
 void BenchAssembling();
 // One assembly of the named file, in the process of its own that BenchAssembling starts.
 int AssembleOne(const std::string& name);
+// A settings file of 10,000 and of 100,000 keys read at start and written back at
+// Exit: time and peak memory. Target for 100,000 keys: under 0.2 s each way and under
+// 40 MB.
+void BenchSettingsFile();
+// Milliseconds of the performance counter.
+double NowMs();
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.
 long PeakKiB();

@@ -8,7 +8,10 @@
 
 #include <boost/optional.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "platform/Console.h"
 #include "platform/Files.h"
@@ -38,7 +41,7 @@ KeyPath Split(const char* path) {
 
 boost::optional<std::string> GetText(const IniProfile& ini, const char* path) {
   const KeyPath k = Split(path);
-  if (const std::string* v = ini.Find(k.section, k.key)) return *v;
+  if (const std::optional<std::string_view> v = ini.Find(k.section, k.key)) return std::string(*v);
   return boost::none;
 }
 
@@ -66,7 +69,7 @@ class IniWriter {
  public:
   explicit IniWriter(IniProfile kept) : kept_(std::move(kept)) {
     out_.form = kept_.form;
-    out_.loose = kept_.loose;
+    out_.loose = std::move(kept_.loose);
   }
   void PutText(const char* path, const std::string& value) {
     const KeyPath k = Split(path);
@@ -74,18 +77,16 @@ class IniWriter {
   }
   void PutInt(const char* path, int value) {
     const KeyPath k = Split(path);
-    const std::string* held = kept_.Find(k.section, k.key);
-    const boost::optional<int> heldValue = held ? IntOf(*held) : boost::none;
-    out_.Set(k.section, k.key, heldValue && *heldValue == value ? *held : std::to_string(value));
+    const std::optional<std::string_view> held = kept_.Find(k.section, k.key);
+    const boost::optional<int> heldValue = held ? IntOf(std::string(*held)) : boost::none;
+    out_.Set(k.section, k.key, heldValue && *heldValue == value ? std::string(*held) : std::to_string(value));
   }
   IniProfile Finish() {
     for (const IniSection& s : kept_.sections) {
-      for (const IniKey& k : s.keys) {
-        if (out_.Find(s.name, k.name) == nullptr) out_.Set(s.name, k.name, k.value);
-      }
-      if (out_.FindSection(s.name) == nullptr) out_.sections.push_back(IniSection{s.name, {}});
+      IniList<IniKey>& keys = out_.AddSection(s.name.view()).keys;
+      for (const IniKey& k : s.keys) keys.Add(k);  // a key Plenkor put keeps its value
     }
-    return out_;
+    return std::move(out_);
   }
 
  private:

@@ -242,6 +242,34 @@ TEST_F(SettingsTest, ExitWritesTheWholeFileInPlenkorsOrder) {
             "[Empty]\n");
 }
 
+// A file whose first key outside every section is named from the bytes of a UTF-16
+// mark, and values that end in CR: Exit writes them so that the next start reads the
+// same settings and keys.
+TEST_F(SettingsTest, ExitWritesAFileThatTheNextStartReadsTheSame) {
+  const std::string path1 = "tools/ed\r";
+  const std::string source = "src\\a.txt\r";
+  for (const std::string mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+    ResetShellState();
+    const std::string file = "\r\n" + mark + "x=1\r\n[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r\nTimeFuncInt=2\r\n"
+                             "[Src]\r\nLastSrcFile=" + source + "\r\n[Editor]\r\nTextEditorIndex=1\r\n"
+                             "TextEditorPath1=" + path1 + "\r\n[Extra]\r\nkeep=me\r\r\n";
+    for (int start = 0; start < 3; ++start) {
+      EXPECT_EQ(ReadWithFile(start == 0 ? file : ReadFile("plenkor.ini")), "") << start;
+      EXPECT_EQ(ModeFlagsP->LangInt, 0) << start;
+      EXPECT_EQ(EngineDataP->FightFunc, "AP") << start;
+      EXPECT_EQ(TimeVclP->TimeFuncKind, 2) << start;
+      EXPECT_EQ(BasicDataP->TextEditorIndex, 1) << start;
+      EXPECT_EQ(BasicDataP->TextEditorPath[1], path1) << start;
+      EXPECT_EQ(EngineDataP->SrcFilename, source) << start;
+      ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+      ExpectInOrder(ReadFile("plenkor.ini"), {"\n" + mark + "x=1\n[Mode]\nLangStr=JPN\n", "FightFunc=AP\n",
+                                              "LastSrcFile=" + source + "\r\n", "TextEditorPath1=" + path1 + "\r\n",
+                                              "[Extra]\nkeep=me\r\r\n"});
+      ResetShellState();
+    }
+  }
+}
+
 TEST_F(SettingsTest, SettingsFileThatCannotBeReadIsOneLineAndTheDefaults) {
   SetFightFunc(*EngineDataP, "NH");
   ASSERT_EQ(symlink("/proc/self/mem", "plenkor.ini"), 0);
