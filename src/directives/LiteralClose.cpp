@@ -185,7 +185,7 @@ void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text)
 }
 
 // One program. The wide pass closes up the blanks after the first "=", the narrow one
-// after every "=".
+// after every "=" outside a character constant.
 template <class E>
 int CloseCheckPass(TCorrectScode& cs, int prg) {
   using Ch = typename E::Char;

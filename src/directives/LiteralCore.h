@@ -50,9 +50,20 @@ std::basic_string<Ch> CloseUpAfterFirstEqual(std::basic_string<Ch> s) {
   CloseUpAt(s, s.find(Ch('=')));
   return s;
 }
+// Every "=" outside a character constant: the blanks of a constant are its
+// characters. Each apostrophe opens or closes a constant (a doubled one inside closes
+// and opens it again, so the constant goes on). In CP932 neither "'" nor "=" is ever
+// the second byte of a double-byte character, so the bytes are read one by one.
 template <class Ch>
 std::basic_string<Ch> CloseUpAfterEveryEqual(std::basic_string<Ch> s) {
-  for (size_t eq = s.find(Ch('=')); eq != std::basic_string<Ch>::npos; eq = s.find(Ch('='), eq + 1)) CloseUpAt(s, eq);
+  bool inside = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == Ch('\'')) {
+      inside = !inside;
+    } else if (s[i] == Ch('=') && !inside) {
+      CloseUpAt(s, i);
+    }
+  }
   return s;
 }
 

@@ -4,7 +4,8 @@
 //
 // One walk serves the wide engines (NaW, NWW, WP: reported and stored faults, a word
 // record per word) and the narrow ones (AP, NA: a silent -1 at the first constant of
-// no kind, one-line reports, word records for characters only).
+// no kind, one-line reports but for an empty constant, word records for characters
+// only).
 #include "image/DcWords.h"
 
 #include <ostream>
@@ -365,15 +366,31 @@ int CharT(TCorrectScode& cs, int line, int k) {
 
 // ---- the walk over a program ----
 
-void ReportEmptyConstW(TCorrectScode& cs, int line, int k, const std::wstring& t) {
-  TMsgRecW rec = NewRec(kMsgError, line);
-  rec.Head = MsgStoreP->Head(0, 1);
-  rec.Subject = QuoteW(t);
-  rec.Text[0] = L"Error : line " + std::to_wstring(line + 1) + L": ";
-  rec.Text[1] = QuoteW(t) + L": ";
-  rec.Text[2] = L"The " + GetOrdinalStrW(k + 1) + L" operand at DC is empty in description.";
+// Three lines in English whatever the language, on either console.
+template <class E>
+void ReportEmptyConst(TCorrectScode& cs, int line, int k, std::basic_string_view<typename E::Char> t) {
+  using Ch = typename E::Char;
+  std::basic_string<Ch> quoted;
+  if constexpr (E::wide) {
+    quoted = QuoteW(std::wstring(t));
+  } else {
+    quoted = QuoteA(std::string(t));
+  }
+  const std::basic_string<Ch> lines[3] = {
+      dcw::ErrorHeadEn<Ch>(line), std::basic_string<Ch>(quoted).append(DCW_TX(": ")),
+      std::basic_string<Ch>(DCW_TX("The "))
+          .append(dcw::Ordinal<Ch>(k + 1))
+          .append(DCW_TX(" operand at DC is empty in description."))};
   cs.Count(MsgKind::Error);
-  EmitW(rec, 3);
+  if constexpr (E::wide) {
+    TMsgRecW rec = NewRec(kMsgError, line);
+    rec.Head = MsgStoreP->Head(0, 1);
+    rec.Subject = quoted;
+    for (int i = 0; i < 3; ++i) rec.Text[i] = lines[i];
+    EmitW(rec, 3);
+  } else {
+    for (const std::string& l : lines) plat::ConA() << l << std::endl;
+  }
 }
 
 void ReportUnknownKindW(TCorrectScode& cs, int line, int k, const std::wstring& t) {
@@ -387,7 +404,8 @@ void ReportUnknownKindW(TCorrectScode& cs, int line, int k, const std::wstring& 
 }
 
 // The narrow members give up on the program at the first constant they cannot
-// place, silently: the constant checks have reported it before.
+// place, silently: the constant checks have reported it before. An empty constant
+// those checks pass; it ends its line, reported and counted, in every member.
 template <class E>
 int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
   using Ch = typename E::Char;
@@ -431,11 +449,13 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
       // The constant's text stays as it is while its words are made.
       const std::basic_string_view<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
       const Kind kind = dcw::KindOf<Ch>(t);
+      // The wide member takes "#" alone and a lone sign for empty too; the narrow ones
+      // read "#" alone as a Hex of 0 and refuse a lone sign below.
+      if (E::wide ? dcw::IsEmptyConst<Ch>(t) : t.empty()) {
+        ReportEmptyConst<E>(cs, line, k, t);
+        break;
+      }
       if constexpr (E::wide) {
-        if (dcw::IsEmptyConst<Ch>(t)) {
-          ReportEmptyConstW(cs, line, k, std::wstring(t));
-          break;
-        }
         switch (kind) {
           case Kind::kHex: HexT<E>(line, k); words += 1; break;
           case Kind::kChar: words += CharT<E>(cs, line, k); break;

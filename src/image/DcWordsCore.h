@@ -46,6 +46,16 @@ inline int Word16(long long v) { return static_cast<int>(static_cast<unsigned lo
 
 using chtext::Num;
 
+// "1st", "2nd", "3rd", "4th" ... in the text width of the message.
+template <class Ch>
+std::basic_string<Ch> Ordinal(int n) {
+  if constexpr (sizeof(Ch) == 1) {
+    return GetOrdinalStrA(n);
+  } else {
+    return GetOrdinalStrW(n);
+  }
+}
+
 template <class Ch>
 std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
   if constexpr (sizeof(Ch) == 1) {
@@ -56,6 +66,12 @@ std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
 }
 // One text in both widths, written once.
 #define DCW_TX(s) ::dcw::Lit<Ch>(s, L##s)
+
+// "Error : line 12: " for the 0-based line 11, in English whatever the language.
+template <class Ch>
+std::basic_string<Ch> ErrorHeadEn(int line) {
+  return std::basic_string<Ch>(DCW_TX("Error : line ")).append(Num<Ch>(line + 1)).append(DCW_TX(": "));
+}
 
 // Language column of TCorrectScode: 0 Japanese, 1 English.
 inline int LangIx(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }

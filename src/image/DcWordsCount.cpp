@@ -1,6 +1,7 @@
 // How many words a DC line takes, known before the address pass places the lines
 // after it. The wide counter speaks up about an empty constant or a kind it cannot
-// tell; the narrow one counts silently, as the constant checks have spoken already.
+// tell; the narrow one counts silently, as the constant checks have spoken already,
+// but for an empty constant, which those checks pass.
 #include "image/DcWordsCount.h"
 
 #include <ostream>
@@ -15,9 +16,11 @@ namespace {
 
 using dcw::Kind;
 
-// The same English texts in both languages: the DC checks report and count these
-// faults for the learner; here they only show where the count stopped.
-const wchar_t* const kEmptyConstW = L"at DC is empty in description.";
+// The same English texts in both languages. The wide engines' DC checks and DC words
+// report and count these faults for the learner; here they only show where the count
+// stopped. The narrow engines' checks pass an empty constant (a list that begins with
+// a comma), and AP sets its DC words only in its link: there the narrow count is the
+// last look before the address pass, so it reports that fault and counts it.
 const wchar_t* const kUnknownKindW = L"Unknown error of else. ";
 
 // A character constant must reach the counter with its opening apostrophe; anything
@@ -28,7 +31,13 @@ const wchar_t* const kNotApostW[2] = {
     L"）であった。",
 };
 
-std::wstring ErrorHeadEnW(int line) { return L"Error : line " + std::to_wstring(line + 1) + L": "; }
+// Constant i (0-based) of the line, with text t, is empty.
+template <class E>
+void SayEmptyConst(int line, size_t i, std::basic_string_view<typename E::Char> t) {
+  using Ch = typename E::Char;
+  E::Con() << dcw::ErrorHeadEn<Ch>(line) << Ch('"') << t << DCW_TX("\": The ")
+           << dcw::Ordinal<Ch>(static_cast<int>(i) + 1) << DCW_TX(" operand at DC is empty in description.") << std::endl;
+}
 
 // Counts the characters between the apostrophes of `text`, which ends at its end or at
 // its first NUL: a doubled apostrophe is one character and the closing apostrophe none.
@@ -83,8 +92,7 @@ int SetWordKazuAtDC_NWCS(int line) {
   for (size_t i = 0; i < items.size(); ++i) {
     const std::wstring& t = items[i].Text;
     if (dcw::IsEmptyConst<wchar_t>(t)) {
-      plat::ConW() << ErrorHeadEnW(line) << L'"' << t << L"\": The " << GetOrdinalStrW(static_cast<int>(i) + 1)
-                   << L" operand " << kEmptyConstW << std::endl;
+      SayEmptyConst<EngineNWW>(line, i, t);
       ln->word_kazu = sum;
       return 0;
     }
@@ -95,7 +103,7 @@ int SetWordKazuAtDC_NWCS(int line) {
       case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
       case Kind::kSignNonDigit: break;
       case Kind::kOther:
-        plat::ConW() << ErrorHeadEnW(line) << L'"' << t << L"\": " << kUnknownKindW << std::endl;
+        plat::ConW() << dcw::ErrorHeadEn<wchar_t>(line) << L'"' << t << L"\": " << kUnknownKindW << std::endl;
         return 1;
     }
   }
@@ -107,7 +115,16 @@ int SetWordKazuAtDCA(int line) {
   SrcDataA* ln = dcw::LineAt<EngineNA>(line);
   if (ln == nullptr || !dcw::Is<char>(ln->OpStr.view(), "DC")) return -1;
   int sum = 0;
-  for (const ConstItemA& item : ln->vecOprndAtDC) {
+  const auto& items = ln->vecOprndAtDC;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ConstItemA& item = items[i];
+    // A lone sign and "#" alone the checks have reported; an empty text they pass.
+    if (item.Text.empty()) {
+      SayEmptyConst<EngineNA>(line, i, std::string_view());
+      CorrectScodeP->Count(MsgKind::Error);
+      ln->word_kazu = sum;
+      return sum;
+    }
     switch (dcw::KindOf<char>(item.Text)) {
       case Kind::kHex:
       case Kind::kDec:

@@ -9,7 +9,8 @@
 // NaW, NWW and WP: -1 when the opcode is not DC; 0 when word_kazu was written (also
 // after an empty constant); 1 after a constant of no known kind (word_kazu kept).
 int SetWordKazuAtDC_NWCS(int line);
-// AP and NA: -1 when the opcode is not DC; otherwise the count written.
+// AP and NA: -1 when the opcode is not DC; otherwise the count written. An empty
+// constant is reported and counted as an error, and the count stops before it.
 int SetWordKazuAtDCA(int line);
 // Words of one character constant: the characters between its apostrophes, a
 // doubled apostrophe counted once.

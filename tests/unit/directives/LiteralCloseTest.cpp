@@ -79,6 +79,14 @@ const CloseCase kCases[] = {
     {L"LD", L"GR1,  \tGR2", L"GR1,GR2", nullptr, nullptr},
     {L"LD", L"GR1 ,= 'A'", L"GR1,='A'", nullptr, nullptr},
     {L"LD", L"A=  B,= 5", L"A=B,= 5", L"A=B,=5", nullptr},
+    // The blanks of a character constant are its characters, "=" or not before them.
+    {L"LAD", L"GR3,=') = '", L"GR3,=') = '", nullptr, nullptr},
+    {L"LAD", L"GR3,='= '", L"GR3,='= '", nullptr, nullptr},
+    {L"LAD", L"GR3,='FIB(0) = 0'", L"GR3,='FIB(0) = 0'", nullptr, nullptr},
+    {L"LAD", L"GR3,='A''= B'", L"GR3,='A''= B'", nullptr, nullptr},
+    {L"LAD", L"GR3,='ソ= 表= '", L"GR3,='ソ= 表= '", nullptr, nullptr},
+    {L"LD", L"A=  B,= 'X = Y'", L"A=B,= 'X = Y'", L"A=B,='X = Y'", nullptr},
+    {L"LD", L"GR1,='= ' X", L"GR1,='= ' X", nullptr, L"GR1,='= ' X"},
     {L"RET", L"", L"", nullptr, nullptr},
     // The comment is not read, nor kept.
     {L"LD", L"GR1,GR2 ;note", L"GR1,GR2 ", nullptr, nullptr},

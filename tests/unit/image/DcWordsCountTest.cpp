@@ -16,27 +16,34 @@ struct CountCase {
   std::vector<std::string> consts;
   int words[2];   // word_kazu after the call (99 stands for "left as it was")
   int result[2];
-  const char* wideText;  // the wide counter's console text, the same in both languages
+  const char* text[2];  // the console text, the same in both languages
+  int errors[2];
 };
 
+const char* const kEmpty2nd = "Error : line 2: \"\": The 2nd operand at DC is empty in description.\n";
+const char* const kEmpty1st = "Error : line 2: \"\": The 1st operand at DC is empty in description.\n";
+
 const CountCase kCountCases[] = {
-    {"one of each kind", "DC", {"1", "#0010", "'AB'", "LABEL"}, {5, 5}, {0, 5}, ""},
-    {"doubled apostrophes", "DC", {"'It''s'", "''''"}, {5, 5}, {0, 5}, ""},
-    {"double-byte characters are one word each", "DC", {"'あい'"}, {2, 2}, {0, 2}, ""},
+    {"one of each kind", "DC", {"1", "#0010", "'AB'", "LABEL"}, {5, 5}, {0, 5}, {"", ""}, {0, 0}},
+    {"doubled apostrophes", "DC", {"'It''s'", "''''"}, {5, 5}, {0, 5}, {"", ""}, {0, 0}},
+    {"double-byte characters are one word each", "DC", {"'あい'"}, {2, 2}, {0, 2}, {"", ""}, {0, 0}},
     {"hash alone", "DC", {"5", "#"}, {1, 2}, {0, 2},
-     "Error : line 2: \"#\": The 2nd operand at DC is empty in description.\n"},
-    {"empty middle constant stops the wide walk", "DC", {"1", "", "2"}, {1, 2}, {0, 2},
-     "Error : line 2: \"\": The 2nd operand at DC is empty in description.\n"},
+     {"Error : line 2: \"#\": The 2nd operand at DC is empty in description.\n", ""}, {0, 0}},
+    // The checks of the DC list pass an empty constant: the narrow counter, the last
+    // look before the address pass in AP, reports it and counts it.
+    {"empty middle constant stops the walk", "DC", {"1", "", "2"}, {1, 1}, {0, 1}, {kEmpty2nd, kEmpty2nd}, {0, 1}},
+    {"empty first constant stops the walk", "DC", {"", "5"}, {0, 0}, {0, 0}, {kEmpty1st, kEmpty1st}, {0, 1}},
     {"lone sign", "DC", {"-"}, {0, 0}, {0, 0},
-     "Error : line 2: \"-\": The 1st operand at DC is empty in description.\n"},
-    {"sign before a letter counts nothing", "DC", {"+X", "3"}, {1, 1}, {0, 1}, ""},
+     {"Error : line 2: \"-\": The 1st operand at DC is empty in description.\n", ""}, {0, 0}},
+    {"sign before a letter counts nothing", "DC", {"+X", "3"}, {1, 1}, {0, 1}, {"", ""}, {0, 0}},
     {"unknown first character", "DC", {"1", "@"}, {99, 1}, {1, 1},
-     "Error : line 2: \"@\": Unknown error of else. \n"},
-    {"lead byte first", "DC", {"あ"}, {99, 0}, {1, 0}, "Error : line 2: \"あ\": Unknown error of else. \n"},
+     {"Error : line 2: \"@\": Unknown error of else. \n", ""}, {0, 0}},
+    {"lead byte first", "DC", {"あ"}, {99, 0}, {1, 0}, {"Error : line 2: \"あ\": Unknown error of else. \n", ""},
+     {0, 0}},
     {"eleventh constant empty", "DC", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "+"}, {10, 10}, {0, 10},
-     "Error : line 2: \"+\": The 11th operand at DC is empty in description.\n"},
-    {"DS line", "DS", {"1"}, {99, 99}, {-1, -1}, ""},
-    {"dc in small letters", "dc", {"1"}, {99, 99}, {-1, -1}, ""},
+     {"Error : line 2: \"+\": The 11th operand at DC is empty in description.\n", ""}, {0, 0}},
+    {"DS line", "DS", {"1"}, {99, 99}, {-1, -1}, {"", ""}, {0, 0}},
+    {"dc in small letters", "dc", {"1"}, {99, 99}, {-1, -1}, {"", ""}, {0, 0}},
 };
 
 TEST(DcWordsCount, EveryEngineCountsTheTable) {
@@ -58,9 +65,10 @@ TEST(DcWordsCount, EveryEngineCountsTheTable) {
         }
         EXPECT_EQ(r, c.result[col]);
         EXPECT_EQ(ReadLine(e, 1).words, c.words[col]);
-        EXPECT_EQ(cap.Text(), e.wide ? U8(c.wideText) : "");
-        // The checks of the DC list report and count these faults; the counter does not.
-        EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
+        EXPECT_EQ(cap.Text(), U8(c.text[col]));
+        // But for an empty constant in the narrow engines, the checks of the DC list
+        // report and count these faults; the counter does not.
+        EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors[col]);
         EXPECT_TRUE(MsgStoreP->Records.empty());
       }
     }

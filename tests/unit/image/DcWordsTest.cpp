@@ -141,11 +141,20 @@ const DcCase kCases[] = {
     {"empty middle constant",
      {"1", "", "2"},
      {{0, 1, 1, {1, 0, 0}, {"Dec", "", ""}, {1}, {"AdrConst of Dec"}, "1,"},
-      {-1, 1, 0, {1, 0, 0}, {"Dec", "", ""}, {}, {}, ""}},
+      {0, 1, 1, {1, 0, 0}, {"Dec", "", ""}, {}, {}, ""}},
      {{"Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n",
        "Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n"},
-      {"", ""}},
-     {1, 0}, {0, 0}, 100, -1, false},
+      {"Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n",
+       "Error : line 2: \n \"\" : \nThe 2nd operand at DC is empty in description.\n"}},
+     {1, 1}, {0, 0}, 100, -1, false},
+    {"empty first constant",
+     {"", "5"},
+     {{0, 0, 0, {0, 0}, {"", ""}, {}, {}, ""}, {0, 0, 0, {0, 0}, {"", ""}, {}, {}, ""}},
+     {{"Error : line 2: \n \"\" : \nThe 1st operand at DC is empty in description.\n",
+       "Error : line 2: \n \"\" : \nThe 1st operand at DC is empty in description.\n"},
+      {"Error : line 2: \n \"\" : \nThe 1st operand at DC is empty in description.\n",
+       "Error : line 2: \n \"\" : \nThe 1st operand at DC is empty in description.\n"}},
+     {1, 1}, {0, 0}, 100, -1, false},
     {"hash alone",
      {"5", "#"},
      {{0, 1, 1, {5, 0}, {"Dec", ""}, {5}, {"AdrConst of Dec"}, "5,"},
@@ -302,24 +311,29 @@ TEST(DcWords, ARunAfterAChangeKeepsNothingOld) {
 }
 
 // A fault on one DC line leaves the next DC line of the program to be built without
-// a word of complaint; the narrow members give up on the program instead.
+// a word of complaint; at a constant of no kind the narrow members give up on the
+// program instead.
 TEST(DcWords, AFaultStaysOnItsLine) {
   for (const Eng& e : kEngs) {
-    SCOPED_TRACE(e.name);
-    ResetAll(1);
-    PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "DC", {"1", "", "2"}}, {"", "DC", {"4", "5"}}, {"", "END"}},
-                 {0, 1, 2}}});
-    plat::ConCapture cap;
-    RunDc(e, 0);
-    const LineBack next = ReadLine(e, 2);
-    if (e.wide) {
-      EXPECT_EQ(next.values, (std::vector<int>{4, 5}));
-      EXPECT_EQ(next.words, 2);
-      EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
-    } else {
-      EXPECT_EQ(next.values, (std::vector<int>{0, 0}));
-      EXPECT_EQ(next.words, 0);
-      EXPECT_EQ(cap.Text(), "");
+    for (const char* fault : {"", "@1"}) {
+      SCOPED_TRACE(std::string(e.name) + " \"" + fault + "\"");
+      ResetAll(1);
+      PutFile(e, {{"MAIN",
+                   0,
+                   {{"MAIN", "START"}, {"", "DC", {"1", fault, "2"}}, {"", "DC", {"4", "5"}}, {"", "END"}},
+                   {0, 1, 2}}});
+      plat::ConCapture cap;
+      RunDc(e, 0);
+      const LineBack next = ReadLine(e, 2);
+      if (e.wide || *fault == '\0') {
+        EXPECT_EQ(next.values, (std::vector<int>{4, 5}));
+        EXPECT_EQ(next.words, 2);
+        EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
+      } else {
+        EXPECT_EQ(next.values, (std::vector<int>{0, 0}));
+        EXPECT_EQ(next.words, 0);
+        EXPECT_EQ(cap.Text(), "");
+      }
     }
   }
 }

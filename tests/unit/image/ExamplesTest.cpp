@@ -12,7 +12,10 @@
 namespace shelltest {
 namespace {
 
-const std::filesystem::path kExamples = std::filesystem::path(__FILE__).parent_path() / "../../../examples";
+// A compiler cache may name this file relative to the build folder: the path is made
+// whole before a test moves into its own temporary folder.
+const std::filesystem::path kExamples =
+    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "../../../examples");
 
 struct EngineCase {
   const char* mode;
