@@ -238,12 +238,14 @@ bool GluedToCommentMark(std::basic_string_view<Ch> raw, std::string_view mnemoni
 }
 
 // The first no-operand mnemonic inside the opcode whose blank or tab form with a
-// glued semicolon stands in the raw line; empty when there is none.
+// glued semicolon stands in the raw line; empty when there is none. The mark must be
+// the opcode's own: an operand named RET or END glued to a comment is no instruction.
 template <class Ch>
 std::string_view GluedMnemonic(std::basic_string_view<Ch> op, std::basic_string_view<Ch> raw) {
   for (std::string_view m : kNoOperand) {
     if (FindAscii(op, m) == op.npos) continue;
-    return GluedToCommentMark(raw, m) ? m : std::string_view();
+    const bool opGlued = op.size() > m.size() && op[m.size()] == Ch(';') && EqAscii(op.substr(0, m.size()), m);
+    return opGlued && GluedToCommentMark(raw, m) ? m : std::string_view();
   }
   return {};
 }

@@ -196,8 +196,8 @@ int StartEnd10() {
   ed.StartLineF = 0;
   ed.EndLineF = kNhLines;
 
-  // One walk over each line finds both words; the last END line is kept only once a
-  // START is known to be there.
+  // One look at each line's opcode finds either word; the last END line is kept only
+  // once a START is known to be there.
   const View<T> words[2] = {W::kStart, W::kEnd};
   int starts = 0;
   int ends = 0;
@@ -206,7 +206,7 @@ int StartEnd10() {
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
     if (!spelt.AnyIn(text)) continue;
-    const unsigned held = kw::HoldsEach<Ch>(text, words, kw::Bare<Ch>);
+    const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Bare<Ch>);
     if (held & 1u) {
       ++starts;
       ed.StartLineF = static_cast<int>(i);
@@ -275,8 +275,8 @@ int StartEnd20() {
   ed.StartLineF = 0;
   ed.EndLineF = 0;
 
-  // One walk over each line finds the three words; what is found is used in the order
-  // the checks below ask for it.
+  // One look at each line's opcode finds any of the three words; what is found is used
+  // in the order the checks below ask for it.
   const View<T> words[3] = {W::kStart, W::kEnd, W::kRet};
   std::vector<int> start;
   std::vector<int> end;
@@ -285,7 +285,7 @@ int StartEnd20() {
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
     if (!spelt.AnyIn(text)) continue;
-    const unsigned held = kw::HoldsEach<Ch>(text, words, kw::Spaced<Ch>);
+    const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Spaced<Ch>);
     if (held == 0) continue;
     if (held & 1u) {
       start.push_back(static_cast<int>(i));

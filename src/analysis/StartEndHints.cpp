@@ -1,7 +1,7 @@
 // Hints for a START or END that the passes did not take: the keyword with a
 // full-width blank beside it, or with a semicolon glued to it. The keyword is looked
-// for as the passes look for it (a whole word, outside constants and comments), so a
-// hint never explains a comment or a longer word. Hints end without a line end unless
+// for as the passes look for it (the line's opcode, a whole word), so a hint never
+// explains a comment, an operand, a label or a longer word. Hints end without a line end unless
 // their text says otherwise: the caller's next text continues the console line.
 #include "analysis/StartEndHints.h"
 
@@ -119,9 +119,9 @@ std::basic_string_view<Ch> KeyWord(Key key) {
 template <class Ch>
 Form FormOf(std::basic_string_view<Ch> s, Key key) {
   const auto word = KeyWord<Ch>(key);
-  if (kw::Holds<Ch>(s, word, kw::GluedSemicolon<Ch>)) return kSemicolon;
-  if (kw::Holds<Ch>(s, word, kw::ZenAfter<Ch>)) return kRight;
-  if (kw::Holds<Ch>(s, word, kw::ZenBefore<Ch>)) return kLeft;
+  if (kw::OpcodeHolds<Ch>(s, word, kw::GluedSemicolon<Ch>)) return kSemicolon;
+  if (kw::OpcodeHolds<Ch>(s, word, kw::ZenAfter<Ch>)) return kRight;
+  if (kw::OpcodeHolds<Ch>(s, word, kw::ZenBefore<Ch>)) return kLeft;
   return kNone;
 }
 
@@ -163,10 +163,10 @@ int DetZenKakuSpace(Key key) {
   const std::string_view word = KeyWord<char>(key);
   for (int n = 0; n < rows; ++n) {
     const std::string_view row = RowAt(n);
-    size_t from = kw::Find<char>(row, word, kw::ZenAfter<char>);
+    size_t from = kw::OpcodeFind<char>(row, word, kw::ZenAfter<char>);
     int side = 0;
     if (from == std::string_view::npos) {
-      from = kw::Find<char>(row, word, kw::ZenBefore<char>);
+      from = kw::OpcodeFind<char>(row, word, kw::ZenBefore<char>);
       if (from == std::string_view::npos) continue;
       from -= 2;  // the full-width blank before it
       side = 1;

@@ -122,7 +122,7 @@ std::vector<int> RowsHolding(int rows, std::string_view word, Accept accept) {
   std::vector<int> found;
   for (int n = 0; n < rows; ++n) {
     std::string_view row = kw::RowNH(BasicDataP->ChHLine[n]);
-    if (!row.empty() && kw::Holds<char>(row, word, accept)) found.push_back(n);
+    if (!row.empty() && kw::OpcodeHolds<char>(row, word, accept)) found.push_back(n);
   }
   return found;
 }
@@ -267,7 +267,7 @@ int StartEnd20N() {
   for (size_t k = 0; k < pairs; ++k) {
     bool ret = false;
     for (int n = bd.StartLineList[k]; n <= bd.EndLineList[k] && n < rows && !ret; ++n)
-      ret = kw::Holds<char>(kw::RowNH(bd.ChHLine[n]), kw::Word<char>::kRet, kw::SpacedNH<char>);
+      ret = kw::OpcodeHolds<char>(kw::RowNH(bd.ChHLine[n]), kw::Word<char>::kRet, kw::SpacedNH<char>);
     if (!ret) {
       plat::ConA() << ed.LineHeadA(MsgKind::Warning, bd.EndLineList[k])
                    << setext::Fill<char>(setext::kNoRetA[lang],

@@ -1,10 +1,12 @@
 // Finding the keywords START, END and RET in a line's text, before any field split.
 // A keyword counts only where it stands as a word of the instruction part: never
 // inside a longer word (ENDLP, STARTV, RESTART), never inside a character constant
-// ('LET''S START.') and never in the trailing comment. What must stand next to it
-// (a blank before, a blank or the end after, a glued semicolon, a full-width blank)
-// is the caller's form. Narrow text is CP932: a keyword is looked for only where a
-// character begins, so the trail byte of a two-byte character never starts one.
+// ('LET''S START.') and never in the trailing comment. The passes and their hints go
+// further: a keyword counts only as the line's opcode (OpcodeHolds), since a label
+// or an operand may be named END, START or RET (JPL END ... END RET). What must stand
+// next to it (a blank before, a blank or the end after, a glued semicolon, a full-width
+// blank) is the caller's form. Narrow text is CP932: a keyword is looked for only where
+// a character begins, so the trail byte of a two-byte character never starts one.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -64,6 +66,15 @@ struct Hit {
   bool Whole() const { return !PrevWord() && !NextWord(); }
 };
 
+// The number of units of the character that begins at i (two for a CP932 pair).
+template <class Ch>
+size_t CharWidth(std::basic_string_view<Ch> s, size_t i) {
+  if constexpr (sizeof(Ch) == 1) {
+    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) return 2;
+  }
+  return 1;
+}
+
 // Calls at(i, prev) at each place of the instruction part of `s` where a character
 // begins, outside character constants, until it answers true; `prev` is where the
 // character before it begins (npos at the start of the text). Apostrophes open and
@@ -76,10 +87,7 @@ void WalkCode(std::basic_string_view<Ch> s, At at) {
   size_t prev = View::npos;
   for (size_t i = 0; i < s.size();) {
     Ch c = s[i];
-    size_t width = 1;
-    if constexpr (sizeof(Ch) == 1) {
-      if (IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < s.size()) width = 2;
-    }
+    const size_t width = CharWidth<Ch>(s, i);
     if (c == Ch('\'')) {
       inQuote = !inQuote;
     } else if (!inQuote) {
@@ -228,6 +236,81 @@ unsigned HoldsEach(std::basic_string_view<Ch> s, const std::basic_string_view<Ch
   return held;
 }
 
+// The units of a field separator at i: a blank, a tab, or a full-width blank (which
+// the learner meant as a blank, and which the hints explain); 0 for anything else.
+template <class Ch>
+size_t SeparatorAt(std::basic_string_view<Ch> s, size_t i) {
+  if (i >= s.size()) return 0;
+  if (IsBlankTab(s[i])) return 1;
+  if constexpr (sizeof(Ch) > 1) {
+    return s[i] == Ch(0x3000) ? 1 : 0;
+  } else {
+    return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 && s[i + 1] == 0x40 ? 2 : 0;
+  }
+}
+
+// Where a line's opcode field begins and where the character before it begins (npos at
+// the start of the text); `at` is npos when the line has no opcode.
+struct Field {
+  size_t at;
+  size_t prev;
+};
+
+// The opcode field of `s`: the first word after the leading separators, or, when the
+// line begins with a word (its label), the word after it. A word standing alone is
+// taken for the opcode wherever it stands: a label needs an opcode after it, so a
+// line of one word in the first column is an opcode that has lost its blank. A
+// semicolon ends the instruction part.
+template <class Ch>
+Field OpcodeField(std::basic_string_view<Ch> s) {
+  constexpr size_t npos = std::basic_string_view<Ch>::npos;
+  size_t i = 0;
+  size_t prev = npos;
+  auto pass = [&](bool separators) {
+    while (i < s.size()) {
+      const size_t sep = SeparatorAt<Ch>(s, i);
+      if ((sep != 0) != separators || (!separators && s[i] == Ch(';'))) break;
+      prev = i;
+      i += separators ? sep : CharWidth<Ch>(s, i);
+    }
+  };
+  const bool labelled = SeparatorAt<Ch>(s, 0) == 0;
+  if (labelled) pass(false);
+  const size_t firstEnd = i;
+  pass(true);
+  if (i < s.size() && s[i] != Ch(';')) return {i, prev};
+  if (labelled && firstEnd > 0) return {0, npos};
+  return {npos, npos};
+}
+
+// Which of the words stands as the opcode of `s` with `accept` agreeing: bit k for
+// words[k] (one at most, as no word begins another).
+template <class Ch, class Accept, size_t N>
+unsigned OpcodeHolds(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N], Accept accept) {
+  static_assert(N < 32, "one bit a word");
+  const Field f = OpcodeField<Ch>(s);
+  if (f.at == std::basic_string_view<Ch>::npos) return 0;
+  for (size_t k = 0; k < N; ++k) {
+    if (StandsAt<Ch>(s, f.at, f.prev, words[k], accept)) return 1u << k;
+  }
+  return 0;
+}
+
+// Where `word` stands as the opcode of `s` with `accept` agreeing, or npos.
+template <class Ch, class Accept>
+size_t OpcodeFind(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+  const Field f = OpcodeField<Ch>(s);
+  if (f.at == std::basic_string_view<Ch>::npos || !StandsAt<Ch>(s, f.at, f.prev, word, accept)) {
+    return std::basic_string_view<Ch>::npos;
+  }
+  return f.at;
+}
+
+template <class Ch, class Accept>
+bool OpcodeHolds(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
+  return OpcodeFind<Ch>(s, word, accept) != std::basic_string_view<Ch>::npos;
+}
+
 // The keyword as the text spells it in the character type of the line.
 template <class Ch>
 struct Word;
@@ -240,8 +323,8 @@ struct Word<wchar_t> {
   static constexpr std::wstring_view kStart = L"START", kEnd = L"END", kRet = L"RET";
 };
 
-// The forms of the passes.
-// Presence passes of the line-record engines: the word anywhere.
+// The forms of the passes, asked of the word where the opcode stands.
+// Presence passes of the line-record engines: the word alone, whatever is beside it.
 template <class Ch>
 bool Bare(const Hit<Ch>& h) {
   return h.Whole();

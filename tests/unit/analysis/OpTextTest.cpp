@@ -117,6 +117,8 @@ const Case kCases[] = {
      {UNK_EN(L"2", L"RETX"), UNK_EN(L"2", L"RETX"), UNK_NH_EN(L"2", L"RETX")}, {-1, -1, 1}, {1, 1, 1}},
     {"RET inside a character constant is none either", {L"P START", L" RETX 'A RET;'", L" END"}, 1,
      {UNK_EN(L"2", L"RETX"), UNK_EN(L"2", L"RETX"), UNK_NH_EN(L"2", L"RETX")}, {-1, -1, 1}, {1, 1, 1}},
+    {"END glued to a comment mark as an operand is none either", {L"P START", L" ENDX END;", L" END"}, 1,
+     {UNK_EN(L"2", L"ENDX"), UNK_EN(L"2", L"ENDX"), UNK_NH_EN(L"2", L"ENDX")}, {-1, -1, 1}, {1, 1, 1}},
     {"two unknown opcodes: the line members stop at the first", {L"P START", L" BAR", L" FOO", L" END"}, 1,
      {UNK_EN(L"2", L"BAR"), UNK_EN(L"2", L"BAR"), UNK_NH_EN(L"2", L"BAR") UNK_NH_EN(L"3", L"FOO")},
      {-1, -1, 1}, {1, 1, 2}},

@@ -82,6 +82,16 @@ const FormCase kForms[] = {
      false,
      {" JUMP　ENDLP", " JUMP SEND　"},
      {{"", 0}, {"", 0}, {"", 0}}},
+    {"END as a label or an operand: no cause",
+     1,
+     false,
+     {"END　RET", " JPL END;", " JPL END　", "X JPL　END"},
+     {{"", 0}, {"", 0}, {"", 0}}},
+    {"START as a label or an operand: no cause",
+     1,
+     true,
+     {"START　LD GR1,A", " JUMP START;", " LAD GR1,START　"},
+     {{nullptr, 0}, {nullptr, 0}, {"", 0}}},
     {"START with a glued semicolon",
      0,
      true,
@@ -166,6 +176,8 @@ const ZenCase kZen[] = {
      "エラー： 1 行目： 'END　' END の右（直後）に全角の空白がある。　 CASL2では全角の空白は使えない。　 "
      "CASL2では半角の空白を使う。"},
     {"nothing inside a constant, a comment or a longer word", 1, false, {" DC '　END'", " NOP ;END　", " JUMP　ENDLP"}, ""},
+    {"nothing for a label or an operand named END", 1, false, {"END　RET", " JPL　END", " JPL END　"}, ""},
+    {"nothing for a label or an operand named START", 0, true, {"START　LD GR1,A", " JUMP　START", " LAD GR1,START　"}, ""},
 };
 
 TEST_F(StartEndHints, FullWidthBlankNextToTheKeyword) {

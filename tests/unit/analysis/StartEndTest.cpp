@@ -188,6 +188,20 @@ const Case kPresence[] = {
        "of the START. "
        " There is a 2-byte space at the left side of START instruction. The 2-byte space is not allowed for use in "
        "CASL2. It should be replaced with a 1-byte space, or deleted. "}}},
+    // A label or an operand may be named START: only the opcode counts, and the NH
+    // hints find nothing to explain either.
+    {"START as a label and as an operand",
+     1,
+     {"START LD GR1,N", " JUMP START", " LAD GR1,START", "START　RET", " JUMP START;", " END"},
+     {{-1, 0, 330, 1, 0, "Error : START description is not found anywhere. \nSTART assembler instruction is expected. \n"},
+      {-1, 0, 330, 1, 0, "Error : START description is not found anywhere. \nSTART assembler instruction is expected. \n"},
+      {-1, 0, 330, 1, 0, "Error : START is not found anywhere. \nSTART assembler instruction is expected. \n"}}},
+    {"END as a label and as an operand",
+     0,
+     {"PRG START", " JPL END", "END RET", " LAD GR1,END", "END　NOP", " JUMP END;"},
+     {{-3, 0, 330, 1, 0, "エラー： END アセンブラ命令 が どこにもない。\n"},
+      {-3, 0, 330, 1, 0, "エラー： END アセンブラ命令 が どこにもない。\n"},
+      {-3, 0, 330, 1, 0, "エラー： END アセンブラ命令 が どこにもない。\n"}}},
 };
 
 TEST_F(StartEndPass, PresencePassFindsStartAndEnd) {
@@ -206,6 +220,10 @@ TEST_F(StartEndPass, PresencePassFindsStartAndEnd) {
   "警告： 6 行目： 2 番目のプログラム： RET 命令が一つもない。 暴走の可能性が大きい。 " \
   "あるいは、無限ループに入り、実行が終了しない。意図的でなければ修正が必要です。 "        \
   "あるいは、RET の 右 又は 左 に空白が必要です。 \n"
+#define NO_RET_1ST_EN_A                                                                                      \
+  "Warning : line 4: The 1st program: There is not any RET opcode at all there. It may run out of control. It "  \
+  "may go into an infinite loop. Is this your intention? If not, you should add the code. A space is expected at " \
+  "the both sides of RET. \n"
 const std::vector<std::string> kThreePrgs = {"A START", " RET",      " END", "B START", " NOP ; RET",
                                              " END",    "C START",   " NOP", " END"};
 
@@ -458,6 +476,26 @@ const Case kLayout[] = {
        "あるいは、無限ループに入り、実行が終了しない。意図的でなければ修正が必要です。 "
        "あるいは、RET の 右 又は 左 に空白が必要です。 \n",
        {{1, 0}}, 1}}},
+    // Compiled programs and their libraries name labels START, END and RET: the
+    // passes take the keywords only as opcodes.
+    {"labels and operands named START, END and RET",
+     1,
+     {"MAIN START", " LD GR1,N", "START SUBA GR1,ONE", " JZE RET", " JUMP START", "RET JPL END", " LAD GR1,END",
+      "END RET", "N DC 3", "ONE DC 1", " END", "SUB START", "RET NOP", " JUMP RET", "END RET", " END"},
+     {{0, 11, 15, 0, 0, "There are 2 programs found in it.\n\n", {{0, 10}, {11, 15}}, 2},
+      {0, 11, 15, 0, 0, "There are 2 programs found in it.\n\n", {{0, 10}, {11, 15}}, 2},
+      {0, 11, 15, 0, 0, "There are 2 programs in it. (Assembler)\n\n", {{0, 10}, {11, 15}}, 2}}},
+    {"RET as a label and as an operand is no RET",
+     1,
+     {"A START", " JUMP RET", "RET NOP", " END"},
+     {{0, 0, 3, 0, 1,
+       "There is one program found in it.\n\n"
+       "Warning : line 4: The 1st program: There is not any RET opcode at all there. It may run out of control. It "
+       "may go into an infinite loop. \nIs this your intention? If not, you should add the code. \n"
+       "Note: A space is expected at the both sides of RET. \n",
+       {{0, 3}}, 1},
+      {0, 0, 3, 0, 1, "There is one program found in it.\n\n" NO_RET_1ST_EN_A, {{0, 3}}, 1},
+      {0, 0, 3, 0, 1, "There is 1 program in it. (Assembler)\n\n" NO_RET_1ST_EN_A, {{0, 3}}, 1}}},
     {"only the first program without RET is warned about",
      1,
      kThreePrgs,
@@ -639,15 +677,30 @@ TEST(KeywordWalk, OneWalkAnswersForEachKeywordAsItsOwnSearch) {
   }
 }
 
-// A pass first asks whether a keyword is spelt in the line at all and walks only the
-// lines where one is; the walk then decides by what stands around it. Each line is
-// answered the same on the quick road and on the walk alone. Bits: START 1, END 2, RET 4.
+// A line and what each form finds in it. Bits: START 1, END 2, RET 4.
+struct FormLine {
+  const char* text;
+  unsigned bare, spaced;
+};
+
+// check(line, text, form, want, name) for every line, narrow and wide, in both forms.
+template <size_t N, class Check>
+void EachForm(const FormLine (&lines)[N], Check check) {
+  for (const FormLine& l : lines) {
+    const std::string narrow(l.text);
+    const std::wstring wide = MbStrToWStr(narrow);
+    check(l, std::string_view(narrow), kw::Bare<char>, l.bare, "bare");
+    check(l, std::string_view(narrow), kw::Spaced<char>, l.spaced, "spaced");
+    check(l, std::wstring_view(wide), kw::Bare<wchar_t>, l.bare, "bare");
+    check(l, std::wstring_view(wide), kw::Spaced<wchar_t>, l.spaced, "spaced");
+  }
+}
+
+// A pass first asks whether a keyword is spelt in the line at all and looks further
+// only at the lines where one is; the walk then decides by what stands around it.
+// Each line is answered the same on the quick road and on the walk alone.
 TEST(KeywordWalk, PassesAnswerAsTheWalk) {
-  struct Line {
-    const char* text;
-    unsigned bare, spaced;
-  };
-  const Line kLines[] = {
+  const FormLine kLines[] = {
       {"PRG START", 1, 1},
       {" RET", 4, 4},
       {"", 0, 0},
@@ -673,30 +726,64 @@ TEST(KeywordWalk, PassesAnswerAsTheWalk) {
       {"表 START\tEND RET", 7, 7},
       {" ST ART EN D RE T", 0, 0},
   };
-  for (const Line& l : kLines) {
-    const std::string narrow(l.text);
-    const std::wstring wide = MbStrToWStr(narrow);
-    auto check = [&](auto line, auto accept, unsigned want, const char* form) {
-      using Ch = typename decltype(line)::value_type;
-      using W = kw::Word<Ch>;
-      const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
-      const std::basic_string_view<Ch> two[2] = {W::kStart, W::kEnd};
-      const kw::Speller<Ch, 3> spelt(words);
-      const kw::Speller<Ch, 2> spelt2(two);
-      const unsigned quick = spelt.AnyIn(line) ? kw::HoldsEach<Ch>(line, words, accept) : 0u;
-      const unsigned quick2 = spelt2.AnyIn(line) ? kw::HoldsEach<Ch>(line, two, accept) : 0u;
-      EXPECT_EQ(quick, want) << l.text << " / " << form << " / width " << sizeof(Ch);
-      EXPECT_EQ(quick2, want & 3u) << l.text << " / " << form << " / width " << sizeof(Ch);
-      EXPECT_EQ(kw::HoldsEach<Ch>(line, words, accept), want) << l.text << " / " << form;
-      for (unsigned k = 0; k < 3; ++k) {
-        EXPECT_EQ(kw::Holds<Ch>(line, words[k], accept), ((want >> k) & 1u) != 0) << l.text << " / " << form;
-      }
-    };
-    check(std::string_view(narrow), kw::Bare<char>, l.bare, "bare");
-    check(std::string_view(narrow), kw::Spaced<char>, l.spaced, "spaced");
-    check(std::wstring_view(wide), kw::Bare<wchar_t>, l.bare, "bare");
-    check(std::wstring_view(wide), kw::Spaced<wchar_t>, l.spaced, "spaced");
-  }
+  EachForm(kLines, [](const FormLine& l, auto line, auto accept, unsigned want, const char* form) {
+    using Ch = typename decltype(line)::value_type;
+    using W = kw::Word<Ch>;
+    const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
+    const std::basic_string_view<Ch> two[2] = {W::kStart, W::kEnd};
+    const kw::Speller<Ch, 3> spelt(words);
+    const kw::Speller<Ch, 2> spelt2(two);
+    const unsigned quick = spelt.AnyIn(line) ? kw::HoldsEach<Ch>(line, words, accept) : 0u;
+    const unsigned quick2 = spelt2.AnyIn(line) ? kw::HoldsEach<Ch>(line, two, accept) : 0u;
+    EXPECT_EQ(quick, want) << l.text << " / " << form << " / width " << sizeof(Ch);
+    EXPECT_EQ(quick2, want & 3u) << l.text << " / " << form << " / width " << sizeof(Ch);
+    EXPECT_EQ(kw::HoldsEach<Ch>(line, words, accept), want) << l.text << " / " << form;
+    for (unsigned k = 0; k < 3; ++k) {
+      EXPECT_EQ(kw::Holds<Ch>(line, words[k], accept), ((want >> k) & 1u) != 0) << l.text << " / " << form;
+    }
+  });
+}
+
+// The passes take a keyword only as the line's opcode: the first word after the leading
+// blanks, else the word after the label; a word alone in the first column is an opcode
+// that lost its blank (the layout form then refuses it). A full-width blank separates
+// as a blank would, so the hints can explain it.
+TEST(KeywordWalk, OnlyTheOpcodeCounts) {
+  const FormLine kLines[] = {
+      {"PRG START", 1, 1},
+      {"E END", 2, 2},
+      {"\tRET", 4, 4},
+      {" END;", 2, 2},
+      {"表 START", 1, 1},
+      {"START", 1, 0},
+      {"START ; begins here", 1, 0},
+      {"END;", 2, 0},
+      {"　END", 2, 0},
+      {"X　END", 2, 0},
+      {"START LD GR1,A", 0, 0},
+      {"END RET", 4, 4},
+      {"RET NOP", 0, 0},
+      {"END　RET", 4, 0},
+      {" JPL END", 0, 0},
+      {" LAD GR1,START", 0, 0},
+      {"A B END", 0, 0},
+      {" ENDLP", 0, 0},
+      {" DC 'END'", 0, 0},
+      {" ;END", 0, 0},
+      {"", 0, 0},
+      {"   ", 0, 0},
+      // ム then @: its trail byte and the @ are no full-width blank.
+      {"\x83\x81" "@END", 0, 0},
+  };
+  EachForm(kLines, [](const FormLine& l, auto line, auto accept, unsigned want, const char* form) {
+    using Ch = typename decltype(line)::value_type;
+    using W = kw::Word<Ch>;
+    const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
+    EXPECT_EQ(kw::OpcodeHolds<Ch>(line, words, accept), want) << l.text << " / " << form << " / width " << sizeof(Ch);
+    for (unsigned k = 0; k < 3; ++k) {
+      EXPECT_EQ(kw::OpcodeHolds<Ch>(line, words[k], accept), ((want >> k) & 1u) != 0) << l.text << " / " << form;
+    }
+  });
 }
 
 // The quick refusal answers "spelt somewhere" exactly: every text of up to five
