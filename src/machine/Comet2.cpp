@@ -32,8 +32,8 @@ const char* const kPopPastBottomMsg =
     "An unknown error has happened "
     "in Tcomet2::ret581(), ret681. ";
 
-int ScanMaxExeKazu(const Tcomet2& m) {
-  int32_t best = 0;
+int64_t ScanMaxExeKazu(const Tcomet2& m) {
+  int64_t best = 0;
   for (int a = 0; a < kCountScanEnd; ++a) {
     if (m.ExeKazu[a] > best) best = m.ExeKazu[a];
   }
@@ -42,14 +42,15 @@ int ScanMaxExeKazu(const Tcomet2& m) {
 
 // Zeroes the cells, writing only the pages that hold something else: a page that is
 // only read is never copied or made resident.
-constexpr size_t kPageCells = 1024;
-constexpr std::array<int32_t, kPageCells> kZeroPage{};
+constexpr size_t kPageBytes = 4096;
+constexpr std::array<unsigned char, kPageBytes> kZeroPage{};
 
-template <size_t N>
-void ClearDirtyPages(std::array<int32_t, N>& cells) {
+template <class T, size_t N>
+void ClearDirtyPages(std::array<T, N>& cells) {
+  constexpr size_t kPageCells = kPageBytes / sizeof(T);
   for (size_t from = 0; from < N; from += kPageCells) {
     const size_t n = std::min(N - from, kPageCells);
-    if (std::memcmp(cells.data() + from, kZeroPage.data(), n * sizeof(int32_t)) != 0) {
+    if (std::memcmp(cells.data() + from, kZeroPage.data(), n * sizeof(T)) != 0) {
       std::fill(cells.begin() + from, cells.begin() + from + n, 0);
     }
   }
@@ -121,7 +122,7 @@ int Tcomet2::ret581() {
   return 0;
 }
 
-int SetMaxExeKazu(Tcomet2& m) {
+int64_t SetMaxExeKazu(Tcomet2& m) {
   m.MaxExeKazu = ScanMaxExeKazu(m);
   return m.MaxExeKazu;
 }

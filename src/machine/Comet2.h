@@ -20,8 +20,10 @@ struct Tcomet2 {
 
   int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
   std::array<int32_t, kMryCells> Mry{};
-  std::array<int32_t, kMryCells> ExeKazu{};
-  int32_t MaxExeKazu = 0;
+  // Counts are wide: a program that never ends passes 2^31 executions of an address
+  // in well under a minute, and a count is never shown negative.
+  std::array<int64_t, kMryCells> ExeKazu{};
+  int64_t MaxExeKazu = 0;
   int32_t MaxExeKazuDigits = 0;
   std::array<int32_t, kMryCells> AdrLineMap{};  // index into vecSrcW, -1 for none
   int32_t maxAdr = 0;                            // first address after the NH image
@@ -49,7 +51,7 @@ int PushStack(Tcomet2& m);
 bool PopSlot(Tcomet2& m, int32_t& word);
 // The stack-overflow message of PUSH and CALL (PR points at the address word).
 void SayStackOverflow(const Tcomet2& m);
-int SetMaxExeKazu(Tcomet2& m);
+int64_t SetMaxExeKazu(Tcomet2& m);
 int SetMaxExeKazuDigits();
 
 // The run loops: 0 after a normal end or a fault that ended the run, 1 after an

@@ -403,11 +403,10 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   const LabelColumn column(T::kWideLabelColumn, widest);
   const std::string noLabel;
 
-  // The file is opened (emptied) before its head is formed, so a file that cannot
-  // be opened is reported before anything else is said or written.
-  if (!plat::WriteWholeFile(name, std::string())) {
-    const std::string error = plat::LastErrorText();
-    T::SayOpenFailure(name, error);
+  // A file that cannot be written is reported before anything else is said; the old
+  // file stays as it was.
+  if (!plat::CanWriteOutputFile(name)) {
+    T::SayOpenFailure(name, plat::LastErrorText());
     return 0;
   }
 
@@ -466,8 +465,11 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   }
   out += Rule(35) + "\n";
 
-  // The file opened above; a stream that fails while writing is not reported.
-  (void)plat::WriteWholeFile(name, LearnerText(out));
+  // Written once, whole: a disk that fills up keeps the old file, and says so as a
+  // file that does not open.
+  if (!plat::WriteWholeFile(name, LearnerText(out), plat::FileUse::Output)) {
+    T::SayOpenFailure(name, plat::LastErrorText());
+  }
   return 0;
 }
 
@@ -496,9 +498,9 @@ void DspMryWord(std::string& out, int word) {
 
 void DspExeKazu(const Tcomet2& m, std::string& out, int adr) {
   const int digits = static_cast<int>(Dec(m.MaxExeKazu).size());
-  const int count = adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
+  const long long count = adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
   char buf[48];
-  const int n = std::snprintf(buf, sizeof buf, "%*d:", digits + 1, count);
+  const int n = std::snprintf(buf, sizeof buf, "%*lld:", digits + 1, count);
   out.append(buf, static_cast<size_t>(n));
 }
 

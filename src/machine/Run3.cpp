@@ -435,9 +435,7 @@ int RunLoop(Tcomet2& m) {
         con << Fill(kRegisterMsg[E][lang], {Hex4(w), Hex4(at), Dec(at)});
         goto normal_end;
       }
-      // A program that loops for ever passes 2^31 executions of one address in well
-      // under a minute; the count wraps as a 32-bit count does instead of overflowing.
-      m.ExeKazu[at] = static_cast<int32_t>(static_cast<uint32_t>(m.ExeKazu[at]) + 1u);
+      ++m.ExeKazu[at];
 
       // Two-word forms: PR moves to the address word first, as the messages that
       // name PR - 1 as the instruction's address expect.
@@ -707,7 +705,7 @@ int st511NW(Tcomet2& m, int adr, bool& warned) {
   if (adr >= reserved && !warned) {
     warned = true;
     const int word = m.Mry[static_cast<size_t>(at) & 0xFFFF] & 0xFFFF;
-    const int count = m.ExeKazu[static_cast<size_t>(at) & 0xFFFF];
+    const int64_t count = m.ExeKazu[static_cast<size_t>(at) & 0xFFFF];
     plat::ConA() << Fill(kStoreWarnMsgNW[lang], {Dec(reserved - 1), Dec(adr), Hex4(at), Hex4(word), Dec(count),
                                                  Dec(reserved), GetOrdinalStrA(count)});
   }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,7 @@ std::string TrimName(const std::string& name) {
 namespace {
 
 long long writeLimit = -1;
+std::function<void()> writeHook;
 std::exception_ptr readFault;
 
 // Opens a regular file for reading. O_NONBLOCK keeps a FIFO from waiting for a
@@ -117,10 +119,13 @@ FileRead ReadRegular(const std::string& name, long long limit, std::string& byte
   return r;
 }
 
+// Bytes go out in pieces of this size, so a test can step in between two of them.
+constexpr size_t kWriteChunk = size_t{1} << 20;
+
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    size_t want = bytes.size() - done;
+    size_t want = std::min(bytes.size() - done, kWriteChunk);
     if (writeLimit >= 0) {
       if (writeLimit == 0) {
         errno = ENOSPC;
@@ -135,13 +140,38 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     if (writeLimit >= 0) writeLimit -= n;
     done += static_cast<size_t>(n);
+    if (writeHook && done < bytes.size()) writeHook();
   }
   return true;
 }
 
-// The file that a write of the name replaces: a link to a regular file leads to that
-// file, so a settings file kept elsewhere stays linked. Any other name, a link to a
-// device or to nothing included, is replaced itself and nothing behind it is touched.
+// The signals that end the program from outside (Ctrl+C, Ctrl+\, a closed terminal,
+// kill) wait while a file is written and put in its place, and arrive right after:
+// the file is then whole and nothing is left beside it.
+class EndSignalsHeld {
+ public:
+  EndSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
+    held_ = sigprocmask(SIG_BLOCK, &held, &before_) == 0;
+  }
+  ~EndSignalsHeld() {
+    const int saved = errno;
+    if (held_) sigprocmask(SIG_SETMASK, &before_, nullptr);
+    errno = saved;
+  }
+  EndSignalsHeld(const EndSignalsHeld&) = delete;
+  EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+  bool held_ = false;
+};
+
+// The file that a write of the settings replaces: a link to a regular file leads to
+// that file, so a settings file kept elsewhere stays linked. Any other name, a link to
+// a device or to nothing included, is replaced itself and nothing behind it is touched.
 std::string ReplacedPath(const std::string& host) {
   struct stat lst {};
   struct stat st {};
@@ -156,12 +186,140 @@ std::string ReplacedPath(const std::string& host) {
   return host;
 }
 
+bool HasWriteBit(mode_t mode) { return (mode & 0222) != 0; }
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where an output file goes.
+struct OutputTarget {
+  std::string path;      // the file replaced or made; a link to a regular file leads there
+  bool exists = false;
+  bool inPlace = false;  // its folder takes no new file: it is written where it stands
+};
+
+// False, with errno set, when the output must not be written at all. Modes are read
+// as the learner reads them: a file or folder without any write bit refuses writing
+// even to root, whom the system itself would let write.
+bool ResolveOutput(const std::string& host, OutputTarget& t) {
+  t.path = host;
+  struct stat st {};
+  if (stat(host.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {  // a device or a FIFO, or a link to one
+      errno = EPERM;
+      return false;
+    }
+    if (!HasWriteBit(st.st_mode)) {
+      errno = EACCES;
+      return false;
+    }
+    if (access(host.c_str(), W_OK) != 0) return false;
+    struct stat lst {};
+    if (lstat(host.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+      char* real = realpath(host.c_str(), nullptr);
+      if (real == nullptr) return false;
+      t.path = real;
+      std::free(real);
+    }
+    t.exists = true;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  // A missing file, or a link to nothing (which then gives way to the file), needs a
+  // folder that takes new files; a file that is there is written in place without one.
+  const std::string folder = FolderOf(t.path);
+  struct stat dst {};
+  int refused = 0;
+  if (stat(folder.c_str(), &dst) != 0) {
+    refused = errno;
+  } else if (!HasWriteBit(dst.st_mode)) {
+    refused = EACCES;
+  } else if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    refused = errno;
+  }
+  if (refused == 0) return true;
+  if (!t.exists) {
+    errno = refused;
+    return false;
+  }
+  t.inPlace = true;
+  return true;
+}
+
 mode_t NewFileMode(const std::string& target) {
   struct stat st {};
   if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
+}
+
+// The bytes go to a new file beside the target, which then takes its place.
+bool WriteBeside(const std::string& target, const std::string& bytes, bool sync) {
+  std::string temp = target + ".XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0 && (!sync || fsync(fd) == 0);
+  int saved = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    errno = saved;
+  }
+  return ok;
+}
+
+// Room for `size` bytes from the start of the file, taken before its old text is
+// touched: a full disk refuses here. A file system that cannot reserve room is
+// written as it comes.
+bool Reserve(int fd, size_t size, off_t oldSize) {
+  if (size == 0) return true;
+  if (writeLimit >= 0 && static_cast<long long>(size) > writeLimit) {
+    errno = ENOSPC;
+    return false;
+  }
+  if (fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0) return true;
+  if (errno == EOPNOTSUPP || errno == ENOSYS) return true;
+  const int saved = errno;
+  (void)!ftruncate(fd, oldSize);  // a reservation cut short may have lengthened the file
+  errno = saved;
+  return false;
+}
+
+// The bytes written over the file where it stands.
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
+  // Without blocking: a FIFO put at the name since it was looked at never waits.
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    errno = EPERM;
+    ok = false;
+  }
+  ok = ok && Reserve(fd, bytes.size(), st.st_size) && WriteAll(fd, bytes) &&
+       ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  int saved = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) errno = saved;
+  return ok;
 }
 
 }  // namespace
@@ -236,31 +394,31 @@ bool CanOpenForReading(const std::string& name) {
   return true;
 }
 
-bool WriteWholeFile(const std::string& name, const std::string& bytes) {
+bool WriteWholeFile(const std::string& name, const std::string& bytes, FileUse use) {
   const std::string host = HostPath(name);
   if (host.empty()) {
     errno = ENOENT;
     return false;
   }
-  const std::string target = ReplacedPath(host);
-  std::string temp = target + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0 && fsync(fd) == 0;
-  int saved = errno;
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    saved = errno;
+  OutputTarget t;
+  if (use == FileUse::Output) {
+    if (!ResolveOutput(host, t)) return false;
+  } else {
+    t.path = ReplacedPath(host);
   }
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    saved = errno;
+  const EndSignalsHeld held;
+  if (t.inPlace) return WriteInPlace(t.path, bytes);
+  return WriteBeside(t.path, bytes, use == FileUse::Settings);
+}
+
+bool CanWriteOutputFile(const std::string& name) {
+  const std::string host = HostPath(name);
+  if (host.empty()) {
+    errno = ENOENT;
+    return false;
   }
-  if (!ok) {
-    unlink(temp.c_str());
-    errno = saved;
-  }
-  return ok;
+  OutputTarget t;
+  return ResolveOutput(host, t);
 }
 
 std::string CurrentDirectory() {
@@ -273,6 +431,8 @@ std::string CurrentDirectory() {
 std::string LastErrorText() { return Utf8ToCp932(std::strerror(errno)); }
 
 void SetWriteLimitForTests(long long bytes) { writeLimit = bytes; }
+
+void SetWriteHookForTests(std::function<void()> hook) { writeHook = std::move(hook); }
 
 void ThrowOnNextReadForTests(std::exception_ptr fault) { readFault = std::move(fault); }
 

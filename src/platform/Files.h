@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -48,11 +49,31 @@ void ToTextMode(std::string& text);
 // True when the name is a regular file that opens for reading.
 bool CanOpenForReading(const std::string& name);
 
-// Replaces the file with the given bytes: they go to a new file beside it, which then
-// takes the old one's place, so a failed write leaves the old file whole. A name
-// that links to a regular file replaces the file linked to. False when nothing was
-// replaced.
-bool WriteWholeFile(const std::string& name, const std::string& bytes);
+// What a whole-file write is for, and so what it may replace.
+enum class FileUse {
+  // The settings: the bytes reach the disk before the file takes the old one's place.
+  // Whatever else stands at the name (a FIFO, a link to a device or to nothing) gives
+  // way to the new file; nothing behind it is touched.
+  Settings,
+  // A file the next request writes again (a dump): not synced. Only a regular file,
+  // or a link to one, is replaced; a file without any write bit (read-only, as the
+  // learner sees it, even to root), a folder, a device or a FIFO is kept and the
+  // write refused. A writable file in a folder that takes no new file (no write bit)
+  // is written in place, its room reserved first.
+  Output,
+};
+
+// Replaces the file with the given bytes, whole or not at all: they go to a new file
+// beside it, which then takes the old one's place, so a failed write (a full disk)
+// leaves the old file whole and nothing beside it. A name that links to a regular
+// file replaces the file linked to. The signals that end the program (Ctrl+C among
+// them) wait while the file is written and put in place, so they never cut it nor
+// leave the new file beside the old. False, with errno set, when nothing was replaced.
+bool WriteWholeFile(const std::string& name, const std::string& bytes, FileUse use);
+
+// True when WriteWholeFile(name, ..., FileUse::Output) would write the name; false,
+// with errno set as that write would leave it, when it would refuse. Nothing is made.
+bool CanWriteOutputFile(const std::string& name);
 
 // The current directory, as the host names it.
 std::string CurrentDirectory();
@@ -63,6 +84,10 @@ std::string LastErrorText();
 // Tests: after this many more bytes every file write fails as on a full disk; a
 // negative limit writes without one.
 void SetWriteLimitForTests(long long bytes);
+
+// Tests: called inside a file write each time part of the bytes are written and the
+// rest are not yet; an empty function removes it.
+void SetWriteHookForTests(std::function<void()> hook);
 
 // Tests: the next whole-file read throws this exception instead of reading, as a
 // library fault (a failed allocation, a stream that throws) would.

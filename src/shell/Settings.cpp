@@ -117,7 +117,7 @@ bool LoadFile(const std::string& fname, IniProfile& ini) {
 }
 
 int SaveFile(const std::string& fname, const IniProfile& ini) {
-  if (!plat::WriteWholeFile(fname, RenderIniProfile(ini))) {
+  if (!plat::WriteWholeFile(fname, RenderIniProfile(ini), plat::FileUse::Settings)) {
     SayFault(fname, "cannot be written; the settings are not written");
   }
   return 0;

@@ -128,11 +128,13 @@ std::wstring IntToWStr(int n) {
 }
 std::wstring IntToStrW(int n) { return IntToWStr(n); }
 
-std::string GetOrdinalStrA(int n) {
+std::string GetOrdinalStrA(long long n) {
   if (n == 1) return "1st";
   if (n == 2) return "2nd";
   if (n == 3) return "3rd";
-  return IntToStrA(n) + "th";
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, r.ptr) + "th";
 }
 std::wstring GetOrdinalStrW(int n) {
   if (n == 1) return L"1st";

@@ -26,7 +26,7 @@ std::wstring QuoteLocW(std::wstring s);
 std::string IntToStrA(int n);
 std::wstring IntToWStr(int n);
 std::wstring IntToStrW(int n);
-std::string GetOrdinalStrA(int n);
+std::string GetOrdinalStrA(long long n);
 std::wstring GetOrdinalStrW(int n);
 
 // Conversions between the narrow code page (CP932) and wide text.

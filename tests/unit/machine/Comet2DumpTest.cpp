@@ -1,9 +1,14 @@
 // The dump files of the three writers, after assembling and after a run, compared
 // line by line with what they must hold (the time stamp masked), and the console
 // notes and failures around them.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -313,6 +318,7 @@ class Comet2Dump : public mtest::MachineFixture {
     ResetDumpNotes();
   }
   void TearDown() override {
+    plat::SetWriteLimitForTests(-1);
     (void)!chdir(oldDir_.c_str());
     (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
     MachineFixture::TearDown();
@@ -520,19 +526,171 @@ TEST_F(Comet2Dump, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
   EXPECT_EQ(Out(), name + " does not open.\nMsg:No such file or directory\n");
 }
 
-// A file that opens but cannot take the text (a full device) is not reported:
-// only a file that does not open is.
-TEST_F(Comet2Dump, AStreamThatFailsWhileWritingIsNotReported) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+// The three writers, the golden file of each after assembling, and what each says
+// when its file is not written: the name and "does not open.", then the system's
+// reason where the writer gives one.
+struct Writer {
+  const char* name;
+  int (*write)(Tcomet2&, const std::string&);
+  std::string (*golden)(const std::string&, bool);
+  const char* head;
+  bool reason;
+};
+const Writer kWriters[] = {
+    {"NW", DspRegMry70NW, GoldenNW, "Src. File: sample.cas    ", true},
+    {"NA", DspRegMry68NA, GoldenNA, "Src. File: sample.cas    ", false},
+    {"NH", DspRegMry68NH, GoldenNH, "Src File: sample.cas    ", true},
+};
+std::string NotOpen(const Writer& w, const std::string& name, const std::string& reason) {
+  return name + " does not open.\n" + (w.reason ? "Msg:" + reason + "\n" : std::string());
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void MakeFile(const std::string& name, const std::string& bytes, mode_t mode) {
+  std::ofstream(name, std::ios::binary) << bytes;
+  ASSERT_EQ(chmod(name.c_str(), mode), 0);
+}
+
+// A disk that fills up while a dump is written keeps the old dump whole, nothing
+// beside it, and says so as a file that does not open; with room again the new
+// dump is written complete.
+TEST_F(Comet2Dump, AFullDiskKeepsTheOldDumpWholeAndSaysItDoesNotOpen) {
   PlaceImage();
   LinesW("VERYLONGLABEL1");
   LinesA("DS0LAB");
   TablesNH("VERYLONGLABEL1");
-  const std::string full = "/dev/full";
-  DspRegMry70NW(m, full);
-  DspRegMry68NA(m, full);
-  DspRegMry68NH(m, full);
-  EXPECT_EQ(Out(), "");
+  for (const Writer& w : kWriters) {
+    SCOPED_TRACE(w.name);
+    for (long long limit : {0LL, 1000LL}) {
+      MakeFile(kAssembled, "old dump\n", 0644);
+      cap.Reset();
+      plat::SetWriteLimitForTests(limit);
+      w.write(m, kAssembled);
+      plat::SetWriteLimitForTests(-1);
+      EXPECT_EQ(Out(), NotOpen(w, kAssembled, "No space left on device")) << limit;
+      std::string bytes;
+      EXPECT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
+      EXPECT_EQ(bytes, "old dump\n") << limit;
+      EXPECT_EQ(Entries("."), std::vector<std::string>{kAssembled}) << limit;
+    }
+    cap.Reset();
+    w.write(m, kAssembled);
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(Written(kAssembled, w.head), w.golden(kAssembled, false));
+  }
+}
+
+// What stands at a dump's name decides whether it is written: a dump the learner
+// made read-only, a FIFO, a device or a folder is kept as it is and reported, and
+// nothing is left beside it; a dump in a folder that takes no new file is written
+// where it stands, and a link to a dump leads to it. The modes are the learner's:
+// they hold when the tests run as root too.
+TEST_F(Comet2Dump, WhatStandsAtTheNameDecidesWhetherTheDumpIsWritten) {
+  enum After { kWritten, kKept, kFifo, kFolder };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& name)> make;
+    const char* reason;  // nullptr: written
+    After after;
+    mode_t folderMode = 0755;
+  };
+  const Case cases[] = {
+      {"a read-only dump", [](const std::string& n) { MakeFile(n, "old dump\n", 0444); }, "Permission denied",
+       kKept},
+      {"a FIFO", [](const std::string& n) { ASSERT_EQ(mkfifo(n.c_str(), 0644), 0); }, "Operation not permitted",
+       kFifo},
+      {"a link to a FIFO",
+       [](const std::string& n) {
+         ASSERT_EQ(mkfifo((n + ".fifo").c_str(), 0644), 0);
+         ASSERT_EQ(symlink("aaAssembledRegMry.txt.fifo", n.c_str()), 0);
+       },
+       "Operation not permitted", kFifo},
+      {"a folder", [](const std::string& n) { ASSERT_EQ(mkdir(n.c_str(), 0755), 0); }, "Is a directory", kFolder},
+      {"a writable dump in a folder that takes no new file",
+       [](const std::string& n) { MakeFile(n, "old dump\n", 0644); }, nullptr, kWritten, 0555},
+      {"a link to a writable dump",
+       [](const std::string& n) {
+         MakeFile(n + ".real", "old dump\n", 0644);
+         ASSERT_EQ(symlink("aaAssembledRegMry.txt.real", n.c_str()), 0);
+       },
+       nullptr, kWritten},
+  };
+  PlaceImage();
+  LinesW("VERYLONGLABEL1");
+  LinesA("DS0LAB");
+  TablesNH("VERYLONGLABEL1");
+  int n = 0;
+  for (const Writer& w : kWriters) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(w.name) + ": " + c.what);
+      const std::string folder = "case" + std::to_string(n++);
+      ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+      const std::string name = folder + "/" + kAssembled;
+      c.make(name);
+      const std::vector<std::string> entries = Entries(folder);
+      ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+      cap.Reset();
+      w.write(m, name);
+      ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+      EXPECT_EQ(Out(), c.reason ? NotOpen(w, name, c.reason) : "");
+      EXPECT_EQ(Entries(folder), entries);
+      struct stat st {};
+      ASSERT_EQ(stat(name.c_str(), &st), 0);
+      std::string bytes;
+      switch (c.after) {
+        case kWritten:
+          EXPECT_EQ(Written(name, w.head), w.golden(name, false));
+          break;
+        case kKept:
+          EXPECT_EQ(st.st_mode & 07777, 0444u);
+          EXPECT_EQ(plat::ReadBinaryFile(name, bytes), plat::FileRead::Ok);
+          EXPECT_EQ(bytes, "old dump\n");
+          break;
+        case kFifo:
+          EXPECT_TRUE(S_ISFIFO(st.st_mode));
+          break;
+        case kFolder:
+          EXPECT_TRUE(S_ISDIR(st.st_mode));
+          break;
+      }
+    }
+  }
+}
+
+// Counts past 2^31 executions stay positive, and the column is as wide as the
+// largest of them.
+TEST_F(Comet2Dump, CountsPastTwoToTheThirtyFirstShowWholeAndPositive) {
+  struct Case {
+    long long largest;
+    const char* largestCell;
+    const char* oneCell;
+  };
+  const Case cases[] = {
+      {2147483647LL, " 2147483647:", "          1:"},
+      {2147483648LL, " 2147483648:", "          1:"},
+      {3821440000LL, " 3821440000:", "          1:"},
+      {4294967296LL + 5, " 4294967301:", "          1:"},
+      {99999999999LL, " 99999999999:", "           1:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.largest);
+    InitComet2(m);
+    m.ExeKazu[3] = c.largest;
+    m.ExeKazu[5] = 1;
+    EXPECT_EQ(SetMaxExeKazu(m), c.largest);
+    std::string cell;
+    DspExeKazu(m, cell, 3);
+    EXPECT_EQ(cell, c.largestCell);
+    cell.clear();
+    DspExeKazu(m, cell, 5);
+    EXPECT_EQ(cell, c.oneCell);
+  }
 }
 
 TEST_F(Comet2Dump, WordCellsShowCharacterHexUnsignedSignedAndBits) {

@@ -158,18 +158,29 @@ TEST_F(Comet2Limits, CountsStartAtZeroInTheWideLoopAndAddUpInTheOthers) {
   }
 }
 
-// A program that never ends passes 2^31 executions of an address; the count goes
-// on as a 32-bit count does, without undefined arithmetic.
-TEST_F(Comet2Limits, AnExecutionCountWrapsAsAThirtyTwoBitCount) {
+// A program that never ends passes 2^31 executions of an address in well under a
+// minute; the count goes on counting, and says so in the store warning.
+TEST_F(Comet2Limits, AnExecutionCountGoesOnPastTwoToTheThirtyFirst) {
+  const long long starts[] = {INT32_MAX, UINT32_MAX, 99999999999LL};
   for (const Loop& loop : kLoops) {
     if (loop.engine == mtest::kNW) continue;  // the wide loop starts its counts at 0
     SCOPED_TRACE(loop.name);
-    Fresh(loop);
-    m.Mry[0] = 0x8100;
-    m.ExeKazu[0] = INT32_MAX;
-    EXPECT_EQ(loop.run(m), 0);
-    EXPECT_EQ(m.ExeKazu[0], INT32_MIN);
+    for (long long start : starts) {
+      Fresh(loop);
+      m.Mry[0] = 0x8100;
+      m.ExeKazu[0] = start;
+      EXPECT_EQ(loop.run(m), 0);
+      EXPECT_EQ(m.ExeKazu[0], start + 1);
+      EXPECT_EQ(SetMaxExeKazu(m), start + 1);
+    }
   }
+  // The store warning names the execution it happened at.
+  Fresh(kLoops[mtest::kNA]);
+  m.LangFlag = 1;
+  Place(m, 0, {0x1110, 0x0100, 0x8100});  // ST GR1,#0100 beyond the reserved area
+  m.ExeKazu[0] = INT32_MAX;
+  Run3NA(m);
+  EXPECT_NE(Out().find("is done at the 2147483648th execution. "), std::string::npos) << Out();
 }
 
 TEST_F(Comet2Limits, AProgramThatStartsWithRetEndsAtOnce) {

@@ -114,10 +114,10 @@ TEST_F(Comet2State, LargestCountLeavesOutTheAddressesAboveTheMemoryLimit) {
 
 TEST_F(Comet2State, CountDigitsAreTheRoundedLogarithmAndZeroWithoutAnyCount) {
   struct Case {
-    int max;
+    long long max;
     int digits;
   };
-  const Case cases[] = {{0, 0}, {1, 0}, {9, 1}, {3162, 3}, {3163, 4}, {65000, 5}};
+  const Case cases[] = {{0, 0}, {1, 0}, {9, 1}, {3162, 3}, {3163, 4}, {65000, 5}, {4294967296LL, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.max);
     InitComet2(m);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "ShellFixture.h"
 #include "platform/CodePage.h"
 #include "shell/Game.h"
 #include "store/BasicData.h"
@@ -45,7 +46,10 @@ TEST(Game, SumErrorKazuAddsTheThreeObjectsAndOverwritesItsOwn) {
   EXPECT_EQ(g.SumErrorKazu(*CorrectScodeP, *BasicDataP), 0);
 }
 
-TEST(Game, CanOpenFileTestsTheNameAsTyped) {
+// The files these make lie in a folder of the test's own.
+class GameFiles : public ShellTest {};
+
+TEST_F(GameFiles, CanOpenFileTestsTheNameAsTyped) {
   // Names are the host's bytes: a blank, a Japanese character, or characters CP932
   // lacks (an accent, an emoji) open like any other.
   const std::string names[] = {"can open test.txt", plat::Cp932ToUtf8("ソース.txt"), "caf\xC3\xA9 \xF0\x9F\x98\x80.txt"};
@@ -60,12 +64,12 @@ TEST(Game, CanOpenFileTestsTheNameAsTyped) {
   EXPECT_FALSE(CanOpenFile(""));
 }
 
-TEST(Game, CanOpenFileTakesOnlyRegularFiles) {
+TEST_F(GameFiles, CanOpenFileTakesOnlyRegularFiles) {
   // A folder, a device or a FIFO is never opened as a file: a FIFO would wait for
   // a writer for ever.
   const std::string fifo = "can-open-fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& name : {std::string("/tmp"), std::string("/dev/zero"), std::string("/dev/null"), fifo}) {
+  for (const std::string& name : {dir_, std::string("/dev/zero"), std::string("/dev/null"), fifo}) {
     EXPECT_FALSE(CanOpenFile(name)) << name;
   }
   std::remove(fifo.c_str());
