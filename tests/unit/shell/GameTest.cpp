@@ -47,7 +47,7 @@ TEST(Game, SumErrorKazuAddsTheThreeObjectsAndOverwritesItsOwn) {
 }
 
 // The files these make lie in a folder of the test's own.
-class GameFiles : public ShellTest {};
+class GameFiles : public shelltest::ShellTest {};
 
 TEST_F(GameFiles, CanOpenFileTestsTheNameAsTyped) {
   // Names are the host's bytes: a blank, a Japanese character, or characters CP932
