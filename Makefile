@@ -4,7 +4,7 @@
 #              build, and runs every test on all three
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libboost-dev googletest libgtest-dev g++-multilib qemu-user
+PACKAGES := cmake g++ make libboost-dev googletest libgtest-dev g++-multilib qemu-user bsdutils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build build-win32 build-asan run test bench clean
