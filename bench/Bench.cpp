@@ -1,5 +1,5 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
-// the figures with the targets written beside each. A name (read, assemble, run) runs
+// the figures with the targets written beside each. A name (read, assemble, run, input) runs
 // that one alone, for profiling.
 #include <cstring>
 
@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   if (wanted("read")) BenchReading();
   if (wanted("assemble")) BenchAssembling();
   if (wanted("run")) BenchRunLoop();
+  if (wanted("input")) BenchInput();
   return 0;
 }
