@@ -6,7 +6,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 # What building and running Plenkor needs, and what only the tests need besides.
 RUN_PACKAGES := cmake g++ make libboost-dev
-TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev g++-multilib qemu-user
+TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev g++-multilib qemu-user bsdutils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # CI holds the build to no warnings at all.
 WERROR := $(if $(CI),-DPLENKOR_WERROR=ON,-DPLENKOR_WERROR=OFF)

@@ -1,5 +1,5 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
-// the figures with the targets written beside each. A name (read, assemble, run, ini) runs
+// the figures with the targets written beside each. A name (read, assemble, run, ini, input) runs
 // that one alone, for profiling.
 #include <cstring>
 
@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
   if (wanted("assemble")) BenchAssembling();
   if (wanted("run")) BenchRunLoop();
   if (wanted("ini")) BenchSettingsFile();
+  if (wanted("input")) BenchInput();
   return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // About 10^8 instructions through the wide run loop.
@@ -10,6 +11,10 @@ void BenchReading();
 // in the NWW engine: time and lines per second, and the memory beside a half-size file.
 // Target: under 20 ms.
 void BenchAssembling();
+// One line of 32 MB read by IN from stdin: time and peak memory.
+// Target: under 0.2 s, and the peak at most a few MB above the memory before the read,
+// whatever the line's length.
+void BenchInput();
 // One assembly of the named file, in the process of its own that BenchAssembling starts.
 int AssembleOne(const std::string& name);
 // A settings file of 10,000 and of 100,000 keys read at start and written back at
@@ -20,3 +25,9 @@ void BenchSettingsFile();
 double NowMs();
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.
 long PeakKiB();
+// A file name in a new temporary folder of its own; empty when none can be made.
+std::string TempFileName(const std::string& leaf);
+// Removes such a file and its folder.
+void RemoveTempFile(const std::string& name);
+// Runs `part` in a child process, so the peak memory it prints is its own, and waits.
+void InChild(const std::function<void()>& part);

@@ -22,9 +22,8 @@ namespace {
 constexpr int kLines = 200000;
 
 std::string WriteSource() {
-  char dir[] = "/tmp/plenkor-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) return std::string();
-  std::string name = std::string(dir) + "/big.txt";
+  std::string name = TempFileName("big.txt");
+  if (name.empty()) return name;
   std::ofstream f(name, std::ios::binary);
   f << "MAIN     START\n";
   for (int i = 0; i < kLines - 3; ++i) {
@@ -70,8 +69,7 @@ void BenchReading() {
   std::printf("Reading a source of %d lines (NH refuses more than its 310 lines):\n", kLines);
   std::fflush(stdout);
   for (const char* engine : {"NWW", "WP", "NaW", "AP", "NA", "NH"}) {
-    pid_t pid = fork();
-    if (pid == 0) {
+    InChild([&] {
       plat::ConCapture quiet;
       int64_t freq = 0, start = 0, end = 0;
       plat::QueryPerformanceFrequency(&freq);
@@ -81,14 +79,31 @@ void BenchReading() {
       double seconds = freq > 0 ? static_cast<double>(end - start) / static_cast<double>(freq) : 0.0;
       std::printf("  %-4s %7zu lines in %.3f s, peak memory %.1f MB\n", engine, lines, seconds,
                   static_cast<double>(PeakKiB()) / 1024.0);
-      std::fflush(stdout);
-      _exit(0);
-    }
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
+    });
   }
+  RemoveTempFile(name);
+}
+
+std::string TempFileName(const std::string& leaf) {
+  char dir[] = "/tmp/plenkor-bench-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return std::string();
+  return std::string(dir) + "/" + leaf;
+}
+
+void RemoveTempFile(const std::string& name) {
   std::remove(name.c_str());
   std::remove(name.substr(0, name.rfind('/')).c_str());
+}
+
+void InChild(const std::function<void()>& part) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    part();
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
 }
 
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.

@@ -26,6 +26,14 @@ const char* const kInPrompt[2] = {
     "Press Enter key or Ctrl + Z Keys at the end of your input. \n",
 };
 
+// IN met the end of an input that has ended for good (a pipe or a file): every
+// later IN would meet it at once, so the run ends here.
+const char* const kInEndedMsg[2] = {
+    "OS: 入力が終わっているので、マクロ命令( IN )で文字を読み込めません。実行を中止しました。\n",
+    "OS: The input has come to its end, so the Macro Instruction of IN cannot read any more letters. "
+    "The comet2 has been terminated.\n",
+};
+
 // %1 the service number in decimal.
 const char* const kSvcNopMsg[2] = {
     "svc %1 は仕様に記述がないので、NOP と同じ動作をするものとした。 ",
@@ -87,6 +95,8 @@ void OsOut(Tcomet2& m, int lang) {
   }
   plat::ConW() << ShowableText(units);
   plat::ConA() << "\n";
+  // On the screen before the program goes on, even if it then runs until it is stopped.
+  plat::ConFlush();
 }
 
 }  // namespace
@@ -94,12 +104,10 @@ void OsOut(Tcomet2& m, int lang) {
 int OsIn(Tcomet2& m) {
   const int lang = mtext::LangCol(m.LangFlag);
   plat::ConA() << "\n" << kInPrompt[lang];
-  // What an earlier prompt left unread on its line is not this input.
-  plat::ConDiscardRest();
+  // What an earlier prompt left unread on its line is not this input. One byte past
+  // the limit tells whether the last double-byte character fits.
   std::string line;
-  // End of input gives an empty line; the program goes on without waiting.
-  if (!plat::ConGetLine(line, std::string::npos)) line.clear();
-  plat::ConDiscardRest();
+  const bool typed = plat::ConGetInputLine(line, kInBytes + 2);
   line.resize(CharBoundaryCut(line, kInBytes));
 
   plat::SetUserLocale();
@@ -113,6 +121,10 @@ int OsIn(Tcomet2& m) {
   m.Mry[static_cast<size_t>(m.GR[2] & 0xFFFF)] = static_cast<int32_t>(stored);
   for (size_t k = 0; k < stored; ++k) {
     m.Mry[static_cast<size_t>(from) + k] = static_cast<int32_t>(static_cast<unsigned>(text[k]) & 0xFFFFu);
+  }
+  if (!typed) {
+    plat::ConA() << kInEndedMsg[lang];
+    return kSvcEndsRun;
   }
   return 0;
 }

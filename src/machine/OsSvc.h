@@ -4,7 +4,11 @@
 #pragma once
 #include "machine/Comet2.h"
 
-// n is the SVC's effective address, taken as a 16-bit value. Always 0.
+// What a service answers when the run cannot go on.
+constexpr int kSvcEndsRun = 1;
+
+// n is the SVC's effective address, taken as a 16-bit value. 0, or kSvcEndsRun.
 int OsSvc(Tcomet2& m, int n);
-// IN: GR1 the buffer, GR2 the length word. Always 0.
+// IN: GR1 the buffer, GR2 the length word. 0; kSvcEndsRun when the input has ended
+// for good: the length word is 0, as at any end of input, and the run must end.
 int OsIn(Tcomet2& m);

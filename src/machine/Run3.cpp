@@ -590,7 +590,7 @@ int RunLoop(Tcomet2& m) {
           goto normal_end;
         case 0xF000: {  // SVC
           const int e = ea();
-          OsSvc(m, e);
+          if (OsSvc(m, e) == kSvcEndsRun) goto normal_end;
           m.PR += 1;
           continue;
         }

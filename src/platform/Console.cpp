@@ -1,5 +1,7 @@
 #include "platform/Console.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -155,6 +157,10 @@ size_t Utf8CharLen(const std::string& s, size_t i) {
   return len;
 }
 
+// The most bytes of one typed line that are kept: more than any read takes, and as
+// much as a terminal lets the learner type on one line.
+constexpr size_t kHeldBytes = 4096;
+
 struct Input {
   std::optional<std::string> script;  // UTF-8, consumed from the front
   size_t scriptPos = 0;
@@ -188,35 +194,42 @@ struct Input {
     hasLine = true;
   }
 
-  // Reads the next raw line; false at the end of input.
+  // Reads the next raw line; false at the end of input. Only the first kHeldBytes of
+  // a line are kept: the rest is read and dropped as it comes, so neither a huge
+  // line nor an endless one can exhaust memory.
   bool FetchLine() {
     std::string typed;
     bool got = false;
+    bool cut = false;
     if (script) {
       if (scriptPos >= script->size()) return false;
       size_t nl = script->find('\n', scriptPos);
-      if (nl == std::string::npos) {
-        typed = script->substr(scriptPos);
-        scriptPos = script->size();
-      } else {
-        typed = script->substr(scriptPos, nl - scriptPos);
-        scriptPos = nl + 1;
-      }
+      const size_t end = nl == std::string::npos ? script->size() : nl;
+      cut = end - scriptPos > kHeldBytes;
+      typed = script->substr(scriptPos, cut ? kHeldBytes : end - scriptPos);
+      scriptPos = nl == std::string::npos ? script->size() : nl + 1;
       got = true;
     } else {
       TheSink().Flush();
       int c;
-      while ((c = std::fgetc(stdin)) != EOF) {
+      while ((c = getc_unlocked(stdin)) != EOF) {
         got = true;
         if (c == '\n') break;
-        typed.push_back(static_cast<char>(c));
+        if (typed.size() < kHeldBytes) {
+          typed.push_back(static_cast<char>(c));
+        } else {
+          cut = true;
+        }
       }
     }
     if (!got) return false;
-    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+    if (!cut && !typed.empty() && typed.back() == '\r') typed.pop_back();
     SetLine(std::move(typed));
     return true;
   }
+
+  // A terminal's end of input is one Ctrl+D; after it the keyboard can be read again.
+  bool AtTerminal() const { return !script && isatty(fileno(stdin)) == 1; }
 };
 
 Input& In() {
@@ -313,6 +326,17 @@ void ConDiscardRest() {
   in.rawAt.assign(1, 0);
   in.line.clear();
   in.pos = 0;
+}
+
+bool ConGetInputLine(std::string& out, size_t room) {
+  Input& in = In();
+  const bool terminal = in.AtTerminal();
+  ConDiscardRest();
+  if (terminal) std::clearerr(stdin);
+  const bool got = ConGetLine(out, room);
+  ConDiscardRest();
+  if (terminal) std::clearerr(stdin);
+  return got || terminal;
 }
 
 void ConSetScript(const std::string& utf8) {

@@ -44,7 +44,8 @@ class ConCapture {
 };
 
 // Console input. Reads behave like the console reads they stand for; each returns
-// false at the end of input, having extracted nothing.
+// false at the end of input, having extracted nothing. Of a line longer than any
+// read takes only its first 4096 typed bytes are kept; the rest is read and dropped.
 // GetLine: up to room-1 characters of the current line; the line end is consumed when
 // reached, a longer line leaves its rest for the next read (like getline into a buffer
 // followed by clearing the stream state).
@@ -59,6 +60,13 @@ bool ConGetWord(std::string& out, size_t room);
 bool ConSkipBlankLines();
 // Forgets the unread rest of the current line.
 void ConDiscardRest();
+// A running program's keyboard read, with the input rewound before and after it: the
+// unread rest of an earlier line is forgotten, up to room-1 characters of the next
+// line are taken as GetLine takes them, and the rest of that line is dropped. At a
+// terminal the end of input is one Ctrl+D: `out` is empty, the result true, and the
+// next read waits for the keyboard again. False only when the input has ended for
+// good (a pipe or a file).
+bool ConGetInputLine(std::string& out, size_t room);
 
 // Tests: replaces stdin with a script (UTF-8 text); an empty optional restores stdin.
 void ConSetScript(const std::string& utf8);

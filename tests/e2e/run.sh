@@ -8,7 +8,12 @@
 #   expect                          the console transcript, UTF-8
 #   expect-files/NAME               files the session must leave behind (optional)
 #   expect-absent                   names of files the session must not leave (optional)
-#   exit                            the expected exit code (optional, default 0)
+#   exit                            the expected exit code (optional, default 0;
+#                                   124 for a session the time limit stops)
+#   limit                           the session's own time limit in seconds (optional)
+#   pty                             run under a pseudo-terminal (optional, empty): stdin is
+#                                   a terminal, where byte 0x04 at the start of a line is
+#                                   Ctrl+D; the terminal echoes nothing and keeps line ends
 # Every session runs under a time limit (E2E_LIMIT seconds, 60 unless set): a session
 # that waits for ever fails.
 # Only what varies is masked: times, dates and the banner's build line. The banner's
@@ -44,16 +49,22 @@ for name in "${cases[@]}"; do
   src="$here/cases/$name"
   work=$(mktemp -d)
   cp -r "$src/." "$work/"
-  rm -rf "$work/expect" "$work/expect-files" "$work/expect-absent" "$work/input" "$work/exit" "$work/setup"
+  rm -rf "$work/expect" "$work/expect-files" "$work/expect-absent" "$work/input" "$work/exit" "$work/setup" \
+    "$work/limit" "$work/pty"
   if [ -f "$src/setup" ] && ! (cd "$work" && bash "$src/setup"); then
     echo "[$name] setup failed"; failed=$((failed + 1)); rm -rf "$work"; continue
   fi
   input=/dev/null; [ -f "$src/input" ] && input="$src/input"
   want_exit=0; [ -f "$src/exit" ] && want_exit=$(cat "$src/exit")
-  (cd "$work" && VISUAL=true EDITOR=true timeout $limit $emu "$exe" < "$input" > "$work/.transcript" 2>&1)
+  case_limit=$limit; [ -f "$src/limit" ] && case_limit=$(cat "$src/limit")
+  run=($emu "$exe")
+  if [ -f "$src/pty" ]; then
+    run=(env SHELL=/bin/sh script -q -E never -e -c "stty -onlcr; exec $(printf '%q ' "${run[@]}")" /dev/null)
+  fi
+  (cd "$work" && VISUAL=true EDITOR=true timeout $case_limit "${run[@]}" < "$input" > "$work/.transcript" 2>&1)
   got_exit=$?
   ok=1
-  [ "$got_exit" = 124 ] && echo "[$name] still running after $limit seconds"
+  [ "$got_exit" = 124 ] && [ "$want_exit" != 124 ] && echo "[$name] still running after $case_limit seconds"
   if [ "$got_exit" != "$want_exit" ]; then
     echo "[$name] exit code $got_exit, expected $want_exit"; ok=0
   fi

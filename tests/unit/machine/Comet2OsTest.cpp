@@ -54,14 +54,45 @@ TEST_F(Comet2Os, InStoresTheTypedCharactersAndTheirCount) {
 TEST_F(Comet2Os, InOfAnEmptyLineOrAtTheEndOfInputStoresZeroAndKeepsTheBuffer) {
   m.Mry[kBuf] = 0x5A;
   Input("\n");
-  In();
+  EXPECT_EQ(In(), 0);
   EXPECT_EQ(m.Mry[kLen], 0);
   EXPECT_EQ(m.Mry[kBuf], 0x5A);
 
   m.Mry[kLen] = 9;
-  In();  // the script has ended
+  EXPECT_EQ(In(), kSvcEndsRun);  // the script has ended, and no later line can come
   EXPECT_EQ(m.Mry[kLen], 0);
   EXPECT_EQ(m.Mry[kBuf], 0x5A);
+}
+
+// A program that reads until it sees a Q, given input that ends first: the IN that
+// meets the end says so and the run ends there, as after any fault that ends it.
+TEST_F(Comet2Os, InAtTheEndOfTheInputEndsTheRunOfEveryLoop) {
+  const char* const kEnded[2] = {
+      "OS: 入力が終わっているので、マクロ命令( IN )で文字を読み込めません。実行を中止しました。\n",
+      "OS: The input has come to its end, so the Macro Instruction of IN cannot read any more letters. "
+      "The comet2 has been terminated.\n",
+  };
+  for (const mtest::Loop& loop : mtest::kLoops) {
+    for (int lang = 0; lang < 2; ++lang) {
+      SCOPED_TRACE(std::string(loop.name) + (lang == 0 ? " ja" : " en"));
+      InitComet2(m);
+      m.LangFlag = lang;
+      //  0  LAD GR1,#0200   2  LAD GR2,#01FF   4  SVC 1   6  LD GR3,#0200   8  CPL GR3,#000E
+      // 10  JNZ 4          12  RET            14  'Q'
+      mtest::Place(m, 0, {0x1210, kBuf, 0x1220, kLen, 0xF000, 0x0001, 0x1030, kBuf, 0x4130, 0x000E, 0x6200, 0x0004,
+                          0x8100, 0x0000, 'Q'});
+      Input("AB\n");
+      cap.Reset();
+      EXPECT_EQ(loop.run(m), 0);
+      const std::string prompt = U(lang == 0 ? kInPromptJa : kInPromptEn);
+      EXPECT_EQ(Out(), mtest::StartText(lang) + prompt + prompt + U(kEnded[lang]) + mtest::EndText(lang) +
+                           mtest::TimeText(loop.engine, lang));
+      EXPECT_EQ(m.PR, 5);  // at the address word of the SVC that met the end
+      EXPECT_EQ(m.ExeKazu[4], 2);
+      EXPECT_EQ(m.Mry[kLen], 0);
+      EXPECT_EQ(Buffer(3), (std::vector<int>{'A', 'B', 0}));
+    }
+  }
 }
 
 TEST_F(Comet2Os, ALongLineKeepsItsFirstCharactersAndItsRestIsDropped) {
@@ -82,6 +113,8 @@ TEST_F(Comet2Os, ALongLineKeepsItsFirstCharactersAndItsRestIsDropped) {
       {"129 double-byte characters", kanji129, {0x6F22}, 128, 0x6F22},
       // 257 bytes: the last character would be split at 256, so it is left out.
       {"one byte then 128 double-byte", "A" + kanji128, {'A', 0x6F22}, 128, 0x6F22},
+      // Far longer than any read takes: the reader holds a small head of it only.
+      {"32 MB", std::string(32u << 20, 'x'), {'x'}, 256, 'x'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,45 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 
 using plat::ConA;
 using plat::ConW;
+
+namespace {
+
+// While it lives, the process's standard input reads from `fd` (a file or a
+// terminal) instead of whatever the test runner was given.
+class StdinFrom {
+ public:
+  explicit StdinFrom(int fd) : saved_(dup(0)) {
+    dup2(fd, 0);
+    std::clearerr(stdin);
+    plat::ConClearScript();
+  }
+  ~StdinFrom() {
+    dup2(saved_, 0);
+    close(saved_);
+    std::clearerr(stdin);
+    plat::ConClearScript();
+  }
+  StdinFrom(const StdinFrom&) = delete;
+  StdinFrom& operator=(const StdinFrom&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
 
 TEST(Console, NarrowAndWideKeepTheirOrderAsUtf8) {
   plat::ConCapture cap;
@@ -78,4 +113,82 @@ TEST(Console, NameLineComesAsTypedAndCutsNoCharacter) {
   ASSERT_TRUE(plat::ConGetLine(s, 80));
   EXPECT_EQ(s, "caf?");
   plat::ConClearScript();
+}
+
+// A line far longer than any read takes, from a script and from a file on stdin:
+// a prompt takes what it asks for, the reader holds the line's first 4096 typed
+// bytes only, and the next line is read whole.
+TEST(Console, OfAnOverlongLineOnlyItsHeadIsHeldAndTheNextLineFollows) {
+  std::string text(32u << 20, 'x');
+  text += "\nnext\n";
+  for (const bool onStdin : {false, true}) {
+    SCOPED_TRACE(onStdin ? "stdin" : "script");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
+    std::optional<StdinFrom> redirect;
+    if (onStdin) {
+      file.reset(std::tmpfile());
+      ASSERT_TRUE(file);
+      ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
+      std::rewind(file.get());
+      redirect.emplace(fileno(file.get()));
+    } else {
+      plat::ConSetScript(text);
+    }
+    std::string s;
+    ASSERT_TRUE(plat::ConGetLine(s, 41));
+    EXPECT_EQ(s, std::string(40, 'x'));
+    ASSERT_TRUE(plat::ConGetLine(s, std::string::npos));
+    EXPECT_EQ(s, std::string(4096 - 40, 'x'));
+    ASSERT_TRUE(plat::ConGetLine(s, 41));
+    EXPECT_EQ(s, "next");
+    EXPECT_FALSE(plat::ConGetLine(s, 41));
+    redirect.reset();
+    plat::ConClearScript();
+  }
+}
+
+// A program's read ends at once where the input has ended for good.
+TEST(Console, AProgramReadAtTheEndOfAScriptFindsTheInputEnded) {
+  plat::ConSetScript("1 rest\nAB\n");
+  std::string s;
+  ASSERT_TRUE(plat::ConGetWord(s, 10));
+  ASSERT_TRUE(plat::ConGetInputLine(s, 258));
+  EXPECT_EQ(s, "AB");
+  s = "old";
+  EXPECT_FALSE(plat::ConGetInputLine(s, 258));
+  EXPECT_EQ(s, "");
+  plat::ConClearScript();
+}
+
+// At a terminal Ctrl+D ends one program read: that read is empty and the keyboard is
+// read again, by the next prompt and the next program read; at a prompt it still ends
+// the input.
+TEST(Console, AtATerminalCtrlDEndsOneProgramReadOnly) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  termios t{};
+  ASSERT_EQ(tcgetattr(slave, &t), 0);
+  t.c_lflag |= ICANON;
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  t.c_cc[VEOF] = 0x04;
+  ASSERT_EQ(tcsetattr(slave, TCSANOW, &t), 0);
+  const std::string typed = "\x04" "1\n" "QUIT\n" "\x04";
+  ASSERT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  {
+    StdinFrom keyboard(slave);
+    std::string s = "old";
+    EXPECT_TRUE(plat::ConGetInputLine(s, 258));
+    EXPECT_EQ(s, "");
+    EXPECT_TRUE(plat::ConGetLine(s, 41));
+    EXPECT_EQ(s, "1");
+    EXPECT_TRUE(plat::ConGetInputLine(s, 258));
+    EXPECT_EQ(s, "QUIT");
+    EXPECT_FALSE(plat::ConGetLine(s, 41));
+  }
+  close(slave);
+  close(master);
 }
