@@ -1,6 +1,7 @@
 // The NH loader and linker: a program is measured at address 0 while it is checked,
 // then every program gets its start address, and the link checks each program again
-// (the per-line tables hold one program at a time) and loads it at its start.
+// from the rows the checks started from (the per-line tables hold one program at a
+// time) and loads it at its start.
 #include "image/NhLink.h"
 
 #include <cstring>
@@ -108,6 +109,12 @@ void SetLineMap(int line, int adr, int words) {
   BasicDataP->LineToWordKazu[line] = words;
 }
 
+// Rows first to last of a program as the checks started from them.
+void RestoreRowsNH(int first, int last) {
+  TBasicData& bd = *BasicDataP;
+  for (int k = Clamp(first); k <= Clamp(last); ++k) std::memcpy(bd.ChHLine[k], bd.ChHLineKept[k], sizeof bd.ChHLine[k]);
+}
+
 }  // namespace
 
 int InitialSetMemory(TGame& /*game*/, TCorrectScode& cs) {
@@ -140,6 +147,11 @@ int InitialSetMemory(TGame& /*game*/, TCorrectScode& cs) {
   CopyAreas(nullptr, cs, a);
   CloseImage(a);
   return 0;
+}
+
+void KeepRowsForLinkNH() {
+  TBasicData& bd = *BasicDataP;
+  std::memcpy(bd.ChHLineKept, bd.ChHLine, sizeof bd.ChHLineKept);
 }
 
 int SetPrgStartAdrsNH() {
@@ -255,11 +267,18 @@ int Link2(TCommonBase& game) {
     cs.ClearPrg();
 
     // The front end again, for the tables of this program; its messages show again.
+    // The checks edit the rows in place (" DC ,1" is left as " DC,1", which the opcode
+    // pass would read as the opcode "DC,1"), and the literal edits stop at the first DC
+    // or DS line, which the opcode pass finds: so the link starts from the rows the
+    // checks started from and runs the checks' steps in their order, and every line
+    // gets the verdict and the words the checks gave it.
+    RestoreRowsNH(start, end);
     StartEndCS(cs, i);
-    CkHexSpaceN(cs, i);
-    CutCommentN(cs, i);
     Label35GN(cs, start, end);
     op30(cs, i);
+    CkHexSpaceN(cs, i);
+    CutCommentN(cs, i);
+    CkLiteralN(cs, i);
     EditLiteralN(cs, i);
     CopyOprndTextNH(cs, i);
     SplitOprndsNH(cs, i);

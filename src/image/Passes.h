@@ -51,3 +51,6 @@ int AdrCk3(TCorrectScode& cs, int prg);
 int CkMaxMemory(TCorrectScode& cs, int prg);
 int InitialSetMemory(TGame& game, TCorrectScode& cs);
 int SetPrgStartAdrsNH();
+// NH: the rows as the per-program checks start from them, kept for the link, which
+// checks every program again from the same rows.
+void KeepRowsForLinkNH();

@@ -362,7 +362,9 @@ bool NhFilePasses(TGame& g) {
 }
 
 // A clean NH file: the summary, the link, the dump after assembling, the run and the
-// dump after the run. A link that does not fit ends the request after its time report.
+// dump after the run. A link that does not fit, or whose second look at the programs
+// reports an error, ends the request after its time report: the image is then not the
+// program the checks passed, and is neither announced nor run.
 void NhAssembleAndRun(TGame& game) {
   TBasicData& bd = *BasicDataP;
   Tcomet2& m = *Comet2P;
@@ -378,7 +380,9 @@ void NhAssembleAndRun(TGame& game) {
   const int r = Link2(game);
   SetLinkEndTime();
   DspTimeReadAsmLinkA("FightNH");
-  if (r < 0) return;
+  // The file came here with no error; the link's are summed on a scratch object, so the
+  // application object keeps the counts its summary showed and the warnings prompt reads.
+  if (r < 0 || TGame().SumErrorKazuAll() > 0) return;
   CountLabelKazuInFile();
   LabelSpaceP->FreeLabels();
   LabelSpaceP->Init();

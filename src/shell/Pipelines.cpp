@@ -174,6 +174,7 @@ int CkEachPrgNH(TGame& g) {
   // Counted over the whole file; the DS-line counter joins here with the DC/DS word
   // counts that read it.
   cs.DcLineKazu = 0;
+  KeepRowsForLinkNH();
   const int n = bd.PrgKazuInFile < kNhPrgSlots - 1 ? bd.PrgKazuInFile : kNhPrgSlots - 1;
   int r = 0;
   for (int i = 0; i < n; ++i) {

@@ -76,6 +76,7 @@ void InitBasicData() {
   }
   for (int l = 0; l < kNhLines; ++l) {
     bd.ChHLine[l][0] = '\0';
+    bd.ChHLineKept[l][0] = '\0';
     bd.LineToAdr[l] = kNhMaxMemory;
     bd.LineToWordKazu[l] = 0;
   }

@@ -30,6 +30,9 @@ class TBasicData : public TCommonBase {
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
   char ChHLine[kNhLines + 1][81] = {};
+  // The rows as the per-program checks of NH start from them: the checks edit ChHLine
+  // in place, and the link checks every program again from these.
+  char ChHLineKept[kNhLines + 1][81] = {};
   int LineToAdr[kNhLines + 1] = {};
   int LineToWordKazu[kNhLines + 1] = {};
   int AdrToLine[kNhMaxMemory + 1] = {};

@@ -10,6 +10,9 @@
 #include "analysis/PrePass.h"
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
+#include "image/NhLink.h"
+#include "image/Passes.h"
+#include "machine/Comet2.h"
 #include "platform/Console.h"
 #include "shell/Game.h"
 #include "shell/Pipelines.h"
@@ -23,6 +26,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+void ClearSharedCounts() {
+  for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
+                         static_cast<TCommonBase*>(BasicDataP)}) {
+    o->ClearCounts();
+  }
+}
+
 void ResetAll() {
   ClearBasicDataW(*BasicDataP);
   ClearBasicDataA(*BasicDataP);
@@ -30,10 +40,7 @@ void ResetAll() {
   ResetEngineData(*EngineDataP);
   CorrectScodeP->Init();
   MsgStoreP->Clear();
-  for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                         static_cast<TCommonBase*>(BasicDataP)}) {
-    o->ClearCounts();
-  }
+  ClearSharedCounts();
   EngineDataP->SetLang(1);
   BasicDataP->SetLang(1);
   CorrectScodeP->SetLang(1);
@@ -216,6 +223,60 @@ TEST_F(PipelinesTest, NhPipelineSetsTheBoundsOfEachProgramItReaches) {
   }
   EXPECT_EQ(CorrectScodeP->CurStartLine, 8);
   EXPECT_EQ(CorrectScodeP->CurEndLine, 11);
+}
+
+// The NH link checks every program again before it loads it. Whatever the checks made
+// of a line, the link's second look must make the same: refuse what they refused, and
+// load the very words they measured for what they passed.
+struct RowCase {
+  const char* row;
+  bool code;     // an instruction line (else a line of the DC/DS part)
+  bool refused;  // the checks count an error
+};
+
+const RowCase kRowCases[] = {
+    // The checks drop a blank before a comma, so " DC ,1" becomes " DC,1": no DC line
+    // any more, passed over without a word; with a label it is an error.
+    {"         DC      ,1", false, false},
+    {"A        DC      ,5", false, true},
+    {"         DS      ,2", false, false},
+    {"B        DS      ,2", false, true},
+    {"         DC      1 ,2", false, false},
+    {"         DC      1, 2", false, false},
+    {"         DC      1,2 ,3", false, false},
+    {"C        DC      ,", false, true},
+    {"         DS      1 ,", false, true},
+    // The literal edits stop at the first DC or DS line; a character constant keeps
+    // its blanks after an =.
+    {"         DC      'X = Y'", false, false},
+    {"         DC      '=# ',1", false, false},
+    {"         DC      '=+ 5'", false, false},
+    // The comment after a literal goes with the literal check.
+    {"         LD      GR2,=5   ;five", true, false},
+    {"         LD      GR2 , ='A;B' ; c", true, false},
+    {"         LD      GR2,=# 0F", true, true},
+};
+
+TEST_F(PipelinesTest, NhLinkJudgesEveryLineAsTheChecksDid) {
+  for (const RowCase& c : kRowCases) {
+    ResetAll();
+    SCOPED_TRACE(c.row);
+    Lines lines = {"PRG      START", "         LD      GR1,W", "         RET", "W        DC      7", "         END"};
+    lines.insert(lines.begin() + (c.code ? 2 : 4), c.row);
+    LoadNH(lines);
+    CkEachPrgNH(game_);
+    EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.refused);
+    const int size = BasicDataP->PrgSizeNH[0];
+    const std::vector<int> measured(Comet2P->Mry.begin(), Comet2P->Mry.begin() + size);
+    ClearSharedCounts();
+    SetPrgStartAdrsNH();
+    InitComet2(*Comet2P);
+    EXPECT_EQ(Link2(game_), 0);
+    EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.refused);
+    if (c.refused) continue;
+    EXPECT_EQ(Comet2P->maxAdr, size);
+    EXPECT_EQ(std::vector<int>(Comet2P->Mry.begin(), Comet2P->Mry.begin() + size), measured);
+  }
 }
 
 TEST_F(PipelinesTest, NoProgramMeansNothingToDo) {
