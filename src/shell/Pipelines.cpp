@@ -55,7 +55,7 @@ int CkEachPrgNW(TGame& g) {
     CutCommentLiteralNW(k);
     if (CkLiteral15NW(cs, k) < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNW(cs, k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(k);
     TrimSrcLinesW(k);
     CopyOprndComStrToChH2NW(k);
     SplitOprndsNW(k);                                             if (SumShowsErrors(g)) return r;
@@ -64,6 +64,7 @@ int CkEachPrgNW(TGame& g) {
     SetMryInAtDS_NWCS(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return r;
     AdrCk53NWCS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNW(k);
   }
   return r;
 }
@@ -89,7 +90,7 @@ int CkEachPrgWP(TGame& g) {
     if (SumShowsErrors(g)) return -72;
     if (CkStrConstLiteralNW(cs, k) < 0) return -81;
     if (SumShowsErrors(g)) return -82;
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(k);
     TrimSrcLinesW(k);
     CopyOprndComStrToChWH_WP3BD(k);
     NewOprndChHPOfPrgWP(k);
@@ -100,6 +101,7 @@ int CkEachPrgWP(TGame& g) {
     SetMryInAtDS_NWP(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return -20;
     AdrCk53NWPCS(cs, k);                                          if (SumShowsErrors(g)) return -150;
+    TrimZenOprndComAgainNW(k);
   }
   return 0;
 }
@@ -121,7 +123,7 @@ int CkEachPrgNA(TGame& g) {
     SplitCodeCommentA(k);
     if (CkLiteralNA(cs, k) < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNA10CS(k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNACS();
+    TrimZenOprndComNACS(k);
     TrimSrcLinesA(k);
     CopyOprndComStrToChH2NA(k);
     SplitOprndsNA(k);                                             if (SumShowsErrors(g)) return r;
@@ -130,6 +132,7 @@ int CkEachPrgNA(TGame& g) {
     SetMryInAtDS_NACS(k);
     SetMryInAtDC_NA(k);                                           if (SumShowsErrors(g)) return r;
     AdrCk53NACS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNACS(k);
   }
   return r;
 }
@@ -151,7 +154,7 @@ int CkEachPrgAP(TGame& g) {
     SplitCodeCommentA(k);
     r = CkLiteral15AP(cs, k);                                     if (r < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNA10CS(k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNACS();
+    TrimZenOprndComNACS(k);
     TrimSrcLinesA(k);
     CopyOprndComStrToChH_AP3BD(k);
     NewOprndChHPOfPrgAP(k);
@@ -162,6 +165,7 @@ int CkEachPrgAP(TGame& g) {
     // The DC words of AP are set by the link.
     SetMryInAtDS_APCS(k);                                         if (SumShowsErrors(g)) return r;
     AdrCk53APCS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNACS(k);
   }
   return r;
 }
