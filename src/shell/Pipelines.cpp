@@ -20,6 +20,7 @@
 #include "directives/DcCharConst.h"
 #include "directives/Ds.h"
 #include "directives/Literal.h"
+#include "image/AdrResolve.h"
 #include "machine/Comet2.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
@@ -42,6 +43,9 @@ int CkEachPrgNW(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   int r = 0;
+  // The names of the programs are all known before the first step: one index of them
+  // serves the lookups of every program.
+  const AdrNameKeep names(true, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return r;
@@ -73,6 +77,7 @@ int CkEachPrgNW(TGame& g) {
 int CkEachPrgWP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
+  const AdrNameKeep names(true, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return -1;
@@ -110,6 +115,7 @@ int CkEachPrgNA(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
+  const AdrNameKeep names(false, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;
@@ -141,6 +147,7 @@ int CkEachPrgAP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
+  const AdrNameKeep names(false, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;
