@@ -22,9 +22,8 @@ namespace {
 constexpr int kLines = 200000;
 
 std::string WriteSource() {
-  char dir[] = "/tmp/plenkor-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) return std::string();
-  std::string name = std::string(dir) + "/big.txt";
+  const std::string name = NewBenchFile("big.txt");
+  if (name.empty()) return name;
   std::ofstream f(name, std::ios::binary);
   f << "MAIN     START\n";
   for (int i = 0; i < kLines - 3; ++i) {
@@ -87,8 +86,7 @@ void BenchReading() {
     int status = 0;
     if (pid > 0) waitpid(pid, &status, 0);
   }
-  std::remove(name.c_str());
-  std::remove(name.substr(0, name.rfind('/')).c_str());
+  RemoveBenchFile(name);
 }
 
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.
