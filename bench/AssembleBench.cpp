@@ -76,9 +76,8 @@ void WriteProgram(std::ofstream& f, int p, int lines) {
 }
 
 std::string WriteSource(int totalLines) {
-  char dir[] = "/tmp/plenkor-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) return std::string();
-  std::string name = std::string(dir) + "/asm.txt";
+  const std::string name = TempFileName("asm.txt");
+  if (name.empty()) return name;
   std::ofstream f(name, std::ios::binary);
   for (int p = 0; p < kPrograms; ++p) WriteProgram(f, p, totalLines / kPrograms);
   return name;
@@ -205,6 +204,23 @@ double TotalMs(const std::string& line) {
 
 }  // namespace
 
+void PrintMedianAssembly(const std::string& name, int runs) {
+  std::vector<std::pair<double, std::string>> done;
+  for (int i = 0; i < runs; ++i) {
+    std::string out = AssembleInChild(name);
+    const double ms = TotalMs(out);
+    if (ms >= 0) done.emplace_back(ms, std::move(out));
+  }
+  if (done.empty()) {
+    std::printf("  the assembly did not run\n");
+    return;
+  }
+  std::sort(done.begin(), done.end());
+  std::printf("%s", done[done.size() / 2].second.c_str());
+  std::printf("    runs from %.1f to %.1f ms\n", done.front().first, done.back().first);
+  std::fflush(stdout);
+}
+
 void BenchAssembling() {
   // A virtual machine's figures wander from run to run with what the host does: each
   // size is assembled in several fresh processes and the median run is shown.
@@ -219,21 +235,7 @@ void BenchAssembling() {
       std::printf("  no temporary folder\n");
       return;
     }
-    std::vector<std::pair<double, std::string>> runs;
-    for (int i = 0; i < kRuns; ++i) {
-      std::string out = AssembleInChild(name);
-      const double ms = TotalMs(out);
-      if (ms >= 0) runs.emplace_back(ms, std::move(out));
-    }
-    std::remove(name.c_str());
-    std::remove(name.substr(0, name.rfind('/')).c_str());
-    if (runs.empty()) {
-      std::printf("  the assembly did not run\n");
-      continue;
-    }
-    std::sort(runs.begin(), runs.end());
-    std::printf("%s", runs[runs.size() / 2].second.c_str());
-    std::printf("    runs from %.1f to %.1f ms\n", runs.front().first, runs.back().first);
-    std::fflush(stdout);
+    PrintMedianAssembly(name, kRuns);
+    RemoveTempFile(name);
   }
 }

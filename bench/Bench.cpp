@@ -1,6 +1,6 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
-// the figures with the targets written beside each. A name (read, assemble, run, ini, input) runs
-// that one alone, for profiling.
+// the figures with the targets written beside each. A name (read, assemble, programs,
+// run, ini, input) runs that one alone, for profiling.
 #include <cstring>
 
 #include "Bench.h"
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   const auto wanted = [only](const char* name) { return *only == '\0' || std::strcmp(only, name) == 0; };
   if (wanted("read")) BenchReading();
   if (wanted("assemble")) BenchAssembling();
+  if (wanted("programs")) BenchManyPrograms();
   if (wanted("run")) BenchRunLoop();
   if (wanted("ini")) BenchSettingsFile();
   if (wanted("input")) BenchInput();

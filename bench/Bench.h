@@ -23,6 +23,15 @@ int AssembleOne(const std::string& name);
 void BenchSettingsFile();
 // Milliseconds of the performance counter.
 double NowMs();
+// A generated source of 15,000, 30,000 and 60,000 small programs with comment lines
+// between them, assembled and linked in NWW: time and memory should grow with the
+// number of programs, not with its square.
+// Target: each size about twice the time and memory of the one before; 60,000
+// programs (660,000 lines) under 2 s.
+void BenchManyPrograms();
+// The assemblies of the named file in `runs` fresh processes: the median one's line of
+// figures, and the fastest and slowest time.
+void PrintMedianAssembly(const std::string& name, int runs);
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.
 long PeakKiB();
 // A file name in a new temporary folder of its own; empty when none can be made.

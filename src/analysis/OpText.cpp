@@ -281,19 +281,6 @@ void ReportSmall(TCorrectScode& cs, int line, std::basic_string_view<Ch> op) {
   KeepIfWide(cs, line, text);
 }
 
-// Program lines of a line-record engine, clipped to the store.
-template <class E>
-bool PrgLines(int prg, int& first, int& last) {
-  auto& prgs = E::Prgs();
-  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
-  first = prgs[static_cast<size_t>(prg)].StartLine;
-  last = prgs[static_cast<size_t>(prg)].EndLine;
-  if (first < 0) first = 0;
-  const int n = static_cast<int>(E::Lines().size());
-  if (last >= n) last = n - 1;
-  return first <= last;
-}
-
 template <class E>
 int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
   using Ch = typename E::Char;
@@ -324,7 +311,7 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   using Ch = typename E::Char;
   plat::SetUserLocale();
   int first = 0, last = -1;
-  if (!PrgLines<E>(prg, first, last)) return 0;
+  if (!PrgLinesWithEnd<E>(prg, first, last)) return 0;
   auto& lines = E::Lines();
   int i = first;
   for (; i <= last; ++i) {
@@ -384,11 +371,12 @@ void ReportTooLong(TCorrectScode& cs, int row, std::string_view head) {
   cs.Count(MsgKind::Error);
 }
 
-// Fills the opcode table from every row of the file; false after an opcode longer
-// than the table allows (reported).
-bool FillOpTableNH(TCorrectScode& cs) {
-  int r = 0;
-  for (; r < kNhLines && !IsEndRow(BasicDataP->ChHLine[r]); ++r) {
+// Fills the opcode table from the rows `from` to `to`, both included, up to the end row
+// of the file (marked in the table); false after an opcode longer than the table allows
+// (reported).
+bool FillOpTableNH(TCorrectScode& cs, int from, int to) {
+  int r = from < 0 ? 0 : from;
+  for (; r <= to && r < kNhLines && !IsEndRow(BasicDataP->ChHLine[r]); ++r) {
     const char* row = BasicDataP->ChHLine[r];
     const size_t len = RowLen(row);
     char* entry = cs.OpChH[r];
@@ -410,7 +398,7 @@ bool FillOpTableNH(TCorrectScode& cs) {
     }
     entry[k] = '\0';
   }
-  if (r < kNhLines) cs.OpChH[r][0] = static_cast<char>(0xFF);
+  if (r < kNhLines && IsEndRow(BasicDataP->ChHLine[r])) cs.OpChH[r][0] = static_cast<char>(0xFF);
   return true;
 }
 
@@ -446,7 +434,11 @@ int AnalystOP(TCorrectScode& cs, int line) {
 }
 
 int op30(TCorrectScode& cs, int prg) {
-  if (!FillOpTableNH(cs)) return 1;
+  // The tables hold one program at a time, so each call fills its own program's rows;
+  // the first program's call reads every row of the file, and an opcode too long for
+  // the table stops the file there, wherever it stands.
+  const bool first = prg == 0;
+  if (!FillOpTableNH(cs, first ? 0 : cs.CurStartLine, first ? kNhLines - 1 : cs.CurEndLine)) return 1;
   const int lang = Lg(cs);
   auto& os = plat::ConA();
   const int s = cs.CurStartLine;

@@ -163,9 +163,8 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
   }
 }
 
-// Settled: no class would change the text. Every call walks the whole file, so the lines
-// of the programs before come round again on each later call; a settled text is marked
-// and passed over then instead of being cleaned once more to the same result.
+// Settled: no class would change the text. A later cleaning of the same line passes a
+// settled text over by its mark instead of cleaning it once more to the same result.
 // No semicolon: no cut. No tab, no two blanks together, no blank or tab at either end:
 // tabs, squeezing, halving and trimming change nothing. No blank next to a comma after
 // the last apostrophe: the comma close-up changes nothing.
@@ -191,38 +190,71 @@ bool Settled(std::basic_string_view<Ch> s) {
   return lastApos == s.npos || lastCommaBlank == s.npos || lastCommaBlank < lastApos;
 }
 
+// One cleaning of a line's operand text; true when it changed the text.
 template <class E>
-int TrimZenOprndCom() {
+bool CleanLine(typename E::Line& line) {
   using Ch = typename E::Char;
-  for (auto& line : E::Lines()) {
-    if constexpr (E::wide) {
-      // The wide member says nothing of any line, so a text needs its class only when
-      // cleaning would change it: a settled text is marked whatever its opcode (no class
-      // would change it, and a changed text loses the mark). The mark and the emptiness
-      // are read without touching the block; the opcode is read only for the rest.
-      auto& text = line.OprndComStr;
-      if (text.Marked() || text.empty()) continue;
-      if (Settled(text.view())) {
-        text.Mark();
-        continue;
-      }
-      if (line.OpStr.empty()) continue;
+  if constexpr (E::wide) {
+    // The wide member says nothing of any line, so a text needs its class only when
+    // cleaning would change it: a settled text is marked whatever its opcode (no class
+    // would change it, and a changed text loses the mark). The mark and the emptiness
+    // are read without touching the block; the opcode is read only for the rest.
+    auto& text = line.OprndComStr;
+    if (text.Marked() || text.empty()) return false;
+    if (Settled(text.view())) {
+      text.Mark();
+      return false;
     }
-    if (line.OpStr.empty() || line.OprndComStr.empty()) continue;
-    Cleaning c = ClassOf<Ch>(line.OpStr.view());
-    if (c == Cleaning::None) {
-      if constexpr (!E::wide) {
-        E::Con() << "Prg. Error: " << line.OpStr << " is not an op code " << "defined in casl2." << std::endl;
-      }
-      continue;
+    if (line.OpStr.empty()) return false;
+  }
+  if (line.OpStr.empty() || line.OprndComStr.empty()) return false;
+  Cleaning c = ClassOf<Ch>(line.OpStr.view());
+  if (c == Cleaning::None) {
+    if constexpr (!E::wide) {
+      E::Con() << "Prg. Error: " << line.OpStr << " is not an op code " << "defined in casl2." << std::endl;
     }
-    if (line.OprndComStr.Marked()) continue;
-    if (!Settled(line.OprndComStr.view())) {
-      std::basic_string<Ch> cleaned = Clean(c, line.OprndComStr.str());
-      if (cleaned != line.OprndComStr.view()) line.OprndComStr = cleaned;
-      if (!Settled<Ch>(cleaned)) continue;
+    return false;
+  }
+  if (line.OprndComStr.Marked()) return false;
+  bool changed = false;
+  if (!Settled(line.OprndComStr.view())) {
+    std::basic_string<Ch> cleaned = Clean(c, line.OprndComStr.str());
+    changed = cleaned != line.OprndComStr.view();
+    if (changed) line.OprndComStr = cleaned;
+    if (!Settled<Ch>(cleaned)) return changed;
+  }
+  line.OprndComStr.Mark();
+  return changed;
+}
+
+template <class E>
+int TrimZenOprndCom(int prg) {
+  int first = 0, last = 0;
+  if (!PrgLinesWithEnd<E>(prg, first, last)) return 0;
+  auto& lines = E::Lines();
+  for (int i = first; i <= last; ++i) CleanLine<E>(lines[static_cast<size_t>(i)]);
+  return 0;
+}
+
+template <class E>
+int TrimZenOprndComFile() {
+  for (auto& line : E::Lines()) CleanLine<E>(line);
+  return 0;
+}
+
+// A cleaning that leaves a text as it is leaves it so every later time, so a line stops
+// at the first such cleaning. (The narrow member's "Prg. Error" changes no text: the
+// opcode check has stopped the pipeline before a line of an opcode in no class can be
+// here.)
+template <class E>
+int TrimZenOprndComAgain(int prg) {
+  int first = 0, last = 0;
+  if (!PrgLinesWithEnd<E>(prg, first, last)) return 0;
+  const size_t later = E::Prgs().size() - 1 - static_cast<size_t>(prg);
+  auto& lines = E::Lines();
+  for (int i = first; i <= last; ++i) {
+    for (size_t k = 0; k < later && CleanLine<E>(lines[static_cast<size_t>(i)]); ++k) {
     }
-    line.OprndComStr.Mark();
   }
   return 0;
 }
@@ -265,8 +297,12 @@ std::string CutBlankCommaA(std::string s) { return CutBlankComma(std::move(s)); 
 // and the wide engines cut the same operands.
 std::string CutBlankEqualA(std::string s) { return s; }
 
-int TrimZenOprndComNW() { return TrimZenOprndCom<EngineNWW>(); }
-int TrimZenOprndComNACS() { return TrimZenOprndCom<EngineNA>(); }
+int TrimZenOprndComNW(int prg) { return TrimZenOprndCom<EngineNWW>(prg); }
+int TrimZenOprndComNACS(int prg) { return TrimZenOprndCom<EngineNA>(prg); }
+int TrimZenOprndComAgainNW(int prg) { return TrimZenOprndComAgain<EngineNWW>(prg); }
+int TrimZenOprndComAgainNACS(int prg) { return TrimZenOprndComAgain<EngineNA>(prg); }
+int TrimZenOprndComNW() { return TrimZenOprndComFile<EngineNWW>(); }
+int TrimZenOprndComNACS() { return TrimZenOprndComFile<EngineNA>(); }
 int TrimSrcLinesW(int prg) { return TrimSrcLines<EngineNWW>(prg); }
 int TrimSrcLinesA(int prg) { return TrimSrcLines<EngineNA>(prg); }
 

@@ -1,7 +1,7 @@
-// Cleaning the operand-and-comment text of every line before its operands are
-// copied and split: the comment goes, tabs become blanks, blank runs shrink, blanks
-// next to commas close up and both ends are trimmed. How a text is cleaned depends
-// on the class of its opcode, so the opcode-class tests live here too.
+// Cleaning the operand-and-comment text of the lines of a program before their
+// operands are copied and split: the comment goes, tabs become blanks, blank runs
+// shrink, blanks next to commas close up and both ends are trimmed. How a text is
+// cleaned depends on the class of its opcode, so the opcode-class tests live here too.
 #pragma once
 #include <string>
 
@@ -25,7 +25,17 @@ std::wstring CutBlankCommaW(std::wstring s);
 std::string CutBlankCommaA(std::string s);
 std::string CutBlankEqualA(std::string s);
 
-// Every line of the file, on each call.
+// The lines of one program, START and END included, each cleaned once.
+int TrimZenOprndComNW(int prg);
+int TrimZenOprndComNACS(int prg);
+// The lines of one program, after the last step of its pipeline, cleaned once more for
+// each program that follows it in the file: each cleaning halves the blank runs of a
+// no- or one-operand line again, and cleans a text the program's later steps changed
+// (the DC words rewrite their list). The steps of the later programs never read these
+// texts; the link and the dump do.
+int TrimZenOprndComAgainNW(int prg);
+int TrimZenOprndComAgainNACS(int prg);
+// Every line of the file that has an opcode and an operand text, each cleaned once.
 int TrimZenOprndComNW();
 int TrimZenOprndComNACS();
 // The operand text of the lines of one program, trimmed at both ends.

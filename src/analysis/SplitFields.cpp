@@ -33,26 +33,13 @@ const LongLineText kLongLine[2] = {
      L" characters or less a line. This might have caused an error for all your intention. "},
 };
 
-// The lines of program prg, clipped to the line store; false when there are none.
-template <class E>
-bool PrgLines(int prg, size_t& first, size_t& last) {
-  auto& prgs = E::Prgs();
-  auto& lines = E::Lines();
-  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size() || lines.empty()) return false;
-  const auto& p = prgs[static_cast<size_t>(prg)];
-  if (p.EndLine < 0 || p.StartLine > p.EndLine) return false;
-  first = p.StartLine < 0 ? 0 : static_cast<size_t>(p.StartLine);
-  last = static_cast<size_t>(p.EndLine);
-  if (last >= lines.size()) last = lines.size() - 1;
-  return first <= last;
-}
-
+// The lines of program prg, START and END included.
 template <class E, class F>
 void ForPrgLines(int prg, F f) {
-  size_t first = 0, last = 0;
-  if (!PrgLines<E>(prg, first, last)) return;
+  int first = 0, last = 0;
+  if (!PrgLinesWithEnd<E>(prg, first, last)) return;
   auto& lines = E::Lines();
-  for (size_t i = first; i <= last; ++i) f(lines[i], i);
+  for (int i = first; i <= last; ++i) f(lines[static_cast<size_t>(i)], static_cast<size_t>(i));
 }
 
 // The steps of the split work on one line each. A whole split takes every line through

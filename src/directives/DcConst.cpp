@@ -9,6 +9,7 @@
 
 #include "analysis/FieldText.h"
 #include "directives/DcCore.h"
+#include "directives/ImageCalls.h"
 #include "store/CharText.h"
 
 namespace {
@@ -326,12 +327,10 @@ int AdrT(TCorrectScode& cs, int key, int i) {
     auto& prgs = E::Prgs();
     const int p = E::wide ? GetPrgIndexW(key) : GetPrgIndexA(key);
     // Program names first: a label named like another program is never reached.
-    for (size_t k = 0; k < prgs.size(); ++k) {
-      if (static_cast<int>(k) != p && prgs[k].PrgName == t) {
-        prgs[k].IsCalled = true;
-        lines[static_cast<size_t>(key)].LabelInUse = true;
-        return 0;
-      }
+    if (const int k = OtherPrgNamed<Ch>(p, t); k >= 0) {
+      prgs[static_cast<size_t>(k)].IsCalled = true;
+      lines[static_cast<size_t>(key)].LabelInUse = true;
+      return 0;
     }
     if (p >= 0 && static_cast<size_t>(p) < prgs.size()) {
       const int to = std::min<int>(prgs[static_cast<size_t>(p)].EndLine, static_cast<int>(lines.size()));

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "directives/ImageCalls.h"
 #include "store/Engines.h"
 
 namespace {
@@ -94,12 +95,15 @@ struct NameIndex {
   int prg = -1;
   bool built = false;
   Table labels;
-  Table prgs;
+  // The program names are the same for every program: a keep alive lends its one
+  // table, else the index holds its own.
+  const Table* keptPrgs = nullptr;
+  Table ownPrgs;
 
-  template <class Lines, class Prgs>
-  void Build(const Lines& lines, const Prgs& prgList, int p) {
-    prg = p;
-    built = true;
+  const Table& Prgs() const { return keptPrgs != nullptr ? *keptPrgs : ownPrgs; }
+
+  template <class PrgList>
+  static void AddPrgNames(Table& t, const PrgList& prgList) {
     size_t count = 0;
     size_t chars = 0;
     for (const auto& pr : prgList) {
@@ -107,15 +111,23 @@ struct NameIndex {
       count += n != 0 ? 1 : 0;
       chars += n;
     }
-    prgs.Reserve(count, chars);
+    t.Reserve(count, chars);
     for (size_t j = 0; j < prgList.size(); ++j) {
-      if (!prgList[j].PrgName.empty()) prgs.Add(prgList[j].PrgName, static_cast<int>(j));
+      if (!prgList[j].PrgName.empty()) t.Add(prgList[j].PrgName, static_cast<int>(j));
     }
+  }
+
+  template <class Lines, class PrgList>
+  void Build(const Lines& lines, const PrgList& prgList, int p, const Table* prgNames) {
+    prg = p;
+    built = true;
+    keptPrgs = prgNames;
+    if (keptPrgs == nullptr) AddPrgNames(ownPrgs, prgList);
     if (p < 0 || static_cast<size_t>(p) >= prgList.size()) return;
     const int s = prgList[static_cast<size_t>(p)].StartLine < 0 ? 0 : prgList[static_cast<size_t>(p)].StartLine;
     const int e = std::min<long long>(prgList[static_cast<size_t>(p)].EndLine, static_cast<long long>(lines.size()));
-    count = 0;
-    chars = 0;
+    size_t count = 0;
+    size_t chars = 0;
     for (int i = s; i < e; ++i) {
       const size_t n = lines[static_cast<size_t>(i)].LabelStr.size();
       count += n != 0 ? 1 : 0;
@@ -128,11 +140,13 @@ struct NameIndex {
     }
   }
 
-  int OtherPrg(View name, size_t h) const {
-    const Entry* e = prgs.Find(name, h);
+  // The first record of the name other than program `p`.
+  static int OtherIn(const Table& t, int p, View name, size_t h) {
+    const Entry* e = t.Find(name, h);
     if (e == nullptr) return -1;
-    return e->at != prg ? e->at : e->second;
+    return e->at != p ? e->at : e->second;
   }
+  int OtherPrg(View name, size_t h) const { return OtherIn(Prgs(), prg, name, h); }
   int Label(View name, size_t h) const {
     const Entry* e = labels.Find(name, h);
     return e == nullptr ? -1 : e->at;
@@ -151,10 +165,46 @@ NameIndex<Ch>*& Current() {
   }
 }
 
+// While a keep is alive the program names are indexed once for every lookup, and,
+// when it keeps labels too, each program's index is built once and lent to every scope
+// opened for that program.
+template <class Ch>
+struct Keep {
+  bool labels = true;
+  bool prgsBuilt = false;
+  typename NameIndex<Ch>::Table prgs;
+  std::vector<std::unique_ptr<NameIndex<Ch>>> byPrg;
+  Keep* outer = nullptr;
+};
+
+Keep<wchar_t>* g_keepW = nullptr;
+Keep<char>* g_keepA = nullptr;
+
+template <class Ch>
+Keep<Ch>*& CurrentKeep() {
+  if constexpr (sizeof(Ch) == 1) {
+    return g_keepA;
+  } else {
+    return g_keepW;
+  }
+}
+
+// The program names of the keep alive, indexed at the first call; null without a keep.
+template <class Ch>
+const typename NameIndex<Ch>::Table* KeptPrgNames() {
+  Keep<Ch>* keep = CurrentKeep<Ch>();
+  if (keep == nullptr) return nullptr;
+  if (!keep->prgsBuilt) {
+    NameIndex<Ch>::AddPrgNames(keep->prgs, LineStoreTraits<Ch>::Prgs());
+    keep->prgsBuilt = true;
+  }
+  return &keep->prgs;
+}
+
 template <class Ch>
 void BuildFor(NameIndex<Ch>& ix, int prg) {
   using T = LineStoreTraits<Ch>;
-  ix.Build(T::Lines(), T::Prgs(), prg);
+  ix.Build(T::Lines(), T::Prgs(), prg, KeptPrgNames<Ch>());
 }
 
 // The index of the open scope when it serves this program, else one built for the call.
@@ -208,32 +258,12 @@ AdrNameHit FindAdrNameT(int prg, std::basic_string_view<Ch> name) {
   });
 }
 
-// While a keep is alive each program's index is built once and lent to every scope
-// opened for that program.
-template <class Ch>
-struct Keep {
-  std::vector<std::unique_ptr<NameIndex<Ch>>> byPrg;
-  Keep* outer = nullptr;
-};
-
-Keep<wchar_t>* g_keepW = nullptr;
-Keep<char>* g_keepA = nullptr;
-
-template <class Ch>
-Keep<Ch>*& CurrentKeep() {
-  if constexpr (sizeof(Ch) == 1) {
-    return g_keepA;
-  } else {
-    return g_keepW;
-  }
-}
-
 // The index of program `prg` in the keep alive, made at the first call; null without a
-// keep.
+// keep that keeps labels.
 template <class Ch>
 NameIndex<Ch>* Kept(int prg) {
   Keep<Ch>* keep = CurrentKeep<Ch>();
-  if (keep == nullptr || prg < 0) return nullptr;
+  if (keep == nullptr || !keep->labels || prg < 0) return nullptr;
   const size_t at = static_cast<size_t>(prg);
   if (keep->byPrg.size() <= at) keep->byPrg.resize(at + 1);
   if (!keep->byPrg[at]) {
@@ -252,7 +282,19 @@ NameIndex<Ch>* OpenIndex(int prg, std::unique_ptr<NameIndex<Ch>>& own) {
   return own.get();
 }
 
+template <class Ch>
+int OtherPrgNamedT(int prg, std::basic_string_view<Ch> name) {
+  using Index = NameIndex<Ch>;
+  const typename Index::Table* kept = KeptPrgNames<Ch>();
+  typename Index::Table own;
+  if (kept == nullptr) Index::AddPrgNames(own, LineStoreTraits<Ch>::Prgs());
+  return Index::OtherIn(kept != nullptr ? *kept : own, prg, name, Index::Table::Hash(name));
+}
+
 }  // namespace
+
+int OtherPrgNamedW(int prg, std::wstring_view name) { return OtherPrgNamedT<wchar_t>(prg, name); }
+int OtherPrgNamedA(int prg, std::string_view name) { return OtherPrgNamedT<char>(prg, name); }
 
 AdrNameHit FindAdrNameW(int prg, std::wstring_view name) { return FindAdrNameT<wchar_t>(prg, name); }
 AdrNameHit FindAdrNameA(int prg, std::string_view name) { return FindAdrNameT<char>(prg, name); }
@@ -294,12 +336,15 @@ struct AdrNameKeep::Impl {
   Keep<char> a;
 };
 
-AdrNameKeep::AdrNameKeep(bool wide) : impl_(std::make_unique<Impl>()) {
+AdrNameKeep::AdrNameKeep(bool wide, AdrKept what) : impl_(std::make_unique<Impl>()) {
   impl_->wide = wide;
+  const bool labels = what == AdrKept::kPrgNamesAndLabels;
   if (wide) {
+    impl_->w.labels = labels;
     impl_->w.outer = g_keepW;
     g_keepW = &impl_->w;
   } else {
+    impl_->a.labels = labels;
     impl_->a.outer = g_keepA;
     g_keepA = &impl_->a;
   }

@@ -4,9 +4,10 @@
 //
 // Names are looked up in a fixed order: the names of the other programs of the file in
 // the order of their records, then the labels of the line's own program from its
-// START line up to its END line, the first match winning. The lookup is a sorted table
-// built at most once per program and pass (an AdrNameScope held by the pass), so a file
-// of n lines is resolved in about n log n.
+// START line up to its END line, the first match winning. The lookup is a hashed table
+// of the program's labels built at most once per program and pass (an AdrNameScope held
+// by the pass) and one of the program names built once while an AdrNameKeep is alive,
+// so a file is resolved in about its length, however many programs it holds.
 #pragma once
 #include <memory>
 #include <string>
@@ -60,13 +61,23 @@ class AdrNameScope {
   std::unique_ptr<Impl> impl_;
 };
 
-// Keeps the lookup of each program for the time of a link, whose passes (the DC words,
-// then the addresses of every program) each open a scope: every scope opened while the
-// keep is alive shares the one index of its program. Labels and program names must
-// not change while a keep is alive.
+// What a keep holds for the time it is alive.
+enum class AdrKept {
+  // The names of the programs, indexed once for every scope opened while the keep is
+  // alive: for the per-program pipeline, which knows every program's name before it
+  // starts but reads the labels of each program in that program's own steps.
+  kPrgNames,
+  // The names, and the lookup of each program: every scope opened for a program shares
+  // the one index of that program. For a link, whose passes (the DC words, then the
+  // addresses of every program) each open a scope.
+  kPrgNamesAndLabels,
+};
+
+// Program names, and the labels when they are kept, must not change while a keep is
+// alive.
 class AdrNameKeep {
  public:
-  explicit AdrNameKeep(bool wide);
+  explicit AdrNameKeep(bool wide, AdrKept what = AdrKept::kPrgNamesAndLabels);
   ~AdrNameKeep();
   AdrNameKeep(const AdrNameKeep&) = delete;
   AdrNameKeep& operator=(const AdrNameKeep&) = delete;

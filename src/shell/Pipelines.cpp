@@ -20,6 +20,7 @@
 #include "directives/DcCharConst.h"
 #include "directives/Ds.h"
 #include "directives/Literal.h"
+#include "image/AdrResolve.h"
 #include "machine/Comet2.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
@@ -42,6 +43,9 @@ int CkEachPrgNW(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   int r = 0;
+  // The names of the programs are all known before the first step: one index of them
+  // serves the lookups of every program.
+  const AdrNameKeep names(true, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return r;
@@ -55,7 +59,7 @@ int CkEachPrgNW(TGame& g) {
     CutCommentLiteralNW(k);
     if (CkLiteral15NW(cs, k) < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNW(cs, k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(k);
     TrimSrcLinesW(k);
     CopyOprndComStrToChH2NW(k);
     SplitOprndsNW(k);                                             if (SumShowsErrors(g)) return r;
@@ -64,6 +68,7 @@ int CkEachPrgNW(TGame& g) {
     SetMryInAtDS_NWCS(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return r;
     AdrCk53NWCS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNW(k);
   }
   return r;
 }
@@ -72,6 +77,7 @@ int CkEachPrgNW(TGame& g) {
 int CkEachPrgWP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
+  const AdrNameKeep names(true, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return -1;
@@ -89,7 +95,7 @@ int CkEachPrgWP(TGame& g) {
     if (SumShowsErrors(g)) return -72;
     if (CkStrConstLiteralNW(cs, k) < 0) return -81;
     if (SumShowsErrors(g)) return -82;
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(k);
     TrimSrcLinesW(k);
     CopyOprndComStrToChWH_WP3BD(k);
     NewOprndChHPOfPrgWP(k);
@@ -100,6 +106,7 @@ int CkEachPrgWP(TGame& g) {
     SetMryInAtDS_NWP(k);
     SetMryInAtDC_NW(cs, k);                                       if (SumShowsErrors(g)) return -20;
     AdrCk53NWPCS(cs, k);                                          if (SumShowsErrors(g)) return -150;
+    TrimZenOprndComAgainNW(k);
   }
   return 0;
 }
@@ -108,6 +115,7 @@ int CkEachPrgNA(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
+  const AdrNameKeep names(false, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;
@@ -121,7 +129,7 @@ int CkEachPrgNA(TGame& g) {
     SplitCodeCommentA(k);
     if (CkLiteralNA(cs, k) < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNA10CS(k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNACS();
+    TrimZenOprndComNACS(k);
     TrimSrcLinesA(k);
     CopyOprndComStrToChH2NA(k);
     SplitOprndsNA(k);                                             if (SumShowsErrors(g)) return r;
@@ -130,6 +138,7 @@ int CkEachPrgNA(TGame& g) {
     SetMryInAtDS_NACS(k);
     SetMryInAtDC_NA(k);                                           if (SumShowsErrors(g)) return r;
     AdrCk53NACS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNACS(k);
   }
   return r;
 }
@@ -138,6 +147,7 @@ int CkEachPrgAP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
+  const AdrNameKeep names(false, AdrKept::kPrgNames);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;
@@ -151,7 +161,7 @@ int CkEachPrgAP(TGame& g) {
     SplitCodeCommentA(k);
     r = CkLiteral15AP(cs, k);                                     if (r < 0 || SumShowsErrors(g)) return r;
     if (CkStrConstLiteralNA10CS(k) < 0 || SumShowsErrors(g)) return r;
-    TrimZenOprndComNACS();
+    TrimZenOprndComNACS(k);
     TrimSrcLinesA(k);
     CopyOprndComStrToChH_AP3BD(k);
     NewOprndChHPOfPrgAP(k);
@@ -162,6 +172,7 @@ int CkEachPrgAP(TGame& g) {
     // The DC words of AP are set by the link.
     SetMryInAtDS_APCS(k);                                         if (SumShowsErrors(g)) return r;
     AdrCk53APCS(cs, k);                                           if (SumShowsErrors(g)) return r;
+    TrimZenOprndComAgainNACS(k);
   }
   return r;
 }

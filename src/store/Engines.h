@@ -70,6 +70,21 @@ bool PrgLines(int prg, int& from, int& to) {
   return true;
 }
 
+// The lines of a per-program pass that takes the END line too: from the program's START
+// line to its END line, both included, kept inside the line store. False for a program
+// that does not exist or has no line in the store.
+template <class E>
+bool PrgLinesWithEnd(int prg, int& first, int& last) {
+  auto& prgs = E::Prgs();
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+  first = prgs[static_cast<size_t>(prg)].StartLine;
+  last = prgs[static_cast<size_t>(prg)].EndLine;
+  if (first < 0) first = 0;
+  const int n = static_cast<int>(E::Lines().size());
+  if (last >= n) last = n - 1;
+  return first <= last;
+}
+
 // NH keeps its lines in fixed rows of TEngineData/TBasicData/TCorrectScode and has
 // no line records; its members name it for the text tables only.
 struct EngineNH {

@@ -119,6 +119,59 @@ TEST_F(OprndTrim, ASettledTextOfALineWithoutKnownOpcodeIsCleanedOnceChanged) {
   }
 }
 
+// A file of 1 + `later` programs: the first holds an IN with nine blanks in its operand
+// text and a DC; each later one an IN of its own. The first program's cleaning, the DC
+// words' rewrite of its list, then its cleaning once more for each later program: the
+// blank run halves (rounding up) once per cleaning, the rewritten list is cleaned once
+// there is a later program, and the later programs' lines are left to their own calls.
+TEST_F(OprndTrim, AProgramIsCleanedOnceMoreForEachLaterProgramAndOnlyItsOwnLines) {
+  struct Case {
+    int later;
+    const wchar_t* in;
+    const wchar_t* dc;
+  };
+  const Case kCases[] = {
+      {0, L"BUF,     LEN", L"'A' , 3 ;x"}, {1, L"BUF,   LEN", L"'A',3"}, {2, L"BUF,  LEN", L"'A',3"},
+      {3, L"BUF, LEN", L"'A',3"},         {5, L"BUF, LEN", L"'A',3"},
+  };
+  const LineFields kLaterIn = {L"IN", L"B,   L", L"", L""};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.later);
+    ResetGlobals(1);
+    std::vector<LineFields> lines = {{L"START", L"", L"", L""},
+                                     {L"IN", L"BUF,         LEN ;c", L"", L""},
+                                     {L"DC", L"'A', 1 , 2", L"", L""},
+                                     {L"END", L"", L"", L""}};
+    std::vector<std::pair<int, int>> prgs = {{0, 3}};
+    for (int k = 0; k < c.later; ++k) {
+      const int start = static_cast<int>(lines.size());
+      lines.insert(lines.end(),
+                   {{L"", L";between", L"", L""}, {L"START", L"", L"", L""}, kLaterIn, {L"END", L"", L"", L""}});
+      prgs.push_back({start + 1, start + 3});
+    }
+    enginekit::LoadBoth(lines, [](auto& r, const LineFields& l) { Fill(r, l); });
+    enginekit::AddPrgs(prgs);
+    plat::ConCapture cap;
+    EXPECT_EQ(TrimZenOprndComNW(0), 0);
+    EXPECT_EQ(TrimZenOprndComNACS(0), 0);
+    EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"BUF,     LEN");
+    EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"'A',1,2");
+    BasicDataP->vecSrcW[2].OprndComStr = L"'A' , 3 ;x";
+    BasicDataP->vecSrcA[2].OprndComStr = "'A' , 3 ;x";
+    EXPECT_EQ(TrimZenOprndComAgainNW(0), 0);
+    EXPECT_EQ(TrimZenOprndComAgainNACS(0), 0);
+    EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), c.in);
+    EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), A(c.in));
+    EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), c.dc);
+    EXPECT_EQ(BasicDataP->vecSrcA[2].OprndComStr.str(), A(c.dc));
+    for (size_t i = 4; i < lines.size(); ++i) {
+      EXPECT_EQ(BasicDataP->vecSrcW[i].OprndComStr.str(), lines[i].oprndCom) << i;
+      EXPECT_EQ(BasicDataP->vecSrcA[i].OprndComStr.str(), A(lines[i].oprndCom)) << i;
+    }
+    EXPECT_EQ(cap.Text(), "");
+  }
+}
+
 TEST_F(OprndTrim, HelpersLeaveTheQuotedPartAlone) {
   struct Helper {
     const wchar_t* in;

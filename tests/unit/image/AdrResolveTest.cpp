@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AdrTestKit.h"
+#include "directives/ImageCalls.h"
 
 namespace {
 
@@ -614,6 +615,63 @@ TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
       const AdrNameScope one(Wide(e), 1);
       EXPECT_EQ(find(1, "L").kind, AdrNameKind::kNone);
       EXPECT_EQ(find(1, "M").index, 5);
+    }
+  }
+  ResetAll(0);
+}
+
+// A keep of the program names alone, as the pipeline holds one: every lookup answers
+// the program names from the one index, first record in order and the asker's own
+// record passed over, while each scope reads the labels as they stand when it opens,
+// since the pipeline reads a program's labels in that program's own steps.
+TEST(AdrNameLookup, KeepOfProgramNamesLeavesLabelsToEachScope) {
+  ResetAll(1);
+  const std::vector<Src> src = {
+      {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
+      {.label = "ONE", .op = "START", .words = 1, .ab = 0x10}, {.label = "L", .op = "NOP", .ab = 0x11},
+      {.op = "END"},
+      {.label = "TWIN", .op = "START", .words = 1, .ab = 0x20}, {.op = "END"},
+  };
+  const std::vector<Prg> prgs = {{"TWIN", 0, 1, 0}, {"ONE", 2, 4, 0x10}, {"TWIN", 5, 6, 0x20}};
+  for (int e : {kNW, kNA}) {
+    SCOPED_TRACE(EngName(e));
+    Load(e, src, prgs);
+    auto find = [&](int prg, const char* name) {
+      return Wide(e) ? FindAdrNameW(prg, MbStrToWStr(name)) : FindAdrNameA(prg, name);
+    };
+    auto other = [&](int prg, const char* name) {
+      return Wide(e) ? OtherPrgNamedW(prg, MbStrToWStr(name)) : OtherPrgNamedA(prg, name);
+    };
+    auto relabel = [&](const char* label) {
+      if (Wide(e)) {
+        BasicDataP->vecSrcW[3].LabelStr = MbStrToWStr(label);
+      } else {
+        BasicDataP->vecSrcA[3].LabelStr = std::string(label);
+      }
+    };
+    for (int kept = 0; kept < 2; ++kept) {
+      SCOPED_TRACE(kept);
+      relabel("L");
+      std::unique_ptr<AdrNameKeep> keep;
+      if (kept) keep = std::make_unique<AdrNameKeep>(Wide(e), AdrKept::kPrgNames);
+      EXPECT_EQ(other(1, "TWIN"), 0);
+      EXPECT_EQ(other(0, "TWIN"), 2);
+      EXPECT_EQ(other(2, "TWIN"), 0);
+      EXPECT_EQ(other(1, "ONE"), -1);
+      EXPECT_EQ(other(0, "L"), -1);
+      {
+        const AdrNameScope one(Wide(e), 1);
+        EXPECT_EQ(find(1, "L").index, 3);
+        EXPECT_EQ(find(1, "TWIN").kind, AdrNameKind::kOtherPrg);
+        EXPECT_EQ(find(1, "TWIN").index, 0);
+      }
+      relabel("M");
+      const AdrNameScope one(Wide(e), 1);
+      EXPECT_EQ(find(1, "L").kind, AdrNameKind::kNone);
+      EXPECT_EQ(find(1, "M").index, 3);
+      const AdrNameHit twin = find(0, "TWIN");  // the other program of its name
+      EXPECT_EQ(twin.kind, AdrNameKind::kOtherPrg);
+      EXPECT_EQ(twin.index, 2);
     }
   }
   ResetAll(0);
