@@ -300,8 +300,17 @@ int dcds30N(TCorrectScode& cs, int prg) {
         break;
       }
     }
+    // A line whose opcode is DC or DS is read at that opcode, right after the label.
+    // The row edits drop the blank before a comma, so " DC ,1" comes here as " DC,1"
+    // (and a " DC " further on lies inside a constant): it is refused like any line of
+    // the block that is neither, never passed over with its constants lost.
+    const std::string op = NhOpcode(cs, j);
+    const bool dcds = op == "DC" || op == "DS";
+    if (dcds && at != row.find_first_of(" \t")) at = std::string::npos;
     if (at == std::string::npos) {
-      if (!row.empty() && !IsBlankTab(row[0]) && row.size() >= 2) NhReport(cs, MsgKind::Error, j, kNeitherDcDs[lang]);
+      if (dcds || (!row.empty() && !IsBlankTab(row[0]) && row.size() >= 2)) {
+        NhReport(cs, MsgKind::Error, j, kNeitherDcDs[lang]);
+      }
       continue;
     }
     const bool dc = row[at + 2] == 'C';

@@ -13,6 +13,7 @@
 #include "image/NhLink.h"
 #include "image/Passes.h"
 #include "machine/Comet2.h"
+#include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "shell/Game.h"
 #include "shell/Pipelines.h"
@@ -236,11 +237,15 @@ struct RowCase {
 
 const RowCase kRowCases[] = {
     // The checks drop a blank before a comma, so " DC ,1" becomes " DC,1": no DC line
-    // any more, passed over without a word; with a label it is an error.
-    {"         DC      ,1", false, false},
+    // any more, an error with a label and without, never a constant lost.
+    {"         DC      ,1", false, true},
     {"A        DC      ,5", false, true},
-    {"         DS      ,2", false, false},
+    {"         DS      ,2", false, true},
     {"B        DS      ,2", false, true},
+    {"         DC      ,", false, true},
+    // Nor is a " DS " inside the constant that follows read as the line's opcode.
+    {"         DC      ,'X DS 0 '", false, true},
+    {"Y        DC      ,'X DS 0 '", false, true},
     {"         DC      1 ,2", false, false},
     {"         DC      1, 2", false, false},
     {"         DC      1,2 ,3", false, false},
@@ -276,6 +281,28 @@ TEST_F(PipelinesTest, NhLinkJudgesEveryLineAsTheChecksDid) {
     if (c.refused) continue;
     EXPECT_EQ(Comet2P->maxAdr, size);
     EXPECT_EQ(std::vector<int>(Comet2P->Mry.begin(), Comet2P->Mry.begin() + size), measured);
+  }
+}
+
+// A DC or DS line whose operands begin with a comma is refused with the one message of
+// a line of the DC/DS part that is neither, in both languages, whether it has a label
+// or not: the checks stop there and nothing is assembled.
+TEST_F(PipelinesTest, NhRefusesACommaRightAfterDcOrDsWithOrWithoutALabel) {
+  const char* const rows[] = {"         DC      ,1", "A        DC      ,5", "         DS      ,2",
+                              "         DC      ,", "         DC      ,'X DC 7 '"};
+  const char* const texts[2] = {"エラー： 5 行目： DC 又は DS の記述が必要。\n",
+                                "Error : line 5: Either DC or DS instruction is expected. \n"};
+  for (int lang = 0; lang < 2; ++lang) {
+    for (const char* row : rows) {
+      ResetAll();
+      CorrectScodeP->SetLang(lang);
+      SCOPED_TRACE(row);
+      LoadNH({"PRG      START", "         LD      GR1,A", "         RET", "W        DC      7", row, "         END"});
+      cap_.Reset();
+      CkEachPrgNH(game_);
+      EXPECT_EQ(cap_.Text(), plat::Cp932ToUtf8(texts[lang]));
+      EXPECT_EQ(game_.SumErrorKazuAll(), 1);
+    }
   }
 }
 
