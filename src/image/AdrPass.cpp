@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/FieldText.h"
+#include "checks/InstrTable.h"
 #include "checks/OperandAccess.h"
 #include "image/AdrPassCalls.h"
 #include "image/AdrResolve.h"
@@ -398,15 +399,15 @@ int AdrCk53T(TCorrectScode& cs, int p) {
       case Act::kRPush: S::RPush(i, rel, ab); break;
       case Act::kRPop: S::RPop(i, rel, ab); break;
       case Act::kNop:
-        ln.FirstWord = 0x0000;
+        ln.FirstWord = opcode::kNOP;
         OneWord(ln, i, rel, ab, notes.nop);
         break;
       case Act::kRet:
-        ln.FirstWord = 0x8100;
+        ln.FirstWord = opcode::kRET;
         OneWord(ln, i, rel, ab, notes.ret);
         break;
-      case Act::kStartOne:
-        ln.FirstWord = 0x0000;
+      case Act::kStartOne:  // the program begins with a NOP, run like any other
+        ln.FirstWord = opcode::kNOP;
         OneWord(ln, i, rel, ab, notes.start);
         break;
       case Act::kStartTwo:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/ZenKaku.h"
+#include "checks/InstrTable.h"
 #include "image/NhAreas.h"
 #include "image/NhMacro.h"
 #include "platform/CodePage.h"
@@ -59,8 +60,12 @@ const PassRow kPassRows[] = {
     {{"START"}, 0, Act::Start},
 };
 
-const int kRPushWords[14] = {0x7001, 0, 0x7002, 0, 0x7003, 0, 0x7004, 0, 0x7005, 0, 0x7006, 0, 0x7007, 0};
-const int kRPopWords[7] = {0x7170, 0x7160, 0x7150, 0x7140, 0x7130, 0x7120, 0x7110};
+// RPUSH is PUSH 0,GR1 .. PUSH 0,GR7 (two words each); RPOP is POP GR7 .. POP GR1.
+using opcode::kPOP;
+using opcode::kPUSH;
+const int kRPushWords[14] = {kPUSH | 1, 0, kPUSH | 2, 0, kPUSH | 3, 0, kPUSH | 4, 0,
+                             kPUSH | 5, 0, kPUSH | 6, 0, kPUSH | 7, 0};
+const int kRPopWords[7] = {kPOP | 0x70, kPOP | 0x60, kPOP | 0x50, kPOP | 0x40, kPOP | 0x30, kPOP | 0x20, kPOP | 0x10};
 
 const PassRow* FindRow(const char* op, int words) {
   for (const PassRow& r : kPassRows) {

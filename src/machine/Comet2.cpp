@@ -99,7 +99,7 @@ int PushStack(Tcomet2& m) {
     return 0;
   }
   SayStackOverflow(m);
-  return 9999;
+  return kStackFull;
 }
 
 bool PopSlot(Tcomet2& m, int32_t& word) {
@@ -117,7 +117,7 @@ bool PopSlot(Tcomet2& m, int32_t& word) {
 
 int Tcomet2::ret581() {
   int32_t word = 0;
-  if (!PopSlot(*this, word)) return 99;
+  if (!PopSlot(*this, word)) return kStackEmpty;
   PR = word;
   return 0;
 }

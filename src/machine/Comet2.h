@@ -14,6 +14,15 @@ inline constexpr int kStackDepth = 500;        // words a program may push
 inline constexpr int kStackSlots = 510;        // slot k holds the word at #FFFF - k
 inline constexpr int kMapLastAdr = 65035;      // highest address with a line in the map
 inline constexpr int kCountScanEnd = 65035;    // counts at or above are not scanned
+// The memory a program may use in NaW, NWW, WP, AP and NA: PR and reads past it, and
+// stores at or past it, end the run. NH's is kNhMaxMemory (store/BasicData.h).
+inline constexpr int kMaxMemory = 65000;
+
+// What a step answers when the learner's program must stop: the run then ends
+// normally, after the step's message.
+inline constexpr int kStoreRefused = 999;  // st511NW, st511: a store beyond the memory
+inline constexpr int kStackFull = 9999;    // PushStack: the stack overflowed
+inline constexpr int kStackEmpty = 99;     // ret581: SP is past the bottom of the stack
 
 struct Tcomet2 {
   Tcomet2();
@@ -38,13 +47,13 @@ struct Tcomet2 {
   int32_t LangFlag = 0;  // 0 Japanese, any other value English
   std::string Filename;  // the source file, for the learner's eyes only
 
-  // RET's pop: 0 when PR was popped, 99 (after a message) when SP is already
+  // RET's pop: 0 when PR was popped, kStackEmpty (after a message) when SP is already
   // past the bottom of the stack.
   int ret581();
 };
 
 void InitComet2(Tcomet2& m);
-// Pushes EffAdr: 0, or 9999 after the stack-overflow message (SP stays lowered).
+// Pushes EffAdr: 0, or kStackFull after the stack-overflow message (SP stays lowered).
 int PushStack(Tcomet2& m);
 // The pop that RET and POP share: takes the top word and raises SP, or prints the
 // message of ret581 and returns false when SP is past the bottom of the stack.

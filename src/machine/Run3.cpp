@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "checks/InstrTable.h"
 #include "machine/Comet2.h"
 #include "machine/MachineText.h"
 #include "machine/OsSvc.h"
@@ -21,6 +22,7 @@ using mtext::Dec;
 using mtext::Fill;
 using mtext::Hex;
 using mtext::Hex4;
+using namespace opcode;
 
 enum RunEngine { kNW = 0, kNA = 1, kNH = 2 };
 
@@ -300,21 +302,21 @@ const char* const kStoreWarnMsgNH[2] = {
 
 struct LoopNW {
   static constexpr RunEngine kEngine = kNW;
-  static constexpr int kLimit = 65000;
+  static constexpr int kLimit = kMaxMemory;
   static constexpr bool kZeroCounts = true;
   static constexpr bool kWideRunTime = true;
   static int StoreCheck(Tcomet2& m, int adr, bool& warned) { return st511NW(m, adr, warned); }
 };
 struct LoopNA {
   static constexpr RunEngine kEngine = kNA;
-  static constexpr int kLimit = 65000;
+  static constexpr int kLimit = kMaxMemory;
   static constexpr bool kZeroCounts = false;
   static constexpr bool kWideRunTime = false;
   static int StoreCheck(Tcomet2& m, int adr, bool& warned) { return st511NW(m, adr, warned); }
 };
 struct LoopNH {
   static constexpr RunEngine kEngine = kNH;
-  static constexpr int kLimit = 3500;
+  static constexpr int kLimit = kNhMaxMemory;
   static constexpr bool kZeroCounts = false;
   static constexpr bool kWideRunTime = false;
   static int StoreCheck(Tcomet2& m, int adr, bool& warned) { return st511(m, adr, warned); }
@@ -332,20 +334,20 @@ inline void FlagsFrom(Tcomet2& m, int v) {
 // Which register fields an operation uses decides which of them may be refused.
 inline bool Refused(int op, int r, int x) {
   switch (op) {
-    case 0x0000:
-    case 0x8100:
+    case kNOP:
+    case kRET:
       return false;
-    case 0x6100:
-    case 0x6200:
-    case 0x6300:
-    case 0x6400:
-    case 0x6500:
-    case 0x6600:
-    case 0x7000:
-    case 0x8000:
-    case 0xF000:
+    case kJMI:
+    case kJNZ:
+    case kJZE:
+    case kJUMP:
+    case kJPL:
+    case kJOV:
+    case kPUSH:
+    case kCALL:
+    case kSVC:
       return x > 7;
-    case 0x7100:
+    case kPOP:
       return r > 7;
     default:
       return r > 7 || x > 7;
@@ -409,7 +411,7 @@ int RunLoop(Tcomet2& m) {
   m.EffAdr = 0;
   m.PR = 0;
   if constexpr (T::kZeroCounts) {
-    std::fill(m.ExeKazu.begin(), m.ExeKazu.begin() + 65000, 0);
+    std::fill(m.ExeKazu.begin(), m.ExeKazu.begin() + kMaxMemory, 0);
     m.MaxExeKazu = 0;
   }
   bool warned = false;
@@ -448,14 +450,14 @@ int RunLoop(Tcomet2& m) {
       };
 
       switch (op) {
-        case 0x0000:
+        case kNOP:
           if (w != 0) {
             con << Fill(kNopMsg[E][lang], {Hex4(w), Dec(at)});
             goto normal_end;
           }
           m.PR = at + 1;
           continue;
-        case 0x1000: {  // LD r,adr,x
+        case kLD: {  // LD r,adr,x
           const int e = ea();
           if (e > T::kLimit) goto read_limit;
           gr[r] = mry[e] & 0xFFFF;
@@ -464,20 +466,20 @@ int RunLoop(Tcomet2& m) {
           m.PR += 1;
           continue;
         }
-        case 0x1100: {  // ST r,adr,x
+        case kST: {  // ST r,adr,x
           // Checked with or without an index register: a constant address past
           // the limit is no safer than an indexed one.
           const int e = ea();
-          if (T::StoreCheck(m, e, warned) == 999) goto normal_end;
+          if (T::StoreCheck(m, e, warned) == kStoreRefused) goto normal_end;
           mry[e] = gr[r] & 0xFFFF;
           m.PR += 1;
           continue;
         }
-        case 0x1200:  // LAD
+        case kLAD:  // LAD
           gr[r] = ea();
           m.PR += 1;
           continue;
-        case 0x1400:  // LD r1,r2
+        case kLDrr:  // LD r1,r2
           gr[r] = gr[x] & 0xFFFF;
           m.Fovf = 0;
           FlagsFrom(m, gr[r]);
@@ -500,40 +502,40 @@ int RunLoop(Tcomet2& m) {
     m.PR = at + 1;                  \
     continue;                       \
   }
-          MEMORY_FORM(0x2000, AddA(m, r, v))
-          MEMORY_FORM(0x2100, SubA(m, r, v))
-          MEMORY_FORM(0x2200, AddL(m, r, v))
-          MEMORY_FORM(0x2300, SubL(m, r, v))
-          REGISTER_FORM(0x2400, AddA(m, r, v))
-          REGISTER_FORM(0x2500, SubA(m, r, v))
-          REGISTER_FORM(0x2600, AddL(m, r, v))
-          REGISTER_FORM(0x2700, SubL(m, r, v))
-          MEMORY_FORM(0x3000, Logic(m, r, gr[r] & v))
-          MEMORY_FORM(0x3100, Logic(m, r, gr[r] | v))
-          MEMORY_FORM(0x3200, Logic(m, r, gr[r] ^ v))
-          REGISTER_FORM(0x3400, Logic(m, r, gr[r] & v))
-          REGISTER_FORM(0x3500, Logic(m, r, gr[r] | v))
-          REGISTER_FORM(0x3600, Logic(m, r, gr[r] ^ v))
-          MEMORY_FORM(0x4000, Compare(m, Signed(gr[r]) - Signed(v)))
-          MEMORY_FORM(0x4100, Compare(m, (gr[r] & 0xFFFF) - v))
-          REGISTER_FORM(0x4400, Compare(m, Signed(gr[r]) - Signed(v)))
-          REGISTER_FORM(0x4500, Compare(m, (gr[r] & 0xFFFF) - v))
+          MEMORY_FORM(kADDA, AddA(m, r, v))
+          MEMORY_FORM(kSUBA, SubA(m, r, v))
+          MEMORY_FORM(kADDL, AddL(m, r, v))
+          MEMORY_FORM(kSUBL, SubL(m, r, v))
+          REGISTER_FORM(kADDArr, AddA(m, r, v))
+          REGISTER_FORM(kSUBArr, SubA(m, r, v))
+          REGISTER_FORM(kADDLrr, AddL(m, r, v))
+          REGISTER_FORM(kSUBLrr, SubL(m, r, v))
+          MEMORY_FORM(kAND, Logic(m, r, gr[r] & v))
+          MEMORY_FORM(kOR, Logic(m, r, gr[r] | v))
+          MEMORY_FORM(kXOR, Logic(m, r, gr[r] ^ v))
+          REGISTER_FORM(kANDrr, Logic(m, r, gr[r] & v))
+          REGISTER_FORM(kORrr, Logic(m, r, gr[r] | v))
+          REGISTER_FORM(kXORrr, Logic(m, r, gr[r] ^ v))
+          MEMORY_FORM(kCPA, Compare(m, Signed(gr[r]) - Signed(v)))
+          MEMORY_FORM(kCPL, Compare(m, (gr[r] & 0xFFFF) - v))
+          REGISTER_FORM(kCPArr, Compare(m, Signed(gr[r]) - Signed(v)))
+          REGISTER_FORM(kCPLrr, Compare(m, (gr[r] & 0xFFFF) - v))
 #undef MEMORY_FORM
 #undef REGISTER_FORM
 
-        case 0x5000:
+        case kSLA:
           ea();
           sla550(m, r);
           continue;
-        case 0x5100:
+        case kSRA:
           ea();
           sra551(m, r);
           continue;
-        case 0x5200:
+        case kSLL:
           ea();
           sll652(m, r);
           continue;
-        case 0x5300:
+        case kSRL:
           ea();
           srl653(m, r);
           continue;
@@ -548,27 +550,27 @@ int RunLoop(Tcomet2& m) {
     }                              \
     continue;                      \
   }
-          JUMP(0x6100, m.Fsign == 1)
-          JUMP(0x6200, m.Fzero == 0)
-          JUMP(0x6300, m.Fzero == 1)
-          JUMP(0x6400, true)
-          JUMP(0x6500, m.Fsign == 0 && m.Fzero == 0)
-          JUMP(0x6600, m.Fovf == 1)
+          JUMP(kJMI, m.Fsign == 1)
+          JUMP(kJNZ, m.Fzero == 0)
+          JUMP(kJZE, m.Fzero == 1)
+          JUMP(kJUMP, true)
+          JUMP(kJPL, m.Fsign == 0 && m.Fzero == 0)
+          JUMP(kJOV, m.Fovf == 1)
 #undef JUMP
 
-        case 0x7000:  // PUSH
+        case kPUSH:  // PUSH
           ea();
-          if (PushStack(m) == 9999) goto normal_end;
+          if (PushStack(m) == kStackFull) goto normal_end;
           m.PR += 1;
           continue;
-        case 0x7100: {  // POP
+        case kPOP: {  // POP
           int32_t word = 0;
           if (!PopSlot(m, word)) goto normal_end;
           gr[r] = word;
           m.PR = at + 1;
           continue;
         }
-        case 0x8000: {  // CALL
+        case kCALL: {  // CALL
           const int e = ea();
           m.CallDepth += 1;
           m.SP -= 1;
@@ -581,14 +583,14 @@ int RunLoop(Tcomet2& m) {
           m.PR = e;
           continue;
         }
-        case 0x8100:  // RET
+        case kRET:  // RET
           if (m.CallDepth == 0) goto normal_end;  // back to the operating system
           m.CallDepth -= 1;
-          if (m.ret581() == 99) goto normal_end;
+          if (m.ret581() == kStackEmpty) goto normal_end;
           continue;
-        case 0x8800:  // EXIT
+        case kEXIT:  // EXIT
           goto normal_end;
-        case 0xF000: {  // SVC
+        case kSVC: {  // SVC
           const int e = ea();
           if (OsSvc(m, e) == kSvcEndsRun) goto normal_end;
           m.PR += 1;
@@ -697,9 +699,9 @@ int srl653(Tcomet2& m, int r) {
 int st511NW(Tcomet2& m, int adr, bool& warned) {
   const int lang = mtext::LangCol(m.LangFlag);
   const int at = m.PR - 1;
-  if (adr >= 65000) {
+  if (adr >= kMaxMemory) {
     plat::ConA() << Fill(kStoreStopMsgNW[lang], {Hex(static_cast<unsigned>(at)), Dec(at), Hex4(at)});
-    return 999;
+    return kStoreRefused;
   }
   const int reserved = BasicDataP->GetRsvMemKazu();
   if (adr >= reserved && !warned) {
@@ -715,9 +717,9 @@ int st511NW(Tcomet2& m, int adr, bool& warned) {
 int st511(Tcomet2& m, int adr, bool& warned) {
   const int lang = mtext::LangCol(m.LangFlag);
   const int at = m.PR - 1;
-  if (adr >= 3500) {
+  if (adr >= kNhMaxMemory) {
     plat::ConA() << Fill(kStoreStopMsgNH[lang], {Hex(static_cast<unsigned>(at)), Dec(at)});
-    return 999;
+    return kStoreRefused;
   }
   if (adr >= m.maxAdr && !warned) {
     warned = true;

@@ -9,8 +9,8 @@ int sra551(Tcomet2& m, int r);
 int sll652(Tcomet2& m, int r);
 int srl653(Tcomet2& m, int r);
 
-// Store checks of ST at address adr (PR points at the address word): 999 when
+// Store checks of ST at address adr (PR points at the address word): kStoreRefused when
 // the store must stop the run, else 0, after the once-per-run warning when the
 // store leaves the reserved area. `warned` is the run's own flag.
-int st511NW(Tcomet2& m, int adr, bool& warned);  // 65000 and the reserved size
-int st511(Tcomet2& m, int adr, bool& warned);    // NH: 3500 and maxAdr (raised)
+int st511NW(Tcomet2& m, int adr, bool& warned);  // kMaxMemory and the reserved size
+int st511(Tcomet2& m, int adr, bool& warned);    // NH: kNhMaxMemory and maxAdr (raised)

@@ -55,15 +55,15 @@ struct DriverTraits {
   int (*dump)(Tcomet2&, const std::string&);  // the register and memory dump writer
 };
 
-const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, 9000, false, &MenuAndReadSrcW, &CkEachPrgNW,
+const DriverTraits kNwW{"FightNWW", LineStore::Wide, false, false, kEndAboveNWW, false, &MenuAndReadSrcW, &CkEachPrgNW,
                         &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
-const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, 8888, true, &MenuAndReadSrcNaW, &CkEachPrgNW,
+const DriverTraits kNaW{"FightNaW", LineStore::Wide, true, true, kModeChanged, true, &MenuAndReadSrcNaW, &CkEachPrgNW,
                         &Link31NWGM, false, &Run3NW, &DspRegMry70NW};
-const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, 8888, false, &MenuAndReadSrcW, &CkEachPrgWP,
+const DriverTraits kWP{"FightWP", LineStore::Wide, true, true, kModeChanged, false, &MenuAndReadSrcW, &CkEachPrgWP,
                        &Link31NWPGM, true, &Run3NW, &DspRegMry70NW};
-const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgAP,
+const DriverTraits kAP{"FightAP", LineStore::Narrow, true, true, kModeChanged, false, &MenuAndReadSrcA, &CkEachPrgAP,
                        &Link31APGM, false, &Run3NA, &DspRegMry68NA};
-const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, 8888, false, &MenuAndReadSrcA, &CkEachPrgNA,
+const DriverTraits kNA{"FightNA", LineStore::Narrow, true, true, kModeChanged, false, &MenuAndReadSrcA, &CkEachPrgNA,
                        &Link31NAGM, false, &Run3NA, &DspRegMry68NA};
 
 void ClearLines(const DriverTraits& t) {
@@ -263,9 +263,9 @@ int FightLoop(TGame& game, const DriverTraits& t) {
       ClearOnLeave(t);
       return 0;
     }
-    if (code == 8888) {
+    if (code == kModeChanged) {
       ClearOnLeave(t);
-      return 8888;
+      return kModeChanged;
     }
   }
 }
@@ -460,13 +460,13 @@ int FightNH(TGame& game) {
 
   for (;;) {
     const int code = GuardRequest([&] { return OneRequestNH(game); });
-    if (static_cast<unsigned>(code) > 8888u) {
+    if (static_cast<unsigned>(code) > static_cast<unsigned>(kModeChanged)) {
       NhClearOnLeave();
       return 0;
     }
-    if (code == 8888) {
+    if (code == kModeChanged) {
       NhClearOnLeave();
-      return 8888;
+      return kModeChanged;
     }
   }
 }

@@ -1,5 +1,5 @@
 // The six engine drivers: each runs the main loop of menu, reading, checks, link,
-// run and dumps for its engine and returns 0 (end) or 8888 (mode text changed).
+// run and dumps for its engine and returns 0 (end) or kModeChanged (mode text changed).
 #pragma once
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "shell/Drivers.h"
+#include "shell/Menu.h"
 #include "shell/ModeFlags.h"
 #include "shell/Settings.h"
 #include "store/BasicData.h"
@@ -71,8 +72,8 @@ void CallFightFunc(TGame& game, const std::string& mode) {
       plat::ConA() << "FightNwW(); by default." << std::endl;
       r = FightNwW(game);
     }
-    if (r == 0 || r == 123123) return;
-    if (r == 8888) game.SetLang(EngineDataP->LangE);
+    if (r == 0 || r == kEndCode) return;
+    if (r == kModeChanged) game.SetLang(EngineDataP->LangE);
   }
 }
 

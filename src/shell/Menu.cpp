@@ -26,9 +26,6 @@ int MainMenuEnglishWaitKazu = 0;
 
 namespace {
 
-constexpr int kEndCode = 123123;
-constexpr int kModeChanged = 8888;
-
 // The most characters each console read takes, as the learner's input was cut
 // before; a read's room holds them and the terminator.
 constexpr size_t RoomFor(size_t chars) { return chars + 1; }

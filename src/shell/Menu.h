@@ -4,6 +4,15 @@
 
 class TEngineData;
 
+// Result codes of the main menus, passed on by the drivers to the dispatcher. Any
+// other code of a menu shows the menu again; a driver returns 0 or kEndCode to end
+// the program, kModeChanged to start the driver of the new mode text.
+inline constexpr int kEndCode = 123123;    // end the program after writing the settings
+inline constexpr int kModeChanged = 8888;  // the Mode Selector changed the mode text
+// The NWW driver ends on a menu code above this (taken unsigned); the other drivers
+// end above kModeChanged.
+inline constexpr unsigned kEndAboveNWW = 9000;
+
 int MainMenu(TEngineData& ed, std::string& srcName);
 int MainMenuNH();
 void DspMainMenu(TEngineData& ed);
