@@ -39,11 +39,18 @@ void* LargeBlock(size_t bytes) {
   madvise(block, room, MADV_HUGEPAGE);
 #endif
   Populate(block, bytes);
+  // The room past the block's bytes belongs to no one.
+  Unpoison(block, bytes);
+  Poison(static_cast<char*>(block) + bytes, room - bytes);
   return block;
 }
 
 void FreeLargeBlock(void* block, size_t bytes) {
-  if (block != nullptr) munmap(block, LargeRoom(bytes));
+  if (block == nullptr) return;
+  // Once given back, any touch of the block faults; the sanitizer's marks go, so that
+  // whatever is mapped here next is not taken for the old block.
+  Unpoison(block, LargeRoom(bytes));
+  munmap(block, LargeRoom(bytes));
 }
 
 void* LastingBlock(size_t bytes) { return LargeBlock(bytes); }

@@ -2,6 +2,8 @@
 // dear: a block is laid on a 2 MB boundary and the kernel is asked for huge pages, so
 // it is faulted in a few steps rather than one per 4 KB page.
 #pragma once
+#include <sanitizer/asan_interface.h>
+
 #include <cstddef>
 
 namespace plat {
@@ -24,5 +26,15 @@ void* LastingBlock(size_t bytes);
 // asked for the whole 2 MB pages inside it, and its pages are faulted in at once
 // rather than one trap at a time. Advice only: nothing changes when the host says no.
 void ReadyLargeBlock(void* block, size_t bytes);
+
+// Tell AddressSanitizer which bytes of a block handed out by the pools may be touched:
+// the sanitizer sees only what operator new gives, and would take a pool's slabs for
+// one block. No code at all in other builds.
+inline void Poison(const volatile void* block, size_t bytes) {
+  ASAN_POISON_MEMORY_REGION(block, bytes);
+}
+inline void Unpoison(const volatile void* block, size_t bytes) {
+  ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+}
 
 }  // namespace plat

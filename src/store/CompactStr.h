@@ -13,8 +13,8 @@
 // (the line without its first blanks, the part after the label, the operands), and
 // each of these ends where the line ends. Such a text shares the block and its
 // terminator and keeps where it starts in the pointer's top bits, which no user-space
-// address uses on a 64-bit host. Elsewhere, and where the pool stands aside, a tail is
-// an own copy.
+// address uses on a 64-bit host (AddressSanitizer's included). Elsewhere, and where the
+// pool is switched off, a tail is an own copy.
 #pragma once
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,7 @@
 // starts anywhere: huge pages serve only the whole 2 MB pages inside it and the edges
 // fault 4 KB at a time. A block of 2 MB and more therefore gets a mapping of its own on
 // a 2 MB boundary, faulted in at once (plat::LargeBlock); smaller blocks come from
-// operator new. Under AddressSanitizer every block comes from operator new, so that the
-// sanitizer sees it.
+// operator new. Under AddressSanitizer a block's room past its bytes may not be touched.
 #pragma once
 #include <cstddef>
 #include <new>

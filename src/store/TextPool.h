@@ -3,17 +3,14 @@
 // on them than the passes do, and its headers and rounding make each block larger. The
 // pool hands out blocks by size class from lasting slabs and keeps a free list per
 // class, so a block costs a few instructions and only its own bytes rounded to 8.
-// Under AddressSanitizer the pool stands aside, so that the sanitizer sees every block.
+// Under AddressSanitizer the pool tells the sanitizer its blocks: a block handed out may
+// be touched up to the size asked for and no further, a block given back and the slab
+// not yet carved may not be touched at all.
 #pragma once
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLENKOR_TEXT_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLENKOR_TEXT_POOL 0
-#endif
-#endif
+#include "platform/Memory.h"
+
 #ifndef PLENKOR_TEXT_POOL
 #define PLENKOR_TEXT_POOL 1
 #endif
@@ -38,8 +35,9 @@ struct Pool {
 inline constinit Pool thePool;
 
 inline Pool& ThePool() { return thePool; }
-// Carves a block of class `cls` from the slab, taking a new slab when it is used up.
-char* Carve(size_t cls);
+// Carves a block of class `cls` from the slab, taking a new slab when it is used up;
+// `bytes` of it may be touched.
+char* Carve(size_t cls, size_t bytes);
 
 inline char* Get(size_t bytes) {
 #if PLENKOR_TEXT_POOL
@@ -47,10 +45,14 @@ inline char* Get(size_t bytes) {
     const size_t cls = (bytes + kGrain - 1) / kGrain;
     Pool& p = ThePool();
     if (FreeBlock* b = p.free[cls]) {
+      // A free block is all out of bounds but for the moment its link is read.
+      plat::Unpoison(b, sizeof(FreeBlock));
       p.free[cls] = b->next;
+      plat::Poison(b, cls * kGrain);
+      plat::Unpoison(b, bytes);
       return reinterpret_cast<char*>(b);
     }
-    return Carve(cls);
+    return Carve(cls, bytes);
   }
 #endif
   return new char[bytes];
@@ -64,8 +66,10 @@ inline void Put(char* block, size_t bytes) {
     const size_t cls = (bytes + kGrain - 1) / kGrain;
     Pool& p = ThePool();
     FreeBlock* b = reinterpret_cast<FreeBlock*>(block);
+    plat::Unpoison(b, sizeof(FreeBlock));
     b->next = p.free[cls];
     p.free[cls] = b;
+    plat::Poison(b, cls * kGrain);
     return;
   }
 #else

@@ -1,13 +1,28 @@
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "platform/Memory.h"
 #include "store/CompactStr.h"
+#include "store/LargeAlloc.h"
 #include "store/TextPool.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define POOL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POOL_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
+
+#ifdef POOL_UNDER_ASAN
+bool Poisoned(const void* at) { return __asan_address_is_poisoned(at) != 0; }
+#endif
 
 // Blocks of every size, pooled and not, filled at once: no block may overlap another,
 // and a block given back serves again with all its bytes.
@@ -127,6 +142,50 @@ TEST(TextPoolAllocator, RoomsOfEveryCountHoldTheirItemsAndServeAgain) {
     EXPECT_EQ(alloc.allocate(n), r) << n;
     alloc.deallocate(r, n);
   }
+#endif
+}
+
+// Under AddressSanitizer the pool's blocks are bounded as heap blocks are: a block
+// may be touched up to the size asked for, a block given back not at all, nor the
+// slab not yet carved; a text's block ends after its terminator.
+TEST(TextPool, SanitizerKnowsTheBlocks) {
+#if !defined(POOL_UNDER_ASAN) || !PLENKOR_TEXT_POOL
+  GTEST_SKIP() << "only under AddressSanitizer";
+#else
+  // Sizes short of their class's room, so that the byte past the end is the block's.
+  for (size_t bytes : {size_t(1), size_t(7), size_t(13), size_t(100), textpool::kMaxPooled - 1}) {
+    char* b = textpool::Get(bytes);
+    EXPECT_FALSE(Poisoned(b)) << bytes;
+    EXPECT_FALSE(Poisoned(b + bytes - 1)) << bytes;
+    EXPECT_TRUE(Poisoned(b + bytes)) << bytes;
+    if (textpool::ThePool().left > 0) {
+      EXPECT_TRUE(Poisoned(textpool::ThePool().slab)) << bytes;
+    }
+    textpool::Put(b, bytes);
+    for (size_t i = 0; i < bytes; ++i) ASSERT_TRUE(Poisoned(b + i)) << bytes << " " << i;
+    // The same block again, from the free list, for fewer bytes of its class.
+    const size_t fewer = (bytes - 1) / textpool::kGrain * textpool::kGrain + 1;
+    char* again = textpool::Get(fewer);
+    ASSERT_EQ(again, b) << bytes;
+    EXPECT_FALSE(Poisoned(b + fewer - 1)) << bytes;
+    EXPECT_TRUE(Poisoned(b + fewer)) << bytes;
+    textpool::Put(again, fewer);
+  }
+  CompactStr<wchar_t> text(L"LD GR1,A");
+  const wchar_t* d = text.c_str();
+  EXPECT_FALSE(Poisoned(d + 8));
+  EXPECT_TRUE(Poisoned(d + 9));
+  text.clear();
+  EXPECT_TRUE(Poisoned(d));
+  // A line vector's block: past its bytes, the rest of its mapping.
+  LargeAllocator<char> large;
+  const size_t n = plat::kLargeBlock + 3;
+  char* l = large.allocate(n);
+  EXPECT_FALSE(Poisoned(l));
+  EXPECT_FALSE(Poisoned(l + n - 1));
+  EXPECT_TRUE(Poisoned(l + n));
+  EXPECT_TRUE(Poisoned(l + 2 * plat::kLargeBlock - 1));
+  large.deallocate(l, n);
 #endif
 }
 
