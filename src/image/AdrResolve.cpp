@@ -153,17 +153,9 @@ struct NameIndex {
   }
 };
 
-NameIndex<wchar_t>* g_scopeW = nullptr;
-NameIndex<char>* g_scopeA = nullptr;
-
+// The scope open for each width of text; null when none is.
 template <class Ch>
-NameIndex<Ch>*& Current() {
-  if constexpr (sizeof(Ch) == 1) {
-    return g_scopeA;
-  } else {
-    return g_scopeW;
-  }
-}
+NameIndex<Ch>* g_scope = nullptr;
 
 // While a keep is alive the program names are indexed once for every lookup, and,
 // when it keeps labels too, each program's index is built once and lent to every scope
@@ -177,22 +169,14 @@ struct Keep {
   Keep* outer = nullptr;
 };
 
-Keep<wchar_t>* g_keepW = nullptr;
-Keep<char>* g_keepA = nullptr;
-
+// The keep alive for each width of text; null when none is.
 template <class Ch>
-Keep<Ch>*& CurrentKeep() {
-  if constexpr (sizeof(Ch) == 1) {
-    return g_keepA;
-  } else {
-    return g_keepW;
-  }
-}
+Keep<Ch>* g_keep = nullptr;
 
 // The program names of the keep alive, indexed at the first call; null without a keep.
 template <class Ch>
 const typename NameIndex<Ch>::Table* KeptPrgNames() {
-  Keep<Ch>* keep = CurrentKeep<Ch>();
+  Keep<Ch>* keep = g_keep<Ch>;
   if (keep == nullptr) return nullptr;
   if (!keep->prgsBuilt) {
     NameIndex<Ch>::AddPrgNames(keep->prgs, LineStoreTraits<Ch>::Prgs());
@@ -210,7 +194,7 @@ void BuildFor(NameIndex<Ch>& ix, int prg) {
 // The index of the open scope when it serves this program, else one built for the call.
 template <class Ch, class F>
 AdrNameHit WithIndex(int prg, F&& f) {
-  NameIndex<Ch>* cur = Current<Ch>();
+  NameIndex<Ch>* cur = g_scope<Ch>;
   if (cur != nullptr && cur->prg == prg) {
     // A pass that opens a scope may never look a name up: the index is built at the
     // first lookup.
@@ -262,7 +246,7 @@ AdrNameHit FindAdrNameT(int prg, std::basic_string_view<Ch> name) {
 // keep that keeps labels.
 template <class Ch>
 NameIndex<Ch>* Kept(int prg) {
-  Keep<Ch>* keep = CurrentKeep<Ch>();
+  Keep<Ch>* keep = g_keep<Ch>;
   if (keep == nullptr || !keep->labels || prg < 0) return nullptr;
   const size_t at = static_cast<size_t>(prg);
   if (keep->byPrg.size() <= at) keep->byPrg.resize(at + 1);
@@ -314,19 +298,19 @@ struct AdrNameScope::Impl {
 AdrNameScope::AdrNameScope(bool wide, int prg) : impl_(std::make_unique<Impl>()) {
   impl_->wide = wide;
   if (wide) {
-    impl_->outerW = g_scopeW;
-    g_scopeW = OpenIndex<wchar_t>(prg, impl_->w);
+    impl_->outerW = g_scope<wchar_t>;
+    g_scope<wchar_t> = OpenIndex<wchar_t>(prg, impl_->w);
   } else {
-    impl_->outerA = g_scopeA;
-    g_scopeA = OpenIndex<char>(prg, impl_->a);
+    impl_->outerA = g_scope<char>;
+    g_scope<char> = OpenIndex<char>(prg, impl_->a);
   }
 }
 
 AdrNameScope::~AdrNameScope() {
   if (impl_->wide) {
-    g_scopeW = impl_->outerW;
+    g_scope<wchar_t> = impl_->outerW;
   } else {
-    g_scopeA = impl_->outerA;
+    g_scope<char> = impl_->outerA;
   }
 }
 
@@ -341,19 +325,19 @@ AdrNameKeep::AdrNameKeep(bool wide, AdrKept what) : impl_(std::make_unique<Impl>
   const bool labels = what == AdrKept::kPrgNamesAndLabels;
   if (wide) {
     impl_->w.labels = labels;
-    impl_->w.outer = g_keepW;
-    g_keepW = &impl_->w;
+    impl_->w.outer = g_keep<wchar_t>;
+    g_keep<wchar_t> = &impl_->w;
   } else {
     impl_->a.labels = labels;
-    impl_->a.outer = g_keepA;
-    g_keepA = &impl_->a;
+    impl_->a.outer = g_keep<char>;
+    g_keep<char> = &impl_->a;
   }
 }
 
 AdrNameKeep::~AdrNameKeep() {
   if (impl_->wide) {
-    g_keepW = impl_->w.outer;
+    g_keep<wchar_t> = impl_->w.outer;
   } else {
-    g_keepA = impl_->a.outer;
+    g_keep<char> = impl_->a.outer;
   }
 }

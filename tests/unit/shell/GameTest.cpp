@@ -65,12 +65,16 @@ TEST_F(GameFiles, CanOpenFileTestsTheNameAsTyped) {
 }
 
 TEST_F(GameFiles, CanOpenFileTakesOnlyRegularFiles) {
-  // A folder, a device or a FIFO is never opened as a file: a FIFO would wait for
-  // a writer for ever.
+  // A folder or a FIFO is never opened as a file: a FIFO would wait for a writer for
+  // ever. (Devices take the same road; the readers' tests show it.)
   const std::string fifo = "can-open-fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& name : {dir_, std::string("/dev/zero"), std::string("/dev/null"), fifo}) {
+  // A link leads to what it names: a link to the FIFO is no file either.
+  const std::string link = "can-open-link";
+  ASSERT_EQ(symlink(fifo.c_str(), link.c_str()), 0);
+  for (const std::string& name : {dir_, fifo, link}) {
     EXPECT_FALSE(CanOpenFile(name)) << name;
   }
+  std::remove(link.c_str());
   std::remove(fifo.c_str());
 }
