@@ -236,12 +236,6 @@ int TrimZenOprndCom(int prg) {
   return 0;
 }
 
-template <class E>
-int TrimZenOprndComFile() {
-  for (auto& line : E::Lines()) CleanLine<E>(line);
-  return 0;
-}
-
 // A cleaning that leaves a text as it is leaves it so every later time, so a line stops
 // at the first such cleaning. (The narrow member's "Prg. Error" changes no text: the
 // opcode check has stopped the pipeline before a line of an opcode in no class can be
@@ -301,8 +295,6 @@ int TrimZenOprndComNW(int prg) { return TrimZenOprndCom<EngineNWW>(prg); }
 int TrimZenOprndComNACS(int prg) { return TrimZenOprndCom<EngineNA>(prg); }
 int TrimZenOprndComAgainNW(int prg) { return TrimZenOprndComAgain<EngineNWW>(prg); }
 int TrimZenOprndComAgainNACS(int prg) { return TrimZenOprndComAgain<EngineNA>(prg); }
-int TrimZenOprndComNW() { return TrimZenOprndComFile<EngineNWW>(); }
-int TrimZenOprndComNACS() { return TrimZenOprndComFile<EngineNA>(); }
 int TrimSrcLinesW(int prg) { return TrimSrcLines<EngineNWW>(prg); }
 int TrimSrcLinesA(int prg) { return TrimSrcLines<EngineNA>(prg); }
 

@@ -35,9 +35,6 @@ int TrimZenOprndComNACS(int prg);
 // texts; the link and the dump do.
 int TrimZenOprndComAgainNW(int prg);
 int TrimZenOprndComAgainNACS(int prg);
-// Every line of the file that has an opcode and an operand text, each cleaned once.
-int TrimZenOprndComNW();
-int TrimZenOprndComNACS();
 // The operand text of the lines of one program, trimmed at both ends.
 int TrimSrcLinesW(int prg);
 int TrimSrcLinesA(int prg);

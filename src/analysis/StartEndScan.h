@@ -75,30 +75,6 @@ size_t CharWidth(std::basic_string_view<Ch> s, size_t i) {
   return 1;
 }
 
-// Calls at(i, prev) at each place of the instruction part of `s` where a character
-// begins, outside character constants, until it answers true; `prev` is where the
-// character before it begins (npos at the start of the text). Apostrophes open and
-// close character constants (two in a row close and reopen, which is how a doubled
-// apostrophe reads); a semicolon outside them starts the comment, where the walk ends.
-template <class Ch, class At>
-void WalkCode(std::basic_string_view<Ch> s, At at) {
-  using View = std::basic_string_view<Ch>;
-  bool inQuote = false;
-  size_t prev = View::npos;
-  for (size_t i = 0; i < s.size();) {
-    Ch c = s[i];
-    const size_t width = CharWidth<Ch>(s, i);
-    if (c == Ch('\'')) {
-      inQuote = !inQuote;
-    } else if (!inQuote) {
-      if (c == Ch(';')) break;
-      if (at(i, prev)) return;
-    }
-    prev = i;
-    i += width;
-  }
-}
-
 // Whether `word` stands at i and `accept` agrees. The first character is compared
 // alone first: most places of a line start no keyword.
 template <class Ch, class Accept>
@@ -119,33 +95,12 @@ bool SpeltAt(std::basic_string_view<Ch> s, size_t i, std::basic_string_view<Ch> 
 
 // Whether any of the words is spelt anywhere in `s`, whatever stands around it: in a
 // constant, in the comment, glued to a longer word or begun on a trail byte. Where none
-// is, no walk can find one, and most lines hold none of the keywords: this plain scan
-// turns them away for a few instructions a character.
-template <class Ch, size_t N>
-bool AnySpelt(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N]) {
-  Ch first[N];
-  size_t shortest = s.size() + 1;
-  for (size_t k = 0; k < N; ++k) {
-    if (words[k].empty()) return true;
-    first[k] = words[k][0];
-    if (words[k].size() < shortest) shortest = words[k].size();
-  }
-  if (shortest > s.size()) return false;
-  const size_t ends = s.size() - shortest + 1;
-  for (size_t i = 0; i < ends; ++i) {
-    for (size_t k = 0; k < N; ++k) {
-      if (s[i] == first[k] && SpeltAt<Ch>(s, i, words[k])) return true;
-    }
-  }
-  return false;
-}
-
-// The same answer as AnySpelt for the same words, for a pass that asks it of every line:
-// built once, it reads only some characters of a text. It looks at the last character
-// of a window as long as the shortest word; a character that stands in no word's first
-// letters moves the window past it, one that stands in them moves it no further than
-// to where that letter could belong to a word, and only a window whose last character
-// can end a word's first letters is compared with the words.
+// is, the line holds none of the keywords, and most lines hold none: a pass asks it of
+// every line. Built once, it reads only some characters of a text. It looks at the last
+// character of a window as long as the shortest word; a character that stands in no
+// word's first letters moves the window past it, one that stands in them moves it no
+// further than to where that letter could belong to a word, and only a window whose last
+// character can end a word's first letters is compared with the words.
 template <class Ch, size_t N>
 class Speller {
  public:
@@ -196,45 +151,6 @@ class Speller {
   size_t high_ = 0;  // the move for a character past ASCII
   unsigned char shift_[128];
 };
-
-// The first place in the instruction part of `s` where `word` stands and `accept`
-// agrees, or npos.
-template <class Ch, class Accept>
-size_t Find(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
-  size_t found = std::basic_string_view<Ch>::npos;
-  const std::basic_string_view<Ch> one[1] = {word};
-  if (!AnySpelt<Ch>(s, one)) return found;
-  WalkCode<Ch>(s, [&](size_t i, size_t prev) {
-    if (!StandsAt<Ch>(s, i, prev, word, accept)) return false;
-    found = i;
-    return true;
-  });
-  return found;
-}
-
-template <class Ch, class Accept>
-bool Holds(std::basic_string_view<Ch> s, std::basic_string_view<Ch> word, Accept accept) {
-  return Find(s, word, accept) != std::basic_string_view<Ch>::npos;
-}
-
-// Which of the words stand in the instruction part of `s` with `accept` agreeing: bit
-// k for words[k]. One walk answers for all of them, as Holds would for each.
-template <class Ch, class Accept, size_t N>
-unsigned HoldsEach(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N], Accept accept) {
-  static_assert(N < 32, "one bit a word");
-  constexpr unsigned all = (1u << N) - 1;
-  unsigned held = 0;
-  if (!AnySpelt<Ch>(s, words)) return held;
-  WalkCode<Ch>(s, [&](size_t i, size_t prev) {
-    for (size_t k = 0; k < N; ++k) {
-      // The first character alone turns most places away without a call.
-      if (!words[k].empty() && s[i] != words[k][0]) continue;
-      if ((held & (1u << k)) == 0 && StandsAt<Ch>(s, i, prev, words[k], accept)) held |= 1u << k;
-    }
-    return held == all;
-  });
-  return held;
-}
 
 // The units of a field separator at i: a blank, a tab, or a full-width blank (which
 // the learner meant as a blank, and which the hints explain); 0 for anything else.

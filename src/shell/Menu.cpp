@@ -354,37 +354,6 @@ std::string InputSrcFilename(TEngineData& ed) {
   return std::string();
 }
 
-std::string GetFilenameStrA_TPO() {
-  std::string prepared;
-  // The line keeps its line end, as a command line would end with it.
-  PrepPathForCmd(prepared, ReadFolderLine() + "\n");
-  return prepared;
-}
-
-int PrepPathForCmd(std::string& dst, const std::string& src) {
-  if (src.empty()) {
-    dst.clear();
-    return -1;
-  }
-  std::string text = plat::TrimName(src);
-  // Either byte of a full-width blank counts, each on its own.
-  static const char kQuoteWorthy[] = {' ', '\x81', '\x40'};
-  if (text.find_first_of(kQuoteWorthy, 0, sizeof kQuoteWorthy) != std::string::npos) {
-    text = "\"" + text + "\"";
-  }
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == '\\') {
-      out += '\\';
-      if (i + 1 < text.size() && text[i + 1] == '\\') ++i;  // an existing pair stays a pair
-    }
-  }
-  dst = out;
-  return 0;
-}
-
 std::string AddDoubleQuoteA(std::string text) {
   if (text.empty()) return std::string();
   std::string trimmed = plat::TrimName(text);

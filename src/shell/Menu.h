@@ -18,8 +18,6 @@ int MainMenuNH();
 void DspMainMenu(TEngineData& ed);
 void DspMainMenuShort(TEngineData& ed);
 std::string InputSrcFilename(TEngineData& ed);
-std::string GetFilenameStrA_TPO();
-int PrepPathForCmd(std::string& dst, const std::string& src);
 std::string AddDoubleQuoteA(std::string text);
 int ModeSelector(TEngineData& ed);
 

@@ -54,32 +54,14 @@ TEST_F(OprndTrim, EveryMemberOverOneTable) {
     ResetGlobals(1);
     Load({{L"START", L"", L"", L""}, {c.op, c.text, L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
     plat::ConCapture cap;
-    EXPECT_EQ(TrimZenOprndComNW(), 0);
+    EXPECT_EQ(TrimZenOprndComNW(0), 0);
     EXPECT_EQ(cap.Text(), "");
     EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), c.afterNW);
-    EXPECT_EQ(TrimZenOprndComNACS(), 0);
+    EXPECT_EQ(TrimZenOprndComNACS(0), 0);
     EXPECT_EQ(cap.Text(), U8(c.outNACS));
     EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), A(c.afterNACS));
     EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
   }
-}
-
-TEST_F(OprndTrim, EveryLineOfTheFileOnEveryCallSoBlankRunsShrinkAgain) {
-  Load({{L"IN", L"BUF,   LEN", L"", L""},
-        {L"START", L"", L"", L""},
-        {L"", L"X  Y", L"", L""},
-        {L"RET", L"", L"", L""},
-        {L"END", L";  end  ", L"", L""}},
-       1, 4);
-  TrimZenOprndComNW();
-  TrimZenOprndComNACS();
-  EXPECT_EQ(BasicDataP->vecSrcW[0].OprndComStr.str(), L"BUF,  LEN");
-  EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"X  Y");  // no opcode
-  EXPECT_EQ(BasicDataP->vecSrcW[4].OprndComStr.str(), L"");
-  TrimZenOprndComNW();
-  TrimZenOprndComNACS();
-  EXPECT_EQ(BasicDataP->vecSrcW[0].OprndComStr.str(), L"BUF, LEN");
-  EXPECT_EQ(BasicDataP->vecSrcA[0].OprndComStr.str(), "BUF, LEN");
 }
 
 // A text left settled by one call is passed over by the next; one changed in between
@@ -87,15 +69,15 @@ TEST_F(OprndTrim, EveryLineOfTheFileOnEveryCallSoBlankRunsShrinkAgain) {
 TEST_F(OprndTrim, ATextChangedBetweenCallsIsCleanedAgain) {
   Load({{L"START", L"", L"", L""}, {L"DC", L"'A', 1 , 2", L"", L""}, {L"LD", L"GR1,A", L"", L""}, {L"END", L"", L"", L""}},
        0, 3);
-  TrimZenOprndComNW();
-  TrimZenOprndComNACS();
+  TrimZenOprndComNW(0);
+  TrimZenOprndComNACS(0);
   EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"'A',1,2");
   BasicDataP->vecSrcW[1].OprndComStr = L"'A' , 3 ;x";
   BasicDataP->vecSrcA[1].OprndComStr = "'A' , 3 ;x";
   BasicDataP->vecSrcW[2].OprndComStr = L"GR1,  B";
   BasicDataP->vecSrcA[2].OprndComStr = "GR1,  B";
-  TrimZenOprndComNW();
-  TrimZenOprndComNACS();
+  TrimZenOprndComNW(0);
+  TrimZenOprndComNACS(0);
   EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"'A',3");
   EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), "'A',3");
   EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"GR1, B");
@@ -107,14 +89,14 @@ TEST_F(OprndTrim, ATextChangedBetweenCallsIsCleanedAgain) {
 TEST_F(OprndTrim, ASettledTextOfALineWithoutKnownOpcodeIsCleanedOnceChanged) {
   Load({{L"START", L"", L"", L""}, {L"", L"X Y", L"", L""}, {L"EXIT", L"GR1,A", L"", L""}, {L"END", L"", L"", L""}},
        0, 3);
-  TrimZenOprndComNW();
+  TrimZenOprndComNW(0);
   EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), L"X Y");
   EXPECT_EQ(BasicDataP->vecSrcW[2].OprndComStr.str(), L"GR1,A");
   for (int line : {1, 2}) {
     BasicDataP->vecSrcW[line].OpStr = L"LD";
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(0);
     BasicDataP->vecSrcW[line].OprndComStr = L"GR1,\tB  ;c";
-    TrimZenOprndComNW();
+    TrimZenOprndComNW(0);
     EXPECT_EQ(BasicDataP->vecSrcW[line].OprndComStr.str(), L"GR1, B") << line;
   }
 }

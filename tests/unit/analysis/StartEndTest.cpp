@@ -641,42 +641,6 @@ TEST_F(StartEndPass, NarrowPassesKeepNoRecords) {
 
 // ---- the keyword walk ----
 
-// The START/END passes ask for several keywords in one walk of a line; each answer must
-// be what a search for that keyword alone gives, whatever else the line holds.
-template <class Ch, class Accept>
-void ExpectEachAsAlone(std::basic_string_view<Ch> line, Accept accept, const char* name) {
-  using W = kw::Word<Ch>;
-  const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
-  const unsigned held = kw::HoldsEach<Ch>(line, words, accept);
-  for (unsigned k = 0; k < 3; ++k)
-    EXPECT_EQ((held >> k) & 1u, kw::Holds<Ch>(line, words[k], accept) ? 1u : 0u) << name << " / word " << k;
-}
-
-TEST(KeywordWalk, OneWalkAnswersForEachKeywordAsItsOwnSearch) {
-  const char* const kLines[] = {
-      "",
-      "PRG START END RET",
-      "A START;END",
-      " RET ; END",
-      " END RET",
-      "STARTEND RET",
-      " JUMP ENDLP,RET",
-      " DC 'END' ; START",
-      " DC '' START ' END' RET",
-      " DC 'LET''S START.' END",
-      "表 START\tEND RET",
-      "PRG　START　END RET",
-  };
-  for (const char* l : kLines) {
-    const std::string narrow(l);
-    const std::wstring wide = MbStrToWStr(narrow);
-    ExpectEachAsAlone<char>(narrow, kw::Bare<char>, l);
-    ExpectEachAsAlone<char>(narrow, kw::Spaced<char>, l);
-    ExpectEachAsAlone<wchar_t>(wide, kw::Bare<wchar_t>, l);
-    ExpectEachAsAlone<wchar_t>(wide, kw::Spaced<wchar_t>, l);
-  }
-}
-
 // A line and what each form finds in it. Bits: START 1, END 2, RET 4.
 struct FormLine {
   const char* text;
@@ -694,54 +658,6 @@ void EachForm(const FormLine (&lines)[N], Check check) {
     check(l, std::wstring_view(wide), kw::Bare<wchar_t>, l.bare, "bare");
     check(l, std::wstring_view(wide), kw::Spaced<wchar_t>, l.spaced, "spaced");
   }
-}
-
-// A pass first asks whether a keyword is spelt in the line at all and looks further
-// only at the lines where one is; the walk then decides by what stands around it.
-// Each line is answered the same on the quick road and on the walk alone.
-TEST(KeywordWalk, PassesAnswerAsTheWalk) {
-  const FormLine kLines[] = {
-      {"PRG START", 1, 1},
-      {" RET", 4, 4},
-      {"", 0, 0},
-      {"         LD      GR1,GR2", 0, 0},
-      {" DC 'START'", 0, 0},
-      {" DC 'LET''S START.' END", 2, 2},
-      {" NOP ;START END", 0, 0},
-      {"A START;END", 1, 1},
-      {" JUMP STARTV", 0, 0},
-      {" JUMP ENDLP,RET", 4, 0},
-      {"RESTART", 0, 0},
-      {"STARTEND RET", 4, 4},
-      {"START", 1, 0},
-      {"　START", 1, 0},
-      {" START　", 1, 1},
-      {" END　RET", 6, 2},
-      // The trail byte of ウ is the letter E.
-      {" \x83\x45" "ND", 0, 0},
-      {" \x83\x45" "ND END", 2, 2},
-      // The trail byte of コ is the letter R.
-      {" \x83\x52" "ET", 0, 0},
-      {" \x83\x52" "ET RET", 4, 4},
-      {"表 START\tEND RET", 7, 7},
-      {" ST ART EN D RE T", 0, 0},
-  };
-  EachForm(kLines, [](const FormLine& l, auto line, auto accept, unsigned want, const char* form) {
-    using Ch = typename decltype(line)::value_type;
-    using W = kw::Word<Ch>;
-    const std::basic_string_view<Ch> words[3] = {W::kStart, W::kEnd, W::kRet};
-    const std::basic_string_view<Ch> two[2] = {W::kStart, W::kEnd};
-    const kw::Speller<Ch, 3> spelt(words);
-    const kw::Speller<Ch, 2> spelt2(two);
-    const unsigned quick = spelt.AnyIn(line) ? kw::HoldsEach<Ch>(line, words, accept) : 0u;
-    const unsigned quick2 = spelt2.AnyIn(line) ? kw::HoldsEach<Ch>(line, two, accept) : 0u;
-    EXPECT_EQ(quick, want) << l.text << " / " << form << " / width " << sizeof(Ch);
-    EXPECT_EQ(quick2, want & 3u) << l.text << " / " << form << " / width " << sizeof(Ch);
-    EXPECT_EQ(kw::HoldsEach<Ch>(line, words, accept), want) << l.text << " / " << form;
-    for (unsigned k = 0; k < 3; ++k) {
-      EXPECT_EQ(kw::Holds<Ch>(line, words[k], accept), ((want >> k) & 1u) != 0) << l.text << " / " << form;
-    }
-  });
 }
 
 // The passes take a keyword only as the line's opcode: the first word after the leading
@@ -820,7 +736,6 @@ TEST(KeywordWalk, QuickRefusalIsExactlyASearch) {
       const std::string_view v(text);
       const std::wstring_view wv(wtext);
       ASSERT_EQ(spelt.AnyIn(v), search(v, words)) << text;
-      ASSERT_EQ(kw::AnySpelt<char>(v, words), search(v, words)) << text;
       ASSERT_EQ(wspelt.AnyIn(wv), search(wv, wwords)) << text;
       ASSERT_EQ(spelt2.AnyIn(v), search(v, pair)) << text;
       ASSERT_EQ(wspelt2.AnyIn(wv), search(wv, wpair)) << text;

@@ -355,29 +355,6 @@ TEST_F(MenuTest, NhMenuReadsTheChosenFileAtOnce) {
   EXPECT_EQ(BasicDataP->LastSrcFile, "nh.txt");
 }
 
-TEST(PrepPathForCmd, QuotesNamesWithBlankBytesAndDoublesSingleBackslashes) {
-  struct Case {
-    std::string src;
-    std::string dst;
-    int result;
-  };
-  const Case cases[] = {
-      {"", "", -1},
-      {"src\\pn1000", "src\\\\pn1000", 0},
-      {"a\\\\b\\c", "a\\\\b\\\\c", 0},
-      {"  src/x.txt  ", "src/x.txt", 0},
-      {"my file.txt", "\"my file.txt\"", 0},
-      {"user@host", "\"user@host\"", 0},
-      {"a\x81\x40" "b", "\"a\x81\x40" "b\"", 0},
-      {"C:\\my dir\\ed.exe", "\"C:\\\\my dir\\\\ed.exe\"", 0},
-  };
-  for (const Case& c : cases) {
-    std::string dst = "old";
-    EXPECT_EQ(PrepPathForCmd(dst, c.src), c.result) << c.src;
-    EXPECT_EQ(dst, c.dst) << c.src;
-  }
-}
-
 TEST(AddDoubleQuoteA, QuotesTheTrimmedTextOnce) {
   struct Case {
     std::string in;
@@ -465,17 +442,6 @@ TEST_F(AskGoOnTest, JapanesePromptAndEndOfInput) {
                            "メニュウ番号を入力してください。 \n"));
 }
 
-class FolderLineTest : public ShellTest {};
-
-TEST_F(FolderLineTest, PreparedLineKeepsItsLineEndAndDropsAnEarlierRest) {
-  Type("4 rest of menu line\nsrc\\sub\n");
-  std::string word;
-  ASSERT_TRUE(plat::ConGetWord(word, 40));
-  EXPECT_EQ(GetFilenameStrA_TPO(), "src\\\\sub\n");
-  Type("  my dir\n");
-  EXPECT_EQ(GetFilenameStrA_TPO(), "\"my dir\n\"");
-}
-
 // Each prompt takes a line of its full length in one read; only a longer line leaves
 // a rest for the next read.
 class InputLengthTest : public ShellTest {};
@@ -516,8 +482,11 @@ TEST_F(InputLengthTest, ModeSelectorTakes14Characters) {
 
 TEST_F(InputLengthTest, FolderLineTakes988CharactersBeforeItsLineEnd) {
   const std::string folder(988, 'f');
-  Type(folder + "\nnext\n");
-  EXPECT_EQ(GetFilenameStrA_TPO(), folder + "\n");
+  std::string name;
+  plat::ConCapture cap;
+  Type("\n4\n" + folder + "\nnext\n");
+  EXPECT_EQ(MainMenu(*EngineDataP, name), 4);
+  ExpectInOrder(cap.Text(), {"File Not Found: " + folder + "\n"});
   std::string line;
   ASSERT_TRUE(plat::ConGetLine(line, 80));
   EXPECT_EQ(line, "next");
