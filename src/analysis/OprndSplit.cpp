@@ -334,9 +334,10 @@ bool IsDc(const typename E::Line& line) {
   return oprnd::SameAscii<typename E::Char>(line.OpStr.view(), "DC");
 }
 
-// NA, NaW, NWW: the fixed field into the fixed rows and Split1Str..Split3Str.
+// NA, NaW, NWW: the fixed field into the fixed rows and Split1Str..Split3Str; AP, WP:
+// the heap copy into the buffers and Oprnd1Str..Oprnd4Str.
 template <class E, class CutFn>
-int SplitFixed(int prg, CutFn cutter) {
+int SplitRows(int prg, CutFn cutter) {
   using Ch = typename E::Char;
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
@@ -345,40 +346,28 @@ int SplitFixed(int prg, CutFn cutter) {
   ftext::Recent<Ch> rows;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
-    if (IsDc<E>(line)) continue;
-    if (line.OprndComChH.empty()) {
-      for (int k = 1; k <= 4; ++k) line.OprndChH(k).clear();
-      continue;
+    if constexpr (E::heapOperands) {
+      if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
+      CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChHP, &line.Oprnd2ChHP, &line.Oprnd3ChHP, &line.Oprnd4ChHP};
+      const size_t whole = std::basic_string_view<Ch>::npos;
+      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChHP.view(), fields, whole, slots, rows, cutter) - 1;
+      ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP);
+      ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP);
+      ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP);
+      ftext::Set(line.Oprnd4Str, line.Oprnd4ChHP);
+    } else {
+      if (IsDc<E>(line)) continue;
+      if (line.OprndComChH.empty()) {
+        for (int k = 1; k <= 4; ++k) line.OprndChH(k).clear();
+        continue;
+      }
+      CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChH, &line.Oprnd2ChH, &line.Oprnd3ChH, &line.Oprnd4ChH};
+      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH.view(), fields, kRowRoom, slots, rows, cutter) - 1;
+      // The split texts share the rows' blocks: a later change of a row copies it first.
+      ftext::Set(line.Split1Str, line.Oprnd1ChH);
+      ftext::Set(line.Split2Str, line.Oprnd2ChH);
+      ftext::Set(line.Split3Str, line.Oprnd3ChH);
     }
-    CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChH, &line.Oprnd2ChH, &line.Oprnd3ChH, &line.Oprnd4ChH};
-    line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH.view(), fields, kRowRoom, slots, rows, cutter) - 1;
-    // The split texts share the rows' blocks: a later change of a row copies it first.
-    ftext::Set(line.Split1Str, line.Oprnd1ChH);
-    ftext::Set(line.Split2Str, line.Oprnd2ChH);
-    ftext::Set(line.Split3Str, line.Oprnd3ChH);
-  }
-  return 0;
-}
-
-// AP, WP: the heap copy into the buffers and Oprnd1Str..Oprnd4Str.
-template <class E, class CutFn>
-int SplitHeap(int prg, CutFn cutter) {
-  using Ch = typename E::Char;
-  int from = 0, to = 0;
-  if (!PrgLines<E>(prg, from, to)) return 0;
-  auto& lines = E::Lines();
-  OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
-  ftext::Recent<Ch> rows;
-  for (int i = from; i < to; ++i) {
-    auto& line = lines[i];
-    if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
-    CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChHP, &line.Oprnd2ChHP, &line.Oprnd3ChHP, &line.Oprnd4ChHP};
-    const size_t whole = std::basic_string_view<Ch>::npos;
-    line.OprndKazu = SplitInto<Ch>(i, line.OprndComChHP.view(), fields, whole, slots, rows, cutter) - 1;
-    ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP);
-    ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP);
-    ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP);
-    ftext::Set(line.Oprnd4Str, line.Oprnd4ChHP);
   }
   return 0;
 }
@@ -437,10 +426,10 @@ int CopyOprndTextNH(TCorrectScode& cs, int prg) {
   return 0;
 }
 
-int SplitOprndsNW(int prg) { return SplitFixed<EngineNWW>(prg, CutNW); }
-int SplitOprndsNA(int prg) { return SplitFixed<EngineNA>(prg, CutNA); }
-int operand20m15AP_CS(int prg) { return SplitHeap<EngineAP>(prg, CutNA); }
-int operand20m15NWPCS(int prg) { return SplitHeap<EngineWP>(prg, CutNW); }
+int SplitOprndsNW(int prg) { return SplitRows<EngineNWW>(prg, CutNW); }
+int SplitOprndsNA(int prg) { return SplitRows<EngineNA>(prg, CutNA); }
+int operand20m15AP_CS(int prg) { return SplitRows<EngineAP>(prg, CutNA); }
+int operand20m15NWPCS(int prg) { return SplitRows<EngineWP>(prg, CutNW); }
 
 int SplitOprndsNH(TCorrectScode& cs, int prg) {
   ForNhOprndLines(cs, prg, [&](int l) {
