@@ -26,15 +26,7 @@ std::basic_string<Ch> Txt(const char* cp932) {
 using chtext::Num;
 
 using chtext::IsBlankTab;
-
-template <class Ch>
-std::basic_string<Ch> Trim(std::basic_string<Ch> s) {
-  if constexpr (sizeof(Ch) == 1) {
-    return TrimA(std::move(s));
-  } else {
-    return TrimW(std::move(s));
-  }
-}
+using chtext::Trim;
 
 // Compares a text of either width with an ASCII mnemonic.
 template <class Ch>

@@ -57,10 +57,7 @@ inline std::basic_string<Ch> LineHead(MsgKind k, int line) {
 }
 
 // A character test that reads a text past its end as the terminator.
-template <class S>
-inline auto At(const S& s, size_t i) -> typename S::value_type {
-  return i < s.size() ? s[i] : typename S::value_type();
-}
+using chtext::At;
 
 template <class Ch>
 inline bool IsBlankOrTab(Ch c) {

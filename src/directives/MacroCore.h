@@ -41,30 +41,9 @@ constexpr bool IsCapital(Ch c) {
 
 using chtext::IsDigit;
 
-// The character at i, or the terminator past the end.
-template <class S>
-auto At(const S& s, size_t i) -> typename S::value_type {
-  return i < s.size() ? s[i] : typename S::value_type();
-}
-
-template <class Ch>
-std::basic_string<Ch> Trim(std::basic_string<Ch> s) {
-  if constexpr (sizeof(Ch) == 1) {
-    return TrimA(std::move(s));
-  } else {
-    return TrimW(std::move(s));
-  }
-}
-
-// "GR", a digit 0 to 7, then the end, a blank, a tab or a comma: a register name
-// written where a label belongs.
-template <class S>
-bool IsRegName(const S& s) {
-  using Ch = typename S::value_type;
-  Ch c = At(s, 3);
-  return At(s, 0) == Ch('G') && At(s, 1) == Ch('R') && At(s, 2) >= Ch('0') && At(s, 2) <= Ch('7') &&
-         (c == Ch() || IsBlankTab(c) || c == Ch(','));
-}
+using chtext::At;
+using chtext::IsRegName;
+using oprnd::Trim;
 
 // "Error : line 12: " / "エラー： 12 行目： " in the engine's character type.
 template <class Ch>
