@@ -18,17 +18,7 @@ namespace {
 
 // The application object's counters := the sums over the engine data, the checking
 // object and the loaded file; the error sum.
-int SumCounters(TCommonBase& game) {
-  const TCommonBase* parts[3] = {EngineDataP, CorrectScodeP, BasicDataP};
-  game.ClearCounts();
-  for (const TCommonBase* p : parts) {
-    game.ErrorKazu += p->ErrorKazu;
-    game.WarningKazu += p->WarningKazu;
-    game.NoteKazu += p->NoteKazu;
-    game.MemoKazu += p->MemoKazu;
-  }
-  return game.ErrorKazu;
-}
+int SumCounters(TCommonBase& game) { return SumCounts(game, *EngineDataP, *CorrectScodeP, *BasicDataP); }
 
 int NwMemoryImage(TCommonBase& game, int prg) { return SetMemoryNW(game, prg); }
 int NaMemoryImage(TCommonBase& game, int prg) { return SetMemoryNA10GM(game, 0, prg); }

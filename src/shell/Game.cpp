@@ -23,19 +23,9 @@ void TGame::SetLang(int x) {
   Lang = x;
 }
 
-namespace {
-int SumInto(TCommonBase& sum, const TCommonBase& ed, const TCommonBase& cs, const TCommonBase& bd) {
-  sum.ErrorKazu = ed.ErrorKazu + cs.ErrorKazu + bd.ErrorKazu;
-  sum.WarningKazu = ed.WarningKazu + cs.WarningKazu + bd.WarningKazu;
-  sum.NoteKazu = ed.NoteKazu + cs.NoteKazu + bd.NoteKazu;
-  sum.MemoKazu = ed.MemoKazu + cs.MemoKazu + bd.MemoKazu;
-  return sum.ErrorKazu;
-}
-}  // namespace
+int TGame::SumErrorKazu(const TCorrectScode& cs, const TBasicData& bd) { return SumCounts(*this, *EngineDataP, cs, bd); }
 
-int TGame::SumErrorKazu(const TCorrectScode& cs, const TBasicData& bd) { return SumInto(*this, *EngineDataP, cs, bd); }
-
-int TGame::SumErrorKazuAll() { return SumInto(*this, *EngineDataP, *CorrectScodeP, *BasicDataP); }
+int TGame::SumErrorKazuAll() { return SumCounts(*this, *EngineDataP, *CorrectScodeP, *BasicDataP); }
 
 void TGame::Play() {
   ReadIniFile(BasicDataP->IniFilename);

@@ -32,6 +32,14 @@ void TCommonBase::ClearCounts() {
   MemoKazu = 0;
 }
 
+int SumCounts(TCommonBase& sum, const TCommonBase& a, const TCommonBase& b, const TCommonBase& c) {
+  sum.ErrorKazu = a.ErrorKazu + b.ErrorKazu + c.ErrorKazu;
+  sum.WarningKazu = a.WarningKazu + b.WarningKazu + c.WarningKazu;
+  sum.NoteKazu = a.NoteKazu + b.NoteKazu + c.NoteKazu;
+  sum.MemoKazu = a.MemoKazu + b.MemoKazu + c.MemoKazu;
+  return sum.ErrorKazu;
+}
+
 const std::string& TCommonBase::KindHeadA(MsgKind k) const {
   return HeadA[static_cast<int>(k) + (IsEnglish() ? 6 : 0)];
 }

@@ -31,3 +31,6 @@ class TCommonBase {
   // Adds one to the counter of the kind.
   void Count(MsgKind k);
 };
+
+// The counters of `sum` := the sums of the three parts' counters; the error sum.
+int SumCounts(TCommonBase& sum, const TCommonBase& a, const TCommonBase& b, const TCommonBase& c);

@@ -63,3 +63,18 @@ TEST(CommonBase, LineHeadsPerKindAndLanguage) {
   EXPECT_EQ(b.HeadA[11], " Constant Nr=");
   EXPECT_EQ(b.HeadW[5], L" 番目の定数： ");
 }
+
+// Each counter of the sum is the sum of that counter over the parts, whatever the sum
+// held before; the answer is the error sum.
+TEST(CommonBase, SumCountsAddsEachCounterOfThePartsOverWhatTheSumHeld) {
+  TCommonBase a, b, c, sum;
+  a.ErrorKazu = 1, a.WarningKazu = 2, a.NoteKazu = 0, a.MemoKazu = 7;
+  b.ErrorKazu = 0, b.WarningKazu = 5, b.NoteKazu = 3, b.MemoKazu = 0;
+  c.ErrorKazu = 4, c.WarningKazu = 0, c.NoteKazu = 1, c.MemoKazu = 2;
+  sum.ErrorKazu = 100, sum.WarningKazu = 100, sum.NoteKazu = 100, sum.MemoKazu = 100;
+  EXPECT_EQ(SumCounts(sum, a, b, c), 5);
+  EXPECT_EQ(sum.ErrorKazu, 5);
+  EXPECT_EQ(sum.WarningKazu, 7);
+  EXPECT_EQ(sum.NoteKazu, 4);
+  EXPECT_EQ(sum.MemoKazu, 9);
+}
