@@ -417,7 +417,7 @@ int SetLiteCharBytesMryInNH(TCorrectScode& cs, int line, int oprnd) {
 }
 
 int AdrCk3(TCorrectScode& cs, int prg) {
-  const int p = prg < 0 ? 0 : (prg > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : prg);
+  const int p = PrgSlotNH(prg);
   const int s = cs.StartLineList[p] < 0 ? 0 : cs.StartLineList[p];
   const int d = cs.DefLineList[p] > kNhLines ? kNhLines : cs.DefLineList[p];
   cs.CodeKazu = 0;

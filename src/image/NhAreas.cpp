@@ -33,10 +33,11 @@ void MapAdrToLineNH(int adr, int line) {
   BasicDataP->AdrToLine[adr > kNhMaxMemory ? kNhMaxMemory : adr] = line;
 }
 
-int CurPrgNH() {
-  const int p = BasicDataP->CurPrgIndex;
-  return p < 0 ? 0 : (p > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : p);
-}
+int PrgSlotNH(int prg) { return prg < 0 ? 0 : (prg > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : prg); }
+
+int CurPrgNH() { return PrgSlotNH(BasicDataP->CurPrgIndex); }
+
+int PrgCountNH() { return PrgSlotNH(BasicDataP->PrgKazuInFile); }
 
 int LineAdrNH(const TCorrectScode& cs, int line) {
   int adr = BasicDataP->PrgStartAdrNH[CurPrgNH()];

@@ -28,3 +28,7 @@ void MapAdrToLineNH(int adr, int line);
 int LineAdrNH(const TCorrectScode& cs, int line);
 // The program at work (an index that always fits the program tables).
 int CurPrgNH();
+// A program index kept inside the program tables.
+int PrgSlotNH(int prg);
+// The programs of the file, as many as the program tables hold.
+int PrgCountNH();

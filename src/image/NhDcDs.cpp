@@ -66,7 +66,7 @@ bool RowIsEmpty(int line) { return BasicDataP->ChHLine[line][0] == '\0'; }
 
 // The DC/DS block of program prg: its first line and END, within the line tables.
 void BlockOf(const TCorrectScode& cs, int prg, int& def, int& end) {
-  const int p = prg < 0 ? 0 : (prg > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : prg);
+  const int p = PrgSlotNH(prg);
   def = cs.DefLineList[p] < 0 ? 0 : cs.DefLineList[p];
   end = cs.EndLineList[p] > kNhLines - 1 ? kNhLines - 1 : cs.EndLineList[p];
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/ZenKaku.h"
+#include "image/NhAreas.h"
 #include "platform/Console.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
@@ -19,11 +20,6 @@ constexpr size_t kNameRoom = sizeof BasicDataP->PrgNameChH[0] - 1;  // 14 charac
 int Lg(const TCommonBase& o) { return o.Lang == 0 ? 0 : 1; }
 std::string Row(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
 std::string Num(long long v) { return std::to_string(v); }
-
-int PrgCount() {
-  const int n = BasicDataP->PrgKazuInFile;
-  return n < 0 ? 0 : (n > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : n);
-}
 
 std::string LabelRow(const TCorrectScode& cs, int line) { return Row(cs.LabelChH[line], sizeof cs.LabelChH[line]); }
 
@@ -150,7 +146,7 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
 
 int CkPrgNameDoubleBD() {
   TBasicData& bd = *BasicDataP;
-  const int n = PrgCount();
+  const int n = PrgCountNH();
   for (int t = 0; t < n; ++t) {
     const std::string name = Row(bd.PrgNameChH[t], sizeof bd.PrgNameChH[t]);
     for (int j = t + 1; j < n; ++j) {
@@ -175,7 +171,7 @@ int CkPrgNameDoubleBD() {
 int CkPrgNameInUseBD() {
   TBasicData& bd = *BasicDataP;
   bd.PrgCalled[0] = 1;
-  const int n = PrgCount();
+  const int n = PrgCountNH();
   auto& os = plat::ConA();
   for (int j = 0; j < n; ++j) {
     if (bd.PrgCalled[j] != 0) continue;

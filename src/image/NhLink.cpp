@@ -33,11 +33,6 @@ namespace {
 
 std::string Num(long long v) { return std::to_string(v); }
 
-int PrgCount() {
-  const int n = BasicDataP->PrgKazuInFile;
-  return n < 0 ? 0 : (n > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : n);
-}
-
 int Clamp(int line) { return line < 0 ? 0 : (line > kNhLines ? kNhLines : line); }
 
 void StoreWord(int adr, int word) {
@@ -156,7 +151,7 @@ void KeepRowsForLinkNH() {
 
 int SetPrgStartAdrsNH() {
   TBasicData& bd = *BasicDataP;
-  const int n = PrgCount();
+  const int n = PrgCountNH();
   if (n == 0) return 0;
   bd.PrgStartAdrNH[0] = 0;
   for (int i = 1; i < n; ++i) bd.PrgStartAdrNH[i] = bd.PrgStartAdrNH[i - 1] + bd.PrgSizeNH[i - 1];
@@ -178,7 +173,7 @@ int SetMemory(TCommonBase& game, int prg) {
   TCorrectScode& cs = *CorrectScodeP;
   TBasicData& bd = *BasicDataP;
   Tcomet2& m = *Comet2P;
-  const int p = prg < 0 ? 0 : (prg > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : prg);
+  const int p = PrgSlotNH(prg);
   cs.CurStartLine = bd.StartLineList[p];
   cs.CurEndLine = bd.EndLineList[p];
   int a = bd.PrgStartAdrNH[p];
@@ -256,7 +251,7 @@ int Link2(TCommonBase& game) {
   TCorrectScode& cs = *CorrectScodeP;
   TBasicData& bd = *BasicDataP;
   ClearDcDsLineCountsNH();
-  const int n = PrgCount();
+  const int n = PrgCountNH();
   for (int i = 0; i < n; ++i) {
     const int start = bd.StartLineList[i];
     const int end = bd.EndLineList[i];

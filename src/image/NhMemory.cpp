@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/Console.h"
+#include "image/NhAreas.h"
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
 #include "store/MsgStore.h"
@@ -67,7 +68,7 @@ int CkMaxMemoryLimit(TCorrectScode& cs, int words, int line) {
 }
 
 int CkMaxMemory(TCorrectScode& cs, int prg) {
-  const int p = prg < 0 ? 0 : (prg > kNhPrgSlots - 1 ? kNhPrgSlots - 1 : prg);
+  const int p = PrgSlotNH(prg);
   const int from = cs.StartLineList[p] < 0 ? 0 : cs.StartLineList[p];
   const int def = cs.DefLineList[p] > kNhLines ? kNhLines : cs.DefLineList[p];
   int s = 0;

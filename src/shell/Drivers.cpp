@@ -99,11 +99,6 @@ void ZeroAllCounters(TGame& game) {
   BasicDataP->ClearCounts();
 }
 
-template <class Prg>
-int PrgCount(const std::vector<Prg>& prgs) {
-  return static_cast<int>(prgs.size());
-}
-
 // The file-level passes of NaW, NWW and WP, in their order. A pass that gives a
 // negative result, or leaves errors in the counters, ends the request: false.
 bool WideFilePasses(TGame& g, const DriverTraits& t) {

@@ -30,15 +30,6 @@
 
 bool SumShowsErrors(TGame& game) { return game.SumErrorKazuAll() > 0; }
 
-namespace {
-
-template <class Prg>
-int PrgCount(const std::vector<Prg>& prgs) {
-  return static_cast<int>(prgs.size());
-}
-
-}  // namespace
-
 int CkEachPrgNW(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;

@@ -2,8 +2,15 @@
 // program after program, stopping at the first program that leaves errors. Each reads
 // as the list of its steps, so the engines' orders compare side by side.
 #pragma once
+#include <vector>
 
 class TGame;
+
+// The programs of the file, as the loops over them count.
+template <class Prg>
+int PrgCount(const std::vector<Prg>& prgs) {
+  return static_cast<int>(prgs.size());
+}
 
 // The game's counters summed anew over the engine data, the checking object and the
 // loaded file; true when errors stand. Every stage of a request ends with it.
