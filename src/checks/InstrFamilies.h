@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/Engines.h"
+
 // ---- arithmetic and logical: ADDA, ADDL, SUBA, SUBL, AND, OR, XOR ----
 int adda2NWCS(int line);
 int addl2NWCS(int line);
@@ -187,3 +189,9 @@ int OpNoOperandNWP(int line, std::wstring_view text);
 int OpNoOperandNACS(int line, std::string_view text);
 int OpNoOperandAPCS(int line, std::string_view text);
 int OpNoOperand(int line, std::string_view text);
+// The member of engine E (NaW checks with NWW's).
+template <class E, class Text>
+int OpNoOperandOf(int line, const Text& text) {
+  return PickEngine<E::id>(OpNoOperandNW, OpNoOperandNW, OpNoOperandNWP, OpNoOperandAPCS, OpNoOperandNACS,
+                           OpNoOperand)(line, text);
+}

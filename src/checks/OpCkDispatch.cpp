@@ -49,32 +49,7 @@ const Check kChecksNH[kMachineInstrs] = {
 
 template <class E>
 const Check* ChecksOf() {
-  if constexpr (E::id == kEngWP) {
-    return kChecksWP;
-  } else if constexpr (E::id == kEngAP) {
-    return kChecksAP;
-  } else if constexpr (E::id == kEngNA) {
-    return kChecksNA;
-  } else if constexpr (E::id == kEngNH) {
-    return kChecksNH;
-  } else {
-    return kChecksNW;
-  }
-}
-
-template <class E>
-int NoOperandCheck(int line, std::basic_string_view<typename E::Char> oprnd1) {
-  if constexpr (E::id == kEngWP) {
-    return OpNoOperandNWP(line, oprnd1);
-  } else if constexpr (E::id == kEngAP) {
-    return OpNoOperandAPCS(line, oprnd1);
-  } else if constexpr (E::id == kEngNA) {
-    return OpNoOperandNACS(line, oprnd1);
-  } else if constexpr (E::id == kEngNH) {
-    return OpNoOperand(line, oprnd1);
-  } else {
-    return OpNoOperandNW(line, oprnd1);
-  }
+  return PickEngine<E::id>(kChecksNW, kChecksNW, kChecksWP, kChecksAP, kChecksNA, kChecksNH);
 }
 
 // ---- texts: [engine][language]; 0 Japanese, 1 English ----
@@ -132,7 +107,7 @@ template <class E>
 void NoOperandStep(const InstrInfo& in, int line) {
   using A = AccT<E>;
   const auto oprnd1 = A::ViewOf(line, 1);
-  if (NoOperandCheck<E>(line, oprnd1) > 0) return;
+  if (OpNoOperandOf<E>(line, oprnd1) > 0) return;
   if constexpr (E::id == kEngWP) {
     // WP leaves the operands as they are and writes the words only for an empty one.
     if (!oprnd1.empty()) return;

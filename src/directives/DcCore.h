@@ -30,17 +30,7 @@ enum Col { kColWP = 0, kColNW = 1, kColAP = 2, kColNA = 3, kColNH = 4, kCols = 5
 
 template <class E>
 constexpr int ColOf() {
-  if constexpr (E::id == kEngWP) {
-    return kColWP;
-  } else if constexpr (E::id == kEngAP) {
-    return kColAP;
-  } else if constexpr (E::id == kEngNA) {
-    return kColNA;
-  } else if constexpr (E::id == kEngNH) {
-    return kColNH;
-  } else {
-    return kColNW;
-  }
+  return PickEngine<E::id>(kColNW, kColNW, kColWP, kColAP, kColNA, kColNH);
 }
 
 inline int Lang(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }

@@ -10,30 +10,13 @@
 
 int DirectiveDcLine(EngineId engine, int line) {
   TCorrectScode& cs = *CorrectScodeP;
-  switch (engine) {
-    case kEngNWW:
-    case kEngNaW:
-      OprndAtDCtoChH_NWCS(cs, line);
-      OprndAtDC_NWCS(cs, line);
-      SetWordKazuAtDC_NWCS(line);
-      break;
-    case kEngWP:
-      OprndAtDCtoChH_NWP(cs, line);
-      OprndAtDC_NWPCS(cs, line);
-      SetWordKazuAtDC_NWCS(line);
-      break;
-    case kEngNA:
-      OprndAtDCtoChH_NACS(cs, line);
-      OprndAtDC_NACS(cs, line);
-      SetWordKazuAtDCA(line);
-      break;
-    case kEngAP:
-      OprndAtDCtoChH_APCS(cs, line);
-      OprndAtDC_APCS(cs, line);
-      SetWordKazuAtDCA(line);
-      break;
-    default:
-      break;
-  }
+  OnEngine(engine, [&](auto id) {
+    constexpr EngineId e = decltype(id)::value;
+    PickEngine<e>(OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWP, OprndAtDCtoChH_APCS,
+                  OprndAtDCtoChH_NACS, kNoMember)(cs, line);
+    PickEngine<e>(OprndAtDC_NWCS, OprndAtDC_NWCS, OprndAtDC_NWPCS, OprndAtDC_APCS, OprndAtDC_NACS, kNoMember)(cs, line);
+    PickEngine<e>(SetWordKazuAtDC_NWCS, SetWordKazuAtDC_NWCS, SetWordKazuAtDC_NWCS, SetWordKazuAtDCA,
+                  SetWordKazuAtDCA, kNoMember)(line);
+  });
   return 0;
 }

@@ -311,15 +311,8 @@ bool IsDcLine(int line) {
 
 template <class E>
 int Split(TCorrectScode& cs, int line) {
-  if constexpr (E::id == kEngWP) {
-    return TakeOutOprndsAtDC_NWP(cs, line);
-  } else if constexpr (E::id == kEngAP) {
-    return TakeOutOprndsAtDC_AP(cs, line);
-  } else if constexpr (E::wide) {
-    return CharConstAtDCW(cs, line);
-  } else {
-    return CharConstAtDCA(cs, line);
-  }
+  return PickEngine<E::id>(CharConstAtDCW, CharConstAtDCW, TakeOutOprndsAtDC_NWP, TakeOutOprndsAtDC_AP, CharConstAtDCA,
+                           CharConstAtDCA)(cs, line);
 }
 
 // The list pass of a line record: -1 when the line is no DC line.

@@ -333,30 +333,13 @@ int dcds30N(TCorrectScode& cs, int prg) {
 // the operand field, the DS operand and the word count, all three whatever each finds.
 int DirectiveDsLine(EngineId engine, int line) {
   TCorrectScode& cs = *CorrectScodeP;
-  switch (engine) {
-    case kEngNWW:
-    case kEngNaW:
-      OprndAtDCtoChH_NWCS(cs, line);
-      OprndAtDS_NWCS(cs, line);
-      SetWordKazuAtDS_NWCS(line);
-      break;
-    case kEngWP:
-      OprndAtDCtoChH_NWP(cs, line);
-      OprndAtDS_NWPCS(cs, line);
-      SetWordKazuAtDS_NWPCS(line);
-      break;
-    case kEngNA:
-      OprndAtDCtoChH_NACS(cs, line);
-      OprndAtDS_NACS(cs, line);
-      SetWordKazuAtDS_NACS(line);
-      break;
-    case kEngAP:
-      OprndAtDCtoChH_APCS(cs, line);
-      OprndAtDS_APCS(cs, line);
-      SetWordKazuAtDS_APCS(line);
-      break;
-    default:
-      break;
-  }
+  OnEngine(engine, [&](auto id) {
+    constexpr EngineId e = decltype(id)::value;
+    PickEngine<e>(OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWP, OprndAtDCtoChH_APCS,
+                  OprndAtDCtoChH_NACS, kNoMember)(cs, line);
+    PickEngine<e>(OprndAtDS_NWCS, OprndAtDS_NWCS, OprndAtDS_NWPCS, OprndAtDS_APCS, OprndAtDS_NACS, kNoMember)(cs, line);
+    PickEngine<e>(SetWordKazuAtDS_NWCS, SetWordKazuAtDS_NWCS, SetWordKazuAtDS_NWPCS, SetWordKazuAtDS_APCS,
+                  SetWordKazuAtDS_NACS, kNoMember)(line);
+  });
   return 0;
 }

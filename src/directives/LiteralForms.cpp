@@ -309,34 +309,27 @@ bool SkippedOp(std::basic_string_view<Ch> op) {
 template <class E>
 struct FormMembers;
 
-template <>
-struct FormMembers<EngineNWW> {
+// The wide engines check a decimal or hexadecimal literal in the work text.
+template <class E>
+struct WideFormMembers {
   static constexpr bool charNeedsOne = true;
   static int Dec(TCorrectScode& cs, int line) {
     bool f;
-    DecCheck<EngineNWW>(cs, line, *gWorkW, 0, f);
+    DecCheck<E>(cs, line, *gWorkW, 0, f);
     return 0;
   }
   static int Hex(TCorrectScode& cs, int line) {
     bool f;
-    HexCheck<EngineNWW>(cs, line, *gWorkW, 0, f);
+    HexCheck<E>(cs, line, *gWorkW, 0, f);
     return 0;
   }
+};
+template <>
+struct FormMembers<EngineNWW> : WideFormMembers<EngineNWW> {
   static int Char(TCorrectScode& cs, int line) { return CkLiteralClose15NW(cs, line); }
 };
 template <>
-struct FormMembers<EngineWP> {
-  static constexpr bool charNeedsOne = true;
-  static int Dec(TCorrectScode& cs, int line) {
-    bool f;
-    DecCheck<EngineWP>(cs, line, *gWorkW, 0, f);
-    return 0;
-  }
-  static int Hex(TCorrectScode& cs, int line) {
-    bool f;
-    HexCheck<EngineWP>(cs, line, *gWorkW, 0, f);
-    return 0;
-  }
+struct FormMembers<EngineWP> : WideFormMembers<EngineWP> {
   static int Char(TCorrectScode& cs, int line) { return CkLiteralClose15NWP(cs, line); }
 };
 template <>

@@ -465,13 +465,8 @@ int AppendMacroWordNH(TCorrectScode& cs, int word) {
 // The operand-check dispatchers hand every IN and OUT line here.
 int DirectiveInOutLine(EngineId engine, int line) {
   TCorrectScode& cs = *CorrectScodeP;
-  switch (engine) {
-    case kEngNWW:
-    case kEngNaW: return macro2NWCS(cs, line);
-    case kEngWP: return macro2NWPCS(cs, line);
-    case kEngNA: return macro2NACS(cs, line);
-    case kEngAP: return macro2APCS(cs, line);
-    case kEngNH: return InOutCommaNH(cs, line);
-    default: return 0;
-  }
+  return OnEngine(engine, [&](auto id) {
+    return PickEngine<decltype(id)::value>(macro2NWCS, macro2NWCS, macro2NWPCS, macro2APCS, macro2NACS,
+                                           InOutCommaNH)(cs, line);
+  });
 }

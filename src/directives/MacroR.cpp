@@ -20,19 +20,6 @@ constexpr int kRegs = 7;
 // and NH leave it open.
 const char* const kNotMacro[2] = {"%H該当するマクロ命令がない。", "%H%P is not a macro instruction. "};
 
-template <class E>
-int NoOperand(int line, const typename E::Str& oprnd1) {
-  if constexpr (E::id == kEngWP) {
-    return OpNoOperandNWP(line, oprnd1);
-  } else if constexpr (E::id == kEngAP) {
-    return OpNoOperandAPCS(line, oprnd1);
-  } else if constexpr (E::id == kEngNA) {
-    return OpNoOperandNACS(line, oprnd1);
-  } else {
-    return OpNoOperandNW(line, oprnd1);
-  }
-}
-
 // The word count of the macro, or 0 for another opcode.
 template <class Ch>
 int WordsOf(std::basic_string_view<Ch> op) {
@@ -67,7 +54,7 @@ int MacroRT(TCorrectScode& cs, int line) {
     return 1;
   }
   ln.word_kazu = n;
-  if (NoOperand<E>(line, Oprnd<E>(ln, 1).str()) > 0) return 0;
+  if (OpNoOperandOf<E>(line, Oprnd<E>(ln, 1).str()) > 0) return 0;
   for (int k = 1; k <= 3; ++k) Oprnd<E>(ln, k).clear();
   ln.OprndKazu = 0;
   ln.word_kazu = n;
@@ -130,13 +117,8 @@ int SetRPopWordsNA(int line, int& relAdr, int& abAdr) { return SetWordsT<EngineN
 // The operand-check dispatchers hand every RPUSH and RPOP line here.
 int DirectiveRMacroLine(EngineId engine, int line) {
   TCorrectScode& cs = *CorrectScodeP;
-  switch (engine) {
-    case kEngNWW:
-    case kEngNaW: return macroR2NWCS(cs, line);
-    case kEngWP: return macroR2NWPCS(cs, line);
-    case kEngNA: return macroR2NACS(cs, line);
-    case kEngAP: return macroR2APCS(cs, line);
-    case kEngNH: return macroR(cs, line);
-    default: return 0;
-  }
+  return OnEngine(engine, [&](auto id) {
+    return PickEngine<decltype(id)::value>(macroR2NWCS, macroR2NWCS, macroR2NWPCS, macroR2APCS, macroR2NACS,
+                                           macroR)(cs, line);
+  });
 }

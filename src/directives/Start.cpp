@@ -118,15 +118,7 @@ const char* const kNhPrgName[2] = {
 
 template <class E>
 constexpr StartEng Col() {
-  if constexpr (E::id == kEngWP) {
-    return kSWP;
-  } else if constexpr (E::id == kEngNA) {
-    return kSNA;
-  } else if constexpr (E::id == kEngAP) {
-    return kSAP;
-  } else {
-    return kSNW;
-  }
+  return PickEngine<E::id>(kSNW, kSNW, kSWP, kSAP, kSNA, kSNW);
 }
 
 template <class E>

@@ -6,6 +6,9 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Console.h"
@@ -56,6 +59,42 @@ using EngineNaW = EngineTraits<wchar_t, kEngNaW, false>;
 using EngineWP = EngineTraits<wchar_t, kEngWP, true>;
 using EngineAP = EngineTraits<char, kEngAP, true>;
 using EngineNA = EngineTraits<char, kEngNA, false>;
+
+// The member of engine Id among one entry per engine, given in the order of EngineId
+// (NWW, NaW, WP, AP, NA, NH): the one way a family goes from an engine to the member,
+// message column or table it names for it. The choice is made when the family is
+// compiled, so a member is called directly; each entry may have a signature of its own.
+// What the choice answers lives until the end of the expression that makes it.
+template <EngineId Id, class... PerEngine>
+constexpr decltype(auto) PickEngine(PerEngine&&... perEngine) {
+  static_assert(sizeof...(PerEngine) == kEngineCount, "one entry per engine");
+  return std::get<Id>(std::forward_as_tuple(std::forward<PerEngine>(perEngine)...));
+}
+
+// The entry of an engine that has no such member: calling it does nothing.
+struct NoMember {
+  template <class... Args>
+  constexpr int operator()(Args&&...) const {
+    return 0;
+  }
+};
+inline constexpr NoMember kNoMember{};
+
+// Where the engine is known only as a value (the hand-on from a lower floor): f called
+// with the engine as a compile-time constant (std::integral_constant<EngineId, id>), so
+// it can pick with PickEngine; what f answers, or an empty answer for no engine.
+template <class F>
+decltype(auto) OnEngine(EngineId id, F f) {
+  switch (id) {
+    case kEngNWW: return f(std::integral_constant<EngineId, kEngNWW>{});
+    case kEngNaW: return f(std::integral_constant<EngineId, kEngNaW>{});
+    case kEngWP: return f(std::integral_constant<EngineId, kEngWP>{});
+    case kEngAP: return f(std::integral_constant<EngineId, kEngAP>{});
+    case kEngNA: return f(std::integral_constant<EngineId, kEngNA>{});
+    case kEngNH: return f(std::integral_constant<EngineId, kEngNH>{});
+    default: return decltype(f(std::integral_constant<EngineId, kEngNWW>{}))();
+  }
+}
 
 // The lines a per-program pass works on: from the program's START line up to, not
 // including, its END line, kept inside the line store. False for a program that does
