@@ -18,6 +18,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/Hooks.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -267,17 +268,21 @@ void LabelOfLines(int firstLine, int lastLine) {
 
 }  // namespace
 
-void SetLabelDoubleChecks(const LabelDoubleChecks& checks) { gDoubleChecks = checks; }
+LabelDoubleChecks ConnectLabelDoubleChecks(const LabelDoubleChecks& checks) {
+  const LabelDoubleChecks before = gDoubleChecks;
+  gDoubleChecks = checks;
+  return before;
+}
 
 int Label30GNW(int firstLine, int lastLine) {
   LabelOfLines<EngineNWW, PolicyW>(firstLine, lastLine);
-  if (gDoubleChecks.nw != nullptr) gDoubleChecks.nw(firstLine, lastLine);
+  CallUp(gDoubleChecks.nw, "CkLabelDoubleNW", firstLine, lastLine);
   return 0;
 }
 
 int Label35GNACS(int firstLine, int lastLine) {
   LabelOfLines<EngineNA, PolicyA<kNarrowAN>>(firstLine, lastLine);
-  if (gDoubleChecks.na != nullptr) gDoubleChecks.na(firstLine, lastLine);
+  CallUp(gDoubleChecks.na, "CkLabelDoubleNA", firstLine, lastLine);
   return 0;
 }
 
@@ -316,6 +321,6 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
         [first](int k) { return first + k; });
   }
   if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
-  if (gDoubleChecks.nh != nullptr) gDoubleChecks.nh(cs, firstLine, lastLine);
+  CallUp(gDoubleChecks.nh, "CkLabelDouble", cs, firstLine, lastLine);
   return 0;
 }

@@ -1,4 +1,13 @@
-// Neutral bodies: the directive checks fill these in. Until then a directive line
-// passes the dispatch untouched.
 #include "checks/DirectiveCalls.h"
 
+namespace {
+DirectiveCalls gCalls;
+}  // namespace
+
+DirectiveCalls ConnectDirectiveCalls(const DirectiveCalls& calls) {
+  const DirectiveCalls before = gCalls;
+  gCalls = calls;
+  return before;
+}
+
+const DirectiveCalls& TheDirectiveCalls() { return gCalls; }

@@ -4,11 +4,10 @@
 // a count that is not plainly a number is an error here rather than a guess there.
 #include "directives/Ds.h"
 
-#include "analysis/DirectiveHooks.h"
-#include "checks/DirectiveCalls.h"
 #include "directives/DcCharConst.h"
 #include "directives/DcList.h"
-#include "directives/DsWordCount.h"
+#include "directives/DirectiveLines.h"
+#include "directives/ImageCalls.h"
 #include "directives/MacroCore.h"
 
 namespace {
@@ -338,22 +337,22 @@ int DirectiveDsLine(EngineId engine, int line) {
     case kEngNaW:
       OprndAtDCtoChH_NWCS(cs, line);
       OprndAtDS_NWCS(cs, line);
-      SetWordKazuAtDS_NWCS(line);
+      CallUp(TheImageCalls().dsWordsNW, "SetWordKazuAtDS_NWCS", line);
       break;
     case kEngWP:
       OprndAtDCtoChH_NWP(cs, line);
       OprndAtDS_NWPCS(cs, line);
-      SetWordKazuAtDS_NWPCS(line);
+      CallUp(TheImageCalls().dsWordsWP, "SetWordKazuAtDS_NWPCS", line);
       break;
     case kEngNA:
       OprndAtDCtoChH_NACS(cs, line);
       OprndAtDS_NACS(cs, line);
-      SetWordKazuAtDS_NACS(line);
+      CallUp(TheImageCalls().dsWordsNA, "SetWordKazuAtDS_NACS", line);
       break;
     case kEngAP:
       OprndAtDCtoChH_APCS(cs, line);
       OprndAtDS_APCS(cs, line);
-      SetWordKazuAtDS_APCS(line);
+      CallUp(TheImageCalls().dsWordsAP, "SetWordKazuAtDS_APCS", line);
       break;
     default:
       break;
