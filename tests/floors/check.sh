@@ -5,7 +5,8 @@
 # folder under SRC ("." for the files of SRC itself) with the static library it is built
 # into, lowest floor first; folders of one library share a floor.
 # Two rules, each fault one line, the exit status 1 when there is any:
-#  - no file includes a header of a folder on a higher floor;
+#  - no file includes a header of a folder on a higher floor (and every file that
+#    includes one of SRC's headers lies in a floor's folder);
 #  - no library needs a symbol that only a library of a higher floor defines. Static
 #    libraries let such a symbol through whenever the linker happens to have pulled in
 #    its object already, so the linker alone cannot refuse it.
@@ -61,7 +62,12 @@ while IFS= read -r line; do fault "$line"; done < <(
         file = substr($0, 1, index($0, ":") - 1)
         header = $0; sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
         if (!(header in have)) next
-        if (floor_of(header) + 0 > floor_of(file) + 0) print file " includes " header ", a header of a higher floor"
+        if (floor_of(file) + 0 < 0) {
+          if (!(file in lost)) print file " is in no floor"
+          lost[file] = 1
+        } else if (floor_of(header) + 0 > floor_of(file) + 0) {
+          print file " includes " header ", a header of a higher floor"
+        }
       }'
 )
 
@@ -77,32 +83,37 @@ for i in "${!libs[@]}"; do
     fault "$lib is not built"
     continue
   fi
-  "$nm" -P --defined-only "$lib" 2>/dev/null | awk 'NF >= 2 && $2 ~ /^[A-Za-z]$/ {print $1}' | sort -u > "$work/def.$f"
-  "$nm" -P --undefined-only "$lib" 2>/dev/null | awk 'NF >= 2 {print $1}' | sort -u > "$work/undef.$f"
-  "$nm" -A -P --defined-only "$lib" 2>/dev/null | awk '$1 ~ /\[Globals\.cpp\.o\]:$/ {print $2}' >> "$work/shared"
+  # One line per symbol: "LIBRARY[OBJECT]: NAME TYPE ...".
+  "$nm" -A -P "$lib" 2>/dev/null | awk -v def="$work/def.$f" -v undef="$work/undef.$f" -v shared="$work/shared" '
+    NF >= 3 && $3 ~ /^[A-Za-z]$/ {
+      if ($3 == "U" || $3 == "w" || $3 == "v") { print $2 > undef; next }
+      print $2 > def
+      if ($1 ~ /\[Globals\.cpp\.o\]:$/) print $2 >> shared
+    }'
+  touch "$work/def.$f" "$work/undef.$f"
+  sort -u -o "$work/def.$f" "$work/def.$f"
+  sort -u -o "$work/undef.$f" "$work/undef.$f"
 done
 touch "$work/shared"
 sort -u -o "$work/shared" "$work/shared"
 
-top=$floor
-for ((f = 0; f <= top; ++f)); do
+# A symbol a floor needs is its own or a lower floor's when the lowest floor that
+# defines it is not above it.
+defs=() undefs=()
+for ((f = 0; f <= floor; ++f)); do
   [ -f "$work/undef.$f" ] || continue
-  # What this floor and those below it define, and what only the floors above define.
-  : > "$work/below"
-  for ((g = 0; g <= f; ++g)); do
-    [ -f "$work/def.$g" ] && cat "$work/def.$g" >> "$work/below"
-  done
-  sort -u -o "$work/below" "$work/below"
-  : > "$work/above"
-  for ((g = f + 1; g <= top; ++g)); do
-    [ -f "$work/def.$g" ] && cat "$work/def.$g" >> "$work/above"
-  done
-  sort -u -o "$work/above" "$work/above"
-  comm -23 "$work/undef.$f" "$work/below" | comm -12 - "$work/above" | comm -23 - "$work/shared" > "$work/up"
-  while IFS= read -r sym; do
-    fault "${names[$f]} needs $(echo "$sym" | c++filt), defined only above it"
-  done < "$work/up"
+  defs+=("$work/def.$f") undefs+=("$work/undef.$f")
 done
+while IFS=$'\t' read -r f sym; do
+  fault "${names[$f]} needs $(echo "$sym" | c++filt), defined only above it"
+done < <(
+  awk '
+    FNR == 1 { kind = FILENAME; sub(/^.*\//, "", kind); n = split(kind, part, "."); f = part[n] + 0; kind = part[1] }
+    kind == "shared" { shared[$0] = 1; next }
+    kind == "def" { if (!($0 in lowest) || f < lowest[$0]) lowest[$0] = f; next }
+    kind == "undef" && ($0 in lowest) && lowest[$0] > f && !($0 in shared) { print f "\t" $0 }
+  ' "$work/shared" "${defs[@]}" "${undefs[@]}"
+)
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults fault(s) against the floors"
