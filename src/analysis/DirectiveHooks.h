@@ -17,5 +17,5 @@ struct DirectiveHooks {
   int (*literalCloseNH)(TCorrectScode& cs, int line, int* writePos, int* readPos) = nullptr;  // literal2mNCS
 };
 // Connects the hooks; answers those connected before.
-DirectiveHooks ConnectDirectiveHooks(const DirectiveHooks& hooks);
-const DirectiveHooks& TheDirectiveHooks();
+inline DirectiveHooks ConnectDirectiveHooks(const DirectiveHooks& hooks) { return ConnectHooks(hooks); }
+inline const DirectiveHooks& TheDirectiveHooks() { return ConnectedHooks<DirectiveHooks>(); }

@@ -18,15 +18,12 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
-#include "store/Hooks.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
 enum Check { kLone = 0, kFirst, kChars, kLen, kReg, kCheckCount };
-
-LabelDoubleChecks gDoubleChecks;
 
 // ---- message tables; 0 Japanese, 1 English ----
 // Placeholders: %1 the quoted label, %2 the label, %3 the length limit, %4 the
@@ -268,21 +265,16 @@ void LabelOfLines(int firstLine, int lastLine) {
 
 }  // namespace
 
-LabelDoubleChecks ConnectLabelDoubleChecks(const LabelDoubleChecks& checks) {
-  const LabelDoubleChecks before = gDoubleChecks;
-  gDoubleChecks = checks;
-  return before;
-}
 
 int Label30GNW(int firstLine, int lastLine) {
   LabelOfLines<EngineNWW, PolicyW>(firstLine, lastLine);
-  CallUp(gDoubleChecks.nw, "CkLabelDoubleNW", firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().nw, "CkLabelDoubleNW", firstLine, lastLine);
   return 0;
 }
 
 int Label35GNACS(int firstLine, int lastLine) {
   LabelOfLines<EngineNA, PolicyA<kNarrowAN>>(firstLine, lastLine);
-  CallUp(gDoubleChecks.na, "CkLabelDoubleNA", firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().na, "CkLabelDoubleNA", firstLine, lastLine);
   return 0;
 }
 
@@ -321,6 +313,6 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
         [first](int k) { return first + k; });
   }
   if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
-  CallUp(gDoubleChecks.nh, "CkLabelDouble", cs, firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().nh, "CkLabelDouble", cs, firstLine, lastLine);
   return 0;
 }

@@ -2,6 +2,8 @@
 // characters, length and register names, then the duplicate check.
 #pragma once
 
+#include "store/Hooks.h"
+
 class TCorrectScode;
 
 int Label30GNW(int firstLine, int lastLine);
@@ -18,4 +20,4 @@ struct LabelDoubleChecks {
   int (*nh)(TCorrectScode& cs, int firstLine, int lastLine) = nullptr;  // CkLabelDouble
 };
 // Connects the checks; answers those connected before.
-LabelDoubleChecks ConnectLabelDoubleChecks(const LabelDoubleChecks& checks);
+inline LabelDoubleChecks ConnectLabelDoubleChecks(const LabelDoubleChecks& checks) { return ConnectHooks(checks); }

@@ -13,5 +13,5 @@ struct DirectiveCalls {
   int (*rMacroLine)(EngineId engine, int line) = nullptr;  // DirectiveRMacroLine
 };
 // Connects the calls; answers those connected before.
-DirectiveCalls ConnectDirectiveCalls(const DirectiveCalls& calls);
-const DirectiveCalls& TheDirectiveCalls();
+inline DirectiveCalls ConnectDirectiveCalls(const DirectiveCalls& calls) { return ConnectHooks(calls); }
+inline const DirectiveCalls& TheDirectiveCalls() { return ConnectedHooks<DirectiveCalls>(); }

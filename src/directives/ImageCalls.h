@@ -25,8 +25,8 @@ struct ImageCalls {
   int (*dsWordsAP)(int line) = nullptr;  // SetWordKazuAtDS_APCS
 };
 // Connects the calls; answers those connected before.
-ImageCalls ConnectImageCalls(const ImageCalls& calls);
-const ImageCalls& TheImageCalls();
+inline ImageCalls ConnectImageCalls(const ImageCalls& calls) { return ConnectHooks(calls); }
+inline const ImageCalls& TheImageCalls() { return ConnectedHooks<ImageCalls>(); }
 
 template <class Ch>
 int OtherPrgNamed(int prg, std::basic_string_view<Ch> name) {

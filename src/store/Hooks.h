@@ -7,6 +7,20 @@
 #include <type_traits>
 #include <utility>
 
+// The one connected copy of a floor's struct of hooks.
+template <class Hooks>
+Hooks& ConnectedHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+// Connects a floor's hooks; answers those connected before.
+template <class Hooks>
+Hooks ConnectHooks(const Hooks& hooks) {
+  const Hooks before = ConnectedHooks<Hooks>();
+  ConnectedHooks<Hooks>() = hooks;
+  return before;
+}
+
 // The "Prg. Error" line of a call up that finds nothing connected; `name` is the call.
 void HookNotConnected(const char* name);
 
