@@ -265,7 +265,6 @@ void LabelOfLines(int firstLine, int lastLine) {
 
 }  // namespace
 
-
 int Label30GNW(int firstLine, int lastLine) {
   LabelOfLines<EngineNWW, PolicyW>(firstLine, lastLine);
   CallUp(ConnectedHooks<LabelDoubleChecks>().nw, "CkLabelDoubleNW", firstLine, lastLine);
