@@ -3,6 +3,7 @@
 // run, ini, input) runs that one alone, for profiling.
 #include <cstring>
 
+#include "App.h"
 #include "Bench.h"
 #include "platform/Clock.h"
 
@@ -14,6 +15,7 @@ double NowMs() {
 }
 
 int main(int argc, char** argv) {
+  ConnectFloors();
   const char* only = argc > 1 ? argv[1] : "";
   if (std::strcmp(only, "assemble-one") == 0) return argc > 2 ? AssembleOne(argv[2]) : 2;
   const auto wanted = [only](const char* name) { return *only == '\0' || std::strcmp(only, name) == 0; };

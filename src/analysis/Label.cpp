@@ -25,8 +25,6 @@ namespace {
 
 enum Check { kLone = 0, kFirst, kChars, kLen, kReg, kCheckCount };
 
-LabelDoubleChecks gDoubleChecks;
-
 // ---- message tables; 0 Japanese, 1 English ----
 // Placeholders: %1 the quoted label, %2 the label, %3 the length limit, %4 the
 // label's length. A null text is a check the engine does not report.
@@ -267,17 +265,15 @@ void LabelOfLines(int firstLine, int lastLine) {
 
 }  // namespace
 
-void SetLabelDoubleChecks(const LabelDoubleChecks& checks) { gDoubleChecks = checks; }
-
 int Label30GNW(int firstLine, int lastLine) {
   LabelOfLines<EngineNWW, PolicyW>(firstLine, lastLine);
-  if (gDoubleChecks.nw != nullptr) gDoubleChecks.nw(firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().nw, "CkLabelDoubleNW", firstLine, lastLine);
   return 0;
 }
 
 int Label35GNACS(int firstLine, int lastLine) {
   LabelOfLines<EngineNA, PolicyA<kNarrowAN>>(firstLine, lastLine);
-  if (gDoubleChecks.na != nullptr) gDoubleChecks.na(firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().na, "CkLabelDoubleNA", firstLine, lastLine);
   return 0;
 }
 
@@ -316,6 +312,6 @@ int Label35GN(TCorrectScode& cs, int firstLine, int lastLine) {
         [first](int k) { return first + k; });
   }
   if (lastLine >= -1 && lastLine + 1 < kNhLines) cs.LabelChH[lastLine + 1][0] = static_cast<char>(0xFF);
-  if (gDoubleChecks.nh != nullptr) gDoubleChecks.nh(cs, firstLine, lastLine);
+  CallUp(ConnectedHooks<LabelDoubleChecks>().nh, "CkLabelDouble", cs, firstLine, lastLine);
   return 0;
 }

@@ -153,8 +153,8 @@ int ExtractAllOprnds(int prg, const ExtractFlavour& f) {
         lines[i].word_kazu = 2;
         break;
       case Preset::Dc:
-        if (f.dc == kDcNWCS) OprndAtDCtoChH_NWCS(*CorrectScodeP, i);
-        if (f.dc == kDcNWP) OprndAtDCtoChH_NWP(*CorrectScodeP, i);
+        if (f.dc == kDcNWCS) CallUp(TheDirectiveHooks().dcCharConstsNW, "OprndAtDCtoChH_NWCS", *CorrectScodeP, i);
+        if (f.dc == kDcNWP) CallUp(TheDirectiveHooks().dcCharConstsWP, "OprndAtDCtoChH_NWP", *CorrectScodeP, i);
         break;
       case Preset::OneWordOneOprnd:
         SetComFromOprndCom<E>(i);

@@ -216,7 +216,7 @@ void EditLiteralRow(TCorrectScode& cs, int line) {
     }
   }
   int w = r;
-  literal2mNCS(cs, line, &w, &r);
+  CallUp(TheDirectiveHooks().literalCloseNH, "literal2mNCS", cs, line, &w, &r);
 }
 
 // Pass 2: one blank or tab after a sign and next to a comma goes, a ';' ends the row;

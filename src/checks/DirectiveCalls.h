@@ -1,16 +1,17 @@
 // Where the operand-check dispatchers hand the assembler-instruction lines to the
-// directive checks: one hook per kind of line, told the engine and the line index.
-// The dispatchers ignore every result.
+// directive checks, which stand above them (directives/DirectiveLines.h): one call per
+// kind of line, told the engine and the line index. The top connects them once. The
+// dispatchers ignore every result.
 #pragma once
 #include "store/Engines.h"
+#include "store/Hooks.h"
 
-// DC: the character constants of the operand field, the DC operand list and the
-// line's word count, all three always and in this order. Not called for NH.
-int DirectiveDcLine(EngineId engine, int line);
-// DS: the character constants of the operand field, the DS operand and the line's
-// word count, all three always and in this order. Not called for NH.
-int DirectiveDsLine(EngineId engine, int line);
-// IN and OUT: the comma rules of the macro and its word count.
-int DirectiveInOutLine(EngineId engine, int line);
-// RPUSH and RPOP: the macro check with its word count.
-int DirectiveRMacroLine(EngineId engine, int line);
+struct DirectiveCalls {
+  int (*dcLine)(EngineId engine, int line) = nullptr;      // DirectiveDcLine
+  int (*dsLine)(EngineId engine, int line) = nullptr;      // DirectiveDsLine
+  int (*inOutLine)(EngineId engine, int line) = nullptr;   // DirectiveInOutLine
+  int (*rMacroLine)(EngineId engine, int line) = nullptr;  // DirectiveRMacroLine
+};
+// Connects the calls; answers those connected before.
+inline DirectiveCalls ConnectDirectiveCalls(const DirectiveCalls& calls) { return ConnectHooks(calls); }
+inline const DirectiveCalls& TheDirectiveCalls() { return ConnectedHooks<DirectiveCalls>(); }

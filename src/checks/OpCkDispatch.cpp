@@ -128,16 +128,16 @@ void DispatchLine(const InstrInfo& in, int line) {
   using A = AccT<E>;
   switch (in.family) {
     case InstrFamily::Dc:
-      DirectiveDcLine(E::id, line);
+      CallUp(TheDirectiveCalls().dcLine, "DirectiveDcLine", E::id, line);
       return;
     case InstrFamily::Ds:
-      DirectiveDsLine(E::id, line);
+      CallUp(TheDirectiveCalls().dsLine, "DirectiveDsLine", E::id, line);
       return;
     case InstrFamily::InOut:
-      DirectiveInOutLine(E::id, line);
+      CallUp(TheDirectiveCalls().inOutLine, "DirectiveInOutLine", E::id, line);
       return;
     case InstrFamily::RMacro:
-      DirectiveRMacroLine(E::id, line);
+      CallUp(TheDirectiveCalls().rMacroLine, "DirectiveRMacroLine", E::id, line);
       return;
     case InstrFamily::NoOperand:
       NoOperandStep<E>(in, line);

@@ -4,7 +4,6 @@
 // beside the commas. A walk never touches the inside of a constant.
 #include "directives/DcCharConst.h"
 
-#include "analysis/DirectiveHooks.h"
 #include "directives/DcCore.h"
 
 namespace {

@@ -20,10 +20,13 @@ int CutCommentWCh(wchar_t* text);
 int CountQuotedCharsW(wchar_t* text);
 
 // One DC or DS line: 1 after a character constant that is not closed, else 0 (an
-// empty constant is counted but answers 0). NaW/NWW (`OprndAtDCtoChH_NWCS`) and WP
-// (`OprndAtDCtoChH_NWP`) are declared where line analysis calls them.
+// empty constant is counted but answers 0). Line analysis reaches NaW/NWW and WP
+// through its hooks (analysis/DirectiveHooks.h).
 int OprndAtDCtoChH_APCS(TCorrectScode& cs, int line);
 int OprndAtDCtoChH_NACS(TCorrectScode& cs, int line);
+// NaW/NWW: on the line's fixed operand row. WP: on its operand buffer.
+int OprndAtDCtoChH_NWCS(TCorrectScode& cs, int line);
+bool OprndAtDCtoChH_NWP(TCorrectScode& cs, int line);
 
 // NH: every line of the program in the NH line store; 1 after a character constant
 // that is not closed (the later lines are left as they are), else 0. Also declared

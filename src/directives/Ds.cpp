@@ -4,11 +4,10 @@
 // a count that is not plainly a number is an error here rather than a guess there.
 #include "directives/Ds.h"
 
-#include "analysis/DirectiveHooks.h"
-#include "checks/DirectiveCalls.h"
 #include "directives/DcCharConst.h"
 #include "directives/DcList.h"
-#include "directives/DsWordCount.h"
+#include "directives/DirectiveLines.h"
+#include "directives/ImageCalls.h"
 #include "directives/MacroCore.h"
 
 namespace {
@@ -338,8 +337,12 @@ int DirectiveDsLine(EngineId engine, int line) {
     PickEngine<e>(OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWCS, OprndAtDCtoChH_NWP, OprndAtDCtoChH_APCS,
                   OprndAtDCtoChH_NACS, kNoMember)(cs, line);
     PickEngine<e>(OprndAtDS_NWCS, OprndAtDS_NWCS, OprndAtDS_NWPCS, OprndAtDS_APCS, OprndAtDS_NACS, kNoMember)(cs, line);
-    PickEngine<e>(SetWordKazuAtDS_NWCS, SetWordKazuAtDS_NWCS, SetWordKazuAtDS_NWPCS, SetWordKazuAtDS_APCS,
-                  SetWordKazuAtDS_NACS, kNoMember)(line);
+    const ImageCalls& up = TheImageCalls();
+    PickEngine<e>([&] { CallUp(up.dsWordsNW, "SetWordKazuAtDS_NWCS", line); },
+                  [&] { CallUp(up.dsWordsNW, "SetWordKazuAtDS_NWCS", line); },
+                  [&] { CallUp(up.dsWordsWP, "SetWordKazuAtDS_NWPCS", line); },
+                  [&] { CallUp(up.dsWordsAP, "SetWordKazuAtDS_APCS", line); },
+                  [&] { CallUp(up.dsWordsNA, "SetWordKazuAtDS_NACS", line); }, kNoMember)();
   });
   return 0;
 }

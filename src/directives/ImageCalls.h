@@ -1,19 +1,45 @@
-// Where the DC checks ask the name lookup of the address passes, which stands above
-// them (image/) and defines these.
+// Where the directive checks call the address passes, which stand above them (image/):
+// the name lookup of the DC checks (image/AdrResolve.h) and the word counts of the DC
+// and DS lines (image/DcWordsCount.h, image/DsWords.h). The top connects them once.
 #pragma once
 #include <string_view>
 
-// The first program, in the order of the records, other than program `prg` whose name
-// is `name` (not empty); -1 when there is none. Indexed once while the pipeline holds
-// its program names; a program at a time otherwise.
-int OtherPrgNamedW(int prg, std::wstring_view name);
-int OtherPrgNamedA(int prg, std::string_view name);
+#include "store/Hooks.h"
+
+struct ImageCalls {
+  // The first program, in the order of the records, other than program `prg` whose
+  // name is `name` (not empty); -1 when there is none. Indexed once while the pipeline
+  // holds its program names; a program at a time otherwise.
+  int (*otherPrgNamedW)(int prg, std::wstring_view name) = nullptr;  // OtherPrgNamedW
+  int (*otherPrgNamedA)(int prg, std::string_view name) = nullptr;   // OtherPrgNamedA
+  // The DC word count: counts the words of the DC items of the line and sets its
+  // word_kazu.
+  int (*dcWordsNW)(int line) = nullptr;  // SetWordKazuAtDC_NWCS: NaW, NWW, WP
+  int (*dcWordsA)(int line) = nullptr;   // SetWordKazuAtDCA: AP, NA
+  // The DS word count: reads operand 1 of the DS line (what the DS operand check left
+  // there) as the count, sets word_kazu, makes the zero words and applies the engine's
+  // memory limits.
+  int (*dsWordsNW)(int line) = nullptr;  // SetWordKazuAtDS_NWCS: NaW, NWW
+  int (*dsWordsWP)(int line) = nullptr;  // SetWordKazuAtDS_NWPCS
+  int (*dsWordsNA)(int line) = nullptr;  // SetWordKazuAtDS_NACS
+  int (*dsWordsAP)(int line) = nullptr;  // SetWordKazuAtDS_APCS
+};
+// Connects the calls; answers those connected before.
+inline ImageCalls ConnectImageCalls(const ImageCalls& calls) { return ConnectHooks(calls); }
+inline const ImageCalls& TheImageCalls() { return ConnectedHooks<ImageCalls>(); }
 
 template <class Ch>
 int OtherPrgNamed(int prg, std::basic_string_view<Ch> name) {
+  const ImageCalls& calls = TheImageCalls();
+  int (*fn)(int, std::basic_string_view<Ch>) = nullptr;
   if constexpr (sizeof(Ch) == 1) {
-    return OtherPrgNamedA(prg, name);
+    fn = calls.otherPrgNamedA;
   } else {
-    return OtherPrgNamedW(prg, name);
+    fn = calls.otherPrgNamedW;
   }
+  if (fn == nullptr) {
+    HookNotConnected(sizeof(Ch) == 1 ? "OtherPrgNamedA" : "OtherPrgNamedW");
+    return -1;
+  }
+  return fn(prg, name);
 }

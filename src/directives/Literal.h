@@ -1,7 +1,6 @@
 // Literals: an address operand written as "=" and a constant (=12, =-5, =#00FF,
 // ='ABC'). Before the operands of a program are split, its literals are checked for
-// their form and a character literal for its closing apostrophe. literal2mNCS is
-// declared where the NH row edit calls it (analysis/DirectiveHooks.h).
+// their form and a character literal for its closing apostrophe.
 #pragma once
 #include <string>
 
@@ -47,3 +46,9 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text);
 // at an apostrophe; -1 not closed (reported); -99 no text.
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text);
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text);
+
+// NH: where the row edit expects the closing apostrophe of a character literal of row
+// `line` (*readPos), ends the row at *writePos (unclosed literal, reported) or copies
+// the rest of the row behind the literal there; the positions advance past what was
+// copied; result 1. Line analysis reaches it through its hooks.
+int literal2mNCS(TCorrectScode& cs, int line, int* writePos, int* readPos);

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/DirectiveHooks.h"
 #include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
 #include "directives/Literal.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "analysis/ZenKaku.h"
-#include "checks/DirectiveCalls.h"
 #include "checks/InstrTable.h"
+#include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "directives/MacroCore.h"
 

@@ -2,9 +2,9 @@
 // words (PUSH 0,GRn and its address part 0) and seven words (POP GRn). They take no
 // operand; the operand checks hold them to that and count their words, the address
 // passes lay the words at the location counters.
-#include "checks/DirectiveCalls.h"
 #include "checks/InstrFamilies.h"
 #include "checks/InstrTable.h"
+#include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "directives/MacroCore.h"
 

@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "directives/ImageCalls.h"
 #include "store/Engines.h"
 
 namespace {

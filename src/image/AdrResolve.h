@@ -40,6 +40,13 @@ struct AdrNameHit {
 // needs. A program index outside the file finds nothing.
 AdrNameHit FindAdrNameW(int prg, std::wstring_view name);
 AdrNameHit FindAdrNameA(int prg, std::string_view name);
+// The first program, in the order of the records, other than program `prg` whose name
+// is `name` (not empty); -1 when there is none. Indexed once while an AdrNameKeep is
+// alive; a program at a time otherwise. The DC checks reach it through their hooks
+// (directives/ImageCalls.h).
+int OtherPrgNamedW(int prg, std::wstring_view name);
+int OtherPrgNamedA(int prg, std::string_view name);
+
 // The label half alone (the first labelled line of the program's lines that carries
 // `name`), for callers that do not look at program names.
 AdrNameHit FindLabelW(int prg, std::wstring_view name);

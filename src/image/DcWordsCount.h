@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The DC step of the operand checks calls these two through its own declarations
-// (the checks stand below the address passes), so their arguments are its: the line.
+// The DC step of the directive checks calls these two through its hooks (the
+// directive checks stand below the address passes), so their arguments are its: the line.
 // NaW, NWW and WP: -1 when the opcode is not DC; 0 when word_kazu was written (also
 // after an empty constant); 1 after a constant of no known kind (word_kazu kept).
 int SetWordKazuAtDC_NWCS(int line);

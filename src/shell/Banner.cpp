@@ -41,13 +41,13 @@ int DspTitle() {
   return 0;
 }
 
-int TGame::DspErrorKazu(const std::string& text, char mode) {
+int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   plat::SetUserLocale();
   std::ostream& out = plat::ConA();
-  const int n = ErrorKazu;
+  const int n = g.ErrorKazu;
   if (n > 0 && mode == 'h') {
     out << "\n\n";
-    if (DspLang != 0) {
+    if (g.DspLang != 0) {
       if (n == 1) {
         out << "There is 1 error to be corrected. ";
       } else {
@@ -60,20 +60,20 @@ int TGame::DspErrorKazu(const std::string& text, char mode) {
     return n;
   }
   if (n == 0 && mode == 'f') {
-    const int w = WarningKazu;
+    const int w = g.WarningKazu;
     if (w > 0) out << IntToStrA(w) << (w == 1 ? " warning: " : " warnings: ") << std::endl;
   }
   return 0;
 }
 
-int TGame::DspWarningKazu(const std::string& text) {
+int DspWarningKazu(TGame& g, const std::string& text) {
   plat::SetUserLocale();
   std::ostream& out = plat::ConA();
-  if (ErrorKazu == 0) {
+  if (g.ErrorKazu == 0) {
     out << text;
-    if (WarningKazu > 0) out << IntToStrA(WarningKazu) << " 個の 警告 がある。 " << '\n';
-    if (NoteKazu > 0) out << '\n';
-    if (MemoKazu > 0) out << '\n';
+    if (g.WarningKazu > 0) out << IntToStrA(g.WarningKazu) << " 個の 警告 がある。 " << '\n';
+    if (g.NoteKazu > 0) out << '\n';
+    if (g.MemoKazu > 0) out << '\n';
     out << std::flush;
   }
   return 0;

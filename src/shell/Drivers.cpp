@@ -21,7 +21,6 @@
 #include "shell/Game.h"
 #include "shell/Menu.h"
 #include "image/Passes.h"
-#include "shell/LabelChecks.h"
 #include "shell/ModeFlags.h"
 #include "shell/Pipelines.h"
 #include "shell/Settings.h"
@@ -166,9 +165,9 @@ void ClearOnLeave(const DriverTraits& t) {
 void LinkAndRun(TGame& game, const DriverTraits& t) {
   SetAssembleEndTime();
   if (game.DspLang != 0) {
-    game.DspErrorKazu("", 'f');
+    DspErrorKazu(game, "", 'f');
   } else {
-    game.DspWarningKazu("");
+    DspWarningKazu(game, "");
   }
   ResetEngineData(*EngineDataP);
   Tcomet2& m = *Comet2P;
@@ -185,7 +184,7 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
     DspAssembledMryNote(game.AssembledFilename);
     t.dump(m, game.AssembledFilename);
     plat::SetUserLocale();
-    if (game.AskGoOnExecution() == 0) {
+    if (AskGoOnExecution(game) == 0) {
       t.run(m);
       SetMaxExeKazu(m);
       SetMaxExeKazuDigits();
@@ -209,7 +208,7 @@ int OneRequest(TGame& game, const DriverTraits& t) {
     DspTimeReadAsmW(t.timeName);
   }
   plat::SetUserLocale();
-  game.DspErrorKazu(kJpnErrorSummary, 'h');
+  DspErrorKazu(game, kJpnErrorSummary, 'h');
 
   ClearLines(t);
   ZeroAllCounters(game);
@@ -238,7 +237,6 @@ int OneRequest(TGame& game, const DriverTraits& t) {
 
 int FightLoop(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
-  ConnectLabelDoubleChecks();
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
@@ -246,7 +244,7 @@ int FightLoop(TGame& game, const DriverTraits& t) {
   DspTitle();
   SpreadEngineLanguage(game);
   if (t.editorFromGame) {
-    ed.EditorIndex = game.GetTextEditorIndex();
+    ed.EditorIndex = GetTextEditorIndex(game);
   } else {
     game.TextEditorFlag = (ed.EditorIndex >= 0 && ed.EditorIndex <= 2) ? ed.EditorIndex : 0;
   }
@@ -365,9 +363,9 @@ void NhAssembleAndRun(TGame& game) {
   Tcomet2& m = *Comet2P;
   SetAssembleEndTime();
   if (game.DspLang == 0) {
-    game.DspWarningKazu("");
+    DspWarningKazu(game, "");
   } else {
-    game.DspErrorKazu("", 'f');
+    DspErrorKazu(game, "", 'f');
   }
   ResetEngineData(*EngineDataP);
   InitComet2(m);
@@ -385,7 +383,7 @@ void NhAssembleAndRun(TGame& game) {
   DspAssembledOK(game);
   DspAssembledMryNote(game.AssembledFilename);
   DspRegMry68NH(m, game.AssembledFilename);
-  if (game.AskGoOnExecution() != 0) return;
+  if (AskGoOnExecution(game) != 0) return;
   Run3(m);
   SetMaxExeKazu(m);
   SetMaxExeKazuDigits();
@@ -404,7 +402,7 @@ int OneRequestNH(TGame& game) {
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
   game.SumErrorKazu(cs, bd);
-  game.DspErrorKazu(kJpnErrorSummary, 'h');
+  DspErrorKazu(game, kJpnErrorSummary, 'h');
   if (game.SumErrorKazu(cs, bd) > 0) {
     SetAssembleEndTime();
     DspTimeReadAsmA("FightNH");
@@ -440,13 +438,12 @@ int FightNH(TGame& game) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
-  ConnectLabelDoubleChecks();
   InitBasicData();
   ResetEngineData(ed);
   cs.Init();
   NhSpreadLanguage(game);
   DspTitle();
-  ed.EditorIndex = game.GetTextEditorIndex();
+  ed.EditorIndex = GetTextEditorIndex(game);
   {
     int i = bd.TextEditorIndex;
     SetTextEditorPath(i, GetTextEditorPath(i));

@@ -1,5 +1,8 @@
 // The application object: the summed counters, the language of the summaries and
 // prompts, and the editor index. It lives in main; the drivers reach it by reference.
+// Its members are here and in Game.cpp; what reads it — the summaries (Banner.h), the
+// prompt to go on (Menu.h), the editor index (Settings.h), the application's loop
+// (App.h) — are free functions taking it first.
 #pragma once
 #include <string>
 
@@ -16,19 +19,11 @@ class TGame : public TCommonBase {
   int TextEditorFlag = 0;
   int SilentFlag = 0;
 
-  void Play();
   void SetLang(int x);
   int SumErrorKazu(const TCorrectScode& cs, const TBasicData& bd);
   int SumErrorKazuAll();
-
-  // Summaries (banner file) and prompts (menu file).
-  int DspErrorKazu(const std::string& text, char mode);
-  int DspWarningKazu(const std::string& text);
-  int AskGoOnExecution();
-  int GetTextEditorIndex();
 };
 
-void CallFightFunc(TGame& game, const std::string& mode);
 bool CanOpenFile(const std::string& name);
 
 // A language value above 1 (taken as unsigned) counts as 0 (Japanese).

@@ -396,12 +396,12 @@ int ModeSelector(TEngineData& ed) {
   }
 }
 
-int TGame::AskGoOnExecution() {
+int AskGoOnExecution(TGame& g) {
   plat::SetUserLocale();
-  if (WarningKazu == 0) return 0;
+  if (g.WarningKazu == 0) return 0;
   std::ostream& out = Out();
   out << "\n\n\n";
-  if (DspLang != 0) {
+  if (g.DspLang != 0) {
     out << "Menu:\n"
         << "1.  Go on this execution. \n"
         << "2.  Go back to Main Menu. \n"
@@ -414,5 +414,5 @@ int TGame::AskGoOnExecution() {
   }
   std::string answer;
   if (!plat::ConGetWord(answer, kAnswerRoom)) plat::ConEndOfInput();
-  return plat::AtoL32(answer) == 1 ? 0 : WarningKazu;
+  return plat::AtoL32(answer) == 1 ? 0 : g.WarningKazu;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class TEngineData;
+class TGame;
 
 // Result codes of the main menus, passed on by the drivers to the dispatcher. Any
 // other code of a menu shows the menu again; a driver returns 0 or kEndCode to end
@@ -20,6 +21,8 @@ void DspMainMenuShort(TEngineData& ed);
 std::string InputSrcFilename(TEngineData& ed);
 std::string AddDoubleQuoteA(std::string text);
 int ModeSelector(TEngineData& ed);
+// With warnings: asks whether to run anyway; 0 to run, else the warning count.
+int AskGoOnExecution(TGame& g);
 
 // How often MainMenu has asked for Enter in English during this run: the first time
 // it says "your Enter key". Tests set it back to 0.

@@ -24,7 +24,6 @@
 #include "machine/Comet2.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
-#include "shell/LabelChecks.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 

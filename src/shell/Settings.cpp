@@ -266,11 +266,11 @@ void SetTextEditorPath(int index, const std::string& text) {
   EngineDataP->EditorPath[InRange(index, 0, 2) ? index : 0] = text;
 }
 
-int TGame::GetTextEditorIndex() {
-  if (InRange(TextEditorFlag, 0, 2)) return TextEditorFlag;
-  plat::ConA() << "Error: TextEditorFlag is out of range. " << "TextEditorIndex=" << IntToStrA(TextEditorFlag)
+int GetTextEditorIndex(TGame& g) {
+  if (InRange(g.TextEditorFlag, 0, 2)) return g.TextEditorFlag;
+  plat::ConA() << "Error: TextEditorFlag is out of range. " << "TextEditorIndex=" << IntToStrA(g.TextEditorFlag)
                << std::endl
                << "TextEditorIndex is corrected to be 0. " << std::endl;
-  TextEditorFlag = 0;
+  g.TextEditorFlag = 0;
   return 0;
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+class TGame;
+
 int ReadIniFile(const std::string& fname);
 int WriteIniFile(const std::string& fname);
 int WriteDefaultIniFile(const std::string& fname);
@@ -13,3 +15,5 @@ void SetLastSrcFileEd(const std::string& text);
 std::string GetTextEditorPath(int index);
 void SetTextEditorPathChH(const std::string& text);
 void SetTextEditorPath(int index, const std::string& text);
+// The game's editor index, set back to 0 with a line when it is out of range.
+int GetTextEditorIndex(TGame& g);

@@ -13,7 +13,25 @@ using namespace fieldtest;
 
 namespace {
 
-using LabelSyntax = Fixture;
+// The syntax passes alone: the duplicate checks of the label tables they hand on to are
+// stood in for by checks that find nothing.
+class LabelSyntax : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    LabelDoubleChecks none;
+    none.nw = none.na = [](int, int) { return 0; };
+    none.nh = [](TCorrectScode&, int, int) { return 0; };
+    connected_ = ConnectLabelDoubleChecks(none);
+  }
+  void TearDown() override {
+    ConnectLabelDoubleChecks(connected_);
+    Fixture::TearDown();
+  }
+
+ private:
+  LabelDoubleChecks connected_;
+};
 
 // NaW, NWW and WP share the first member, AP and NA the second.
 enum Member { kNW, kNA, kNH, kMembers };
@@ -216,7 +234,7 @@ TEST_F(LabelSyntax, DuplicateCheckGetsTheRangeEvenAfterErrors) {
   checks.nw = [](int f, int l) { ++gNwCalls; gFirst = f; gLast = l; return 0; };
   checks.na = [](int f, int l) { ++gNaCalls; gFirst = f; gLast = l; return 0; };
   checks.nh = [](TCorrectScode&, int f, int l) { ++gNhCalls; gFirst = f; gLast = l; return 0; };
-  SetLabelDoubleChecks(checks);
+  const LabelDoubleChecks connected = ConnectLabelDoubleChecks(checks);
   Load({L"X", L"P START", L"1A", L" END"}, {{1, 3}});
   plat::ConCapture cap;
   for (int m = 0; m < kMembers; ++m) {
@@ -226,7 +244,7 @@ TEST_F(LabelSyntax, DuplicateCheckGetsTheRangeEvenAfterErrors) {
     EXPECT_EQ(gLast, 3);
   }
   EXPECT_EQ(gNwCalls + gNaCalls * 10 + gNhCalls * 100, 111);
-  SetLabelDoubleChecks(LabelDoubleChecks{});
+  ConnectLabelDoubleChecks(connected);
   // Lines outside the range are not looked at.
   EXPECT_EQ(BasicDataP->vecSrcW[0].LabelStr.str(), L"");
 }

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "DcTestKit.h"
-#include "analysis/DirectiveHooks.h"
 #include "directives/DcCharConst.h"
 
 namespace {

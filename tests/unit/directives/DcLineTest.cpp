@@ -1,7 +1,7 @@
 // A DC line as the dispatchers hand it on: the character constants first, then the
 // list, each step whatever the one before found.
 #include "DcTestKit.h"
-#include "checks/DirectiveCalls.h"
+#include "directives/DirectiveLines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The DS operand over every engine's member: the line-record members take operand 1 as
 // the operand split left it; NH's ds10 takes the row "    DS " and that text.
-#include "checks/DirectiveCalls.h"
+#include "directives/DirectiveLines.h"
 #include "directives/Ds.h"
 #include "MacroTestKit.h"
 #include "directives/DcCharConst.h"

@@ -6,7 +6,6 @@
 
 #include "LiteralTestKit.h"
 #include "analysis/Comments.h"
-#include "analysis/DirectiveHooks.h"
 #include "directives/Literal.h"
 #include "directives/DcCharConst.h"
 #include "directives/Ds.h"

@@ -6,7 +6,7 @@
 //   line 3 LEN  DS 1             (23)
 //   line 4      END
 //   line 5 OTHER START; line 6 XBUF DS 1; line 7 END
-#include "checks/DirectiveCalls.h"
+#include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "MacroTestKit.h"
 

@@ -1,6 +1,6 @@
 // RPUSH and RPOP: the check of every engine's member (word count, the no-operand rule,
 // an opcode that is no such macro) and the words the address passes lay.
-#include "checks/DirectiveCalls.h"
+#include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "MacroTestKit.h"
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "AdrTestKit.h"
-#include "directives/ImageCalls.h"
 
 namespace {
 

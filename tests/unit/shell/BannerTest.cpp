@@ -70,7 +70,7 @@ TEST_F(BannerTest, ErrorSummaryByLanguageCountAndMode) {
     g.ErrorKazu = c.errors;
     g.WarningKazu = c.warnings;
     plat::ConCapture cap;
-    EXPECT_EQ(g.DspErrorKazu(jaText, c.mode), c.result);
+    EXPECT_EQ(DspErrorKazu(g, jaText, c.mode), c.result);
     EXPECT_EQ(cap.Text(), c.expected) << c.errors << c.mode;
   }
 }
@@ -93,7 +93,7 @@ TEST_F(BannerTest, JapaneseCleanSummaryCountsWarningsAndAddsLinesForNotesAndMemo
     g.NoteKazu = c.notes;
     g.MemoKazu = c.memos;
     plat::ConCapture cap;
-    EXPECT_EQ(g.DspWarningKazu(""), 0);
+    EXPECT_EQ(DspWarningKazu(g, ""), 0);
     EXPECT_EQ(cap.Text(), c.expected);
   }
 }

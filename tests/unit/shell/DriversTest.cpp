@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "App.h"
 #include "ShellFixture.h"
 #include "platform/Files.h"
 #include "shell/Drivers.h"

@@ -424,7 +424,7 @@ TEST_F(AskGoOnTest, RunsOnlyWhenTheLearnerAnswersOne) {
     g.WarningKazu = c.warnings;
     Type(c.typed);
     plat::ConCapture cap;
-    EXPECT_EQ(g.AskGoOnExecution(), c.result) << c.typed;
+    EXPECT_EQ(AskGoOnExecution(g), c.result) << c.typed;
     EXPECT_EQ(cap.Text(), c.warnings == 0 ? ""
                                           : "\n\n\nMenu:\n1.  Go on this execution. \n2.  Go back to Main Menu. \n"
                                             "Input a menu number. \n");
@@ -437,7 +437,7 @@ TEST_F(AskGoOnTest, JapanesePromptAndEndOfInput) {
   g.WarningKazu = 1;
   Type("");
   plat::ConCapture cap;
-  EXPECT_THROW(g.AskGoOnExecution(), EndOfInputReached);
+  EXPECT_THROW(AskGoOnExecution(g), EndOfInputReached);
   EXPECT_EQ(cap.Text(), U8("\n\n\nメニュー:\n１ このまま実行する。 \n２ メイン メニューにもどる。 \n"
                            "メニュウ番号を入力してください。 \n"));
 }
@@ -498,7 +498,7 @@ TEST_F(InputLengthTest, WarningsAnswerTakes23Characters) {
   g.WarningKazu = 2;
   plat::ConCapture cap;
   Type(std::string(22, '0') + "1\n");
-  EXPECT_EQ(g.AskGoOnExecution(), 0);
+  EXPECT_EQ(AskGoOnExecution(g), 0);
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ TEST_F(SettingsTest, EditorIndexOfTheGameIsCheckedBeforeUse) {
     TGame g;
     g.TextEditorFlag = c.flag;
     plat::ConCapture cap;
-    EXPECT_EQ(g.GetTextEditorIndex(), c.result);
+    EXPECT_EQ(GetTextEditorIndex(g), c.result);
     EXPECT_EQ(g.TextEditorFlag, c.result);
     EXPECT_EQ(cap.Text(), c.said);
   }
