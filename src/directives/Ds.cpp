@@ -10,6 +10,7 @@
 #include "directives/DcList.h"
 #include "directives/DsWordCount.h"
 #include "directives/MacroCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ template <class E>
 int OprndAtDST(TCorrectScode& cs, int line) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   const std::basic_string_view<Ch> opcode =
       HasLine<E>(line) ? E::Lines()[static_cast<size_t>(line)].OpStr.view() : std::basic_string_view<Ch>();
   if (!SameAscii<Ch>(opcode, "DS")) {
@@ -264,7 +265,7 @@ int OprndAtDS_NACS(TCorrectScode& cs, int line) { return OprndAtDST<EngineNA>(cs
 
 int ds10(TCorrectScode& cs, int line, int pos) {
   if (!NhLine(line) || pos < 0 || pos >= static_cast<int>(kNhRowRoom)) return 0;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   char* r = BasicDataP->ChHLine[line];
   std::string row = Row(r, kNhRowRoom);
   const size_t p = static_cast<size_t>(pos);
@@ -286,7 +287,7 @@ int ds10(TCorrectScode& cs, int line, int pos) {
 
 int dcds30N(TCorrectScode& cs, int prg) {
   if (prg < 0 || prg >= kNhPrgSlots) return 0;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   const int from = cs.DefLineList[prg] < 0 ? 0 : cs.DefLineList[prg];
   const int to = std::min(cs.EndLineList[prg], kNhLines);
   for (int j = from; j < to; ++j) {

@@ -16,6 +16,7 @@
 #include "platform/Console.h"
 #include "store/CommonBase.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -51,7 +52,6 @@ const char kCellTakenTail[] = ") 2BAC3F64 at SetMemoryNA();";
 
 inline constexpr int kEmptyCharConstResult = -44;
 
-int Col(const TCommonBase& game) { return game.Lang != 0 ? 1 : 0; }
 
 // The opcode of a line, packed once (analysis/FieldText.h), equals an ASCII mnemonic
 // exactly (whole text, case-sensitive): one comparison of numbers per mnemonic.
@@ -101,7 +101,7 @@ struct NarrowImage {
 // ---- the reports of the wide engines ----
 
 void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
-  const int col = Col(game);
+  const int col = msg::Col(game);
   const std::wstring c = IntToWStr(k + 1);
   // English "line n: " then " Constant Nr=c"; Japanese "n 行目： " then "c 番目の定数： ".
   const std::wstring first = col != 0 ? game.HeadW[11] + c + kEmptyCharConstFirst[col]

@@ -8,6 +8,7 @@
 #include "platform/Console.h"
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -32,7 +33,6 @@ const char* const kNeedsMoreThan16Bit[2][2] = {
 
 const char kUnknownInCkMaxMemory[] = "Unknown error in CkMaxMemory(). ";
 
-int Lg(const TCorrectScode& cs) { return cs.LangFlag == 0 ? 0 : 1; }
 
 // The words one instruction line takes in the image: the expansions by their opcode,
 // any other line by its word count.
@@ -51,7 +51,7 @@ int CodeWordsOfLine(TCorrectScode& cs, int line) {
 
 int CkMaxMemoryLimit(TCorrectScode& cs, int words, int line) {
   if (words <= kNhMaxMemory) return 0;
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   os << cs.LineHeadA(MsgKind::Error, line);
   if (words <= 65536) {

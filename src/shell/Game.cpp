@@ -39,11 +39,7 @@ int TGame::SumErrorKazuAll() { return SumInto(*this, *EngineDataP, *CorrectScode
 
 void TGame::Play() {
   ReadIniFile(BasicDataP->IniFilename);
-  int x = EngineDataP->LangE;
-  ModeFlagsP->LangInt = x;
-  EngineDataP->SetLang(x);
-  BasicDataP->SetLang(ModeFlagsP->LangInt);
-  CorrectScodeP->SetLang(ModeFlagsP->LangInt);
+  SetLangInt(EngineDataP->Lang);
   EngineDataP->SilentFlag = SilentFlag != 0;
   CallFightFunc(*this, EngineDataP->FightFunc);
 }
@@ -73,7 +69,7 @@ void CallFightFunc(TGame& game, const std::string& mode) {
       r = FightNwW(game);
     }
     if (r == 0 || r == kEndCode) return;
-    if (r == kModeChanged) game.SetLang(EngineDataP->LangE);
+    if (r == kModeChanged) game.SetLang(EngineDataP->Lang);
   }
 }
 
