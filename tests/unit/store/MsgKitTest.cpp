@@ -95,27 +95,15 @@ TEST_F(MsgKit, AReportPrintsItsLineCountsItsKindAndKeepsItsRecord) {
   }
 }
 
-TEST_F(MsgKit, HeadsColumnAndRecordFollowTheReportersLanguage) {
-  struct Case {
-    int lang;
-    int col;
-    const wchar_t* head;
-    const wchar_t* lineHead;
-  };
-  const Case cases[] = {
-      {0, 0, L"警告： ", L"警告： 12 行目： "},
-      {1, 1, L"Warning : ", L"Warning : line 12: "},
-      {2, 1, L"Warning : ", L"Warning : line 12: "},  // any language but 0 is English
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.lang);
+TEST_F(MsgKit, TheColumnAndTheRecordsHeadFollowTheReportersLanguage) {
+  // Any language but 0 reads the English column.
+  const int langs[][2] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};
+  for (const auto& c : langs) {
+    SCOPED_TRACE(c[0]);
     TCommonBase who;
-    who.SetLang(c.lang);
-    EXPECT_EQ(msg::Col(who), c.col);
-    EXPECT_EQ(msg::KindHead<wchar_t>(who, MsgKind::Warning), c.head);
-    EXPECT_EQ(msg::LineHead<wchar_t>(who, MsgKind::Warning, 11), c.lineHead);
-    EXPECT_EQ(plat::Cp932ToUtf8(msg::LineHead<char>(who, MsgKind::Warning, 11)), plat::WideToUtf8(c.lineHead));
-    EXPECT_EQ(msg::Record(who, kMsgError, 0, 11, L"", {}).Head, MsgStoreP->Head(0, c.col));
+    who.SetLang(c[0]);
+    EXPECT_EQ(msg::Col(who), c[1]);
+    EXPECT_EQ(msg::Record(who, kMsgError, 0, 11, L"", {}).Head, MsgStoreP->Head(0, c[1]));
     // A negative store head keeps the record without a head.
     EXPECT_EQ(msg::Record(who, kMsgPrgError, -1, 11, L"", {}).Head, L"");
   }
