@@ -191,13 +191,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
   }
   if constexpr (E::wide) {
     if (record) {
-      TMsgRecW rec;
-      rec.Kind = kMsgError;
-      rec.Line = line;
-      rec.Head = MsgStoreP->Head(0, msg::Col(cs));
-      if (subject) rec.Subject = q;
-      for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
-      MsgStoreP->Append(rec);
+      MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines));
     }
   }
   if (count) cs.Count(MsgKind::Error);

@@ -106,18 +106,11 @@ void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
   // English "line n: " then " Constant Nr=c"; Japanese "n 行目： " then "c 番目の定数： ".
   const std::wstring first = col != 0 ? game.HeadW[11] + c + kEmptyCharConstFirst[col]
                                       : c + game.HeadW[5] + kEmptyCharConstFirst[col];
-  plat::ConW() << game.LineHeadW(MsgKind::Error, line) << first << kEmptyCharConstSecond[col]
-               << kEmptyCharConstThird[col] << std::endl;
-  game.Count(MsgKind::Error);
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = line;
+  TMsgRecW rec =
+      msg::Record(game, kMsgError, 0, line, std::wstring(), {first, kEmptyCharConstSecond[col], kEmptyCharConstThird[col]});
   rec.ConstIndex = k;
-  rec.Head = MsgStoreP->Head(0, game.Lang);
-  rec.Text[0] = first;
-  rec.Text[1] = kEmptyCharConstSecond[col];
-  rec.Text[2] = kEmptyCharConstThird[col];
-  MsgStoreP->Append(rec);
+  msg::Report(game, MsgKind::Error, plat::ConW(),
+              game.LineHeadW(MsgKind::Error, line) + first + kEmptyCharConstSecond[col] + kEmptyCharConstThird[col], rec);
 }
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
