@@ -134,8 +134,7 @@ class LazyPieces {
 
 template <class E>
 void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Char>& f) {
-  Con<typename E::Char>() << f(table[WhoOf<E>()][msg::Col(cs)]) << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, Con<typename E::Char>(), f(table[WhoOf<E>()][msg::Col(cs)]));
 }
 
 // ---- texts: [who][language]; 0 Japanese, 1 English ----
@@ -274,8 +273,7 @@ int HexT(TCorrectScode& cs, int key, int i) {
     Fill<Ch> g = f;
     g.H = f(kH3[WhoOf<E>()][msg::Col(cs)]);
     const Tx tail = msg::Col(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
-    Con<Ch>() << g.H << f(tail) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, Con<Ch>(), g.H + f(tail));
   }
   return 0;
 }

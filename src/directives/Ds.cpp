@@ -127,8 +127,7 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   if (IsDsNumber(Oprnd<E>(ln, 1).view())) return 0;
   const Str t = Trim<Ch>(Oprnd<E>(ln, 1).str());
   if (t.empty()) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kEmptyOprnd[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line, T<Ch>(kEmptyOprnd[lang]));
     return -cs.ErrorKazu;
   }
   const size_t w = t.find(Ch(' '));
@@ -136,22 +135,20 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   Str tail = w == Str::npos ? Str() : t.substr(w);
   const size_t bad = head.find_first_not_of(T<Ch>("+0123456789"));
   if (bad != Str::npos) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kNonNumPre[lang]) << CharAt(head, bad) << T<Ch>(": ")
-             << Quote<E>(head) << T<Ch>(": ") << T<Ch>(kNonNumPost[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line,
+                     T<Ch>(kNonNumPre[lang]) + CharAt(head, bad) + T<Ch>(": ") + Quote<E>(head) + T<Ch>(": ") +
+                         T<Ch>(kNonNumPost[lang]));
     return -cs.ErrorKazu;
   }
   if (!IsDsNumber(head)) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kBadFormPre[lang]) << Quote<E>(head) << T<Ch>(": ")
-             << T<Ch>(kBadFormPost[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line,
+                     T<Ch>(kBadFormPre[lang]) + Quote<E>(head) + T<Ch>(": ") + T<Ch>(kBadFormPost[lang]));
     return -cs.ErrorKazu;
   }
   tail = Trim<Ch>(tail);
   if (tail.empty()) return 0;
   if (tail[0] == Ch(',')) {
-    E::Con() << Head<Ch>(cs, MsgKind::Warning, line) << T<Ch>(kUselessComma[lang]) << std::endl;
-    cs.Count(MsgKind::Warning);
+    msg::ReportAt<E>(cs, MsgKind::Warning, line, T<Ch>(kUselessComma[lang]));
   }
   if constexpr (E::heapOperands) {
     const Str place = T<Ch>("OprndAtDS");
