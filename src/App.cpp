@@ -33,11 +33,7 @@ void ConnectFloors() {
 
 void Play(TGame& game) {
   ReadIniFile(BasicDataP->IniFilename);
-  int x = EngineDataP->LangE;
-  ModeFlagsP->LangInt = x;
-  EngineDataP->SetLang(x);
-  BasicDataP->SetLang(ModeFlagsP->LangInt);
-  CorrectScodeP->SetLang(ModeFlagsP->LangInt);
+  SetLangInt(EngineDataP->Lang);
   EngineDataP->SilentFlag = game.SilentFlag != 0;
   CallFightFunc(game, EngineDataP->FightFunc);
 }
@@ -67,6 +63,6 @@ void CallFightFunc(TGame& game, const std::string& mode) {
       r = FightNwW(game);
     }
     if (r == 0 || r == kEndCode) return;
-    if (r == kModeChanged) game.SetLang(EngineDataP->LangE);
+    if (r == kModeChanged) game.SetLang(EngineDataP->Lang);
   }
 }

@@ -15,7 +15,7 @@ int main() {
     Play(game);
   } catch (const std::exception& e) {
     plat::ConA().clear();
-    const bool english = EngineDataP->LangE != 0;
+    const bool english = EngineDataP->Lang != 0;
     plat::ConA() << '\n'
                  << (english ? "Error : Plenkor could not go on (" : "エラー： Plenkor を続けられなくなりました（")
                  << e.what() << (english ? ")." : "）。") << std::endl;

@@ -13,12 +13,12 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 // ---- texts ----
 
@@ -97,13 +97,8 @@ void Trace(std::string_view whole, size_t f, size_t l, std::string_view subject)
 void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
   bool zen = IsZenBlank(subject);
   std::wostream& os = plat::ConW();
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = i;
-  rec.Head = MsgStoreP->Head(0, cs.Lang);
-  rec.Subject = QuoteW(subject);
   std::vector<std::wstring> lines;
-  if (Lg(cs) == 0) {
+  if (msg::Col(cs) == 0) {
     os << cs.KindHeadW(MsgKind::Error) << IntToWStr(i + 1) << cs.HeadW[4] << QuoteLocW(subject);
     for (const wchar_t* t : kJaW) {
       os << t;
@@ -128,7 +123,7 @@ void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
     for (const std::wstring& l : lines) os << l << std::endl;
   }
   cs.Count(MsgKind::Error);
-  for (size_t k = 0; k < lines.size() && k < 9; ++k) rec.Text[k] = lines[k];
+  TMsgRecW rec = msg::Record(cs, kMsgError, 0, i, QuoteW(subject), lines);
   rec.TrailerA = GetEmptyStr("", "", "");
   MsgStoreP->Append(rec);
 }
@@ -136,7 +131,7 @@ void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
 void ReportA(TCorrectScode& cs, int i, const std::string& subject) {
   bool zen = IsZenBlank(subject);
   std::ostream& os = plat::ConA();
-  if (Lg(cs) == 0) {
+  if (msg::Col(cs) == 0) {
     os << cs.LineHeadA(MsgKind::Error, i) << QuoteA(subject) << kJaA[0] << kJaA[1] << kJaA[2] << std::endl;
     if (zen) os << kJaZenA[0] << kJaZenA[1] << std::endl;
   } else {
@@ -149,7 +144,7 @@ void ReportA(TCorrectScode& cs, int i, const std::string& subject) {
 void ReportNH(TCorrectScode& cs, int i, const std::string& subject) {
   bool zen = IsZenBlank(subject);
   std::ostream& os = plat::ConA();
-  if (Lg(cs) == 0) {
+  if (msg::Col(cs) == 0) {
     os << cs.LineHeadA(MsgKind::Error, i) << QuoteA(subject) << kJaA[0] << std::endl;
     os << kJaA[1] << std::endl;
     os << kJaA[2] << std::endl;

@@ -18,6 +18,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -80,7 +81,6 @@ const char* const kMsgA[2][kCheckCount][2] = {
     },
 };
 
-int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 std::string NumText(int n, char) { return IntToStrA(n); }
 std::wstring NumText(int n, wchar_t) { return IntToWStr(n); }
@@ -124,7 +124,7 @@ struct PolicyW {
   using Str = std::wstring;
   using View = std::wstring_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
-    const int lang = Lg(cs);
+    const int lang = msg::Col(cs);
     const MsgW& m = kMsgW[c][lang];
     Str t1 = Fill(m.text1, label, cs.MaxLabelLen);
     Str t2 = m.text2 != nullptr ? Fill(m.text2, label, cs.MaxLabelLen) : Str();
@@ -136,14 +136,7 @@ struct PolicyW {
     }
     os << std::endl;
     cs.Count(MsgKind::Error);
-    TMsgRecW rec;
-    rec.Kind = kMsgError;
-    rec.Line = line;
-    rec.Head = MsgStoreP->Head(0, lang);
-    rec.Subject = QuoteW(label);
-    rec.Text[0] = t1;
-    rec.Text[1] = t2;
-    MsgStoreP->Append(rec);
+    MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, QuoteW(label), {t1, t2}));
   }
   static int BadCharPos(const Str& label) { return CkMoziAlNumCapW(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
@@ -163,7 +156,7 @@ struct PolicyA {
   using Str = std::string;
   using View = std::string_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << Fill(kMsgA[K][c][Lg(cs)], label, cs.MaxLabelLen)
+    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << Fill(kMsgA[K][c][msg::Col(cs)], label, cs.MaxLabelLen)
                  << std::endl;
     cs.Count(MsgKind::Error);
   }

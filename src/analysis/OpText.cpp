@@ -20,25 +20,13 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-// One text in both widths: narrow CP932 for AP, NA and NH, wide for the rest.
-struct Tx {
-  const char* a;
-  const wchar_t* w;
-  template <class Ch>
-  const Ch* Get() const {
-    if constexpr (std::is_same_v<Ch, char>) {
-      return a;
-    } else {
-      return w;
-    }
-  }
-};
-#define TX(s) Tx{s, L"" s}
+using msg::Tx;
 
 // ---- message tables: [language]; 0 Japanese, 1 English ----
 
@@ -186,7 +174,6 @@ bool HasSmallLetter(std::wstring_view s) {
 bool HasZenSpace(std::wstring_view s) { return s.find(L'\x3000') != s.npos; }
 bool HasZenSpace(std::string_view s) { return s.size() > 1 && s.find("\x81\x40") != s.npos; }
 
-int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 // The head of the opcode reports: in English the line number is not followed by a
 // colon, each report puts its own after it where it wants one.
@@ -202,13 +189,7 @@ std::string Quote(std::string s) { return QuoteLocA(std::move(s)); }
 std::wstring Quote(std::wstring s) { return QuoteLocW(std::move(s)); }
 
 void Keep(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> texts) {
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = line;
-  rec.Head = MsgStoreP->Head(0, Lg(cs));
-  size_t k = 0;
-  for (const std::wstring& t : texts) rec.Text[k++] = t;
-  MsgStoreP->Append(rec);
+  MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, std::wstring(), texts));
 }
 
 template <class Ch>
@@ -262,7 +243,7 @@ std::basic_ostream<Ch>& Con() {
 // The comma hint. The wide member ends its line, the narrow ones leave it open.
 template <class Ch>
 void ReportComma(TCorrectScode& cs, int line, bool endLine) {
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   auto& os = Con<Ch>();
   os << LineHead(cs, line, Ch());
   if (lang != 0) os << ": ";
@@ -273,7 +254,7 @@ void ReportComma(TCorrectScode& cs, int line, bool endLine) {
 
 template <class Ch>
 void ReportSmall(TCorrectScode& cs, int line, std::basic_string_view<Ch> op) {
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   std::basic_string<Ch> text = kSmall[lang][0].Get<Ch>();
   text += op;
   text += kSmall[lang][1].Get<Ch>();
@@ -289,7 +270,7 @@ int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
   const auto& ln = lines[static_cast<size_t>(line)];
   std::string_view m = GluedMnemonic<Ch>(ln.OpStr.view(), ln.SrcStr.view());
   if (m.empty()) return 0;
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   auto& os = Con<Ch>();
   // The hint quotes the blank form, whichever form the line holds.
   std::basic_string<Ch> q = Quote(Widen<Ch>(" ") + Widen<Ch>(m) + Widen<Ch>(";"));
@@ -320,7 +301,7 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   }
   if (i > last) return 0;
 
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   auto& os = Con<Ch>();
   const std::basic_string<Ch> op = lines[static_cast<size_t>(i)].OpStr.str();
   const std::basic_string<Ch> unknown = Quote(op) + kUnknown[lang].Get<Ch>();
@@ -358,7 +339,7 @@ bool IsEndRow(const char* row) { return static_cast<unsigned char>(row[0]) == 0x
 size_t RowLen(const char* row) { return strnlen(row, sizeof BasicDataP->ChHLine[0]); }
 
 void ReportTooLong(TCorrectScode& cs, int row, std::string_view head) {
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   std::string q = QuoteA(std::string(head));
   auto& os = plat::ConA();
   os << cs.LineHeadA(MsgKind::Error, row);
@@ -426,7 +407,7 @@ int AnalystOP(TCorrectScode& cs, int line) {
   if (line < 0 || line >= kNhLines) return 0;
   std::string_view op(cs.OpChH[line], strnlen(cs.OpChH[line], sizeof cs.OpChH[line]));
   if (!InList(op, kGluedNHOps)) return 0;
-  for (const char* text : kGluedNH[Lg(cs)]) {
+  for (const char* text : kGluedNH[msg::Col(cs)]) {
     if (text[0] == '\0') break;
     plat::ConA() << text << std::endl;
   }
@@ -439,7 +420,7 @@ int op30(TCorrectScode& cs, int prg) {
   // the table stops the file there, wherever it stands.
   const bool first = prg == 0;
   if (!FillOpTableNH(cs, first ? 0 : cs.CurStartLine, first ? kNhLines - 1 : cs.CurEndLine)) return 1;
-  const int lang = Lg(cs);
+  const int lang = msg::Col(cs);
   auto& os = plat::ConA();
   const int s = cs.CurStartLine;
   const int e = cs.CurEndLine < kNhLines ? cs.CurEndLine : kNhLines - 1;

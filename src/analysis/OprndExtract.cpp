@@ -16,6 +16,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ template <class E>
 void ReportUnknownOp(const ExtractFlavour& f, int line, const typename E::Str& op) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  int lang = BasicDataP->IsEnglish() ? 1 : 0;
+  int lang = msg::Col(*BasicDataP);
   Str quoted;
   if constexpr (E::wide) {
     quoted = QuoteW(op);

@@ -12,6 +12,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ int CopyToFixedField(int prg) {
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
-  int lang = BasicDataP->IsEnglish() ? 1 : 0;
+  int lang = msg::Col(*BasicDataP);
   int longLines = 0;
   for (int i = from; i < to && longLines < 2; ++i) {
     size_t len = lines[i].OprndComStr.size();
@@ -240,7 +241,7 @@ Cut CutStep(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, int*
 
 template <class Ch>
 void ReportLiteral(TCorrectScode& cs, Cutter who, Cut r, int line, const std::basic_string<Ch>& text) {
-  int lang = cs.IsEnglish() ? 1 : 0;
+  int lang = msg::Col(cs);
   std::basic_string<Ch> msg = Txt<Ch>(kLiteralMsg[who][r == Cut::BadClose ? 0 : 1][lang]);
   if constexpr (sizeof(Ch) > 1) {
     std::wstring quoted = QuoteW(text);

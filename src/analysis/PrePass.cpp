@@ -14,6 +14,7 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -36,7 +37,6 @@ const char* const kEmptyNH[2] = {
     "But the source code is empty. ",
 };
 
-int Lang(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
 
 // The two line stores.
 using WideStore = LineStoreTraits<wchar_t>;
@@ -148,20 +148,15 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 int editNWB() {
   plat::SetUserLocale();
   if (EditLines<WideStore>([](const SrcDataW& line) -> const CompactStr<wchar_t>& { return line.SrcStr; })) return 0;
-  const int lang = Lang(*BasicDataP);
-  plat::ConW() << kEmptyW[lang] << std::endl;
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Head = MsgStoreP->Head(0, lang);
-  rec.Text[0] = kEmptyW[lang];
-  MsgStoreP->Append(rec);
-  EngineDataP->Count(MsgKind::Error);
+  const int lang = msg::Col(*BasicDataP);
+  msg::Report(*EngineDataP, MsgKind::Error, plat::ConW(), std::wstring(kEmptyW[lang]),
+              msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang]}));
   return 1;
 }
 
 int editNA() {
   if (EditLines<NarrowStore>([](const SrcDataA& line) -> const CompactStr<char>& { return line.WorkStr; })) return 0;
-  const int lang = Lang(*BasicDataP);
+  const int lang = msg::Col(*BasicDataP);
   for (const char* text : kEmptyA[lang]) {
     if (text != nullptr) plat::ConA() << text << std::endl;
   }
@@ -203,7 +198,7 @@ int editN() {
     std::string_view row = kw::RowNH(bd.ChHLine[i]);
     if (FirstNonBlank(row) < row.size()) return 0;
   }
-  const int lang = Lang(ed);
+  const int lang = msg::Col(ed);
   plat::ConA() << kEmptyNH[lang];
   if (lang == 0) plat::ConA() << std::endl;
   ed.Count(MsgKind::Error);

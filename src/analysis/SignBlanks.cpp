@@ -14,6 +14,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ template <class E>
 void ReportSignBlank(TCorrectScode& cs, Step step, int line, const typename E::Str& text) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  int lang = cs.IsEnglish() ? 1 : 0;
+  int lang = msg::Col(cs);
   const char* const* t = kSignText[step][E::wide ? kWide : kNarrow][lang];
   Str first = Txt<Ch>(t[0]);
   Str second = Txt<Ch>(t[1]);

@@ -10,6 +10,7 @@
 #include "analysis/FieldText.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -80,7 +81,7 @@ std::basic_string_view<typename E::Char> OprndComOf(const typename E::Line& ln) 
 }
 
 void WarnLongLine(size_t line, size_t len) {
-  const int lang = BasicDataP->LangFlag != 0 ? 1 : 0;
+  const int lang = msg::Col(*BasicDataP);
   const LongLineText& t = kLongLine[lang];
   std::wostream& os = plat::ConW();
   os << t.beforeN;

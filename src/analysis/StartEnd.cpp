@@ -27,10 +27,10 @@ using setext::Tx;
 // Presence pass, both stores alike: [case][language][line].
 enum Case10 { kNoStart10, kNoEnd10 };
 const Tx k10[2][2][2] = {
-    {{SE_TX("START アセンブラ命令 が どこにもない。")},
-     {SE_TX("START description is not found anywhere. "), SE_TX("START assembler instruction is expected. ")}},
-    {{SE_TX("END アセンブラ命令 が どこにもない。")},
-     {SE_TX("END description is not found anywhere. "), SE_TX("END assembler instruction is expected. ")}},
+    {{TX("START アセンブラ命令 が どこにもない。")},
+     {TX("START description is not found anywhere. "), TX("START assembler instruction is expected. ")}},
+    {{TX("END アセンブラ命令 が どこにもない。")},
+     {TX("END description is not found anywhere. "), TX("END assembler instruction is expected. ")}},
 };
 
 // Layout pass of the wide engines: [case][language][line]. The narrow ones are
@@ -85,8 +85,8 @@ const wchar_t* const k20W[setext::kCases20][2][5] = {
 
 // The program count, both stores alike: [language][one program or several].
 const Tx kCount[2][2] = {
-    {SE_TX("  %1 個のプログラムがある。 "), SE_TX("  %1 個のプログラムがある。 ")},
-    {SE_TX("There is one program found in it."), SE_TX("There are %1 programs found in it.")},
+    {TX("  %1 個のプログラムがある。 "), TX("  %1 個のプログラムがある。 ")},
+    {TX("There is one program found in it."), TX("There are %1 programs found in it.")},
 };
 
 // The wide missing-RET warning, English: the console lines, then the lines of its
@@ -128,16 +128,13 @@ struct Say {
   using Ch = typename T::Char;
   using Str = typename T::Str;
 
-  static int Lang() { return setext::LangOf(*EngineDataP); }
+  static int Lang() { return msg::Col(*EngineDataP); }
 
   // The wide engines keep what they printed for the replay.
   static void Record(int kind, int line, std::wstring head, const std::vector<Str>& lines) {
     if constexpr (T::wide) {
-      TMsgRecW rec;
-      rec.Kind = kind;
-      rec.Line = line;
+      TMsgRecW rec = msg::Record(*EngineDataP, kind, -1, line, std::wstring(), lines);
       rec.Head = std::move(head);
-      for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
       MsgStoreP->Append(rec);
     }
   }

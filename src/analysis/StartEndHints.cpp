@@ -27,38 +27,38 @@ enum Form { kNone = -1, kSemicolon = 0, kRight = 1, kLeft = 2 };
 
 // Keyword forms, Japanese only: after the head, before the hint. [key]
 const Tx kFormLead[2] = {
-    SE_TX("START の文字はある。けれども、 "),
-    SE_TX("END の文字はある。けれども、 "),
+    TX("START の文字はある。けれども、 "),
+    TX("END の文字はある。けれども、 "),
 };
 
 // Keyword forms: [key][form][language].
 const Tx kFormHint[2][3][2] = {
     {
-        {SE_TX(" START の右に１個以上の空白が必要です。 "
+        {TX(" START の右に１個以上の空白が必要です。 "
                "（４．２　言語の仕様（４）オペランドなしの命令の場合） "),
-         SE_TX(" A space is expected at the right side of START instruction. "
+         TX(" A space is expected at the right side of START instruction. "
                "(Spec. 4.2 (4) in a case of Without operand.)  ")},
-        {SE_TX(" START の右に全角の空白がある。 全角の空白文字は使えない。　"),
-         SE_TX(" There is a 2-byte space at the right side of START instruction. "
+        {TX(" START の右に全角の空白がある。 全角の空白文字は使えない。　"),
+         TX(" There is a 2-byte space at the right side of START instruction. "
                "The 2-byte space is not allowed for use in CASL2. "
                "It should be replaced with a 1-byte space, or deleted. ")},
-        {SE_TX(" START の左に全角の空白がある。 全角の空白文字は使えない。　"),
-         SE_TX(" There is a 2-byte space at the left side of START instruction. "
+        {TX(" START の左に全角の空白がある。 全角の空白文字は使えない。　"),
+         TX(" There is a 2-byte space at the left side of START instruction. "
                "The 2-byte space is not allowed for use in CASL2. "
                "It should be replaced with a 1-byte space, or deleted. ")},
     },
     {
-        {SE_TX(" END の右に１個以上の空白が必要です。 "
+        {TX(" END の右に１個以上の空白が必要です。 "
                "' END;'はエラー、' END' または 'END 'と記述する。 "
                " （２．１　言語の仕様（４）　オペランドのない命令の場合） "),
-         SE_TX(" A space is expected at the right side of END instruction. "
+         TX(" A space is expected at the right side of END instruction. "
                "(Spce. 2.1 (4) in a case of Without operand. ")},
-        {SE_TX(" ENDの右に全角の空白がある。 全角の空白文字は使えない。　"),
-         SE_TX(" There is a 2-byte space at the right side of END instruction. "
+        {TX(" ENDの右に全角の空白がある。 全角の空白文字は使えない。　"),
+         TX(" There is a 2-byte space at the right side of END instruction. "
                "The 2-byte space is not allowed for use in CASL2. "
                "It should be replaced with a 1-byte space, or deleted. ")},
-        {SE_TX(" ENDの左に全角の空白がある。 全角の空白文字は使えない。　"),
-         SE_TX(" There is a 2-byte space at the left side of END instruction. "
+        {TX(" ENDの左に全角の空白がある。 全角の空白文字は使えない。　"),
+         TX(" There is a 2-byte space at the left side of END instruction. "
                "The 2-byte space is not allowed for use in CASL2. "
                "It should be replaced with a 1-byte space, or deleted. ")},
     },
@@ -133,7 +133,7 @@ bool FormHint(int count, TextAt textAt, Key key, bool nhEndSemicolon) {
     const Form form = FormOf<Ch>(textAt(n), key);
     if (form == kNone) continue;
     auto& con = setext::Con<Ch>();
-    const int lang = setext::LangOf(*EngineDataP);
+    const int lang = msg::Col(*EngineDataP);
     if (lang == 0) con << setext::HeadAt<Ch>(MsgKind::Error, n) << kFormLead[key].template Get<Ch>();
     if (form == kSemicolon && nhEndSemicolon) {
       for (const char* line : kEndSemicolonNH[lang]) setext::Con<Ch>() << line << std::endl;
@@ -172,7 +172,7 @@ int DetZenKakuSpace(Key key) {
       side = 1;
     }
     const std::string rest(row.substr(from));
-    const int lang = setext::LangOf(*EngineDataP);
+    const int lang = msg::Col(*EngineDataP);
     auto& con = plat::ConA();
     con << EngineDataP->LineHeadA(MsgKind::Error, n);
     if (key == kKeyStart) {

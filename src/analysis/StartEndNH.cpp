@@ -103,7 +103,7 @@ const char* const kCount[2][2] = {
     {"There is %1 program in it. (Assembler)", "There are %1 programs in it. (Assembler)"},
 };
 
-int Lang() { return setext::LangOf(*EngineDataP); }
+int Lang() { return msg::Col(*EngineDataP); }
 
 // Head (alone, or at a row when row >= 0), then each text filled and ended.
 template <size_t N>

@@ -10,12 +10,12 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 // ---- texts: [language], 0 Japanese, 1 English ----
 
@@ -53,23 +53,18 @@ bool StartsWithBlank(const Ch* text) {
 }
 
 void AppendRecord(const TCorrectScode& cs, int line, const std::wstring& subject, std::vector<std::wstring> lines) {
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = line;
-  rec.Head = MsgStoreP->Head(0, cs.Lang);
-  rec.Subject = subject;
-  for (size_t k = 0; k < lines.size() && k < 9; ++k) rec.Text[k] = lines[k];
+  TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject, lines);
   rec.TrailerA = GetEmptyStr("", "", "");
   MsgStoreP->Append(rec);
 }
 
 void ReportNoStartLabelW(TCorrectScode& cs, int s) {
-  plat::ConW() << cs.LineHeadW(MsgKind::Error, s) << kNoStartLabelW[Lg(cs)] << std::endl;
+  plat::ConW() << cs.LineHeadW(MsgKind::Error, s) << kNoStartLabelW[msg::Col(cs)] << std::endl;
   cs.Count(MsgKind::Error);
 }
 
 void ReportEndLabelA(TCorrectScode& cs, int e) {
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   plat::ConA() << cs.LineHeadA(MsgKind::Error, e) << kEndLabelA[lg][0] << std::endl;
   if (*kEndLabelA[lg][1] != '\0') plat::ConA() << kEndLabelA[lg][1] << std::endl;
   cs.Count(MsgKind::Error);
@@ -85,7 +80,7 @@ int StartEndLines(TCorrectScode& cs, int k) {
   auto valid = [&lines](int i) { return i >= 0 && static_cast<size_t>(i) < lines.size(); };
   // A line outside the store reads as an empty line: nothing to judge.
   if (!valid(s) || lines[s].SrcStr.empty()) return 1;
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   if (StartsWithBlank(lines[s].SrcStr.c_str())) {
     ReportNoStartLabelW(cs, s);
     if constexpr (E::wide) AppendRecord(cs, s, std::wstring(), {kNoStartLabelW[lg]});
@@ -123,7 +118,7 @@ int StartEndCS(TCorrectScode& cs, int k) {
   // The lists hold -1 past the last program: no row to judge.
   if (!valid(s) || !valid(e)) return 1;
   if (StartsWithBlank(BasicDataP->ChHLine[s])) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, s) << kNoStartLabelNH[Lg(cs)] << std::endl;
+    plat::ConA() << cs.LineHeadA(MsgKind::Error, s) << kNoStartLabelNH[msg::Col(cs)] << std::endl;
     cs.Count(MsgKind::Error);
     return 1;
   }

@@ -1,80 +1,29 @@
 // What the START/END passes and their hints share to say a fault: texts kept in both
 // character types, numbers and names filled into them, and the heads of TEngineData.
 #pragma once
-#include <initializer_list>
-#include <ostream>
 #include <string>
 
-#include "platform/Console.h"
 #include "store/CharText.h"
 #include "store/CommonBase.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace setext {
 
-// One text in the narrow (CP932) and the wide form.
-struct Tx {
-  const char* a;
-  const wchar_t* w;
-  template <class Ch>
-  const Ch* Get() const {
-    if constexpr (sizeof(Ch) > 1) {
-      return w;
-    } else {
-      return a;
-    }
-  }
-};
-// Both forms from one literal (a wide and a plain literal join into a wide one).
-#define SE_TX(s) ::setext::Tx{s, L"" s}
-
-// The language column of an object: 0 Japanese, 1 English.
-inline int LangOf(const TCommonBase& o) { return o.Lang != 0 ? 1 : 0; }
-
 using chtext::Num;
-
-// %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
-template <class Ch>
-std::basic_string<Ch> Fill(const Ch* text, std::initializer_list<std::basic_string<Ch>> args = {}) {
-  std::basic_string<Ch> out;
-  for (const Ch* p = text; *p != Ch();) {
-    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
-      size_t k = static_cast<size_t>(p[1] - Ch('1'));
-      if (k < args.size()) out += *(args.begin() + k);
-      p += 2;
-    } else {
-      out += *p++;
-    }
-  }
-  return out;
-}
-
-template <class Ch>
-std::basic_ostream<Ch>& Con() {
-  if constexpr (sizeof(Ch) > 1) {
-    return plat::ConW();
-  } else {
-    return plat::ConA();
-  }
-}
+using msg::Con;
+using msg::Fill;
+using msg::Tx;
 
 // The head of a kind of TEngineData, alone or at a 0-based line.
 template <class Ch>
 std::basic_string<Ch> Head(MsgKind k) {
-  if constexpr (sizeof(Ch) > 1) {
-    return EngineDataP->KindHeadW(k);
-  } else {
-    return EngineDataP->KindHeadA(k);
-  }
+  return msg::KindHead<Ch>(*EngineDataP, k);
 }
 template <class Ch>
 std::basic_string<Ch> HeadAt(MsgKind k, int line) {
-  if constexpr (sizeof(Ch) > 1) {
-    return EngineDataP->LineHeadW(k, line);
-  } else {
-    return EngineDataP->LineHeadA(k, line);
-  }
+  return msg::LineHead<Ch>(*EngineDataP, k, line);
 }
 
 }  // namespace setext
@@ -86,8 +35,8 @@ namespace setext {
 
 // The last END before the last START: [language], one line.
 inline constexpr Tx kEndBeforeStart[2] = {
-    SE_TX("START アセンブラ命令 の後の行に END アセンブラ命令が必要。"),
-    SE_TX("END is expected to be followed after START. "),
+    TX("START アセンブラ命令 の後の行に END アセンブラ命令が必要。"),
+    TX("END is expected to be followed after START. "),
 };
 
 // The faults of the layout pass, each a list of console lines (%1 the number of

@@ -12,12 +12,12 @@
 #include "platform/Console.h"
 #include "platform/Locale.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-int Lg(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 // ---- texts: [language] ----
 
@@ -108,13 +108,8 @@ int FindTwoByteChar(std::string_view s, size_t& pos) {
 
 void AppendRecord(const TCorrectScode& cs, int line, int constIndex, const std::wstring& subject,
                   const std::vector<std::wstring>& lines) {
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = line;
+  TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject, lines);
   rec.ConstIndex = constIndex;
-  rec.Head = MsgStoreP->Head(0, cs.Lang);
-  rec.Subject = subject;
-  for (size_t k = 0; k < lines.size() && k < 9; ++k) rec.Text[k] = lines[k];
   rec.TrailerA = GetEmptyStr("", "", "");
   MsgStoreP->Append(rec);
 }
@@ -126,7 +121,7 @@ int MoziNarrow(TCorrectScode& cs, std::string_view word, unsigned int line) {
   int r = FindTwoByteChar(word, pos);
   if (r != kTwoByte) return r;
   plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(std::string(word))
-               << kMoziA[Lg(cs)] << std::endl;
+               << kMoziA[msg::Col(cs)] << std::endl;
   cs.Count(MsgKind::Error);
   return kTwoByte;
 }
@@ -134,7 +129,7 @@ int MoziNarrow(TCorrectScode& cs, std::string_view word, unsigned int line) {
 // The two overloads of ZenKakuSpaceAnalyst after the text is wide.
 bool SpaceAnalystCore(TCorrectScode& cs, const std::wstring& text, int line) {
   if (text.find(L'\x3000') == std::wstring::npos) return false;
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   std::wstring q = QuoteW(text);
   std::vector<std::wstring> lines;
   if (lg == 1) {
@@ -171,7 +166,7 @@ int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::wstring word, unsigned int li
   size_t pos = 0;
   int r = FindTwoByteChar(narrow, pos);
   if (r != kTwoByte) return r;
-  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line)) << QuoteW(word) << kMoziStrW[Lg(cs)]
+  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line)) << QuoteW(word) << kMoziStrW[msg::Col(cs)]
                << std::endl;
   cs.Count(MsgKind::Error);
   return kTwoByte;
@@ -185,7 +180,7 @@ int ZenKakuMoziAnalyst(TCorrectScode& cs, const wchar_t* word, int line, std::ws
   size_t pos = 0;
   int r = FindTwoByteChar(narrow, pos);
   if (r != kTwoByte) return r;
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   std::wstring q = QuoteW(wide);
   std::wstring first = cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1);
   first += (lg == 1 ? q : cs.HeadW[4] + q) + L": ";
@@ -223,7 +218,7 @@ int64_t AnalystZenKSpace20NA(TCorrectScode& cs, std::string word, unsigned int l
   if (word.size() < 2) return 0;
   size_t pos = word.find("\x81\x40");
   if (pos == std::string::npos) return 0;
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(word) << kSpace20NA[lg]
                << std::endl;
   cs.Count(MsgKind::Error);
@@ -234,7 +229,7 @@ int64_t ZenKakuSpaceAnalystNW(TCorrectScode& cs, std::wstring word, unsigned int
   plat::SetUserLocale();
   size_t pos = word.find(L'\x3000');
   if (pos == std::wstring::npos) return 0;
-  int lg = Lg(cs);
+  int lg = msg::Col(cs);
   std::wstring q = QuoteW(word);
   std::vector<std::wstring> lines{lg == 1 ? q + L": " : q};
   for (const wchar_t* t : kSpaceNW[lg]) {

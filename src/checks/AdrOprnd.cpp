@@ -65,7 +65,7 @@ typename E::Str NoCommaBody(const typename E::Str& op, const typename E::Str& ne
   using Ch = typename E::Char;
   using Str = typename E::Str;
   const Str nl(1, Ch('\n'));
-  if (En()) {
+  if (CorrectScodeP->IsEnglish()) {
     if constexpr (E::id == kEngNH) {
       return next + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaEnNH) + nl + Pick<Ch>(TX("2nd operand=")) + op + nl +
              Pick<Ch>(TX("3rd operand=")) + next;
@@ -99,17 +99,12 @@ int AdrOperandCore(int line, int n) {
   // Only a report needs the head.
   auto errHead = [line] { return LineHead<Ch>(MsgKind::Error, line); };
   if (op.empty()) {
-    if (En()) {
-      con << errHead() << Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2]) << std::endl;
-    } else {
-      con << errHead() << Num<Ch>(n) << Pick<Ch>(kEmptyJa) << std::endl;
-    }
-    cs.Count(MsgKind::Error);
+    const Str body = CorrectScodeP->IsEnglish() ? Str(Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2])) : Num<Ch>(n) + Pick<Ch>(kEmptyJa);
+    msg::Report(cs, MsgKind::Error, con, errHead() + body);
     return 0;
   }
   if ((op.size() == 1 && op[0] == Ch(',')) || (op.size() == 2 && IsBlankOrTab(op[0]) && op[1] == Ch(','))) {
-    con << errHead() << Pick<Ch>(kLoneComma[LangIx()]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, con, errHead() + Pick<Ch>(kLoneComma[msg::Col(*CorrectScodeP)]));
     return 0;
   }
   OprndFlagsP->CommaAriFlagForNextOprnd = op.back() == Ch(',') ? 1 : 0;
@@ -122,8 +117,7 @@ int AdrOperandCore(int line, int n) {
     missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && MarkPresent(next);
   }
   if (missingComma) {
-    con << errHead() << NoCommaBody<E>(Str(op), Str(next)) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, con, errHead() + NoCommaBody<E>(Str(op), Str(next)));
     return 1;
   }
   // The end mark: a blank or tab right before a comma that ends the text, the comma
@@ -144,14 +138,13 @@ int AdrOperandCore(int line, int n) {
       nextPresent = MarkPresent(next);
     }
     if (op[j] == Ch(',') && !nextPresent) {
-      con << LineHead<Ch>(MsgKind::Warning, line);
-      if (En()) {
-        con << Pick<Ch>(kUselessCommaEn[E::id]);
+      Str text = LineHead<Ch>(MsgKind::Warning, line);
+      if (CorrectScodeP->IsEnglish()) {
+        text += Pick<Ch>(kUselessCommaEn[E::id]);
       } else {
-        con << Pick<Ch>(kUselessCommaJa1) << Num<Ch>(n) << Pick<Ch>(kUselessCommaJa2);
+        text += Pick<Ch>(kUselessCommaJa1) + Num<Ch>(n) + Pick<Ch>(kUselessCommaJa2);
       }
-      con << std::endl;
-      cs.Count(MsgKind::Warning);
+      msg::Report(cs, MsgKind::Warning, con, text);
     }
     A::Set(line, n, op.substr(0, j));
   }

@@ -146,14 +146,12 @@ bool CkCommaNotNeededT(int line, std::basic_string_view<typename E::Char> m) {
   if (!(r.size() == 3 && StartsWithReg(r))) return false;
   if (Is(m, "POP")) {
     if (comma) {
-      Say<E>(Fmt<Ch>(line, kC1[E::id][Lang()], {{'r', Str(r)}}));
-      cs.Count(MsgKind::Warning);
+      msg::Report(*CorrectScodeP, MsgKind::Warning, E::Con(), Fmt<Ch>(line, kC1[E::id][msg::Col(*CorrectScodeP)], {{'r', Str(r)}}));
     }
     return true;
   }
   if (TakesAddressFirst(m)) {
-    Say<E>(Fmt<Ch>(line, kC2[E::id][Lang()], {{'m', Str(m)}}));
-    cs.Count(MsgKind::Error);
+    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kC2[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
   }
   return true;
 }
@@ -168,12 +166,11 @@ int CkOpTypeOprndOneAdrT(int line, std::basic_string_view<typename E::Char> m,
   TCorrectScode& cs = *CorrectScodeP;
   const auto op = Op1<E>(line);
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) {
-    Say<E>(Fmt<Ch>(line, kA1[E::id][Lang()], {{'m', Str(m)}}));
-    cs.Count(MsgKind::Error);
+    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kA1[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
     return cs.ErrorKazu;
   }
   if (!op.empty()) return cs.ErrorKazu;
-  int lang = Lang();
+  int lang = msg::Col(*CorrectScodeP);
   Say<E>(Fmt<Ch>(line, kA2[lang], {{'j', Str(ja)}, {'n', Str(en)}}));
   const char* second = IsJumpMnemonic(m) ? kA3Jump[lang]
                        : Is(m, "CALL")   ? kA4Call[E::id][lang]
@@ -193,13 +190,11 @@ int CkOpTypeOprndOneRegT(int line, std::basic_string_view<typename E::Char> m) {
   TCorrectScode& cs = *CorrectScodeP;
   const auto op = Op1<E>(line);
   if (op.empty()) {
-    Say<E>(Fmt<Ch>(line, kR1[Lang()], {{'m', Str(m)}}));
-    cs.Count(MsgKind::Error);
+    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kR1[msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
   }
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) return cs.ErrorKazu;
   const Str text(op);
-  Say<E>(Fmt<Ch>(line, kR2[E::id][Lang()], {{'m', Str(m)}, {'o', text}}));
-  cs.Count(MsgKind::Error);
+  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kR2[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}, {'o', text}}));
   Cores<E>::Analyst(text, line);
   return cs.ErrorKazu;
 }

@@ -103,15 +103,15 @@ const char* const kXorMissing[kEngineCount][2] = {
 
 // ADDA and OR go on after a missing operand 2 (the address check then reports it
 // again); the others answer 1 there.
-const RegAdrInstr kADDA{NM("ADDA"), NM("算術加算"), NM("ADD Arithmetic"), opcode::kADDA, opcode::kADDArr, true, kAddaMissing};
-const RegAdrInstr kADDL{NM("ADDL"), NM("論理加算命令"), NM("ADD Logical"), opcode::kADDL, opcode::kADDLrr, false, kAddlMissing};
-const RegAdrInstr kSUBA{NM("SUBA"), NM("算術減算命令語"), NM("SUBtract Arithmetic"), opcode::kSUBA, opcode::kSUBArr, false,
+const RegAdrInstr kADDA{TX("ADDA"), TX("算術加算"), TX("ADD Arithmetic"), opcode::kADDA, opcode::kADDArr, true, kAddaMissing};
+const RegAdrInstr kADDL{TX("ADDL"), TX("論理加算命令"), TX("ADD Logical"), opcode::kADDL, opcode::kADDLrr, false, kAddlMissing};
+const RegAdrInstr kSUBA{TX("SUBA"), TX("算術減算命令語"), TX("SUBtract Arithmetic"), opcode::kSUBA, opcode::kSUBArr, false,
                         kSubaMissing};
-const RegAdrInstr kSUBL{NM("SUBL"), NM("論理減算命令"), NM("SUBtract Logical"), opcode::kSUBL, opcode::kSUBLrr, false,
+const RegAdrInstr kSUBL{TX("SUBL"), TX("論理減算命令"), TX("SUBtract Logical"), opcode::kSUBL, opcode::kSUBLrr, false,
                         kSublMissing};
-const RegAdrInstr kAND{NM("AND"), NM("論理積命令"), NM("AND"), opcode::kAND, opcode::kANDrr, false, kAndMissing};
-const RegAdrInstr kOR{NM("OR"), NM("論理和命令"), NM("OR"), opcode::kOR, opcode::kORrr, true, kOrMissing};
-const RegAdrInstr kXOR{NM("XOR"), NM("排他的論理和命令"), NM("eXclusive OR"), opcode::kXOR, opcode::kXORrr, false, kXorMissing};
+const RegAdrInstr kAND{TX("AND"), TX("論理積命令"), TX("AND"), opcode::kAND, opcode::kANDrr, false, kAndMissing};
+const RegAdrInstr kOR{TX("OR"), TX("論理和命令"), TX("OR"), opcode::kOR, opcode::kORrr, true, kOrMissing};
+const RegAdrInstr kXOR{TX("XOR"), TX("排他的論理和命令"), TX("eXclusive OR"), opcode::kXOR, opcode::kXORrr, false, kXorMissing};
 
 // AND of NaW, NWW and WP reports a missing operand 2 on the narrow stream.
 constexpr RegAdrQuirks kAndWide{true, nullptr};

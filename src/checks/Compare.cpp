@@ -42,8 +42,8 @@ const char* const kCplMissing[kEngineCount][2] = {
 #undef CPL_EN_A
 #undef CPL_JA
 
-const RegAdrInstr kCPA{NM("CPA"), NM("算術比較命令"), NM("ComPare Arithmetic"), opcode::kCPA, opcode::kCPArr, true, kCpaMissing};
-const RegAdrInstr kCPL{NM("CPL"), NM("論理比較命令"), NM("ComPare Logical"), opcode::kCPL, opcode::kCPLrr, true, kCplMissing};
+const RegAdrInstr kCPA{TX("CPA"), TX("算術比較命令"), TX("ComPare Arithmetic"), opcode::kCPA, opcode::kCPArr, true, kCpaMissing};
+const RegAdrInstr kCPL{TX("CPL"), TX("論理比較命令"), TX("ComPare Logical"), opcode::kCPL, opcode::kCPLrr, true, kCplMissing};
 
 }  // namespace
 

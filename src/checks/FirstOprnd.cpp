@@ -94,21 +94,19 @@ void PrintError(int line, const typename E::Str& body) {
 template <class E>
 int AnalystCore(std::basic_string_view<typename E::Char> op, int line) {
   using Ch = typename E::Char;
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   int found = 0;
   if (At(op, 0) == Ch('G') && At(op, 1) == Ch('R') && (At(op, 2) == Ch('8') || At(op, 2) == Ch('9'))) {
     PrintError<E>(line, Pick<Ch>(kGR89[lang]));
     found = 1;
   }
   if (At(op, 0) >= Ch('0') && At(op, 0) <= Ch('9')) {
-    PrintError<E>(line, Wrap<Ch>(kDigitFirst[lang], op));
-    CorrectScodeP->Count(MsgKind::Error);
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kDigitFirst[lang], op));
     ++found;
   }
   // Narrow text is tested byte by byte: a trail byte in a to z counts too.
   if (std::any_of(op.begin(), op.end(), [](Ch c) { return c >= Ch('a') && c <= Ch('z'); })) {
-    PrintError<E>(line, Wrap<Ch>(kSmallLetter[lang], op));
-    CorrectScodeP->Count(MsgKind::Error);
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kSmallLetter[lang], op));
     ++found;
   }
   return found;
@@ -129,12 +127,12 @@ bool CommaNeededCore(int line) {
   if (!(buf.size() == 3 && BeginsGR(buf, '0', '7'))) return false;
   if (comma) return true;
   if constexpr (E::wide) {
-    PrintError<E>(line, Wrap<Ch>(kNoComma[LangIx()], buf));
+    PrintError<E>(line, Wrap<Ch>(kNoComma[msg::Col(*CorrectScodeP)], buf));
   } else {
     // The narrow engines print this one with the checking object's own short heads.
     const std::string& n = IntToStrA(line + 1);
-    std::string head = En() ? cs.CsHeadA[3] + cs.CsHeadA[5] + n + ": " : cs.CsHeadA[0] + n + cs.CsHeadA[2];
-    E::Con() << head << Wrap<char>(kNoComma[LangIx()], buf) << std::endl;
+    std::string head = CorrectScodeP->IsEnglish() ? cs.CsHeadA[3] + cs.CsHeadA[5] + n + ": " : cs.CsHeadA[0] + n + cs.CsHeadA[2];
+    E::Con() << head << Wrap<char>(kNoComma[msg::Col(*CorrectScodeP)], buf) << std::endl;
   }
   cs.Count(MsgKind::Error);
   return true;
@@ -145,17 +143,15 @@ int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   const auto op = AccT<E>::ViewOf(line, 1);
   // An empty operand also fails the register test below: two reports, two errors.
   if (op.empty()) {
-    PrintError<E>(line, Wrap<Ch>(kNoReg[E::id][lang], m));
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kNoReg[E::id][lang], m));
   }
   if (BeginsGR(op, '0', '7') && CommaNeededCore<E>(line)) {
     if (op.size() < 4) {
-      PrintError<E>(line, Wrap<Ch>(kNoOprnd2[E::id][lang], m));
-      cs.Count(MsgKind::Error);
+      msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kNoOprnd2[E::id][lang], m));
     }
     return cs.ErrorKazu;
   }

@@ -89,11 +89,10 @@ int AnalystIndexCore(int line, int n) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   const Str x = AccT<E>::Get(line, n);
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   int found = 0;
   auto report = [&](const Str& body) {
-    Say<E>(MsgKind::Error, line, body);
-    CorrectScodeP->Count(MsgKind::Error);
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, body);
     ++found;
   };
   if (x.empty()) return 0;
@@ -111,7 +110,7 @@ int RegXCore(int line, int n) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   if constexpr (E::wide) plat::SetUserLocale();
   const auto x = A::ViewOf(line, n);
   bool comma;
@@ -124,16 +123,14 @@ int RegXCore(int line, int n) {
   if (comma && !MarkPresent(x)) {
     Str body = Quote<E>(A::Get(line, n - 1));
     if constexpr (E::wide) body += Pick<Ch>(TX(": "));
-    Say<E>(MsgKind::Error, line, body + Pick<Ch>(kNoIndex[lang]));
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, body + Pick<Ch>(kNoIndex[lang]));
     return 1;
   }
   if (!comma && Present<E>(line, n + 1)) {
     // In English this head has no ": " after the line number.
     Str head = LineHead<Ch>(MsgKind::Error, line);
-    if (En()) head.resize(head.size() - 2);
-    E::Con() << head << Quote<E>(Str(x)) << Pick<Ch>(kNoCommaBefore[E::id][lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    if (CorrectScodeP->IsEnglish()) head.resize(head.size() - 2);
+    msg::Report(cs, MsgKind::Error, E::Con(), head + Quote<E>(Str(x)) + Pick<Ch>(kNoCommaBefore[E::id][lang]));
     return 1;
   }
   if (x.empty()) {
@@ -144,14 +141,12 @@ int RegXCore(int line, int n) {
   if (BeginsGR(x, '0', '7') && (after == Ch() || IsBlankOrTab(after) || after == Ch(','))) {
     const int reg = static_cast<int>(x[2] - Ch('0'));
     if (reg == 0) {
-      Say<E>(MsgKind::Error, line, Pick<Ch>(kGR0[lang]));
-      cs.Count(MsgKind::Error);
+      msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Pick<Ch>(kGR0[lang]));
       A::Set(line, n, x.substr(0, 3));
       return 1;
     }
     if (after == Ch(',')) {
-      Say<E>(MsgKind::Warning, line, Pick<Ch>(kCommaAfter[lang]));
-      cs.Count(MsgKind::Warning);
+      msg::ReportAt<E>(*CorrectScodeP, MsgKind::Warning, line, Pick<Ch>(kCommaAfter[lang]));
     }
     A::Set(line, n, x.substr(0, 3));
     A::Set(line, n + 1, {});
@@ -171,8 +166,7 @@ int RegXCore(int line, int n) {
   cs.Count(MsgKind::Error);
   if constexpr (E::id == kEngWP) {
     if (text[0] == Ch(',')) {
-      Say<E>(MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kDoubleComma[lang]));
-      cs.Count(MsgKind::Error);
+      msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kDoubleComma[lang]));
     }
   }
   // Every engine diagnoses its own operand text.

@@ -19,9 +19,6 @@
 
 namespace instrck {
 
-// 0 Japanese, 1 English: the column of a message table.
-inline int Lang() { return chk::LangIx(); }
-
 // A narrow (CP932) table text in the engine's character type.
 inline std::string Txt(const char* s, char) { return s; }
 inline std::wstring Txt(const char* s, wchar_t) { return MbStrToWStr(s); }
@@ -31,18 +28,10 @@ typename E::Str T(const char* s) {
 }
 // An instruction's name as the tables write it, in both widths and measured when the
 // program is built: a check hands it on in the engine's width without converting it.
-struct Name {
-  std::string_view a;
-  std::wstring_view w;
-};
-#define NM(s) ::instrck::Name{s, L##s}
+using Name = msg::Tx;
 template <class E>
 constexpr std::basic_string_view<typename E::Char> N(const Name& n) {
-  if constexpr (sizeof(typename E::Char) == 1) {
-    return n.a;
-  } else {
-    return n.w;
-  }
+  return n.View<typename E::Char>();
 }
 
 using chk::At;
@@ -195,7 +184,7 @@ std::basic_string<Ch> Fmt(int line, const char* tmpl,
       out += chk::LineHead<Ch>(c == 'E' ? MsgKind::Error : MsgKind::Warning, line);
     } else if (c == 'e' || c == 'w') {
       std::string n = IntToStrA(line + 1);
-      std::string h = chk::En() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
+      std::string h = cs.IsEnglish() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
                                      : cs.CsHeadA[c == 'e' ? 0 : 1] + n + cs.CsHeadA[2];
       out += Txt(h.c_str(), Ch());
     } else if (c == 'L') {
@@ -258,7 +247,7 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    const char* text = in.missing[E::id][Lang()];
+    const char* text = in.missing[E::id][msg::Col(*CorrectScodeP)];
     if (qk.missingOnNarrow) {
       plat::ConA() << Fmt<char>(line, text) << std::endl;
     } else {

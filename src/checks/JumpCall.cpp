@@ -21,15 +21,15 @@ struct BranchInfo {
 };
 
 const BranchInfo kBranch[kBranchCount] = {
-    {NM("JMI"), opcode::kJMI, NM("負分岐命令"), NM("Jump on Minus JMI"), NM("Jump on MinusJMI")},
-    {NM("JNZ"), opcode::kJNZ, NM("非ゼロ分岐命令"), NM("Jump on Non Zero"), NM("Jump on Non Zero")},
-    {NM("JZE"), opcode::kJZE, NM("ゼロ分岐命令"), NM("Jump on Zero"), NM("Jump on Zero")},
-    {NM("JUMP"), opcode::kJUMP, NM("無条件分岐命令"), NM("Unconditional Jump"), NM("Unconditional Jump")},
-    {NM("JPL"), opcode::kJPL, NM("正分岐命令"), NM("Jump on PLus"), NM("Jump on PLus")},
-    {NM("JOV"), opcode::kJOV, NM("オーバフロー分岐命令"), NM("Jump on OverFlow"), NM("Jump on OverFlow")},
-    {NM("PUSH"), opcode::kPUSH, NM("プッシュ"), NM("PUSH"), NM("PUSH")},
-    {NM("CALL"), opcode::kCALL, NM("コール"), NM("CALL subroutine"), NM("CALL subroutine")},
-    {NM("SVC"), opcode::kSVC, NM("スーパバイザコール命令"), NM("SuperVisor Call"), NM("SuperVisor Call")},
+    {TX("JMI"), opcode::kJMI, TX("負分岐命令"), TX("Jump on Minus JMI"), TX("Jump on MinusJMI")},
+    {TX("JNZ"), opcode::kJNZ, TX("非ゼロ分岐命令"), TX("Jump on Non Zero"), TX("Jump on Non Zero")},
+    {TX("JZE"), opcode::kJZE, TX("ゼロ分岐命令"), TX("Jump on Zero"), TX("Jump on Zero")},
+    {TX("JUMP"), opcode::kJUMP, TX("無条件分岐命令"), TX("Unconditional Jump"), TX("Unconditional Jump")},
+    {TX("JPL"), opcode::kJPL, TX("正分岐命令"), TX("Jump on PLus"), TX("Jump on PLus")},
+    {TX("JOV"), opcode::kJOV, TX("オーバフロー分岐命令"), TX("Jump on OverFlow"), TX("Jump on OverFlow")},
+    {TX("PUSH"), opcode::kPUSH, TX("プッシュ"), TX("PUSH"), TX("PUSH")},
+    {TX("CALL"), opcode::kCALL, TX("コール"), TX("CALL subroutine"), TX("CALL subroutine")},
+    {TX("SVC"), opcode::kSVC, TX("スーパバイザコール命令"), TX("SuperVisor Call"), TX("SuperVisor Call")},
 };
 
 // The internal text printed when the address check left a word count other than 2,
@@ -98,13 +98,13 @@ int BranchT(int line, Branch b) {
     SayOpen<E>(Fmt<Ch>(line, kWordKazuText[b][E::id]));
   }
   if (b == kSVC) {
-    SayOpen<E>(Fmt<Ch>(line, kSvcWarning[Lang()]));
+    SayOpen<E>(Fmt<Ch>(line, kSvcWarning[msg::Col(*CorrectScodeP)]));
     CorrectScodeP->Count(MsgKind::Warning);
   }
   return Cores<E>::Index(line, 2) != 0 ? 1 : 0;
 }
 
-constexpr Name kPop = NM("POP");
+constexpr Name kPop = TX("POP");
 
 // POP r: one register and nothing after it; one word.
 template <class E>

@@ -65,7 +65,7 @@ const char* const kRefusal[2] = {
 
 template <class E>
 int DspSyntaxErrorMsgT(int line, const typename E::Str& m) {
-  Say<E>(Fmt<typename E::Str::value_type>(line, kRefusal[Lang()], {{'m', m}}));
+  Say<E>(Fmt<typename E::Str::value_type>(line, kRefusal[msg::Col(*CorrectScodeP)], {{'m', m}}));
   return 0;
 }
 
@@ -74,8 +74,7 @@ int AnalystGR89T(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   const auto op2 = LineView<E>(line).Op(2);
   if (op2.size() == 3 && StartsWithReg(op2, '8', '9')) {
-    Say<E>(Fmt<typename E::Str::value_type>(line, kGR89Warning[Lang()], {{'o', typename E::Str(op2)}}));
-    CorrectScodeP->Count(MsgKind::Warning);
+    msg::Report(*CorrectScodeP, MsgKind::Warning, E::Con(), Fmt<typename E::Str::value_type>(line, kGR89Warning[msg::Col(*CorrectScodeP)], {{'o', typename E::Str(op2)}}));
   }
   return 0;
 }
@@ -94,14 +93,13 @@ int TakeR1(LineView<E>& v) {
 
 template <class E>
 void ReportMissing(int line, const char* text) {
-  Say<E>(Fmt<typename E::Str::value_type>(line, text));
-  CorrectScodeP->Count(MsgKind::Error);
+  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<typename E::Str::value_type>(line, text));
 }
 
 // The names the first-operand check is handed: mnemonic, Japanese, English.
-constexpr Name kLdNames[3] = {NM("LD"), NM(""), NM("LoaD")};
-constexpr Name kStNames[3] = {NM("ST"), NM("ストア格納命令"), NM("STore")};
-constexpr Name kLadNames[3] = {NM("LAD"), NM("ロードアドレス命令"), NM("Load ADdress")};
+constexpr Name kLdNames[3] = {TX("LD"), TX(""), TX("LoaD")};
+constexpr Name kStNames[3] = {TX("ST"), TX("ストア格納命令"), TX("STore")};
+constexpr Name kLadNames[3] = {TX("LAD"), TX("ロードアドレス命令"), TX("Load ADdress")};
 
 template <class E>
 int LdT(int line) {
@@ -111,11 +109,11 @@ int LdT(int line) {
   if constexpr (E::id == kEngWP) {
     // WP asks for both operands before anything else.
     if (v.Op(1).empty()) {
-      ReportMissing<E>(line, kLdNoOprndWP[Lang()]);
+      ReportMissing<E>(line, kLdNoOprndWP[msg::Col(*CorrectScodeP)]);
       return -1;
     }
     if (v.Op(2).empty()) {
-      ReportMissing<E>(line, kLdMissing[E::id][Lang()]);
+      ReportMissing<E>(line, kLdMissing[E::id][msg::Col(*CorrectScodeP)]);
       return -2;
     }
   }
@@ -125,7 +123,7 @@ int LdT(int line) {
   int r = TakeR1(v);
   if (r < 0) return c;
   const auto op2 = v.Op(2);
-  if (op2.empty()) ReportMissing<E>(line, kLdMissing[E::id][Lang()]);
+  if (op2.empty()) ReportMissing<E>(line, kLdMissing[E::id][msg::Col(*CorrectScodeP)]);
   // With the comma checks on, only a register name standing alone is the r1,r2 form;
   // GR2 with a comma (an index register follows) or GR12 is an address text.
   bool regReg = StartsWithReg(op2) && (!cs.CkCommaNeeded || op2.size() == 3);
@@ -155,7 +153,7 @@ int StT(int line) {
   if (r < 0) return c;
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    ReportMissing<E>(line, kStMissing[Lang()]);
+    ReportMissing<E>(line, kStMissing[msg::Col(*CorrectScodeP)]);
   } else if (IsLoneReg(op2, '0', '9')) {
     Cores<E>::Refuse(line, "ST");
     CorrectScodeP->Count(MsgKind::Error);
@@ -175,7 +173,7 @@ int LadT(int line) {
   if (c > 0) return c;
   if (TakeR1(v) < 0) return c;
   const auto op2 = v.Op(2);
-  if (op2.empty()) ReportMissing<E>(line, kLadMissing[Lang()]);
+  if (op2.empty()) ReportMissing<E>(line, kLadMissing[msg::Col(*CorrectScodeP)]);
   AnalystGR89T<E>(line);
   if (IsLoneReg(op2, '0', '7')) {
     Cores<E>::Refuse(line, "LAD");

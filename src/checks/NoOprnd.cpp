@@ -31,7 +31,7 @@ int OpNoOperandT(int line, std::basic_string_view<typename E::Char> text) {
   const Str op1 = LineView<E>::Valid(line) ? Str(LineView<E>(line).Op(1)) : Str();
   plat::ConA() << CorrectScodeP->LineHeadA(MsgKind::Error, line);
   E::Con() << Quote<E>(op1);
-  plat::ConA() << kNoOprndText[Lang()] << std::endl;
+  plat::ConA() << kNoOprndText[msg::Col(*CorrectScodeP)] << std::endl;
   CorrectScodeP->Count(MsgKind::Error);
   return 1;
 }

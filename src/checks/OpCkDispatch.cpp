@@ -84,7 +84,7 @@ void ReportUnknown(int line, const typename E::Str& op) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
-  const Around& t = kUnknown[E::id][LangIx()];
+  const Around& t = kUnknown[E::id][msg::Col(*CorrectScodeP)];
   Str text = LineHead<Ch>(MsgKind::Error, line) + Pick<Ch>(t.pre) + Quote<E>(op) + Pick<Ch>(t.post);
   if constexpr (E::id != kEngNH) text = Pick<Ch>(kPrgError) + text;
   E::Con() << text << std::endl;
@@ -202,9 +202,8 @@ int TCorrectScode::OpCk(int prg) {
     // A single blank in the label row stands for no label.
     const std::string label = TrimA(AccNH::Label(g));
     if (op.empty() && !label.empty()) {
-      const Around& t = kLabelOnly[LangIx()];
-      plat::ConA() << LineHead<char>(MsgKind::Error, g) << t.pre.a << QuoteLocA(label) << t.post.a << std::endl;
-      CorrectScodeP->Count(MsgKind::Error);
+      const Around& t = kLabelOnly[msg::Col(*CorrectScodeP)];
+      msg::ReportAt<EngineNH>(*CorrectScodeP, MsgKind::Error, g, t.pre.a + QuoteLocA(label) + t.post.a);
     } else if (op.empty()) {
       word_kazu[g] = 0;
     } else {

@@ -13,47 +13,25 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace chk {
 
-// One message text in both widths; TX("...") writes it once.
-struct Tx {
-  const char* a;
-  const wchar_t* w;
-};
-#define TX(s) ::chk::Tx{s, L##s}
+using msg::Tx;
 
 template <class Ch>
 inline const Ch* Pick(const Tx& t) {
-  if constexpr (sizeof(Ch) == 1) {
-    return t.a;
-  } else {
-    return t.w;
-  }
+  return t.Get<Ch>();
 }
-
-inline bool En() { return CorrectScodeP->LangFlag != 0; }
-inline int LangIx() { return En() ? 1 : 0; }
 
 using chtext::Num;
 
 // "Error : line 12: " or "エラー： 12 行目： " for the line index 11.
 template <class Ch>
 inline std::basic_string<Ch> LineHead(MsgKind k, int line) {
-  const TCorrectScode& cs = *CorrectScodeP;
-  const int kind = static_cast<int>(k) + (En() ? 6 : 0);
-  std::basic_string<Ch> h;
-  if constexpr (sizeof(Ch) == 1) {
-    h = cs.HeadA[kind];
-    if (En()) return h + cs.HeadA[10] + Num<Ch>(line + 1) + ": ";
-    return h + Num<Ch>(line + 1) + cs.HeadA[4];
-  } else {
-    h = cs.HeadW[kind];
-    if (En()) return h + cs.HeadW[10] + Num<Ch>(line + 1) + L": ";
-    return h + Num<Ch>(line + 1) + cs.HeadW[4];
-  }
+  return msg::LineHead<Ch>(*CorrectScodeP, k, line);
 }
 
 // A character test that reads a text past its end as the terminator.
@@ -187,13 +165,7 @@ inline typename E::Str Quote(const typename E::Str& s) {
 // A record for the replay of the wide engines.
 inline void StoreRecord(int kind, int storeHead, int line, const std::wstring& subject,
                         const std::vector<std::wstring>& lines) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  if (storeHead >= 0) rec.Head = MsgStoreP->Head(storeHead, CorrectScodeP->LangFlag);
-  rec.Subject = subject;
-  for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
-  MsgStoreP->Append(rec);
+  MsgStoreP->Append(msg::Record(*CorrectScodeP, kind, storeHead, line, subject, lines));
 }
 
 }  // namespace chk

@@ -64,12 +64,13 @@ void Report(MsgKind k, int recKind, int storeHead, int line, const Lines& lines)
   using Ch = typename E::Char;
   typename E::Str body;
   lines.ForEach([&](const Tx& t) { body += Pick<Ch>(t); });
-  E::Con() << LineHead<Ch>(k, line) << body << std::endl;
-  CorrectScodeP->Count(k);
+  TCorrectScode& cs = *CorrectScodeP;
   if constexpr (kRecords<E>) {
     std::vector<std::wstring> recLines;
     lines.ForEach([&](const Tx& t) { recLines.push_back(t.w); });
-    StoreRecord(recKind, storeHead, line, std::wstring(), recLines);
+    msg::ReportAt<E>(cs, k, line, body, msg::Record(cs, recKind, storeHead, line, std::wstring(), recLines));
+  } else {
+    msg::ReportAt<E>(cs, k, line, body);
   }
 }
 
@@ -78,14 +79,14 @@ void ReportBadReg(int line, const typename E::Str& reg) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   const Str text = Pick<Ch>(kE1[lang].t[0]);
   if constexpr (E::id == kEngNH) {
     E::Con() << LineHead<Ch>(MsgKind::Error, line) << text << std::endl;
   } else {
-    const Str kind = Pick<Ch>(En() ? TX("Error : ") : TX("エラー： "));
+    const Str kind = Pick<Ch>(CorrectScodeP->IsEnglish() ? TX("Error : ") : TX("エラー： "));
     const Str num = Num<Ch>(line + 1);
-    const Str where = En() ? Pick<Ch>(TX("line ")) + num + Pick<Ch>(TX(": ")) : num + Pick<Ch>(TX(" 行目： "));
+    const Str where = CorrectScodeP->IsEnglish() ? Pick<Ch>(TX("line ")) + num + Pick<Ch>(TX(": ")) : num + Pick<Ch>(TX(" 行目： "));
     E::Con() << kind << Quote<E>(reg) << where << text << std::endl;
     // The narrow engines leave an empty line after it.
     if constexpr (!E::wide) E::Con() << std::endl;
@@ -104,7 +105,7 @@ int SecondRegCore(int line) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  const int lang = LangIx();
+  const int lang = msg::Col(*CorrectScodeP);
   const auto reg = A::ViewOf(line, 2);
   const Ch c3 = At(reg, 3);
   const Ch c4 = At(reg, 4);

@@ -89,10 +89,10 @@ struct ShiftInstr {
   int code;
 };
 const ShiftInstr kShift[kShiftCount] = {
-    {NM("SLA"), NM("算術左シフト"), NM("Shift Left Arithmetic"), opcode::kSLA},
-    {NM("SRA"), NM("算術右シフト"), NM("Shift Right Arithmetic"), opcode::kSRA},
-    {NM("SLL"), NM("論理左シフト"), NM("Shift Left Logical"), opcode::kSLL},
-    {NM("SRL"), NM("論理右シフト"), NM("Shift Right Logical"), opcode::kSRL},
+    {TX("SLA"), TX("算術左シフト"), TX("Shift Left Arithmetic"), opcode::kSLA},
+    {TX("SRA"), TX("算術右シフト"), TX("Shift Right Arithmetic"), opcode::kSRA},
+    {TX("SLL"), TX("論理左シフト"), TX("Shift Left Logical"), opcode::kSLL},
+    {TX("SRL"), TX("論理右シフト"), TX("Shift Right Logical"), opcode::kSRL},
 };
 
 // The NH texts name the instruction by the line's opcode row.
@@ -125,17 +125,16 @@ int ShiftT(int line, Shift s) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    Say<E>(Fmt<Ch>(line, kMissing[s][E::id][Lang()], {{'m', NamedOp<E>(line, si.mnem)}}));
-    cs.Count(MsgKind::Error);
+    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kMissing[s][E::id][msg::Col(*CorrectScodeP)], {{'m', NamedOp<E>(line, si.mnem)}}));
   }
   if (IsLoneReg(op2, '0', rule.refusedHi)) {
     if (rule.refusal == kOwnSra) {
-      Say<E>(Fmt<Ch>(line, kSraRefusal[Lang()]));
+      Say<E>(Fmt<Ch>(line, kSraRefusal[msg::Col(*CorrectScodeP)]));
     } else {
       if (rule.refusal == kHeadThenShared) {
-        Say<E>(Fmt<Ch>(line, kSrlRefusalHead[E::id][Lang()], {{'m', NamedOp<E>(line, si.mnem)}}));
+        Say<E>(Fmt<Ch>(line, kSrlRefusalHead[E::id][msg::Col(*CorrectScodeP)], {{'m', NamedOp<E>(line, si.mnem)}}));
       }
-      Cores<E>::Refuse(line, si.mnem.a.data());
+      Cores<E>::Refuse(line, si.mnem.a);
     }
     cs.Count(MsgKind::Error);
     return 1;

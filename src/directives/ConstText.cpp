@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -24,7 +25,6 @@ constexpr std::wstring_view kAdrConstMoziW = L"0123456789ABCDEFGHIJKLMNOPQRSTUVW
 constexpr std::string_view kHexMoziA = "0123456789ABCDEF";
 constexpr std::wstring_view kHexMoziW = L"0123456789ABCDEF";
 
-int LangOf(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 // ---- message tables: [language]; 0 Japanese, 1 English ----
 
@@ -149,7 +149,7 @@ bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrCon
 
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   if (lang == 0) {
     plat::ConA() << IntToStrA(static_cast<int>(pos) + 1) << kAdrMoziA[0] << std::endl;
   } else {
@@ -161,7 +161,7 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
 
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size_t& pos) {
   if (!FindNonAdrConstMoziW(text, pos)) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
   const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
   if (lang == 0) {
@@ -187,7 +187,7 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
     Store(kMsgPrgError, line, 0, std::wstring(), std::wstring(), {kDecLeadW, second});
   }
   if (AllDigits(t)) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(t);
   const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
                                        : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
@@ -206,7 +206,7 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
     plat::ConA() << kDecLeadA << FirstOf(t) << kLeadTailA << std::flush;
   }
   if (AllDigits(t)) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   std::ostream& os = plat::ConA();
   if (lang != 0) {
     os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
@@ -222,7 +222,7 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 10);
   if (v >= -32768 && v <= 32767) return v;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::wstring& head = MsgStoreP->Head(1, lang);
   if (lang != 0) {
     const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
@@ -245,7 +245,7 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
   std::ostream& os = plat::ConA();
-  if (LangOf(cs) != 0) {
+  if (msg::Col(cs) != 0) {
     os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA << std::endl;
   } else {
     os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead
@@ -294,7 +294,7 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
   const std::wstring n = IntToWStr(static_cast<int>(v.count));
   const std::wstring lineHead = cs.LineHeadW(MsgKind::Error, line);
@@ -356,7 +356,7 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziA);
   if (v.code == 0) return 0;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::string q = QuoteA(text);
   const std::string n = IntToStrA(static_cast<int>(v.count));
   const std::string lineHead = cs.LineHeadA(MsgKind::Error, line);

@@ -5,6 +5,7 @@
 #include "directives/DcCharConst.h"
 
 #include "directives/DcCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -174,36 +175,36 @@ void ThirdWalk(Work<Ch>& b) {
 
 const Msg kNotClosed[kCols][2] = {
     // WP
-    {{{DCTX("%Q: "), DCTX("アポストロフィに着目: アポストロフィ(')は２個続けて('')書く。 （仕様 2.3 (4) 文字定数）")}},
-     {{DCTX("%Q: The character constant is not correctly closed. "),
-       DCTX("Note! Apostrophe.  If you want an apostrophe to appear within a character constant, you must type two "
+    {{{TX("%Q: "), TX("アポストロフィに着目: アポストロフィ(')は２個続けて('')書く。 （仕様 2.3 (4) 文字定数）")}},
+     {{TX("%Q: The character constant is not correctly closed. "),
+       TX("Note! Apostrophe.  If you want an apostrophe to appear within a character constant, you must type two "
           "apostrophes such as ('') in a row. "),
-       DCTX("(Spec. 2.3 (4) Character Constant) ")}}},
+       TX("(Spec. 2.3 (4) Character Constant) ")}}},
     // NaW, NWW
-    {{{DCTX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{DCTX("%Q: The character constant is not correctly closed. "
+     {{TX("%Q: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
     // AP
-    {{{DCTX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{DCTX("%Q: The character constant is not correctly closed. "
+     {{TX("%Q: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
     // NA
-    {{{DCTX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{DCTX("%Q: The character constant is not correctly closed. "
+     {{TX("%Q: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
     // NH: the row is printed before it
-    {{{DCTX("文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{DCTX("The string constant is not correctly closed. "
+     {{TX("The string constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a string constant, you must type two apostrophes "
           "such as ('') in a row. (Specification 2.3 (4) String Constant) ")}}},
@@ -211,28 +212,28 @@ const Msg kNotClosed[kCols][2] = {
 
 const Msg kEmpty[kCols][2] = {
     // WP: the English record's third line stands on a console line of its own
-    {{{DCTX("%Q: "), DCTX("文字定数の文字数は１個以上必要です。 ０個は不可。 （仕様 2.3 (4) 文字定数）")}},
-     {{DCTX("%Q: The size of a character constant must be greater than zero. "),
-       DCTX("* It is not allowed to be zero. "),
-       DCTX("This instruction allocates a continuous area for the number of characters(> 0) in the character "
+    {{{TX("%Q: "), TX("文字定数の文字数は１個以上必要です。 ０個は不可。 （仕様 2.3 (4) 文字定数）")}},
+     {{TX("%Q: The size of a character constant must be greater than zero. "),
+       TX("* It is not allowed to be zero. "),
+       TX("This instruction allocates a continuous area for the number of characters(> 0) in the character "
           "string.(Spec. 2.3 (4) Character Constant) ")},
       0b10u}},
     // NaW, NWW
-    {{{DCTX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
-     {{DCTX("%Q: The length of a literal character constant must be more than zero. "
+    {{{TX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
+     {{TX("%Q: The length of a literal character constant must be more than zero. "
           "It is not allowed to be zero. (Spec. of CASL2 2.3 (4) Character Constant) ")}}},
     // AP
-    {{{DCTX("%Q: 文字を1個も含まない文字定数がある。 文字定数の文字数は１個以上必要です。 ０個は不可。 "
+    {{{TX("%Q: 文字を1個も含まない文字定数がある。 文字定数の文字数は１個以上必要です。 ０個は不可。 "
           "（仕様 2.3 (4) 文字定数）")}},
-     {{DCTX("%Q: There is an empty character constant. The size of a character constant must be "
+     {{TX("%Q: There is an empty character constant. The size of a character constant must be "
           "greater than zero. It is not allowed to be zero. (Spec. 2.3 (4) Character Constant) ")}}},
     // NA
-    {{{DCTX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
-     {{DCTX("%Q: The length of a literal character constant must be more than zero. "
+    {{{TX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
+     {{TX("%Q: The length of a literal character constant must be more than zero. "
           "It is not allowed to be zero. (Spec. 2.3 (4) Character Constant) ")}}},
     // NH
-    {{{DCTX("文字定数の文字数は１個以上必要です。０個は不可。 仕様 2.3 (4) 文字定数")}},
-     {{DCTX("One or more characters must be contained in a character constant. "
+    {{{TX("文字定数の文字数は１個以上必要です。０個は不可。 仕様 2.3 (4) 文字定数")}},
+     {{TX("One or more characters must be contained in a character constant. "
           "It is not allowed that the length of of the character constant is zero. "
           "(Spec. of CASL2: 2.3 (4) Character Constant) ")}}},
 };
@@ -243,7 +244,7 @@ void Report(TCorrectScode& cs, const Msg (&table)[kCols][2], int line, const typ
   Fill<Ch> f;
   f.Q = chk::Quote<E>(field);
   cs.Count(MsgKind::Error);
-  Say<Ch>(table[ColOf<E>()][Lang(cs)], f, Head<Ch>(cs, MsgKind::Error, line), E::id == kEngWP, kMsgError, 0,
+  Say<Ch>(table[ColOf<E>()][msg::Col(cs)], f, Head<Ch>(cs, MsgKind::Error, line), E::id == kEngWP, kMsgError, 0,
           line, f.Q);
 }
 

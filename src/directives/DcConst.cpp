@@ -11,6 +11,7 @@
 #include "directives/DcCore.h"
 #include "directives/ImageCalls.h"
 #include "store/CharText.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -133,33 +134,32 @@ class LazyPieces {
 
 template <class E>
 void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Char>& f) {
-  Con<typename E::Char>() << f(table[WhoOf<E>()][Lang(cs)]) << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, Con<typename E::Char>(), f(table[WhoOf<E>()][msg::Col(cs)]));
 }
 
 // ---- texts: [who][language]; 0 Japanese, 1 English ----
 
-#define DC_SAME(ja, en) {DCTX(ja), DCTX(en)}, {DCTX(ja), DCTX(en)}, {DCTX(ja), DCTX(en)}
+#define DC_SAME(ja, en) {TX(ja), TX(en)}, {TX(ja), TX(en)}, {TX(ja), TX(en)}
 
 // First character unusable. X1 opens with an empty line; X2 follows X1 for a double
 // quote.
 const Tx kX1[3][2] = {
-    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。 "),
-     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2.  ")},
-    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
-     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
-    {DCTX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
-     DCTX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
+    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。 "),
+     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2.  ")},
+    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
+     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
+    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
+     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
 };
 const Tx kX2[3][2] = {
-    {DCTX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
-     DCTX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
+    {TX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
+     TX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
         "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
-    {DCTX("文字列定数（またはリテラル）は' で始まりで ' で閉じる。"),
-     DCTX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
+    {TX("文字列定数（またはリテラル）は' で始まりで ' で閉じる。"),
+     TX("A string constant, also called a literal string constant, is a sequence of characters surrounded by "
         "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
-    {DCTX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
-     DCTX("A string constant, also called a string constant, is a sequence of characters surrounded by "
+    {TX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
+     TX("A string constant, also called a string constant, is a sequence of characters surrounded by "
         "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
 };
 
@@ -172,27 +172,27 @@ const Tx kH2[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で�
 // H3, then for one character kH3One, else kH3Many (English; Japanese has it all).
 const Tx kH3[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で記述する。%L 文字しかない。",
                               "%H Constant Nr=%K: %Q A hexadecimal number is written in four letters. ")};
-const Tx kH3One = DCTX("There is only one letter in it. ");
-const Tx kH3Many[3] = {DCTX("There are only %L letters in it. "), DCTX("There are only %L characters in it. "),
-                       DCTX("There are only %L letters in it. ")};
+const Tx kH3One = TX("There is only one letter in it. ");
+const Tx kH3Many[3] = {TX("There are only %L letters in it. "), TX("There are only %L characters in it. "),
+                       TX("There are only %L letters in it. ")};
 
 const Tx kE1[3][2] = {
-    {DCTX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
-     DCTX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
-    {DCTX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
-     DCTX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
-    {DCTX("%H%K 番目の定数： 10進定数の中に数字以外の文字がある。"),
-     DCTX("%H Constant Nr=%K: There is non-numerical letter in the decimal constant. ")},
+    {TX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
+     TX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
+    {TX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
+     TX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
+    {TX("%H%K 番目の定数： 10進定数の中に数字以外の文字がある。"),
+     TX("%H Constant Nr=%K: There is non-numerical letter in the decimal constant. ")},
 };
 const Tx kE2[3][2] = {
-    {DCTX("%E%Q%N 行目： %K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     DCTX("%E%Qline %N:  Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%E%Q%N 行目： %K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%E%Qline %N:  Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
-    {DCTX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     DCTX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
-    {DCTX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     DCTX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
 };
 // A sign with no digits after it would otherwise pass here and be dropped later.
@@ -204,23 +204,23 @@ const Tx kA1[3][2] = {DC_SAME("%H%K 番目の定数： %Q ＊アドレス定数�
                               "%H Constant Nr=%K: %Q The address constant should be written "
                               "in capital alphanumeric letters. ")};
 const Tx kA2[3][2] = {
-    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     DCTX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L characters in it. ")},
-    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     DCTX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L charcters in it. ")},
-    {DCTX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     DCTX("%H Constant Nr=%K: %Q An address constant is written in not more than eight letters. It is %L letter(s). ")},
+    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     TX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L characters in it. ")},
+    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     TX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L charcters in it. ")},
+    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
+     TX("%H Constant Nr=%K: %Q An address constant is written in not more than eight letters. It is %L letter(s). ")},
 };
 const Tx kA3[3][2] = {
-    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
-     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
         "Make sure of your spelling of %Q. ")},
-    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
-     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
         "Make sure of your spelling of %Q. ")},
-    {DCTX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\n"
+    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\n"
         "アドレス定数としては同じプログラム内のラベルのみが使える。\nスペリングは正しいですか？ "),
-     DCTX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
+     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
         "An address constant must be one of the labels in the program.  Make sure of your spelling of %Q. ")},
 };
 
@@ -235,10 +235,10 @@ const Tx kA3[3][2] = {
   "あるいは、文字定数が正しく閉じていない。アポストロフィに着目：文字列定数の中では、アポストロフィ(')は２個続けて('')書く。" \
   "仕様 2.3 (4) 文字定数 "
 const Tx kC1[3][2] = {
-    {DCTX(DC_C1_JA), DCTX(DC_C1_EN("string", "Spec."))},
-    {DCTX(DC_C1_JA), DCTX(DC_C1_EN("charcter constant", "Specification"))},
-    {DCTX(DC_C1_JA),
-     DCTX("%H Constant Nr=%K:   %Q  A string constant is not correctly closed. There is a string constant.  And "
+    {TX(DC_C1_JA), TX(DC_C1_EN("string", "Spec."))},
+    {TX(DC_C1_JA), TX(DC_C1_EN("charcter constant", "Specification"))},
+    {TX(DC_C1_JA),
+     TX("%H Constant Nr=%K:   %Q  A string constant is not correctly closed. There is a string constant.  And "
         "there is another string at the right side of the string constant. Either a semicolon or a comma or a "
         "space is needed at the right side of the string constant. Or the literal string is not correctly "
         "closed. Note! Apostrophe.  If you want an apostrophe to appear within a string constant, you must type "
@@ -271,10 +271,9 @@ int HexT(TCorrectScode& cs, int key, int i) {
     Say1<E>(cs, kH2, f);
   } else {
     Fill<Ch> g = f;
-    g.H = f(kH3[WhoOf<E>()][Lang(cs)]);
-    const Tx tail = Lang(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
-    Con<Ch>() << g.H << f(tail) << std::endl;
-    cs.Count(MsgKind::Error);
+    g.H = f(kH3[WhoOf<E>()][msg::Col(cs)]);
+    const Tx tail = msg::Col(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
+    msg::Report(cs, MsgKind::Error, Con<Ch>(), g.H + f(tail));
   }
   return 0;
 }
@@ -406,7 +405,7 @@ int Walk(TCorrectScode& cs, int key) {
       const Fill<Ch> f = Pieces<E>(cs, key, i, t);
       Say1<E>(cs, kX1, f);
       if (c == Ch('"')) {
-        Con<Ch>() << f(kX2[WhoOf<E>()][Lang(cs)]) << std::endl;
+        Con<Ch>() << f(kX2[WhoOf<E>()][msg::Col(cs)]) << std::endl;
       }
       // NH counts the pair once.
       if (E::id != kEngNH) cs.Count(MsgKind::Error);

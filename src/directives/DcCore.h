@@ -14,15 +14,13 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace dccore {
 
 using chk::Tx;
-
-// TX of a text that may be made of macros: they are expanded before TX widens it.
-#define DCTX(s) TX(s)
 
 // Columns of the DC message tables. NaW and NWW print alike; so do AP and NA where a
 // table has no column for AP.
@@ -33,7 +31,6 @@ constexpr int ColOf() {
   return PickEngine<E::id>(kColNW, kColNW, kColWP, kColAP, kColNA, kColNH);
 }
 
-inline int Lang(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }
 
 template <class Ch>
 using Str = std::basic_string<Ch>;

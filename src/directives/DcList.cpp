@@ -6,6 +6,7 @@
 
 #include "directives/DcCore.h"
 #include "directives/DcSplit.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -16,16 +17,16 @@ using namespace dccore;
 // others print one line. %H is the error head (the note head for N1).
 
 const Msg kNoOprnd[2] = {
-    {{DCTX("%HDC 命令 の 右に オペランド(定数) の記述がない。")}},
-    {{DCTX("%HAn constant operand is empty. "),
-      DCTX("An constant operand is expected at the right side of DC instruction. ")},
+    {{TX("%HDC 命令 の 右に オペランド(定数) の記述がない。")}},
+    {{TX("%HAn constant operand is empty. "),
+      TX("An constant operand is expected at the right side of DC instruction. ")},
      0b1u},
 };
 
-#define DC_ONE(ja, en) {{{DCTX(ja)}}, {{DCTX(en)}}}
+#define DC_ONE(ja, en) {{{TX(ja)}}, {{TX(en)}}}
 
 const Msg kDupComma[kCols][2] = {
-    {{{DCTX("%H"), DCTX("%Q コンマの連続 ")}}, {{DCTX("%H"), DCTX("%Q Duplication of comma. ")}}},
+    {{{TX("%H"), TX("%Q コンマの連続 ")}}, {{TX("%H"), TX("%Q Duplication of comma. ")}}},
     DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
     DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
     DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
@@ -33,14 +34,14 @@ const Msg kDupComma[kCols][2] = {
 };
 // WP only: a comma, a blank and a comma.
 const Msg kDupCommaBlank[kCols][2] = {
-    {{{DCTX("%H"), DCTX("コンマの連続 ")}}, {{DCTX("%H"), DCTX("Duplication of comma. ")}}},
+    {{{TX("%H"), TX("コンマの連続 ")}}, {{TX("%H"), TX("Duplication of comma. ")}}},
     DC_ONE("", ""), DC_ONE("", ""), DC_ONE("", ""), DC_ONE("", ""),
 };
 
 #define DC_SIGN_EN "There is a space after a sign mark(+, -). Remove off the space123. "
 const Msg kSignBlank[kCols][2] = {
-    {{{DCTX("%H"), DCTX("正負符号の直後に空白がある。空白を取り除くこと。")}, 0b1u},
-     {{DCTX("%H"), DCTX("There is a space after a sign mark(+, -). "), DCTX("Remove off the space123. ")}, 0b11u}},
+    {{{TX("%H"), TX("正負符号の直後に空白がある。空白を取り除くこと。")}, 0b1u},
+     {{TX("%H"), TX("There is a space after a sign mark(+, -). "), TX("Remove off the space123. ")}, 0b11u}},
     DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
     DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
     DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
@@ -53,8 +54,8 @@ const Msg kSignBlank[kCols][2] = {
 #define DC_HEX_EN2 "There is a space just after #. The # is a prefix of hexadecimal number. "
 #define DC_HEX_EN3 "Remove off the space at the right side of the #. "
 const Msg kHexBlank[kCols][2] = {
-    {{{DCTX("%H"), DCTX(DC_HEX_JA1), DCTX(DC_HEX_JA2)}, 0b11u},
-     {{DCTX("%H%Q"), DCTX(DC_HEX_EN1), DCTX(DC_HEX_EN2), DCTX(DC_HEX_EN3)}, 0b111u}},
+    {{{TX("%H"), TX(DC_HEX_JA1), TX(DC_HEX_JA2)}, 0b11u},
+     {{TX("%H%Q"), TX(DC_HEX_EN1), TX(DC_HEX_EN2), TX(DC_HEX_EN3)}, 0b111u}},
     DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
     DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
     DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
@@ -66,9 +67,9 @@ const Msg kHexBlank[kCols][2] = {
   "%H%Q The comma is of no use at the end of the constant. Because there is not any constant description " \
   "at the right side of the comma. "
 const Msg kEndComma[kCols][2] = {
-    {{{DCTX("%H"), DCTX("%Q "), DCTX("コンマの右に 定数 がないのだからコンマは不要です。 ")}, 0b11u},
-     {{DCTX("%H"), DCTX("%Q "),
-       DCTX("The comma is of no use at the end of the constant, because there is not any more constant description "
+    {{{TX("%H"), TX("%Q "), TX("コンマの右に 定数 がないのだからコンマは不要です。 ")}, 0b11u},
+     {{TX("%H"), TX("%Q "),
+       TX("The comma is of no use at the end of the constant, because there is not any more constant description "
           "at the right side of the comma. ")},
       0b11u}},
     DC_ONE(DC_N1_JA, "%H%Q The comma is of no use at the end of the constant. Because there is not any more "
@@ -88,14 +89,14 @@ const Msg kEndComma[kCols][2] = {
   "needed there. Multiple operands of DC insturction are separated by a comma.  Example:  LABEL DC 22, 55, " \
   "'abc', 88 ; Comments "
 const Msg kBlankItem[kCols][2] = {
-    {{{DCTX("%H"), DCTX("%Q が定数ならば、"), DCTX("定数でないならばセミコロン；を記述して"),
-       DCTX("定数 DC 命令の複数のオペランドはコンマで区切る。"), DCTX("　例： LABEL DC 22, 55, 'abc', 88 ; コメント")},
+    {{{TX("%H"), TX("%Q が定数ならば、"), TX("定数でないならばセミコロン；を記述して"),
+       TX("定数 DC 命令の複数のオペランドはコンマで区切る。"), TX("　例： LABEL DC 22, 55, 'abc', 88 ; コメント")},
       0b1111u},
-     {{DCTX("%H%Q"), DCTX("Is this a constant or a comment?  You should clarify your intention. "),
-       DCTX("If %Q is a constant, "), DCTX("a comma is needed at the left side of the constant.  "),
-       DCTX("If this is a comment, a semicolon is needed at the top of the comment. "),
-       DCTX("Each of the multiple operands of DC insturction is separated by a comma.  "),
-       DCTX("Example:  LABEL DC 22, 55, 'abc', 88 ; Comments ")},
+     {{TX("%H%Q"), TX("Is this a constant or a comment?  You should clarify your intention. "),
+       TX("If %Q is a constant, "), TX("a comma is needed at the left side of the constant.  "),
+       TX("If this is a comment, a semicolon is needed at the top of the comment. "),
+       TX("Each of the multiple operands of DC insturction is separated by a comma.  "),
+       TX("Example:  LABEL DC 22, 55, 'abc', 88 ; Comments ")},
       0b111111u}},
     DC_ONE(DC_E5_JA, DC_E5_EN),
     DC_ONE("", ""),  // AP and NA keep the blank in the constant
@@ -114,7 +115,7 @@ void Fault(TCorrectScode& cs, const Msg (&table)[kCols][2], MsgKind kind, int li
   f.R = raw;
   cs.Count(kind);
   const bool note = kind == MsgKind::Note;
-  Say<Ch>(table[ColOf<E>()][Lang(cs)], f, Str<Ch>(), E::id == kEngWP, note ? kMsgNote : kMsgError, note ? 3 : 0,
+  Say<Ch>(table[ColOf<E>()][msg::Col(cs)], f, Str<Ch>(), E::id == kEngWP, note ? kMsgNote : kMsgError, note ? 3 : 0,
           line, quoted);
 }
 
@@ -365,7 +366,7 @@ int Presence(TCorrectScode& cs, int line) {
     Fill<Ch> f;
     f.H = Head<Ch>(cs, MsgKind::Error, line);
     cs.Count(MsgKind::Error);
-    Say<Ch>(kNoOprnd[Lang(cs)], f, Str<Ch>());
+    Say<Ch>(kNoOprnd[msg::Col(cs)], f, Str<Ch>());
     return 1;
   }
   return ListPass<E>(cs, line) != 0 ? 1 : 0;

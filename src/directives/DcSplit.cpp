@@ -9,6 +9,7 @@
 
 #include "directives/DcConst.h"
 #include "directives/DcCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ constexpr int kMaxDcConsts = 20;
 constexpr size_t kDcRowRoom = sizeof CorrectScodeP->DcChH[0][0];
 
 const Tx kTooManyConsts[2] = {
-    DCTX("%HDC アセンブラ命令のオペランドの個数が多すぎる。 このアセンブラでは 一行につき　%L 個までに制限されています。 "
+    TX("%HDC アセンブラ命令のオペランドの個数が多すぎる。 このアセンブラでは 一行につき　%L 個までに制限されています。 "
        "ただし、ここでは、一つの文字列を 1 個と数える。（独自仕様） "),
-    DCTX("%HThere are too many operands of DC instruction. The number of the operand is limited to %L in a line "
+    TX("%HThere are too many operands of DC instruction. The number of the operand is limited to %L in a line "
        "(Spec. of plenkor). \nYour program needs decreasing the number of DC operands. "),
 };
 
@@ -148,7 +149,7 @@ int dcTakeOutOperand(TCorrectScode& cs, int line, int pos) {
     f.H = cs.LineHeadA(MsgKind::Error, line);
     f.L = IntToStrA(kMaxDcConsts);
     cs.Count(MsgKind::Error);
-    plat::ConA() << f(kTooManyConsts[Lang(cs)]) << std::endl;
+    plat::ConA() << f(kTooManyConsts[msg::Col(cs)]) << std::endl;
     return 1;
   }
   cs.DcChH[e][k][0] = '\0';

@@ -9,6 +9,7 @@
 #include "directives/DirectiveLines.h"
 #include "directives/ImageCalls.h"
 #include "directives/MacroCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ template <class E>
 int OprndAtDST(TCorrectScode& cs, int line) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   const std::basic_string_view<Ch> opcode =
       HasLine<E>(line) ? E::Lines()[static_cast<size_t>(line)].OpStr.view() : std::basic_string_view<Ch>();
   if (!SameAscii<Ch>(opcode, "DS")) {
@@ -125,8 +126,7 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   if (IsDsNumber(Oprnd<E>(ln, 1).view())) return 0;
   const Str t = Trim<Ch>(Oprnd<E>(ln, 1).str());
   if (t.empty()) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kEmptyOprnd[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line, T<Ch>(kEmptyOprnd[lang]));
     return -cs.ErrorKazu;
   }
   const size_t w = t.find(Ch(' '));
@@ -134,22 +134,20 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   Str tail = w == Str::npos ? Str() : t.substr(w);
   const size_t bad = head.find_first_not_of(T<Ch>("+0123456789"));
   if (bad != Str::npos) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kNonNumPre[lang]) << CharAt(head, bad) << T<Ch>(": ")
-             << Quote<E>(head) << T<Ch>(": ") << T<Ch>(kNonNumPost[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line,
+                     T<Ch>(kNonNumPre[lang]) + CharAt(head, bad) + T<Ch>(": ") + Quote<E>(head) + T<Ch>(": ") +
+                         T<Ch>(kNonNumPost[lang]));
     return -cs.ErrorKazu;
   }
   if (!IsDsNumber(head)) {
-    E::Con() << Head<Ch>(cs, MsgKind::Error, line) << T<Ch>(kBadFormPre[lang]) << Quote<E>(head) << T<Ch>(": ")
-             << T<Ch>(kBadFormPost[lang]) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<E>(cs, MsgKind::Error, line,
+                     T<Ch>(kBadFormPre[lang]) + Quote<E>(head) + T<Ch>(": ") + T<Ch>(kBadFormPost[lang]));
     return -cs.ErrorKazu;
   }
   tail = Trim<Ch>(tail);
   if (tail.empty()) return 0;
   if (tail[0] == Ch(',')) {
-    E::Con() << Head<Ch>(cs, MsgKind::Warning, line) << T<Ch>(kUselessComma[lang]) << std::endl;
-    cs.Count(MsgKind::Warning);
+    msg::ReportAt<E>(cs, MsgKind::Warning, line, T<Ch>(kUselessComma[lang]));
   }
   if constexpr (E::heapOperands) {
     const Str place = T<Ch>("OprndAtDS");
@@ -263,7 +261,7 @@ int OprndAtDS_NACS(TCorrectScode& cs, int line) { return OprndAtDST<EngineNA>(cs
 
 int ds10(TCorrectScode& cs, int line, int pos) {
   if (!NhLine(line) || pos < 0 || pos >= static_cast<int>(kNhRowRoom)) return 0;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   char* r = BasicDataP->ChHLine[line];
   std::string row = Row(r, kNhRowRoom);
   const size_t p = static_cast<size_t>(pos);
@@ -285,7 +283,7 @@ int ds10(TCorrectScode& cs, int line, int pos) {
 
 int dcds30N(TCorrectScode& cs, int prg) {
   if (prg < 0 || prg >= kNhPrgSlots) return 0;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   const int from = cs.DefLineList[prg] < 0 ? 0 : cs.DefLineList[prg];
   const int to = std::min(cs.EndLineList[prg], kNhLines);
   for (int j = from; j < to; ++j) {

@@ -16,6 +16,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -71,7 +72,6 @@ const wchar_t* const kNoTextW = L"Prg. Error: NULL==wchH, []";
 const char* const kNoTextA = "Prg. Error: NULL==chH, []";
 const char* const kBufferLeftA = "Prg Error: chMoziH should have been NULL.";
 
-int LangOf(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 void StoreLines(int kind, int line, const std::wstring& head, const std::wstring& subject,
                 const std::vector<std::wstring>& lines) {
@@ -168,7 +168,7 @@ bool Untouched(std::basic_string_view<Ch> s) {
 // The literal-closing message of the pass, after the not-closed one.
 template <class E>
 void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text) {
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   if constexpr (E::wide) {
     const std::wstring q = QuoteW(text);
     const std::vector<std::wstring> lines = {cs.LineHeadW(MsgKind::Error, line) + q + kLiteralClosingW[lang][0],
@@ -283,7 +283,7 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
   }
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(*text);
   const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
   std::vector<std::wstring> lines;
@@ -310,7 +310,7 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::strin
   }
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
-  const int lang = LangOf(cs);
+  const int lang = msg::Col(cs);
   plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(*text) << kNotClosedA[lang][0] << std::endl
                << kNotClosedA[lang][1] << std::endl
                << kNotClosedA[lang][2] << std::endl

@@ -22,6 +22,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -149,7 +150,6 @@ const LitMsg kRowNotClosed[2] = {
      0},
 };
 
-int LangOf(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 template <class Ch>
 std::basic_string<Ch> LineHead(const TCorrectScode& cs, int line) {
@@ -190,13 +190,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
   }
   if constexpr (E::wide) {
     if (record) {
-      TMsgRecW rec;
-      rec.Kind = kMsgError;
-      rec.Line = line;
-      rec.Head = MsgStoreP->Head(0, LangOf(cs));
-      if (subject) rec.Subject = q;
-      for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
-      MsgStoreP->Append(rec);
+      MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines));
     }
   }
   if (count) cs.Count(MsgKind::Error);
@@ -206,7 +200,7 @@ template <class E>
 void SayForm(TCorrectScode& cs, FormMsg m, int line, const typename E::Str& text) {
   // Only the WP pass keeps records, of its literal-form and character-literal faults.
   const bool record = E::id == kEngWP && (m == kX || m == kC1 || m == kC2);
-  Say<E>(cs, line, *kFormText[m][E::id][LangOf(cs)], text, true, record, m == kX || m == kC1);
+  Say<E>(cs, line, *kFormText[m][E::id][msg::Col(cs)], text, true, record, m == kX || m == kC1);
 }
 
 // ---- the checks of one literal, on a text where it starts at or after `from` ----
@@ -557,7 +551,7 @@ int CkHexSpaceN(TCorrectScode& cs, int prg) {
     const size_t eq = row.find('=');
     if (eq == std::string::npos) return;
     if (At(std::string_view(row), eq + 1) == '#' && At(std::string_view(row), eq + 2) == ' ') {
-      Say<EngineNH>(cs, i, kHexBlank[LangOf(cs)], row);
+      Say<EngineNH>(cs, i, kHexBlank[msg::Col(cs)], row);
     }
   });
   // 4: in front of the first "=", each run of blanks and tabs cut to its first one.
@@ -581,7 +575,7 @@ int literal2mNCS(TCorrectScode& cs, int line, int* writePos, int* readPos) {
   const std::string_view v(src);
   if (At(v, r) != '\'') {
     SetRow(line, out);
-    Say<EngineNH>(cs, line, kRowNotClosed[LangOf(cs)], src, false);
+    Say<EngineNH>(cs, line, kRowNotClosed[msg::Col(cs)], src, false);
     return 1;
   }
   out += '\'';

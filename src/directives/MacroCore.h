@@ -16,6 +16,7 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -32,7 +33,6 @@ std::basic_string<Ch> T(const char* cp932) {
 }
 
 // 0 Japanese, 1 English: the column of a message table.
-inline int Lang(const TCorrectScode& cs) { return cs.IsEnglish() ? 1 : 0; }
 
 template <class Ch>
 constexpr bool IsCapital(Ch c) {
@@ -123,7 +123,7 @@ inline void StoreRecord(const TCorrectScode& cs, int kind, int storeHead, int li
   TMsgRecW rec;
   rec.Kind = kind;
   rec.Line = line;
-  if (storeHead >= 0) rec.Head = MsgStoreP->Head(storeHead, Lang(cs));
+  if (storeHead >= 0) rec.Head = MsgStoreP->Head(storeHead, msg::Col(cs));
   rec.Subject = subject;
   for (size_t i = 0; i < lines.size() && i < 8; ++i) rec.Text[i] = lines[i];
   MsgStoreP->Append(rec);

@@ -10,6 +10,7 @@
 #include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "directives/MacroCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ struct IoNH {
 template <class I>
 void Say(TCorrectScode& cs, IoMsg m, int line, const typename I::Str& x, const typename I::Str& opcode,
          long long num = 0) {
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   std::string tmpl = kIoText[I::kCol][m][lang];
   if (I::kNH && m == kNotMacro) tmpl = kNhNotMacro[lang];
   if (I::kNH && !tmpl.empty() && tmpl.back() == '\n') tmpl.pop_back();

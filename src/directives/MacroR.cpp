@@ -7,6 +7,7 @@
 #include "directives/DirectiveLines.h"
 #include "directives/Macro.h"
 #include "directives/MacroCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int WordsOf(std::basic_string_view<Ch> op) {
 // others leave it open for what follows.
 template <class Ch>
 void ReportNotMacro(TCorrectScode& cs, Out out, bool lineEnd, int line, const std::basic_string<Ch>& op) {
-  std::string tmpl = kNotMacro[Lang(cs)];
+  std::string tmpl = kNotMacro[msg::Col(cs)];
   if (lineEnd) tmpl += "\n";
   MsgArgs<Ch> a;
   a.opcode = op;

@@ -12,6 +12,7 @@
 #include "analysis/ZenKaku.h"
 #include "checks/InstrTable.h"
 #include "directives/MacroCore.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ int CkStartT(TCorrectScode& cs, int prg, int line) {
   auto& ln = lines[static_cast<size_t>(line)];
   if constexpr (E::id == kEngAP) ln.vecWord.clear();
   const Str op = E::heapOperands ? ln.Oprnd1Str.str() : ln.Oprnd1ChH.str();
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   if (op.empty()) {
     ln.FirstWord = 0;
     if constexpr (!narrow) ln.SecondWord = 0;
@@ -276,7 +277,7 @@ int CkStartAdrOperandNA(TCorrectScode& cs, int prg, int line) { return CkStartT<
 // program's start plus the words of the lines before it.
 int CkStartAdrOperand(TCorrectScode& cs, int line) {
   if (!NhLine(line)) return 0;
-  const int lang = Lang(cs);
+  const int lang = msg::Col(cs);
   const std::string op = NhOprnd(cs, line, 1);
   const std::string opcode = NhOpcode(cs, line);
   if (op.empty()) {

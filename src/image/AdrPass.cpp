@@ -22,6 +22,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 
 namespace {
@@ -225,18 +226,16 @@ typename E::Str Lit(const char* ascii) {
 // A mnemonic and word count that no row lists, [language]: the head before the line
 // number, the text after it, the text after the quoted opcode. Japanese adds the line
 // index and the count; WP prints it in three lines (head, opcode, count).
-#define TXW(s) ::chk::Tx{s, L##s}
 const chk::Tx kNoRow[2][3] = {
-    {TXW("エラー： "), TXW(" 行目： "), TXW(" に該当する命令がない。")},
-    {TXW("Error : line "), TXW(": "), TXW(" is not an op code defined in casl2. ")},
+    {TX("エラー： "), TX(" 行目： "), TX(" に該当する命令がない。")},
+    {TX("Error : line "), TX(": "), TX(" is not an op code defined in casl2. ")},
 };
-#undef TXW
 
 template <class E>
 void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
-  const int lang = cs.LangFlag != 0 ? 1 : 0;
+  const int lang = msg::Col(cs);
   const Str q = chk::Quote<E>(op);
   const Str head = chk::Pick<Ch>(kNoRow[lang][0]) + chk::Num<Ch>(i + 1) + chk::Pick<Ch>(kNoRow[lang][1]);
   const Str what = q + chk::Pick<Ch>(kNoRow[lang][2]);

@@ -20,6 +20,7 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -63,8 +64,6 @@ const MsgCount kCount[kMsgCount] = {
     {MsgKind::Error, 2, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Note, 1, 500},  {MsgKind::Error, 1, 100},
     {MsgKind::Note, 1, 500},  {MsgKind::Error, 0, 100},
 };
-
-#define TX(s) ::chk::Tx{s, L##s}
 
 // [message][language] of NaW/NWW; NA and AP print the same on the narrow stream, but for
 // the few texts of kNarrowOwn.
@@ -205,8 +204,6 @@ const MsgText kWP[kMsgCount][2] = {
       TX("A small letter is not allowed to be used in CASL2. ")}},
 };
 
-#undef TX
-
 template <class E>
 const MsgText& TextOf(Msg m, int lang) {
   if constexpr (E::id == kEngWP) {
@@ -242,7 +239,7 @@ std::basic_string<Ch> Expand(const Ch* fmt, const std::basic_string<Ch>& q, int 
 // Prints the message line by line, counts it, and for WP stores it.
 template <class E>
 void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k = 0) {
-  const int lang = cs.LangFlag != 0 ? 1 : 0;
+  const int lang = msg::Col(cs);
   const MsgText& t = TextOf<E>(m, lang);
   std::vector<std::wstring> stored;
   for (const Tx& l : t.line) {

@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 
 namespace {
@@ -172,7 +173,7 @@ int HexT(int line, int k) {
 template <class E>
 void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
   using Ch = typename E::Char;
-  const int en = dcw::LangIx(cs);
+  const int en = msg::Col(cs);
   const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Note, line);
   const std::basic_string<Ch> c = dcw::Num<Ch>(k + 1);
   std::basic_string<Ch> lines[4];
@@ -231,7 +232,7 @@ int DecT(TCorrectScode& cs, int line, int k) {
 template <class E>
 void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
   using Ch = typename E::Char;
-  const int en = dcw::LangIx(cs);
+  const int en = msg::Col(cs);
   const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Error, line);
   cs.Count(MsgKind::Error);
   if constexpr (E::wide) {
@@ -296,7 +297,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
-  const int en = dcw::LangIx(cs);
+  const int en = msg::Col(cs);
   const std::wstring head = dcw::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const std::wstring c = std::to_wstring(k + 1);
   TMsgRecW rec = NewRec(kMsgError, line);

@@ -9,6 +9,7 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace dcw {
@@ -74,13 +75,12 @@ std::basic_string<Ch> ErrorHeadEn(int line) {
 }
 
 // Language column of TCorrectScode: 0 Japanese, 1 English.
-inline int LangIx(const TCorrectScode& cs) { return cs.LangFlag != 0 ? 1 : 0; }
 
 // "Error : line 12: " or "エラー： 12 行目： " (kind head and line head of
 // TCorrectScode in its language) for the 0-based line 11.
 template <class Ch>
 std::basic_string<Ch> LineHead(const TCorrectScode& cs, MsgKind k, int line) {
-  const bool en = LangIx(cs) != 0;
+  const bool en = msg::Col(cs) != 0;
   const int kind = static_cast<int>(k) + (en ? 6 : 0);
   if constexpr (sizeof(Ch) == 1) {
     if (en) return cs.HeadA[kind] + cs.HeadA[10] + Num<Ch>(line + 1) + ": ";

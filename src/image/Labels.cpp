@@ -15,6 +15,7 @@
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -65,7 +66,7 @@ template <class E>
 void ReportDouble(TCorrectScode& cs, int i, int j, const typename E::Str& label) {
   using Ch = typename E::Char;
   constexpr int fam = E::wide ? 0 : 1;
-  const int lang = labelmsg::Lang(cs);
+  const int lang = msg::Col(cs);
   const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kDouble[fam][lang]), {{}, Num<Ch>(i + 1), Num<Ch>(j + 1), label});
   auto& os = E::Con();
   os << labelmsg::KindHead<Ch>(cs, MsgKind::Error) << msg.printed;
@@ -108,7 +109,7 @@ std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, boo
 }
 
 std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
-  const auto msg = Compose<char>(kDouble[1][labelmsg::Lang(who)].a, {{}, Num<char>(i + 1), Num<char>(j + 1), label});
+  const auto msg = Compose<char>(kDouble[1][msg::Col(who)].a, {{}, Num<char>(i + 1), Num<char>(j + 1), label});
   return who.KindHeadA(MsgKind::Error) + msg.printed;
 }
 

@@ -11,6 +11,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -39,7 +40,7 @@ template <class E>
 void ReportUnused(TBasicData& bd, int j, const typename E::Str& label) {
   using Ch = typename E::Char;
   constexpr int fam = E::wide ? 0 : 1;
-  const int lang = labelmsg::Lang(bd);
+  const int lang = msg::Col(bd);
   const typename E::Str q = Quoted(label);
   const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kUnused[fam][lang]),
                                {labelmsg::KindHead<Ch>(bd, MsgKind::Note), Num<Ch>(j + 1), q});
@@ -70,7 +71,7 @@ int LabelInUse() {
 }  // namespace
 
 std::string LabelUnusedTextA(const TCommonBase& who, int j, const std::string& label) {
-  return Compose<char>(kUnused[1][labelmsg::Lang(who)].a, {who.KindHeadA(MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
+  return Compose<char>(kUnused[1][msg::Col(who)].a, {who.KindHeadA(MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
       .printed;
 }
 

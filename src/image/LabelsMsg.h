@@ -86,7 +86,6 @@ const std::basic_string<Ch>& KindHead(const TCommonBase& who, MsgKind k) {
   }
 }
 
-inline int Lang(const TCommonBase& who) { return who.IsEnglish() ? 1 : 0; }
 
 // A record of a wide engine: `storeHead` is the store's head index (0 error, 1
 // warning, 4 memo); the lines go to Text from line 1 on, the rest stay empty.

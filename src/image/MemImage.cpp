@@ -16,6 +16,7 @@
 #include "platform/Console.h"
 #include "store/CommonBase.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -51,7 +52,6 @@ const char kCellTakenTail[] = ") 2BAC3F64 at SetMemoryNA();";
 
 inline constexpr int kEmptyCharConstResult = -44;
 
-int Col(const TCommonBase& game) { return game.Lang != 0 ? 1 : 0; }
 
 // The opcode of a line, packed once (analysis/FieldText.h), equals an ASCII mnemonic
 // exactly (whole text, case-sensitive): one comparison of numbers per mnemonic.
@@ -101,23 +101,16 @@ struct NarrowImage {
 // ---- the reports of the wide engines ----
 
 void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
-  const int col = Col(game);
+  const int col = msg::Col(game);
   const std::wstring c = IntToWStr(k + 1);
   // English "line n: " then " Constant Nr=c"; Japanese "n 行目： " then "c 番目の定数： ".
   const std::wstring first = col != 0 ? game.HeadW[11] + c + kEmptyCharConstFirst[col]
                                       : c + game.HeadW[5] + kEmptyCharConstFirst[col];
-  plat::ConW() << game.LineHeadW(MsgKind::Error, line) << first << kEmptyCharConstSecond[col]
-               << kEmptyCharConstThird[col] << std::endl;
-  game.Count(MsgKind::Error);
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Line = line;
+  TMsgRecW rec =
+      msg::Record(game, kMsgError, 0, line, std::wstring(), {first, kEmptyCharConstSecond[col], kEmptyCharConstThird[col]});
   rec.ConstIndex = k;
-  rec.Head = MsgStoreP->Head(0, game.Lang);
-  rec.Text[0] = first;
-  rec.Text[1] = kEmptyCharConstSecond[col];
-  rec.Text[2] = kEmptyCharConstThird[col];
-  MsgStoreP->Append(rec);
+  msg::Report(game, MsgKind::Error, plat::ConW(),
+              game.LineHeadW(MsgKind::Error, line) + first + kEmptyCharConstSecond[col] + kEmptyCharConstThird[col], rec);
 }
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {

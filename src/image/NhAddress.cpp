@@ -17,13 +17,13 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
 constexpr int kHexRoom = 7;  // characters of a hexadecimal text the conversion reads
 
-int Lg(const TCorrectScode& cs) { return cs.LangFlag == 0 ? 0 : 1; }
 
 std::string Row(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
 std::string Oprnd(const TCorrectScode& cs, int line, int k) {
@@ -81,7 +81,7 @@ const PassRow* FindRow(const char* op, int words) {
 void SayUnlisted(TCorrectScode& cs, int line, const std::string& op) {
   auto& os = plat::ConA();
   os << cs.LineHeadA(MsgKind::Error, line);
-  if (Lg(cs) == 0) {
+  if (msg::Col(cs) == 0) {
     os << QuoteA(op) << " に該当する命令がない。word_kazu[" << Num(line) << "]=" << Num(cs.word_kazu[line]) << std::endl
        << std::endl;
   } else {
@@ -204,7 +204,7 @@ int HexValue(const std::string& digits) {
 void DecimalWord(TCorrectScode& cs, int line, const std::string& t, bool sign) {
   const long long v = plat::AtoL32(t);
   if (v < -32768 || v > 65535) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Note, line) << kDecRange[sign ? 1 : 0][Lg(cs)];
+    plat::ConA() << cs.LineHeadA(MsgKind::Note, line) << kDecRange[sign ? 1 : 0][msg::Col(cs)];
     cs.Count(MsgKind::Note);
   }
   cs.SecondWordN[line] = static_cast<int>(v & 0xFFFF);
@@ -218,7 +218,7 @@ bool LaterNonDigit(const std::string& t, size_t from) {
 }
 
 int CkName(TCorrectScode& cs, int line, const std::string& op) {
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   const std::string q = QuoteLocA(op);
   if (FindNonAlNumCapA(op) > 0) {
@@ -272,7 +272,7 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
 }
 
 int CkHex(TCorrectScode& cs, int line, const std::string& op) {
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   const std::string q = QuoteLocA(op);
   const std::string head = cs.LineHeadA(MsgKind::Error, line);
@@ -299,7 +299,7 @@ int CkHex(TCorrectScode& cs, int line, const std::string& op) {
 
 int CkUnsigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << '"' << op << "\" " << kDecNonDigit[Lg(cs)];
+    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << '"' << op << "\" " << kDecNonDigit[msg::Col(cs)];
     cs.Count(MsgKind::Error);
     ZenKakuSpaceAnalyst(cs, op.c_str(), line);
     return 1;
@@ -312,8 +312,8 @@ int CkSigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
     auto& os = plat::ConA();
     os << cs.LineHeadA(MsgKind::Error, line);
-    if (Lg(cs) == 0) os << ": ";
-    os << QuoteLocA(op) << ": " << kDecNonDigit[Lg(cs)];
+    if (msg::Col(cs) == 0) os << ": ";
+    os << QuoteLocA(op) << ": " << kDecNonDigit[msg::Col(cs)];
     cs.Count(MsgKind::Error);
     return 1;
   }
@@ -326,7 +326,7 @@ int CkLiteral(TCorrectScode& cs, int line, int oprnd, const std::string& op) {
     const std::string digits = op.substr(2);
     if (digits.size() > static_cast<size_t>(kHexRoom)) {
       // More than the conversion can hold: refused as too long a hexadecimal number.
-      const int lg = Lg(cs);
+      const int lg = msg::Col(cs);
       plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(op) << kHexNotFour[lg] << kHexDigits[lg][0]
                    << Num(static_cast<long long>(digits.size())) << kHexDigits[lg][1];
       cs.Count(MsgKind::Error);
@@ -361,7 +361,7 @@ int CkAdrConst3(TCorrectScode& cs, int line, int oprnd) {
     const int r = CkLiteral(cs, line, oprnd, op);
     if (r >= 0) return r;
   }
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << kNoLiteral[lg][0] << (lg == 0 ? QuoteLocA(op) : "")
                << kNoLiteral[lg][1];
   cs.Count(MsgKind::Error);
@@ -374,7 +374,7 @@ int SetLiteDecConstMryInNH(TCorrectScode& cs, int line, int oprnd) {
   const long long a = plat::AtoL32(op.substr(1));
   if (a < -32768 || a > 32767) {
     auto& os = plat::ConA();
-    if (Lg(cs) == 0) {
+    if (msg::Col(cs) == 0) {
       os << "注意： " << Num(line + 1) << " 行目： " << Num(oprnd + 1) << " 番目の定数： リテラル 十進定数 " << Num(a)
          << " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（独自仕様）  " << std::endl;
     } else {

@@ -14,6 +14,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr int kRowLen = 80;
 int gDcLines = 0;
 int gDsLines = 0;
 
-int Lg(const TCorrectScode& cs) { return cs.LangFlag == 0 ? 0 : 1; }
 
 std::string RowText(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
 
@@ -111,7 +111,7 @@ const char* const kTooManyDcJ[3] = {"DC オペランドの数は、一行につ�
 void SayTooManyConstants(TCorrectScode& cs, int line, int count) {
   auto& os = plat::ConA();
   os << cs.LineHeadA(MsgKind::Error, line);
-  if (Lg(cs) == 0) {
+  if (msg::Col(cs) == 0) {
     os << kTooManyDcJ[0] << IntToStrA(kMaxConsts) << kTooManyDcJ[1] << std::endl
        << IntToStrA(count) << kTooManyDcJ[2] << std::endl
        << "DC オペランドの個数を削減する必要があります。 " << std::endl;
@@ -175,7 +175,7 @@ int SetDcDecConstMryInNH(TCorrectScode& cs, int dcPos, int row) {
   if (v < -32768 || v > 32767) {
     const int line = cs.DcLine[dcPos];
     auto& os = plat::ConA();
-    if (Lg(cs) == 0) {
+    if (msg::Col(cs) == 0) {
       os << "注意： " << IntToStrA(line + 1) << " 行目： " << IntToStrA(row + 1) << " 番目の定数： 十進定数 "
          << IntToStrA(v) << " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  "
          << std::endl;

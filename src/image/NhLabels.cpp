@@ -11,13 +11,13 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
 constexpr size_t kNameRoom = sizeof BasicDataP->PrgNameChH[0] - 1;  // 14 characters and the end mark
 
-int Lg(const TCommonBase& o) { return o.Lang == 0 ? 0 : 1; }
 std::string Row(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
 std::string Num(long long v) { return std::to_string(v); }
 
@@ -61,7 +61,7 @@ int CkLabelDouble(TCorrectScode& cs, int firstLine, int lastLine) {
     if (!TakesPart(li)) continue;
     for (int j = i + 1; j <= last; ++j) {
       if (LabelRow(cs, j) != li) continue;
-      if (Lg(cs) == 0) {
+      if (msg::Col(cs) == 0) {
         os << "エラー： " << Num(i + 1) << " 行目 と " << Num(j + 1) << " 行目： 同じラベル " << li << " が二つある。";
       } else {
         os << "Error : The label " << li << " is already defined. Duplication of the same label of " << li
@@ -83,7 +83,7 @@ int CkLabelInUse() {
     if (c < 'A' || c > 'Z' || cs.LabelRefKazu[r] != 0) continue;
     const std::string q = QuoteA(LabelRow(cs, r));
     os << cs.LineHeadA(MsgKind::Note, r);
-    if (Lg(cs) == 0) {
+    if (msg::Col(cs) == 0) {
       os << "ラベル " << q << " は一度も参照されない。 ";
     } else {
       os << q << "Unreferenced label  ";
@@ -101,7 +101,7 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   if (b < 0 || b >= kNhLines) return 0;
   cs.LabelAdr[b] = bd.PrgStartAdrNH[prg];
   if (prg == 0) cs.LabelRefKazu[b] = 1;
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   const std::string head = cs.LineHeadA(MsgKind::Error, b);
   const std::string row = Row(bd.ChHLine[b], sizeof bd.ChHLine[b]);
@@ -152,7 +152,7 @@ int CkPrgNameDoubleBD() {
     for (int j = t + 1; j < n; ++j) {
       if (name != Row(bd.PrgNameChH[j], sizeof bd.PrgNameChH[j])) continue;
       auto& os = plat::ConA();
-      if (Lg(bd) == 0) {
+      if (msg::Col(bd) == 0) {
         os << "エラー： プログラム名の重複： " << QuoteA(name) << " ２ 個ある。 " << std::endl
            << Num(t + 1) << " 番目と " << Num(j + 1) << " 番目のプログラムが同名である。 ";
       } else {
@@ -177,7 +177,7 @@ int CkPrgNameInUseBD() {
     if (bd.PrgCalled[j] != 0) continue;
     const std::string name = Row(bd.PrgNameChH[j], sizeof bd.PrgNameChH[j]);
     os << bd.LineHeadA(MsgKind::Warning, bd.PrgNameLine[j]);
-    if (Lg(bd) == 0) {
+    if (msg::Col(bd) == 0) {
       os << "プログラム " << name << " は他のプログラムから呼び出しがなく一度も実行されない。 ";
     } else {
       os << "A program of the '" << name << "' is never executed. Becasue it is not called by any other program. ";

@@ -9,6 +9,7 @@
 #include "image/NhAreas.h"
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -33,7 +34,6 @@ const char* const kNeedsMoreThan16Bit[2][2] = {
 
 const char kUnknownInCkMaxMemory[] = "Unknown error in CkMaxMemory(). ";
 
-int Lg(const TCorrectScode& cs) { return cs.LangFlag == 0 ? 0 : 1; }
 
 // The words one instruction line takes in the image: the expansions by their opcode,
 // any other line by its word count.
@@ -52,7 +52,7 @@ int CodeWordsOfLine(TCorrectScode& cs, int line) {
 
 int CkMaxMemoryLimit(TCorrectScode& cs, int words, int line) {
   if (words <= kNhMaxMemory) return 0;
-  const int lg = Lg(cs);
+  const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   os << cs.LineHeadA(MsgKind::Error, line);
   if (words <= 65536) {

@@ -16,6 +16,7 @@
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -145,7 +146,7 @@ int ReportName(TCorrectScode& cs, Report r, int line, const typename E::Str& lab
   using Ch = typename E::Char;
   using W = Ways<E>;
   constexpr int fam = E::wide ? 0 : 1;
-  const int lang = labelmsg::Lang(cs);
+  const int lang = msg::Col(cs);
   const auto& head = labelmsg::KindHead<Ch>(cs, MsgKind::Error);
   const auto loc = Compose<Ch>(labelmsg::Pick<Ch>(kLocation[fam][r][lang]),
                                {head, Num<Ch>(line + 1), W::LocQuote(label)});

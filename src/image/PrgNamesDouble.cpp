@@ -11,6 +11,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -57,7 +58,7 @@ int PrgNameDouble() {
     if (next[t] < 0) continue;
     const auto& a = prgs[t];
     const auto& b = prgs[static_cast<size_t>(next[t])];
-    const int lang = labelmsg::Lang(bd);
+    const int lang = msg::Col(bd);
     const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kDouble[fam][lang]),
                                  {{}, Quoted(a.PrgName), Num<Ch>(static_cast<int>(t) + 1), Num<Ch>(a.StartLine + 1),
                                   Num<Ch>(next[t] + 1), Num<Ch>(b.StartLine + 1)});

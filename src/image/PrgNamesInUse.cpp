@@ -9,6 +9,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
@@ -46,7 +47,7 @@ int PrgNameInUse() {
   for (size_t k = 1; k < prgs.size(); ++k) {
     const auto& p = prgs[k];
     if (p.IsCalled) continue;
-    const int lang = labelmsg::Lang(bd);
+    const int lang = msg::Col(bd);
     const int s = p.StartLine + 1;
     const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kNeverCalled[fam][lang]),
                                  {labelmsg::KindHead<Ch>(bd, MsgKind::Warning), Num<Ch>(s), p.PrgName});
@@ -64,7 +65,7 @@ int PrgNameInUse() {
 
 std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name) {
   const int fam = eng == kEngNH ? 2 : 1;
-  return Compose<char>(kNeverCalled[fam][labelmsg::Lang(who)].a,
+  return Compose<char>(kNeverCalled[fam][msg::Col(who)].a,
                        {who.KindHeadA(MsgKind::Warning), Num<char>(startLine + 1), name})
       .printed;
 }

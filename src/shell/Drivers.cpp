@@ -84,11 +84,12 @@ void CopyEditorPath() {
   ed.EditorPathChH = path;
 }
 
-void SpreadEngineLanguage(TGame& game) {
-  int x = EngineDataP->LangE;
-  game.SetLang(x);
-  BasicDataP->SetLang(EngineDataP->LangE);
-  CorrectScodeP->SetLang(EngineDataP->LangE);
+// The language chosen in the engine data, for every object that prints.
+void SpreadLanguage(TGame& game) {
+  const int lang = EngineDataP->Lang;
+  game.SetLang(lang);
+  BasicDataP->SetLang(lang);
+  CorrectScodeP->SetLang(lang);
 }
 
 void ZeroAllCounters(TGame& game) {
@@ -224,7 +225,7 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   SetAssembleStartTime();
   // The dumps name the file actually read, whichever way the menu chose it.
   SetLastSrcFile(ed.SrcFilename);
-  SpreadEngineLanguage(game);
+  SpreadLanguage(game);
   if (code != 0) return code;
 
   const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t) : NarrowFilePasses(game, t);
@@ -242,7 +243,7 @@ int FightLoop(TGame& game, const DriverTraits& t) {
   ResetEngineData(ed);
   CorrectScodeP->InitNameTables();
   DspTitle();
-  SpreadEngineLanguage(game);
+  SpreadLanguage(game);
   if (t.editorFromGame) {
     ed.EditorIndex = GetTextEditorIndex(game);
   } else {
@@ -272,7 +273,7 @@ int GuardRequest(const std::function<int()>& request) {
     // The output streams may have been left failed by the fault.
     plat::ConA().clear();
     plat::ConW().clear();
-    const bool english = EngineDataP->LangE != 0;
+    const bool english = EngineDataP->Lang != 0;
     plat::ConA() << '\n'
                  << (english ? "Error : the request could not go on (" : "エラー： 処理を続けられなくなりました（")
                  << e.what() << (english ? "). Back to the menu." : "）。メニューに戻ります。") << std::endl;
@@ -391,12 +392,6 @@ void NhAssembleAndRun(TGame& game) {
   DspRegMry68NH(m, game.ResultantFilename);
 }
 
-void NhSpreadLanguage(TGame& game) {
-  game.SetLang(EngineDataP->LangE);
-  BasicDataP->SetLang(EngineDataP->LangE);
-  CorrectScodeP->SetLang(EngineDataP->LangE);
-}
-
 int OneRequestNH(TGame& game) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
@@ -420,7 +415,7 @@ int OneRequestNH(TGame& game) {
   int code = MainMenuNH();
   SetAssembleStartTime();
   SetLastSrcFile(ed.SrcFilename);
-  NhSpreadLanguage(game);
+  SpreadLanguage(game);
   if (code != 0) return code;
 
   if (NhFilePasses(game)) NhAssembleAndRun(game);
@@ -441,7 +436,7 @@ int FightNH(TGame& game) {
   InitBasicData();
   ResetEngineData(ed);
   cs.Init();
-  NhSpreadLanguage(game);
+  SpreadLanguage(game);
   DspTitle();
   ed.EditorIndex = GetTextEditorIndex(game);
   {

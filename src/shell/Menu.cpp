@@ -156,11 +156,7 @@ int SharedItem(TEngineData& ed, int32_t number) {
 }
 
 void SwitchLanguage(TEngineData& ed) {
-  const int lang = ed.LangE == 0 ? 1 : 0;
-  ed.SetLang(lang);
-  ModeFlagsP->LangInt = lang;
-  BasicDataP->SetLang(lang);
-  CorrectScodeP->SetLang(lang);
+  SetLangInt(ed.Lang == 0 ? 1 : 0);
 }
 
 // The NH engine reads the chosen file at once, into its fixed rows.

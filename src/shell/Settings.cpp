@@ -203,8 +203,8 @@ int ReadIniFile(const std::string& fname) {
 int WriteIniFile(const std::string& fname) {
   const TEngineData& ed = *EngineDataP;
   IniWriter w(CurrentFile(fname));
-  w.PutText("Mode.LangStr", ed.LangE != 0 ? "ENU" : "JPN");
-  w.PutInt("Mode.LangInt", ed.LangE);
+  w.PutText("Mode.LangStr", ed.Lang != 0 ? "ENU" : "JPN");
+  w.PutInt("Mode.LangInt", ed.Lang);
   w.PutText("Mode.FightFunc", ed.FightFunc);
   w.PutText("Mode.TimeFuncStr", TimeVclP->TimeFuncName);
   w.PutInt("Mode.TimeFuncInt", TimeVclP->TimeFuncKind);

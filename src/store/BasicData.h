@@ -15,7 +15,6 @@ class TBasicData : public TCommonBase {
  public:
   TBasicData();
 
-  int LangFlag = 0;  // kept equal to Lang by every setter
   // Names and paths: the host's bytes (see platform/Files.h).
   std::string IniFilename;
   std::string TextEditorPath[5];
@@ -47,10 +46,6 @@ class TBasicData : public TCommonBase {
   int PrgSizeNH[kNhPrgSlots] = {};
   int PrgStartAdrNH[kNhPrgSlots] = {};
 
-  void SetLang(int lang) {
-    Lang = lang;
-    LangFlag = lang;
-  }
   void SetPrgKazuInFile(int n);
   int GetPrgKazuInFile() const { return PrgKazuInFile; }
   // The reserved memory size: the first address after the last program of the file.

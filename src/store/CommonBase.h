@@ -21,6 +21,7 @@ class TCommonBase {
 
   void ClearCounts();
 
+  void SetLang(int lang) { Lang = lang; }
   bool IsEnglish() const { return Lang != 0; }
   // The head of a kind in the object's language ("Error : ", "エラー： ", ...).
   const std::string& KindHeadA(MsgKind k) const;

@@ -80,7 +80,7 @@ int TCorrectScode::SetPrgKazuInFile() {
   return 0;
 }
 
-int GetLangInt() { return CorrectScodeP->LangFlag; }
+int GetLangInt() { return CorrectScodeP->Lang; }
 
 int SetPrgLineBound(int k, int v) {
   if (k < 0 || k >= kNhPrgSlots) return 0;

@@ -56,7 +56,6 @@ class TCorrectScode : public TCommonBase {
   std::wstring GRNameWStr[15];
   int MaxLabelLen = 8;
   bool CommaAfterOprnd = false;
-  int LangFlag = 0;  // the language the checks print in
   int CurPrgNr = 0;
   std::string CsHeadA[6];
   bool CkCommaNeeded = true;
@@ -66,10 +65,6 @@ class TCorrectScode : public TCommonBase {
   void ClearPrg();
   int SetPrgKazuInFile();
   int OpCk(int prg);  // the NH operand-check dispatcher (checks/OpCkDispatch.cpp)
-  void SetLang(int lang) {
-    Lang = lang;
-    LangFlag = lang;
-  }
 };
 
 int GetLangInt();

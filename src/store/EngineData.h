@@ -21,7 +21,6 @@ class TEngineData : public TCommonBase {
   std::string SrcFilenameChHN;  // the NH reader's stored name
   std::string SrcFilename;
   std::wstring SrcFilenameW;
-  int LangE = 0;
   int EditorIndex = 0;
   std::string EditorPathChH;
   std::string EditorPath[5];
@@ -30,11 +29,6 @@ class TEngineData : public TCommonBase {
   // reader that follows it, so that the file is read once (see ReadSrc.h).
   std::string DetectedFile;
   std::string DetectedBytes;
-
-  void SetLang(int lang) {
-    Lang = lang;
-    LangE = lang;
-  }
 
   // Reading a source file (the readers' own file).
   int DetMoziCodeOfSrcFile(const std::string& fname);

@@ -6,6 +6,7 @@
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
@@ -54,10 +55,5 @@ void ReportUnreadW(const TEngineData& ed, const std::string& fname, plat::FileRe
   plat::ConW() << L"\n" << text << std::endl;
 
   // Kept like the report of a file that does not open; no counter changes.
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Head = MsgStoreP->Head(0, ed.Lang);
-  rec.Subject = quoted;
-  rec.Text[0] = text;
-  MsgStoreP->Append(rec);
+  MsgStoreP->Append(msg::Record(ed, kMsgError, 0, 0, quoted, {text}));
 }

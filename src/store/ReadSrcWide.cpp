@@ -12,6 +12,7 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/ReadSrc.h"
 #include "store/ReadSrcScan.h"
@@ -32,12 +33,7 @@ void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
   }
   plat::ConW() << L"\n" << first << second << std::endl;
 
-  TMsgRecW rec;
-  rec.Kind = kMsgError;
-  rec.Head = MsgStoreP->Head(0, ed.Lang);
-  rec.Subject = quoted;
-  rec.Text[0] = first;
-  rec.Text[1] = second;
+  TMsgRecW rec = msg::Record(ed, kMsgError, 0, 0, quoted, {first, second});
   rec.TrailerA = GetEmptyStr("ReadSrcWide.cpp", "ReportWideOpenFailure", "");
   MsgStoreP->Append(rec);
 }

@@ -275,9 +275,9 @@ TEST_F(MenuTest, LanguageSwitchShowsTheNextMenuInJapaneseAndExitWritesIt) {
   EXPECT_EQ(RunMainMenu("\n9\n123\n", name), 123123);
   ExpectInOrder(cap.Text(), {"Input a menu number.\n", "\n" + kShortMenuJa});
   EXPECT_EQ(ModeFlagsP->LangInt, 0);
-  EXPECT_EQ(EngineDataP->LangE, 0);
+  EXPECT_EQ(EngineDataP->Lang, 0);
   EXPECT_EQ(BasicDataP->Lang, 0);
-  EXPECT_EQ(CorrectScodeP->LangFlag, 0);
+  EXPECT_EQ(CorrectScodeP->Lang, 0);
   ExpectInOrder(ReadFile("plenkor.ini"), {"LangStr=JPN\n", "LangInt=0\n"});
 }
 

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, MissingFileIsWrittenWithDefaultsAndThenRead) {
             "[Src]\nLastSrcFile=src\\pn1000.txt\n"
             "[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n");
   EXPECT_EQ(ModeFlagsP->LangInt, 1);
-  EXPECT_EQ(EngineDataP->LangE, 1);
+  EXPECT_EQ(EngineDataP->Lang, 1);
   EXPECT_EQ(EngineDataP->FightFunc, "WP");
   EXPECT_EQ(TimeVclP->TimeFuncName, "QPC");
   EXPECT_EQ(TimeVclP->TimeFuncKind, 0);

@@ -1,0 +1,146 @@
+// How a fault is said, in one place for every family: a text written once for both
+// widths, one placeholder syntax, the language column of the reporting object, the
+// line head, and one call that prints a message, counts it and keeps its record.
+// The texts stay in each family's table beside its code; only the way of saying them
+// lives here.
+#pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Console.h"
+#include "store/CommonBase.h"
+#include "store/MsgStore.h"
+
+namespace msg {
+
+// One text in the narrow (CP932) and the wide form, with the length of each measured
+// when the program is built.
+// A Tx made by `{}` holds no text (both pointers null): tables end their shorter
+// rows with it.
+struct Tx {
+  const char* a = nullptr;
+  const wchar_t* w = nullptr;
+  std::size_t na = 0;
+  std::size_t nw = 0;
+
+  constexpr Tx() = default;
+  constexpr Tx(const char* narrow, const wchar_t* wide)
+      : a(narrow),
+        w(wide),
+        na(narrow != nullptr ? std::char_traits<char>::length(narrow) : 0),
+        nw(wide != nullptr ? std::char_traits<wchar_t>::length(wide) : 0) {}
+
+  template <class Ch>
+  constexpr const Ch* Get() const {
+    if constexpr (sizeof(Ch) > 1) {
+      return w;
+    } else {
+      return a;
+    }
+  }
+  template <class Ch>
+  constexpr std::basic_string_view<Ch> View() const {
+    if constexpr (sizeof(Ch) > 1) {
+      return {w, nw};
+    } else {
+      return {a, na};
+    }
+  }
+};
+// Both forms from one literal (a wide and a plain literal join into a wide one).
+#define TX(s) ::msg::Tx(s, L"" s)
+
+// The console stream of a character type.
+template <class Ch>
+std::basic_ostream<Ch>& Con() {
+  if constexpr (sizeof(Ch) > 1) {
+    return plat::ConW();
+  } else {
+    return plat::ConA();
+  }
+}
+
+// The column of a [language] table for the object's language: 0 Japanese, 1 English.
+inline int Col(const TCommonBase& who) { return who.Lang != 0 ? 1 : 0; }
+
+// %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
+template <class Ch>
+std::basic_string<Ch> Fill(const Ch* text, std::initializer_list<std::basic_string<Ch>> args = {}) {
+  std::basic_string<Ch> out;
+  for (const Ch* p = text; *p != Ch();) {
+    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
+      size_t k = static_cast<size_t>(p[1] - Ch('1'));
+      if (k < args.size()) out += *(args.begin() + k);
+      p += 2;
+    } else {
+      out += *p++;
+    }
+  }
+  return out;
+}
+
+// The head of a kind in the object's language, alone ("Error : ") or at a 0-based line
+// ("Error : line 12: ", "エラー： 12 行目： ").
+template <class Ch>
+std::basic_string<Ch> KindHead(const TCommonBase& who, MsgKind k) {
+  if constexpr (sizeof(Ch) > 1) {
+    return who.KindHeadW(k);
+  } else {
+    return who.KindHeadA(k);
+  }
+}
+template <class Ch>
+std::basic_string<Ch> LineHead(const TCommonBase& who, MsgKind k, int line) {
+  if constexpr (sizeof(Ch) > 1) {
+    return who.LineHeadW(k, line);
+  } else {
+    return who.LineHeadA(k, line);
+  }
+}
+
+// The record the wide engines keep of a message, printed again after an assembly that
+// ended with errors: its kind, the store's head of `storeHead` (none when negative) in
+// the object's language, the line, the subject and up to nine lines of text.
+TMsgRecW Record(const TCommonBase& who, int recKind, int storeHead, int line, const std::wstring& subject,
+                const std::vector<std::wstring>& lines);
+
+// The one report: the message (its head included) and a line end on the stream, one
+// more in the object's counter of the kind, and, where given, the record kept.
+template <class Ch>
+void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text) {
+  out << text << std::endl;
+  who.Count(k);
+}
+template <class Ch>
+void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text,
+            const TMsgRecW& rec) {
+  Report(who, k, out, text);
+  MsgStoreP->Append(rec);
+}
+template <class Ch>
+void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  Report(who, k, out, std::basic_string_view<Ch>(text));
+}
+template <class Ch>
+void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text,
+            const TMsgRecW& rec) {
+  Report(who, k, out, std::basic_string_view<Ch>(text), rec);
+}
+
+// A message of a kind at a 0-based line, on the stream of the engine `E` (any engine
+// traits type of store/Engines.h): the line head, the body, the report.
+template <class E>
+void ReportAt(TCommonBase& who, MsgKind k, int line, const std::basic_string<typename E::Char>& body) {
+  Report(who, k, E::Con(), LineHead<typename E::Char>(who, k, line) + body);
+}
+template <class E>
+void ReportAt(TCommonBase& who, MsgKind k, int line, const std::basic_string<typename E::Char>& body,
+              const TMsgRecW& rec) {
+  Report(who, k, E::Con(), LineHead<typename E::Char>(who, k, line) + body, rec);
+}
+
+}  // namespace msg

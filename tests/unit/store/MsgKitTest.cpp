@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/Console.h"
+#include "store/Engines.h"
+#include "store/MsgKit.h"
+#include "StoreTestUtil.h"
+
+using MsgKit = storetest::StoreTest;
+
+TEST(MsgKitTx, OneLiteralGivesBothWidthsAndTheirLengths) {
+  struct Case {
+    msg::Tx t;
+    const char* narrow;
+    const wchar_t* wide;
+  };
+  const Case cases[] = {
+      {TX("Error : "), "Error : ", L"Error : "},
+      {TX("エラー： "), "エラー： ", L"エラー： "},
+      {TX("two" " pieces"), "two pieces", L"two pieces"},
+      {TX(""), "", L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.narrow);
+    EXPECT_STREQ(c.t.Get<char>(), c.narrow);
+    EXPECT_STREQ(c.t.Get<wchar_t>(), c.wide);
+    EXPECT_EQ(c.t.View<char>(), std::string_view(c.narrow, std::strlen(c.narrow)));
+    EXPECT_EQ(c.t.View<wchar_t>(), std::wstring_view(c.wide, std::wcslen(c.wide)));
+  }
+  // The Japanese head is longer in CP932 bytes than in UTF-16 units.
+  EXPECT_GT(TX("エラー： ").View<char>().size(), TX("エラー： ").View<wchar_t>().size());
+  // An empty row of a table holds no text at all, which is how a shorter row ends.
+  const msg::Tx rows[2] = {TX("one")};
+  EXPECT_EQ(rows[1].a, nullptr);
+  EXPECT_EQ(rows[1].w, nullptr);
+  EXPECT_TRUE(rows[1].View<wchar_t>().empty());
+}
+
+TEST(MsgKitFill, NumberedPlacesTakeTheArgumentsAndNothingElse) {
+  struct Case {
+    const wchar_t* text;
+    std::vector<std::wstring> args;
+    const wchar_t* want;
+  };
+  const Case cases[] = {
+      {L"%1 START and %2 END", {L"3", L"2"}, L"3 START and 2 END"},
+      {L"%2%1", {L"x", L"y"}, L"yx"},
+      {L"<%3>", {L"a"}, L"<>"},            // a place without an argument is left empty
+      {L"<%1>", {L"%2"}, L"<%2>"},         // what is filled in is not read again
+      {L"100% %0 %a %", {}, L"100% %0 %a %"},  // no digit 1 to 9: the text as it stands
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::WideToUtf8(c.text));
+    std::wstring got;
+    switch (c.args.size()) {
+      case 0: got = msg::Fill(c.text); break;
+      case 1: got = msg::Fill(c.text, {c.args[0]}); break;
+      default: got = msg::Fill(c.text, {c.args[0], c.args[1]}); break;
+    }
+    EXPECT_EQ(got, c.want);
+  }
+  // The narrow form fills alike, byte for byte.
+  EXPECT_EQ(msg::Fill("%1 個のプログラム", {std::string("12")}), std::string("12 個のプログラム"));
+}
+
+TEST_F(MsgKit, AReportPrintsItsLineCountsItsKindAndKeepsItsRecord) {
+  const MsgKind kinds[] = {MsgKind::Error, MsgKind::Warning, MsgKind::Note, MsgKind::Memo};
+  for (MsgKind k : kinds) {
+    SCOPED_TRACE(static_cast<int>(k));
+    TCommonBase who;
+    who.SetLang(1);
+    MsgStoreP->Clear();
+    plat::ConCapture cap;
+    const TMsgRecW rec = msg::Record(who, kMsgWarning, 1, 6, L"\"X\"", {L"first", L"second"});
+    msg::ReportAt<EngineNWW>(who, k, 6, std::wstring(L"body"), rec);
+    msg::Report(who, k, plat::ConA(), std::string("more"));
+    EXPECT_EQ(cap.Text(), plat::WideToUtf8(who.LineHeadW(k, 6)) + "body\nmore\n");
+    EXPECT_EQ(who.ErrorKazu, k == MsgKind::Error ? 2 : 0);
+    EXPECT_EQ(who.WarningKazu, k == MsgKind::Warning ? 2 : 0);
+    EXPECT_EQ(who.NoteKazu, k == MsgKind::Note ? 2 : 0);
+    EXPECT_EQ(who.MemoKazu, k == MsgKind::Memo ? 2 : 0);
+    ASSERT_FALSE(MsgStoreP->Records.empty());
+    const TMsgRecW& kept = MsgStoreP->Records.back();
+    EXPECT_EQ(kept.Kind, kMsgWarning);
+    EXPECT_EQ(kept.Line, 6);
+    EXPECT_EQ(kept.Head, MsgStoreP->Head(1, 1));
+    EXPECT_EQ(kept.Subject, L"\"X\"");
+    EXPECT_EQ(kept.Text[0], L"first");
+    EXPECT_EQ(kept.Text[1], L"second");
+    EXPECT_EQ(kept.Text[2], L"");
+  }
+}
+
+TEST_F(MsgKit, TheColumnAndTheRecordsHeadFollowTheReportersLanguage) {
+  // Any language but 0 reads the English column.
+  const int langs[][2] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};
+  for (const auto& c : langs) {
+    SCOPED_TRACE(c[0]);
+    TCommonBase who;
+    who.SetLang(c[0]);
+    EXPECT_EQ(msg::Col(who), c[1]);
+    EXPECT_EQ(msg::Record(who, kMsgError, 0, 11, L"", {}).Head, MsgStoreP->Head(0, c[1]));
+    // A negative store head keeps the record without a head.
+    EXPECT_EQ(msg::Record(who, kMsgPrgError, -1, 11, L"", {}).Head, L"");
+  }
+}
