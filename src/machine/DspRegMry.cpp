@@ -4,7 +4,9 @@
 // The text is built as CP932 and written for the learner in UTF-8.
 #include "machine/DspRegMry.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <ostream>
@@ -53,6 +55,43 @@ const char* const kNoteSaved = "メモリの全容が保存してあります。
 // [language]: 0 Japanese, 1 English.
 const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "Invalid argument to asctime_s."};
 
+// ---- number cells: a dump has up to 65,536 rows of several numbers each, so they
+// are formatted by hand into the text as it grows ----
+
+// `v` in decimal, right-aligned in `width` characters (as printf's "%*lld").
+void AppendDecRight(std::string& out, long long v, int width) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  const int n = static_cast<int>(end - buf);
+  if (n < width) out.append(static_cast<size_t>(width - n), ' ');
+  out.append(buf, end);
+}
+
+// "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:").
+void AppendAdr(std::string& out, int a) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  unsigned v = static_cast<unsigned>(a);
+  char buf[16];
+  char* p = buf + sizeof buf;
+  *--p = ':';
+  int digits = 0;
+  do {
+    *--p = kDigits[v & 0xF];
+    v >>= 4;
+    ++digits;
+  } while (v != 0 || digits < 4);
+  *--p = '#';
+  out.append(p, buf + sizeof buf);
+}
+
+// The columns of the execution count: printf's "%*lld:" at the width of the largest.
+int CountWidth(const Tcomet2& m) { return static_cast<int>(Dec(m.MaxExeKazu).size()) + 1; }
+
+void AppendCount(const Tcomet2& m, std::string& out, int adr, int width) {
+  AppendDecRight(out, adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0, width);
+  out += ':';
+}
+
 // "//--" followed by `pairs` times "--".
 std::string Rule(int pairs) {
   std::string s = "//--";
@@ -93,6 +132,13 @@ struct LabelText {
   std::string text;  // CP932, as written to the file
   int width = 0;     // its length as the label-width scan measures it
 };
+
+bool IsAscii(const std::string& t) {
+  for (const char c : t) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
 using LabelTable = std::map<int, LabelText>;
 
 // The labels at every address at once, with the result of walking the lines for
@@ -212,9 +258,8 @@ class LabelColumn {
  private:
   // right(D(adr), 5) and ":"
   static void AppendDec5(std::string& out, int adr) {
-    char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%5d:", adr);
-    out.append(buf, static_cast<size_t>(n));
+    AppendDecRight(out, adr, 5);
+    out += ':';
   }
   static void AppendRight(std::string& out, const std::string& t, int w) {
     if (w > 0 && t.size() < static_cast<size_t>(w)) out.append(static_cast<size_t>(w) - t.size(), ' ');
@@ -384,11 +429,14 @@ std::string LearnerText(const std::string& cp932) {
   return out;
 }
 
-// "#", H4(a), ":"
-void AppendAdr(std::string& out, int a) {
-  char buf[16];
-  const int n = std::snprintf(buf, sizeof buf, "#%04X:", static_cast<unsigned>(a));
-  out.append(buf, static_cast<size_t>(n));
+// The text from `from` on, made the learner's text where it stands.
+void ToLearnerText(std::string& out, size_t from) {
+  bool ascii = true;
+  for (size_t i = from; i < out.size() && ascii; ++i) ascii = static_cast<unsigned char>(out[i]) < 0x80;
+  if (ascii) return;
+  std::string tail = LearnerText(out.substr(from));
+  out.resize(from);
+  out += tail;
 }
 
 template <class T>
@@ -410,6 +458,8 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     return 0;
   }
 
+  // The text is built as it is written: only the head, and a row whose label or source
+  // is not ASCII, are turned from CP932 into UTF-8, as each is finished.
   std::string out;
   out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
   DspFontAdvice(out);
@@ -433,19 +483,27 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   out += "\n\n";
   out += T::MemoryRule() + "\n";
   out += kRowHead + column.Heading() + kColumnHeading + "\n";
+  ToLearnerText(out, 0);
 
+  const int countWidth = CountWidth(m);
   const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
+  auto label = eng.labels.lower_bound(0);
   for (int a = 0; a <= rowLast; ++a) {
-    const auto it = eng.labels.find(a);
+    while (label != eng.labels.end() && label->first < a) ++label;
+    const bool labelled = label != eng.labels.end() && label->first == a;
+    const size_t rowStart = out.size();
     AppendAdr(out, a);
-    column.Row(out, a, it == eng.labels.end() ? noLabel : it->second.text);
+    column.Row(out, a, labelled ? label->second.text : noLabel);
     DspMryWord(out, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
-    if constexpr (T::kCountCell) DspExeKazu(m, out, a);
-    out += eng.Source(a);
+    if constexpr (T::kCountCell) AppendCount(m, out, a, countWidth);
+    const std::string source = eng.Source(a);
+    out += source;
     out += "\n";
+    if ((labelled && !IsAscii(label->second.text)) || !IsAscii(source)) ToLearnerText(out, rowStart);
     if (a == eng.boundaryAfter) out += Rule(35) + "\n";
   }
 
+  const size_t tailStart = out.size();
   out += kReservedNote;
   out += "\n";
   out += std::string(kStackTitle) + "\n";
@@ -464,10 +522,11 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     out += "\n";
   }
   out += Rule(35) + "\n";
+  ToLearnerText(out, tailStart);
 
   // Written once, whole: a disk that fills up keeps the old file, and says so as a
   // file that does not open.
-  if (!plat::WriteWholeFile(name, LearnerText(out), plat::FileUse::Output)) {
+  if (!plat::WriteWholeFile(name, out, plat::FileUse::Output)) {
     T::SayOpenFailure(name, plat::LastErrorText());
   }
   return 0;
@@ -480,6 +539,44 @@ void DspFontAdvice(std::string& out) { out += kFontAdvice; }
 void DspMryWord(std::string& out, int word) {
   const int low = word & 0xFFFF;
   const int sgn = low >= 0x8000 ? low - 0x10000 : low;
+  if (word == low) {
+    // " 'c':#HHHH:uuuuu:ssssss: bbbb bbbb bbbb bbbb:", 45 characters
+    static const char kDigits[] = "0123456789ABCDEF";
+    char buf[45];
+    std::memcpy(buf, "    :#", 6);
+    if (word >= 0x20 && word <= 0x7E) {
+      buf[1] = '\'';
+      buf[2] = static_cast<char>(word);
+      buf[3] = '\'';
+    }
+    for (int k = 0; k < 4; ++k) buf[6 + k] = kDigits[(low >> (12 - 4 * k)) & 0xF];
+    buf[10] = ':';
+    char* p = buf + 16;  // unsigned, right-aligned in five
+    int v = low;
+    do {
+      *--p = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (p > buf + 11) *--p = ' ';
+    buf[16] = ':';
+    p = buf + 23;  // signed with its sign, right-aligned in six
+    v = sgn < 0 ? -sgn : sgn;
+    do {
+      *--p = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    *--p = sgn < 0 ? '-' : '+';
+    while (p > buf + 17) *--p = ' ';
+    buf[23] = ':';
+    p = buf + 24;
+    for (int group = 3; group >= 0; --group) {
+      *p++ = ' ';
+      for (int bit = 3; bit >= 0; --bit) *p++ = ((low >> (group * 4 + bit)) & 1) ? '1' : '0';
+    }
+    *p = ':';
+    out.append(buf, sizeof buf);
+    return;
+  }
   char chars[4] = "   ";
   if (word >= 0x20 && word <= 0x7E) {
     chars[0] = '\'';
@@ -496,13 +593,7 @@ void DspMryWord(std::string& out, int word) {
   out += ':';
 }
 
-void DspExeKazu(const Tcomet2& m, std::string& out, int adr) {
-  const int digits = static_cast<int>(Dec(m.MaxExeKazu).size());
-  const long long count = adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
-  char buf[48];
-  const int n = std::snprintf(buf, sizeof buf, "%*lld:", digits + 1, count);
-  out.append(buf, static_cast<size_t>(n));
-}
+void DspExeKazu(const Tcomet2& m, std::string& out, int adr) { AppendCount(m, out, adr, CountWidth(m)); }
 
 std::string GetCreateTimeStr(const Tcomet2& m) {
   const bool japanese = m.LangFlag <= 0;
