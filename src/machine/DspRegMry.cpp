@@ -4,11 +4,11 @@
 // The text is built as CP932 and written for the learner in UTF-8.
 #include "machine/DspRegMry.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <ostream>
 #include <vector>
 
@@ -60,11 +60,18 @@ const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "In
 
 // `v` in decimal, right-aligned in `width` characters (as printf's "%*lld").
 void AppendDecRight(std::string& out, long long v, int width) {
-  char buf[24];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  const int n = static_cast<int>(end - buf);
-  if (n < width) out.append(static_cast<size_t>(width - n), ' ');
-  out.append(buf, end);
+  char buf[32];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  if (end - p < width && width > static_cast<int>(sizeof buf)) out.append(static_cast<size_t>(width) - sizeof buf, ' ');
+  while (p > buf && end - p < width) *--p = ' ';
+  out.append(p, end);
 }
 
 // "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:").
@@ -131,9 +138,10 @@ int SayNote(const std::string& name, const char* what, int& count) {
 struct LabelText {
   std::string text;  // CP932, as written to the file
   int width = 0;     // its length as the label-width scan measures it
+  bool plain = true;  // ASCII throughout
 };
 
-bool IsAscii(const std::string& t) {
+bool IsAscii(std::string_view t) {
   for (const char c : t) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
@@ -200,19 +208,39 @@ std::vector<int> LinesByAdrNA() {
   return table;
 }
 
+// A text of the lines as CP932: narrow lines hold it already; a wide text is cut at
+// a NUL and converted, where an ASCII text (nearly every one) reads the same.
+void AppendNarrow(std::string& out, std::string_view t) { out += t; }
+void AppendNarrow(std::string& out, std::wstring_view t) {
+  t = t.substr(0, t.find(L'\0') == std::wstring_view::npos ? t.size() : t.find(L'\0'));
+  for (const wchar_t c : t) {
+    if (c >= 0x80 || c < 0) {
+      out += WCsToMbStr(std::wstring(t));
+      return;
+    }
+  }
+  for (const wchar_t c : t) out += static_cast<char>(c);
+}
+
 // The source column of the wide and AP/NA writers: a line is shown on the first
 // row it covers, and once more, as a literal, on the row of its literal.
-template <class Line, class A, class Narrow>
-std::string LineCell(const std::vector<Line, A>& lines, int i, int adr, int& lastShown, Narrow narrow) {
-  if (!CountsAsLine(lines, i) || i == lastShown) return std::string();
+template <class Line, class A>
+void AppendLineCell(std::string& out, const std::vector<Line, A>& lines, int i, int adr, int& lastShown) {
+  if (!CountsAsLine(lines, i) || i == lastShown) return;
   const Line& l = lines[static_cast<size_t>(i)];
-  if (l.OpStr.empty()) return std::string();
+  if (l.OpStr.empty()) return;
   lastShown = i;
-  const std::string label = narrow(l.LabelStr);
-  const std::string op = narrow(l.OpStr);
-  const std::string oprnd = narrow(l.OprndComStr);
-  if (l.vecLiteral.empty() || adr <= l.AbAdr) return Left(label, 2) + " " + op + " " + oprnd;
-  return "Literal:(" + (label.empty() ? std::string() : label + " ") + op + " " + oprnd + ")";
+  const bool literal = !(l.vecLiteral.empty() || adr <= l.AbAdr);
+  if (literal) out += "Literal:(";
+  const size_t labelStart = out.size();
+  AppendNarrow(out, l.LabelStr.view());
+  const size_t labelSize = out.size() - labelStart;
+  if (!literal && labelSize < 2) out.append(2 - labelSize, ' ');
+  if (!literal || labelSize > 0) out += ' ';
+  AppendNarrow(out, l.OpStr.view());
+  out += ' ';
+  AppendNarrow(out, l.OprndComStr.view());
+  if (literal) out += ')';
 }
 
 
@@ -291,9 +319,9 @@ class DumpNW {
       labels[adr] = {WCsToMbStr(joined), static_cast<int>(joined.size())};
     }
   }
-  std::string Source(int adr) {
+  void Source(std::string& out, int adr) {
     const int i = adr <= kMapLastAdr ? m_.AdrLineMap[static_cast<size_t>(adr)] : -1;
-    return LineCell(lines_, i, adr, lastShown_, [](const std::wstring& s) { return WCsToMbStr(s); });
+    AppendLineCell(out, lines_, i, adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConW() << plat::WideName(name) << MbStrToWStr(kNotOpen) << L"\n"
@@ -330,9 +358,8 @@ class DumpNA {
       labels[adr] = {joined, static_cast<int>(joined.size())};
     }
   }
-  std::string Source(int adr) {
-    return LineCell(lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_,
-                    [](const std::string& s) { return s; });
+  void Source(std::string& out, int adr) {
+    AppendLineCell(out, lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string&) {
     plat::ConA() << name << kNotOpen << "\n";
@@ -381,13 +408,14 @@ class DumpNH {
       k = j;
     }
   }
-  std::string Source(int adr) {
+  void Source(std::string& out, int adr) {
     const TBasicData& bd = *BasicDataP;
     const int i = adr >= 0 && adr <= kNhMaxMemory ? bd.AdrToLine[adr] : kNhLines;
-    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return std::string();
+    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return;
     lastShown_ = i;
     const std::string row = RowText(bd.ChHLine[i], 80);
-    return (row[0] == ' ' ? "  " : "") + row;
+    if (row[0] == ' ') out += "  ";
+    out += row;
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConA() << plat::NarrowName(name) << kNotOpen << "\n" << kErrorHead << error << "\n";
@@ -442,6 +470,7 @@ void ToLearnerText(std::string& out, size_t from) {
 template <class T>
 int WriteDump(Tcomet2& m, const std::string& name) {
   T eng(m);
+  for (auto& [adr, label] : eng.labels) label.plain = IsAscii(label.text);
   int widest = T::kLabelWidthStart;
   for (const auto& [adr, label] : eng.labels) {
     if (adr < 0) continue;
@@ -496,10 +525,11 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     column.Row(out, a, labelled ? label->second.text : noLabel);
     DspMryWord(out, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
     if constexpr (T::kCountCell) AppendCount(m, out, a, countWidth);
-    const std::string source = eng.Source(a);
-    out += source;
+    const size_t sourceStart = out.size();
+    eng.Source(out, a);
+    const bool plain = (!labelled || label->second.plain) && IsAscii(std::string_view(out).substr(sourceStart));
     out += "\n";
-    if ((labelled && !IsAscii(label->second.text)) || !IsAscii(source)) ToLearnerText(out, rowStart);
+    if (!plain) ToLearnerText(out, rowStart);
     if (a == eng.boundaryAfter) out += Rule(35) + "\n";
   }
 
@@ -568,12 +598,13 @@ void DspMryWord(std::string& out, int word) {
     *--p = sgn < 0 ? '-' : '+';
     while (p > buf + 17) *--p = ' ';
     buf[23] = ':';
-    p = buf + 24;
-    for (int group = 3; group >= 0; --group) {
-      *p++ = ' ';
-      for (int bit = 3; bit >= 0; --bit) *p++ = ((low >> (group * 4 + bit)) & 1) ? '1' : '0';
+    static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                                      "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+    for (int group = 0; group < 4; ++group) {
+      buf[24 + 5 * group] = ' ';
+      std::memcpy(buf + 25 + 5 * group, kBits[(low >> (12 - 4 * group)) & 0xF], 4);
     }
-    *p = ':';
+    buf[44] = ':';
     out.append(buf, sizeof buf);
     return;
   }
