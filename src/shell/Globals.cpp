@@ -26,7 +26,7 @@ struct Globals {
   TTimeVcl timeVcl;
   LocaleStep locale;
   TEngineData engineData;
-  Tcomet2 comet2;
+  Tcomet2 comet2{Tcomet2::OnZeroedStorage{}};
   TCorrectScode correctScode;
   TLabelSpace labelSpace;
 };
