@@ -27,7 +27,7 @@ struct Globals {
   LocaleStep locale;
   TEngineData engineData;
   Tcomet2 comet2{Tcomet2::OnZeroedStorage{}};
-  TCorrectScode correctScode;
+  TCorrectScode correctScode{TCorrectScode::OnZeroedStorage{}};
   TLabelSpace labelSpace;
 };
 
