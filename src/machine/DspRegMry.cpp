@@ -58,44 +58,102 @@ const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "In
 // ---- number cells: a dump has up to 65,536 rows of several numbers each, so they
 // are formatted by hand into the text as it grows ----
 
-// `v` in decimal, right-aligned in `width` characters (as printf's "%*lld").
-void AppendDecRight(std::string& out, long long v, int width) {
-  char buf[32];
-  char* const end = buf + sizeof buf;
-  char* p = end;
+// The cells are written into a row's buffer, then appended at once.
+constexpr int kWidestPut = 64;  // the widest number cell a buffer takes
+
+// `v` in decimal, right-aligned in `width` characters (as printf's "%*lld"), width at
+// most kWidestPut.
+char* PutDecRight(char* p, long long v, int width) {
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  char* d = end;
   unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
   do {
-    *--p = static_cast<char>('0' + u % 10);
+    *--d = static_cast<char>('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  if (v < 0) *--p = '-';
-  if (end - p < width && width > static_cast<int>(sizeof buf)) out.append(static_cast<size_t>(width) - sizeof buf, ' ');
-  while (p > buf && end - p < width) *--p = ' ';
-  out.append(p, end);
+  if (v < 0) *--d = '-';
+  const int n = static_cast<int>(end - d);
+  if (n < width) {
+    std::memset(p, ' ', static_cast<size_t>(width - n));
+    p += width - n;
+  }
+  std::memcpy(p, d, static_cast<size_t>(n));
+  return p + n;
 }
 
-// "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:").
-void AppendAdr(std::string& out, int a) {
+void AppendDecRight(std::string& out, long long v, int width) {
+  if (width > kWidestPut) {
+    out.append(static_cast<size_t>(width - kWidestPut), ' ');
+    width = kWidestPut;
+  }
+  char buf[kWidestPut + 24];
+  out.append(buf, PutDecRight(buf, v, width));
+}
+
+// "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:"); at
+// most ten characters.
+char* PutAdr(char* p, int a) {
   static const char kDigits[] = "0123456789ABCDEF";
   unsigned v = static_cast<unsigned>(a);
-  char buf[16];
-  char* p = buf + sizeof buf;
-  *--p = ':';
-  int digits = 0;
+  int digits = 4;
+  while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
+  *p++ = '#';
+  for (int k = digits - 1; k >= 0; --k) *p++ = kDigits[(v >> (4 * k)) & 0xF];
+  *p++ = ':';
+  return p;
+}
+
+// The word cell of a word of 16 bits: " 'c':#HHHH:uuuuu:ssssss: bbbb bbbb bbbb bbbb:",
+// 45 characters.
+constexpr int kWordCell = 45;
+char* PutWord16(char* buf, int word) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                                    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+  const int sgn = word >= 0x8000 ? word - 0x10000 : word;
+  std::memcpy(buf, "    :#", 6);
+  if (word >= 0x20 && word <= 0x7E) {
+    buf[1] = '\'';
+    buf[2] = static_cast<char>(word);
+    buf[3] = '\'';
+  }
+  for (int k = 0; k < 4; ++k) buf[6 + k] = kDigits[(word >> (12 - 4 * k)) & 0xF];
+  buf[10] = ':';
+  char* p = buf + 16;  // unsigned, right-aligned in five
+  int v = word;
   do {
-    *--p = kDigits[v & 0xF];
-    v >>= 4;
-    ++digits;
-  } while (v != 0 || digits < 4);
-  *--p = '#';
-  out.append(p, buf + sizeof buf);
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (p > buf + 11) *--p = ' ';
+  buf[16] = ':';
+  p = buf + 23;  // signed with its sign, right-aligned in six
+  v = sgn < 0 ? -sgn : sgn;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  *--p = sgn < 0 ? '-' : '+';
+  while (p > buf + 17) *--p = ' ';
+  buf[23] = ':';
+  for (int group = 0; group < 4; ++group) {
+    buf[24 + 5 * group] = ' ';
+    std::memcpy(buf + 25 + 5 * group, kBits[(word >> (12 - 4 * group)) & 0xF], 4);
+  }
+  buf[44] = ':';
+  return buf + kWordCell;
 }
 
 // The columns of the execution count: printf's "%*lld:" at the width of the largest.
 int CountWidth(const Tcomet2& m) { return static_cast<int>(Dec(m.MaxExeKazu).size()) + 1; }
 
+long long CountAt(const Tcomet2& m, int adr) {
+  return adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
+}
+
 void AppendCount(const Tcomet2& m, std::string& out, int adr, int width) {
-  AppendDecRight(out, adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0, width);
+  AppendDecRight(out, CountAt(m, adr), width);
   out += ':';
 }
 
@@ -286,8 +344,10 @@ class LabelColumn {
  private:
   // right(D(adr), 5) and ":"
   static void AppendDec5(std::string& out, int adr) {
-    AppendDecRight(out, adr, 5);
-    out += ':';
+    char buf[kWidestPut + 24];
+    char* p = PutDecRight(buf, adr, 5);
+    *p++ = ':';
+    out.append(buf, p);
   }
   static void AppendRight(std::string& out, const std::string& t, int w) {
     if (w > 0 && t.size() < static_cast<size_t>(w)) out.append(static_cast<size_t>(w) - t.size(), ' ');
@@ -521,10 +581,21 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     while (label != eng.labels.end() && label->first < a) ++label;
     const bool labelled = label != eng.labels.end() && label->first == a;
     const size_t rowStart = out.size();
-    AppendAdr(out, a);
+    char cells[kWordCell + kWidestPut + 24];
+    out.append(cells, PutAdr(cells, a));
     column.Row(out, a, labelled ? label->second.text : noLabel);
-    DspMryWord(out, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
-    if constexpr (T::kCountCell) AppendCount(m, out, a, countWidth);
+    char* p = PutWord16(cells, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
+    if constexpr (T::kCountCell) {
+      if (countWidth <= kWidestPut) {
+        p = PutDecRight(p, CountAt(m, a), countWidth);
+        *p++ = ':';
+      } else {
+        out.append(cells, p);
+        p = cells;
+        AppendCount(m, out, a, countWidth);
+      }
+    }
+    out.append(cells, p);
     const size_t sourceStart = out.size();
     eng.Source(out, a);
     const bool plain = (!labelled || label->second.plain) && IsAscii(std::string_view(out).substr(sourceStart));
@@ -546,7 +617,8 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     ++scanned;
   }
   for (int adr = kStackTop - scanned; adr <= kStackTop; ++adr) {
-    AppendAdr(out, adr);
+    char cells[16];
+    out.append(cells, PutAdr(cells, adr));
     column.StackRow(out, adr);
     DspMryWord(out, m.StackArea[static_cast<size_t>(kStackTop - adr)] & 0xFFFF);
     out += "\n";
@@ -570,42 +642,8 @@ void DspMryWord(std::string& out, int word) {
   const int low = word & 0xFFFF;
   const int sgn = low >= 0x8000 ? low - 0x10000 : low;
   if (word == low) {
-    // " 'c':#HHHH:uuuuu:ssssss: bbbb bbbb bbbb bbbb:", 45 characters
-    static const char kDigits[] = "0123456789ABCDEF";
-    char buf[45];
-    std::memcpy(buf, "    :#", 6);
-    if (word >= 0x20 && word <= 0x7E) {
-      buf[1] = '\'';
-      buf[2] = static_cast<char>(word);
-      buf[3] = '\'';
-    }
-    for (int k = 0; k < 4; ++k) buf[6 + k] = kDigits[(low >> (12 - 4 * k)) & 0xF];
-    buf[10] = ':';
-    char* p = buf + 16;  // unsigned, right-aligned in five
-    int v = low;
-    do {
-      *--p = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    while (p > buf + 11) *--p = ' ';
-    buf[16] = ':';
-    p = buf + 23;  // signed with its sign, right-aligned in six
-    v = sgn < 0 ? -sgn : sgn;
-    do {
-      *--p = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    *--p = sgn < 0 ? '-' : '+';
-    while (p > buf + 17) *--p = ' ';
-    buf[23] = ':';
-    static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-                                      "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
-    for (int group = 0; group < 4; ++group) {
-      buf[24 + 5 * group] = ' ';
-      std::memcpy(buf + 25 + 5 * group, kBits[(low >> (12 - 4 * group)) & 0xF], 4);
-    }
-    buf[44] = ':';
-    out.append(buf, sizeof buf);
+    char buf[kWordCell];
+    out.append(buf, PutWord16(buf, word));
     return;
   }
   char chars[4] = "   ";
