@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -110,7 +111,10 @@ std::string Beside(const std::string& leaf) {
 }  // namespace
 
 void BenchSessions(const std::string& plenkor) {
-  const std::string exe = plenkor.empty() ? Beside("Plenkor") : plenkor;
+  // The sessions run in their own folder: a name relative to this one is made whole.
+  char whole[PATH_MAX];
+  const std::string named = plenkor.empty() ? Beside("Plenkor") : plenkor;
+  const std::string exe = realpath(named.c_str(), whole) != nullptr ? std::string(whole) : named;
   if (access(exe.c_str(), X_OK) != 0) {
     std::printf("Whole sessions: %s not found (build the target Plenkor)\n", exe.c_str());
     return;
