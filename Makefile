@@ -58,7 +58,7 @@ test: build build-win32 build-asan
 
 bench: deps-run
 	$(call CONFIGURE,release,-DCMAKE_BUILD_TYPE=Release -DPLENKOR_TESTS=OFF)
-	cmake --build build/release --target plenkor_bench -j$(JOBS)
+	cmake --build build/release --target plenkor_bench Plenkor -j$(JOBS)
 	./build/release/plenkor_bench
 
 clean:

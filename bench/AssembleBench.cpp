@@ -75,13 +75,20 @@ void WriteProgram(std::ofstream& f, int p, int lines) {
   f << "         END\n";
 }
 
-std::string WriteSource(int totalLines) {
-  const std::string name = TempFileName("asm.txt");
+}  // namespace
+
+std::string WriteAssemblySource(int totalLines, const std::string& leaf, bool runEnds) {
+  const std::string name = TempFileName(leaf);
   if (name.empty()) return name;
   std::ofstream f(name, std::ios::binary);
+  // The programs call each other round and loop on their own labels; a run starts at
+  // the first program of the file, which returns at once here.
+  if (runEnds) f << "MAIN     START\n         RET\n         END\n";
   for (int p = 0; p < kPrograms; ++p) WriteProgram(f, p, totalLines / kPrograms);
   return name;
 }
+
+namespace {
 
 // Milliseconds of each stage.
 struct Stages {
@@ -230,7 +237,7 @@ void BenchAssembling() {
   std::fflush(stdout);
   FreshMemoryCost();
   for (int lines : {10000, 20000}) {
-    const std::string name = WriteSource(lines);
+    const std::string name = WriteAssemblySource(lines, "asm.txt", false);
     if (name.empty()) {
       std::printf("  no temporary folder\n");
       return;

@@ -1,6 +1,7 @@
 // The benchmarks of `make bench`. Not tests: run them on a release build and compare
 // the figures with the targets written beside each. A name (read, assemble, programs,
-// run, ini, input) runs that one alone, for profiling.
+// run, ini, input, session) runs that one alone, for profiling; `session PLENKOR` drives
+// the named deliverable.
 #include <cstring>
 
 #include "App.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
   if (wanted("run")) BenchRunLoop();
   if (wanted("ini")) BenchSettingsFile();
   if (wanted("input")) BenchInput();
+  if (wanted("session")) BenchSessions(*only != '\0' && argc > 2 ? argv[2] : "");
   return 0;
 }

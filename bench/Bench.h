@@ -15,6 +15,17 @@ void BenchAssembling();
 // Target: under 0.2 s, and the peak at most a few MB above the memory before the read,
 // whatever the line's length.
 void BenchInput();
+// The generated source of BenchAssembling, `totalLines` long, as a file named `leaf` in
+// a new temporary folder of its own; its name, empty when none can be made. With
+// `runEnds` a first program that returns at once leads the file (three lines more), so
+// a run of it ends.
+std::string WriteAssemblySource(int totalLines, const std::string& leaf, bool runEnds);
+// Whole learner sessions of Plenkor (the deliverable beside this program, or the one
+// named): the 20,000-line source read, checked, assembled, linked, dumped and run in
+// each engine but NH (which holds 310 lines at most), and an idle session (start, banner, Exit); each the median of fresh
+// runs, beside a run of /bin/true taken in the same loop.
+// Targets: each 20,000-line session under 40 ms; the idle one within 1.5 times /bin/true.
+void BenchSessions(const std::string& plenkor);
 // One assembly of the named file, in the process of its own that BenchAssembling starts.
 int AssembleOne(const std::string& name);
 // A settings file of 10,000 and of 100,000 keys read at start and written back at

@@ -63,6 +63,14 @@ Tcomet2::Tcomet2() {
   InitComet2(*this);
 }
 
+Tcomet2::Tcomet2(OnZeroedStorage) {
+  plat::SetUserLocale();
+  // InitComet2 but for the arrays, whose zero bytes are already theirs.
+  plat::ConA() << std::dec;
+  plat::ConW() << std::dec;
+  SP = kStackTop;
+}
+
 void InitComet2(Tcomet2& m) {
   // A run-time message of an older build may have left the console in hexadecimal.
   plat::ConA() << std::dec;

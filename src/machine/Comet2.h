@@ -25,18 +25,25 @@ inline constexpr int kStackFull = 9999;    // PushStack: the stack overflowed
 inline constexpr int kStackEmpty = 99;     // ret581: SP is past the bottom of the stack
 
 struct Tcomet2 {
+  // A machine as InitComet2 leaves it.
   Tcomet2();
+  // The one machine of the program, in static storage, which is zero before anything is
+  // built: its arrays are left untouched, so starting costs none of their pages. Until
+  // the first InitComet2 the address-to-line map reads 0, not -1; it is read only after
+  // a link, and every link is preceded by InitComet2.
+  struct OnZeroedStorage {};
+  explicit Tcomet2(OnZeroedStorage);
 
   int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
-  std::array<int32_t, kMryCells> Mry{};
+  std::array<int32_t, kMryCells> Mry;
   // Counts are wide: a program that never ends passes 2^31 executions of an address
   // in well under a minute, and a count is never shown negative.
-  std::array<int64_t, kMryCells> ExeKazu{};
+  std::array<int64_t, kMryCells> ExeKazu;
   int64_t MaxExeKazu = 0;
   int32_t MaxExeKazuDigits = 0;
-  std::array<int32_t, kMryCells> AdrLineMap{};  // index into vecSrcW, -1 for none
+  std::array<int32_t, kMryCells> AdrLineMap;  // index into vecSrcW, -1 for none
   int32_t maxAdr = 0;                            // first address after the NH image
-  std::array<int32_t, kStackSlots> StackArea{};
+  std::array<int32_t, kStackSlots> StackArea;
   int32_t GR[8] = {};
   int32_t PR = 0;
   int32_t EffAdr = 0;

@@ -5,8 +5,10 @@
 #include "machine/DspRegMry.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <ostream>
 #include <vector>
 
@@ -53,6 +55,108 @@ const char* const kNoteSaved = "メモリの全容が保存してあります。
 // [language]: 0 Japanese, 1 English.
 const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "Invalid argument to asctime_s."};
 
+// ---- number cells: a dump has up to 65,536 rows of several numbers each, so they
+// are formatted by hand into the text as it grows ----
+
+// The cells are written into a row's buffer, then appended at once.
+constexpr int kWidestPut = 64;  // the widest number cell a buffer takes
+
+// `v` in decimal, right-aligned in `width` characters (as printf's "%*lld"), width at
+// most kWidestPut.
+char* PutDecRight(char* p, long long v, int width) {
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  do {
+    *--d = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--d = '-';
+  const int n = static_cast<int>(end - d);
+  if (n < width) {
+    std::memset(p, ' ', static_cast<size_t>(width - n));
+    p += width - n;
+  }
+  std::memcpy(p, d, static_cast<size_t>(n));
+  return p + n;
+}
+
+void AppendDecRight(std::string& out, long long v, int width) {
+  if (width > kWidestPut) {
+    out.append(static_cast<size_t>(width - kWidestPut), ' ');
+    width = kWidestPut;
+  }
+  char buf[kWidestPut + 24];
+  out.append(buf, PutDecRight(buf, v, width));
+}
+
+// "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:"); at
+// most ten characters.
+char* PutAdr(char* p, int a) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  unsigned v = static_cast<unsigned>(a);
+  int digits = 4;
+  while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
+  *p++ = '#';
+  for (int k = digits - 1; k >= 0; --k) *p++ = kDigits[(v >> (4 * k)) & 0xF];
+  *p++ = ':';
+  return p;
+}
+
+// The word cell of a word of 16 bits: " 'c':#HHHH:uuuuu:ssssss: bbbb bbbb bbbb bbbb:",
+// 45 characters.
+constexpr int kWordCell = 45;
+char* PutWord16(char* buf, int word) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                                    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+  const int sgn = word >= 0x8000 ? word - 0x10000 : word;
+  std::memcpy(buf, "    :#", 6);
+  if (word >= 0x20 && word <= 0x7E) {
+    buf[1] = '\'';
+    buf[2] = static_cast<char>(word);
+    buf[3] = '\'';
+  }
+  for (int k = 0; k < 4; ++k) buf[6 + k] = kDigits[(word >> (12 - 4 * k)) & 0xF];
+  buf[10] = ':';
+  char* p = buf + 16;  // unsigned, right-aligned in five
+  int v = word;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (p > buf + 11) *--p = ' ';
+  buf[16] = ':';
+  p = buf + 23;  // signed with its sign, right-aligned in six
+  v = sgn < 0 ? -sgn : sgn;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  *--p = sgn < 0 ? '-' : '+';
+  while (p > buf + 17) *--p = ' ';
+  buf[23] = ':';
+  for (int group = 0; group < 4; ++group) {
+    buf[24 + 5 * group] = ' ';
+    std::memcpy(buf + 25 + 5 * group, kBits[(word >> (12 - 4 * group)) & 0xF], 4);
+  }
+  buf[44] = ':';
+  return buf + kWordCell;
+}
+
+// The columns of the execution count: printf's "%*lld:" at the width of the largest.
+int CountWidth(const Tcomet2& m) { return static_cast<int>(Dec(m.MaxExeKazu).size()) + 1; }
+
+long long CountAt(const Tcomet2& m, int adr) {
+  return adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
+}
+
+void AppendCount(const Tcomet2& m, std::string& out, int adr, int width) {
+  AppendDecRight(out, CountAt(m, adr), width);
+  out += ':';
+}
+
 // "//--" followed by `pairs` times "--".
 std::string Rule(int pairs) {
   std::string s = "//--";
@@ -92,7 +196,15 @@ int SayNote(const std::string& name, const char* what, int& count) {
 struct LabelText {
   std::string text;  // CP932, as written to the file
   int width = 0;     // its length as the label-width scan measures it
+  bool plain = true;  // ASCII throughout
 };
+
+bool IsAscii(std::string_view t) {
+  for (const char c : t) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
 using LabelTable = std::map<int, LabelText>;
 
 // The labels at every address at once, with the result of walking the lines for
@@ -154,19 +266,39 @@ std::vector<int> LinesByAdrNA() {
   return table;
 }
 
+// A text of the lines as CP932: narrow lines hold it already; a wide text is cut at
+// a NUL and converted, where an ASCII text (nearly every one) reads the same.
+void AppendNarrow(std::string& out, std::string_view t) { out += t; }
+void AppendNarrow(std::string& out, std::wstring_view t) {
+  t = t.substr(0, t.find(L'\0') == std::wstring_view::npos ? t.size() : t.find(L'\0'));
+  for (const wchar_t c : t) {
+    if (c >= 0x80 || c < 0) {
+      out += WCsToMbStr(std::wstring(t));
+      return;
+    }
+  }
+  for (const wchar_t c : t) out += static_cast<char>(c);
+}
+
 // The source column of the wide and AP/NA writers: a line is shown on the first
 // row it covers, and once more, as a literal, on the row of its literal.
-template <class Line, class A, class Narrow>
-std::string LineCell(const std::vector<Line, A>& lines, int i, int adr, int& lastShown, Narrow narrow) {
-  if (!CountsAsLine(lines, i) || i == lastShown) return std::string();
+template <class Line, class A>
+void AppendLineCell(std::string& out, const std::vector<Line, A>& lines, int i, int adr, int& lastShown) {
+  if (!CountsAsLine(lines, i) || i == lastShown) return;
   const Line& l = lines[static_cast<size_t>(i)];
-  if (l.OpStr.empty()) return std::string();
+  if (l.OpStr.empty()) return;
   lastShown = i;
-  const std::string label = narrow(l.LabelStr);
-  const std::string op = narrow(l.OpStr);
-  const std::string oprnd = narrow(l.OprndComStr);
-  if (l.vecLiteral.empty() || adr <= l.AbAdr) return Left(label, 2) + " " + op + " " + oprnd;
-  return "Literal:(" + (label.empty() ? std::string() : label + " ") + op + " " + oprnd + ")";
+  const bool literal = !(l.vecLiteral.empty() || adr <= l.AbAdr);
+  if (literal) out += "Literal:(";
+  const size_t labelStart = out.size();
+  AppendNarrow(out, l.LabelStr.view());
+  const size_t labelSize = out.size() - labelStart;
+  if (!literal && labelSize < 2) out.append(2 - labelSize, ' ');
+  if (!literal || labelSize > 0) out += ' ';
+  AppendNarrow(out, l.OpStr.view());
+  out += ' ';
+  AppendNarrow(out, l.OprndComStr.view());
+  if (literal) out += ')';
 }
 
 
@@ -212,9 +344,10 @@ class LabelColumn {
  private:
   // right(D(adr), 5) and ":"
   static void AppendDec5(std::string& out, int adr) {
-    char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%5d:", adr);
-    out.append(buf, static_cast<size_t>(n));
+    char buf[kWidestPut + 24];
+    char* p = PutDecRight(buf, adr, 5);
+    *p++ = ':';
+    out.append(buf, p);
   }
   static void AppendRight(std::string& out, const std::string& t, int w) {
     if (w > 0 && t.size() < static_cast<size_t>(w)) out.append(static_cast<size_t>(w) - t.size(), ' ');
@@ -246,9 +379,9 @@ class DumpNW {
       labels[adr] = {WCsToMbStr(joined), static_cast<int>(joined.size())};
     }
   }
-  std::string Source(int adr) {
+  void Source(std::string& out, int adr) {
     const int i = adr <= kMapLastAdr ? m_.AdrLineMap[static_cast<size_t>(adr)] : -1;
-    return LineCell(lines_, i, adr, lastShown_, [](const std::wstring& s) { return WCsToMbStr(s); });
+    AppendLineCell(out, lines_, i, adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConW() << plat::WideName(name) << MbStrToWStr(kNotOpen) << L"\n"
@@ -285,9 +418,8 @@ class DumpNA {
       labels[adr] = {joined, static_cast<int>(joined.size())};
     }
   }
-  std::string Source(int adr) {
-    return LineCell(lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_,
-                    [](const std::string& s) { return s; });
+  void Source(std::string& out, int adr) {
+    AppendLineCell(out, lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string&) {
     plat::ConA() << name << kNotOpen << "\n";
@@ -336,13 +468,14 @@ class DumpNH {
       k = j;
     }
   }
-  std::string Source(int adr) {
+  void Source(std::string& out, int adr) {
     const TBasicData& bd = *BasicDataP;
     const int i = adr >= 0 && adr <= kNhMaxMemory ? bd.AdrToLine[adr] : kNhLines;
-    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return std::string();
+    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return;
     lastShown_ = i;
     const std::string row = RowText(bd.ChHLine[i], 80);
-    return (row[0] == ' ' ? "  " : "") + row;
+    if (row[0] == ' ') out += "  ";
+    out += row;
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConA() << plat::NarrowName(name) << kNotOpen << "\n" << kErrorHead << error << "\n";
@@ -384,16 +517,20 @@ std::string LearnerText(const std::string& cp932) {
   return out;
 }
 
-// "#", H4(a), ":"
-void AppendAdr(std::string& out, int a) {
-  char buf[16];
-  const int n = std::snprintf(buf, sizeof buf, "#%04X:", static_cast<unsigned>(a));
-  out.append(buf, static_cast<size_t>(n));
+// The text from `from` on, made the learner's text where it stands.
+void ToLearnerText(std::string& out, size_t from) {
+  bool ascii = true;
+  for (size_t i = from; i < out.size() && ascii; ++i) ascii = static_cast<unsigned char>(out[i]) < 0x80;
+  if (ascii) return;
+  std::string tail = LearnerText(out.substr(from));
+  out.resize(from);
+  out += tail;
 }
 
 template <class T>
 int WriteDump(Tcomet2& m, const std::string& name) {
   T eng(m);
+  for (auto& [adr, label] : eng.labels) label.plain = IsAscii(label.text);
   int widest = T::kLabelWidthStart;
   for (const auto& [adr, label] : eng.labels) {
     if (adr < 0) continue;
@@ -410,6 +547,8 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     return 0;
   }
 
+  // The text is built as it is written: only the head, and a row whose label or source
+  // is not ASCII, are turned from CP932 into UTF-8, as each is finished.
   std::string out;
   out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
   DspFontAdvice(out);
@@ -433,19 +572,39 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   out += "\n\n";
   out += T::MemoryRule() + "\n";
   out += kRowHead + column.Heading() + kColumnHeading + "\n";
+  ToLearnerText(out, 0);
 
+  const int countWidth = CountWidth(m);
   const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
+  auto label = eng.labels.lower_bound(0);
   for (int a = 0; a <= rowLast; ++a) {
-    const auto it = eng.labels.find(a);
-    AppendAdr(out, a);
-    column.Row(out, a, it == eng.labels.end() ? noLabel : it->second.text);
-    DspMryWord(out, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
-    if constexpr (T::kCountCell) DspExeKazu(m, out, a);
-    out += eng.Source(a);
+    while (label != eng.labels.end() && label->first < a) ++label;
+    const bool labelled = label != eng.labels.end() && label->first == a;
+    const size_t rowStart = out.size();
+    char cells[kWordCell + kWidestPut + 24];
+    out.append(cells, PutAdr(cells, a));
+    column.Row(out, a, labelled ? label->second.text : noLabel);
+    char* p = PutWord16(cells, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
+    if constexpr (T::kCountCell) {
+      if (countWidth <= kWidestPut) {
+        p = PutDecRight(p, CountAt(m, a), countWidth);
+        *p++ = ':';
+      } else {
+        out.append(cells, p);
+        p = cells;
+        AppendCount(m, out, a, countWidth);
+      }
+    }
+    out.append(cells, p);
+    const size_t sourceStart = out.size();
+    eng.Source(out, a);
+    const bool plain = (!labelled || label->second.plain) && IsAscii(std::string_view(out).substr(sourceStart));
     out += "\n";
+    if (!plain) ToLearnerText(out, rowStart);
     if (a == eng.boundaryAfter) out += Rule(35) + "\n";
   }
 
+  const size_t tailStart = out.size();
   out += kReservedNote;
   out += "\n";
   out += std::string(kStackTitle) + "\n";
@@ -458,16 +617,18 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     ++scanned;
   }
   for (int adr = kStackTop - scanned; adr <= kStackTop; ++adr) {
-    AppendAdr(out, adr);
+    char cells[16];
+    out.append(cells, PutAdr(cells, adr));
     column.StackRow(out, adr);
     DspMryWord(out, m.StackArea[static_cast<size_t>(kStackTop - adr)] & 0xFFFF);
     out += "\n";
   }
   out += Rule(35) + "\n";
+  ToLearnerText(out, tailStart);
 
   // Written once, whole: a disk that fills up keeps the old file, and says so as a
   // file that does not open.
-  if (!plat::WriteWholeFile(name, LearnerText(out), plat::FileUse::Output)) {
+  if (!plat::WriteWholeFile(name, out, plat::FileUse::Output)) {
     T::SayOpenFailure(name, plat::LastErrorText());
   }
   return 0;
@@ -480,6 +641,11 @@ void DspFontAdvice(std::string& out) { out += kFontAdvice; }
 void DspMryWord(std::string& out, int word) {
   const int low = word & 0xFFFF;
   const int sgn = low >= 0x8000 ? low - 0x10000 : low;
+  if (word == low) {
+    char buf[kWordCell];
+    out.append(buf, PutWord16(buf, word));
+    return;
+  }
   char chars[4] = "   ";
   if (word >= 0x20 && word <= 0x7E) {
     chars[0] = '\'';
@@ -496,13 +662,7 @@ void DspMryWord(std::string& out, int word) {
   out += ':';
 }
 
-void DspExeKazu(const Tcomet2& m, std::string& out, int adr) {
-  const int digits = static_cast<int>(Dec(m.MaxExeKazu).size());
-  const long long count = adr >= 0 && adr < kMryCells ? m.ExeKazu[static_cast<size_t>(adr)] : 0;
-  char buf[48];
-  const int n = std::snprintf(buf, sizeof buf, "%*lld:", digits + 1, count);
-  out.append(buf, static_cast<size_t>(n));
-}
+void DspExeKazu(const Tcomet2& m, std::string& out, int adr) { AppendCount(m, out, adr, CountWidth(m)); }
 
 std::string GetCreateTimeStr(const Tcomet2& m) {
   const bool japanese = m.LangFlag <= 0;

@@ -26,8 +26,8 @@ struct Globals {
   TTimeVcl timeVcl;
   LocaleStep locale;
   TEngineData engineData;
-  Tcomet2 comet2;
-  TCorrectScode correctScode;
+  Tcomet2 comet2{Tcomet2::OnZeroedStorage{}};
+  TCorrectScode correctScode{TCorrectScode::OnZeroedStorage{}};
   TLabelSpace labelSpace;
 };
 

@@ -13,9 +13,20 @@ const char* const kCsHeadA[6] = {"エラー ", "警告 ", "行目 ", "Error: ", 
 }  // namespace
 
 TCorrectScode::TCorrectScode() {
+  std::memset(LabelChH, 0, sizeof LabelChH);
+  std::memset(OpChH, 0, sizeof OpChH);
+  std::memset(OprndChH, 0, sizeof OprndChH);
+  std::memset(DcChH, 0, sizeof DcChH);
+  std::memset(DsNumChH, 0, sizeof DsNumChH);
   InitNameTables();
   plat::SetUserLocale();
   Init();
+}
+
+TCorrectScode::TCorrectScode(OnZeroedStorage) {
+  InitNameTables();
+  plat::SetUserLocale();
+  InitSmall();
 }
 
 void TCorrectScode::InitNameTables() {
@@ -31,6 +42,16 @@ void TCorrectScode::InitNameTables() {
 }
 
 void TCorrectScode::Init() {
+  InitSmall();
+  ClearTables();
+}
+
+void TCorrectScode::ClearTables() {
+  for (int l = 0; l < kNhLines; ++l) LabelChH[l][0] = '\0';
+  ClearPrgTables();
+}
+
+void TCorrectScode::InitSmall() {
   CurStartLine = CurDefLine = CurEndLine = 0;
   PrgKazuInFile = 0;
   for (int k = 0; k < 6; ++k) {
@@ -39,33 +60,44 @@ void TCorrectScode::Init() {
     EndLineList[k] = 0;
   }
   for (int l = 0; l < kNhLines; ++l) {
-    LabelChH[l][0] = '\0';
     LabelAdr[l] = -99;
     LabelRefKazu[l] = 0;
   }
-  ClearPrg();
+  ClearPrgSmall();
   InitNameTables();
 }
 
 void TCorrectScode::ClearPrg() {
+  ClearPrgSmall();
+  ClearPrgTables();
+}
+
+void TCorrectScode::ClearPrgTables() {
   for (int l = 0; l < kNhLines; ++l) {
     OpChH[l][0] = '\0';
     for (auto& row : OprndChH[l]) row[0] = '\0';
-    OprndKazuN[l] = 0;
-    FirstWordN[l] = 0;
-    SecondWordN[l] = 0;
-    word_kazu[l] = 0;
     DsNumChH[l][0] = '\0';
   }
   for (int j = 0; j < kNhDcLines; ++j) {
     for (int r = 0; r < 20; ++r) DcChH[j][r][0] = '\0';
+  }
+  std::memset(DcDsMry, 0, sizeof DcDsMry);
+  std::memset(LiteMry, 0, sizeof LiteMry);
+  std::memset(MacroMry, 0, sizeof MacroMry);
+}
+
+void TCorrectScode::ClearPrgSmall() {
+  for (int l = 0; l < kNhLines; ++l) {
+    OprndKazuN[l] = 0;
+    FirstWordN[l] = 0;
+    SecondWordN[l] = 0;
+    word_kazu[l] = 0;
+  }
+  for (int j = 0; j < kNhDcLines; ++j) {
     DcLine[j] = -1;
     DcConstKazu[j] = 0;
   }
   DcLineKazu = 0;
-  std::memset(DcDsMry, 0, sizeof DcDsMry);
-  std::memset(LiteMry, 0, sizeof LiteMry);
-  std::memset(MacroMry, 0, sizeof MacroMry);
   DcDsIndex = LiteIndex = CodeKazu = 0;
   max_rl_memory_d = max_rl_memory_l = MacroKazu = 0;
 }

@@ -15,7 +15,13 @@ inline constexpr int kMaxMemoryLiteral = 300;
 
 class TCorrectScode : public TCommonBase {
  public:
+  // As Init leaves it, every table zero first.
   TCorrectScode();
+  // The one object of the program, in static storage, which is zero before anything is
+  // built: the same state, with the large NH tables left untouched, so starting costs
+  // none of their pages.
+  struct OnZeroedStorage {};
+  explicit TCorrectScode(OnZeroedStorage);
 
   int CurStartLine = 0;
   int CurDefLine = 0;
@@ -24,13 +30,13 @@ class TCorrectScode : public TCommonBase {
   int StartLineList[kNhPrgSlots] = {};
   int DefLineList[kNhPrgSlots] = {};
   int EndLineList[kNhPrgSlots] = {};
-  char LabelChH[kNhLines][21] = {};
+  char LabelChH[kNhLines][21];
   int LabelAdr[kNhLines + 1] = {};
   int LabelRefKazu[kNhLines + 1] = {};
   int LabelKazuInFile = 0;
-  char OpChH[kNhLines][21] = {};
-  char OprndChH[kNhLines][5][81] = {};
-  char DcChH[kNhDcLines][21][81] = {};
+  char OpChH[kNhLines][21];
+  char OprndChH[kNhLines][5][81];
+  char DcChH[kNhDcLines][21][81];
   int DcLine[kNhDcLines] = {};
   int DcLineKazu = 0;
   int DcConstKazu[kNhDcLines] = {};
@@ -39,17 +45,17 @@ class TCorrectScode : public TCommonBase {
   int SecondWordN[kNhLines + 1] = {};
   int word_kazu[kNhLines + 1] = {};
   // NH: the count text of each DS line's operand, which the DS word counts read.
-  char DsNumChH[kNhLines + 1][81] = {};
+  char DsNumChH[kNhLines + 1][81];
   int DcDsIndex = 0;
   int LiteIndex = 0;
   int CodeKazu = 0;
   int max_rl_memory_d = 0;
   int max_rl_memory_l = 0;
   int MacroKazu = 0;
-  int DcDsMry[kMaxMemoryDCDS] = {};
-  int LiteMry[kMaxMemoryLiteral] = {};
+  int DcDsMry[kMaxMemoryDCDS];
+  int LiteMry[kMaxMemoryLiteral];
   // The IN, OUT, RPUSH and RPOP words of a program: as many as its NH image can hold.
-  int MacroMry[kNhMaxMemory] = {};
+  int MacroMry[kNhMaxMemory];
   const char* GRNameChHP[15] = {};
   const wchar_t* GRNameWCsP[15] = {};
   std::string GRNameStr[15];
@@ -63,6 +69,16 @@ class TCorrectScode : public TCommonBase {
   void Init();
   void InitNameTables();
   void ClearPrg();
+
+ private:
+  // Init and ClearPrg apart from the large tables (those without an initializer above),
+  // whose clearing is ClearTables and ClearPrgTables.
+  void InitSmall();
+  void ClearPrgSmall();
+  void ClearTables();
+  void ClearPrgTables();
+
+ public:
   int SetPrgKazuInFile();
   int OpCk(int prg);  // the NH operand-check dispatcher (checks/OpCkDispatch.cpp)
 };

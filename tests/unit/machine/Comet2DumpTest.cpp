@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -715,6 +717,53 @@ TEST_F(Comet2Dump, WordCellsShowCharacterHexUnsignedSignedAndBits) {
     std::string out;
     DspMryWord(out, c.word);
     EXPECT_EQ(out, c.cell) << c.word;
+  }
+}
+
+// The dump writes up to 65,536 word cells and counts per file with its own formatter;
+// printf's formats are the reference, for every 16-bit word, for values no word holds
+// (a register read whole), and for counts of every width and sign.
+TEST_F(Comet2Dump, WordAndCountCellsReadAsThePrintfFormats) {
+  const auto reference = [](int word) {
+    const int low = word & 0xFFFF;
+    char chars[4] = "   ";
+    if (word >= 0x20 && word <= 0x7E) {
+      chars[0] = '\'';
+      chars[1] = static_cast<char>(word);
+      chars[2] = '\'';
+    }
+    char buf[80];
+    std::snprintf(buf, sizeof buf, " %s:#%04X:%5d:%+6d:", chars, static_cast<unsigned>(word), word,
+                  low >= 0x8000 ? low - 0x10000 : low);
+    std::string cell = buf;
+    for (int group = 3; group >= 0; --group) {
+      cell += ' ';
+      for (int bit = 3; bit >= 0; --bit) cell += ((low >> (group * 4 + bit)) & 1) ? '1' : '0';
+    }
+    return cell + ":";
+  };
+  std::vector<int> words = {-1, -0x8000, 0x10000, 0x12345, 0x7FFFFFFF, INT_MIN};
+  for (int w = 0; w <= 0xFFFF; ++w) words.push_back(w);
+  for (const int w : words) {
+    std::string out = "x";
+    DspMryWord(out, w);
+    ASSERT_EQ(out, "x" + reference(w)) << w;
+  }
+
+  const long long counts[] = {0, 1, 9, 10, -1, -10, 99999, 4294967296LL, LLONG_MAX, LLONG_MIN};
+  for (const long long largest : counts) {
+    for (const long long count : counts) {
+      SCOPED_TRACE(std::to_string(largest) + " " + std::to_string(count));
+      InitComet2(m);
+      m.MaxExeKazu = largest;
+      m.ExeKazu[0xFFFF] = count;
+      const int width = static_cast<int>(std::to_string(largest).size()) + 1;
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "%*lld:", width, count);
+      std::string cell;
+      DspExeKazu(m, cell, 0xFFFF);
+      EXPECT_EQ(cell, buf);
+    }
   }
 }
 

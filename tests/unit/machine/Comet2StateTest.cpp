@@ -1,4 +1,9 @@
 // The machine object: reset, the stack helpers and the largest execution count.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 #include "MachineTestKit.h"
 
 namespace {
@@ -126,6 +131,43 @@ TEST_F(Comet2State, CountDigitsAreTheRoundedLogarithmAndZeroWithoutAnyCount) {
     EXPECT_EQ(m.MaxExeKazu, c.max);
     EXPECT_EQ(m.MaxExeKazuDigits, c.digits);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The program's machine is built on zero storage without touching its arrays; what a
+// request reads before its link clears the machine must be what a cleared one holds:
+// zero memory, counts and stack, the registers of an empty stack. (The line map is
+// read only after a link, and reads 0 until then.)
+TEST(Comet2Start, TheMachineBuiltOnZeroStorageHoldsWhatAClearedOneHolds) {
+  void* room = std::calloc(1, sizeof(Tcomet2));
+  ASSERT_NE(room, nullptr);
+  Tcomet2* z = new (room) Tcomet2(Tcomet2::OnZeroedStorage{});
+  void* other = std::malloc(sizeof(Tcomet2));
+  ASSERT_NE(other, nullptr);
+  std::memset(other, 0xA5, sizeof(Tcomet2));
+  Tcomet2* built = new (other) Tcomet2();
+  for (const Tcomet2* o : {z, built}) {
+    EXPECT_EQ(o->CallDepth + o->PR + o->maxAdr + o->Fovf + o->Fsign + o->Fzero, 0);
+    EXPECT_EQ(o->SP, kStackTop);
+    EXPECT_EQ(o->MaxExeKazu, 0);
+    EXPECT_EQ(o->MaxExeKazuDigits, 0);
+    for (const int32_t g : o->GR) EXPECT_EQ(g, 0);
+    EXPECT_EQ(o->Filename, "");
+    EXPECT_TRUE(std::all_of(o->Mry.begin(), o->Mry.end(), [](int32_t w) { return w == 0; }));
+    EXPECT_TRUE(std::all_of(o->ExeKazu.begin(), o->ExeKazu.end(), [](int64_t c) { return c == 0; }));
+    EXPECT_TRUE(std::all_of(o->StackArea.begin(), o->StackArea.end(), [](int32_t w) { return w == 0; }));
+  }
+  EXPECT_EQ(built->AdrLineMap[0], -1);
+  EXPECT_EQ(built->AdrLineMap[65535], -1);
+  InitComet2(*z);
+  EXPECT_EQ(z->AdrLineMap[65535], -1);
+  z->~Tcomet2();
+  built->~Tcomet2();
+  std::free(room);
+  std::free(other);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "platform/Console.h"
 #include "store/CorrectScode.h"
@@ -174,3 +177,62 @@ TEST_F(CorrectScode, SetPrgLineBoundSetsBothEndListsAndTheDefLine) {
   EXPECT_EQ(BasicDataP->EndLineList[2], 40);
   BasicDataP->EndLineList[2] = 0;
 }
+
+namespace {
+
+// An object built in storage of the given byte, and freed with it.
+template <class T, class... Args>
+std::unique_ptr<T, void (*)(T*)> BuiltOn(unsigned char byte, Args... args) {
+  void* room = std::malloc(sizeof(T));
+  std::memset(room, byte, sizeof(T));
+  return {new (room) T(args...), [](T* t) {
+            t->~T();
+            std::free(t);
+          }};
+}
+
+// The program's object is built on zero storage without touching its large tables; it
+// must read as an object built anywhere, and as one Init clears after use.
+TEST(CorrectScodeStart, TheObjectBuiltOnZeroStorageReadsAsOneBuiltAnywhereAndAsOneInitCleared) {
+  const auto zeroed = BuiltOn<TCorrectScode>(0, TCorrectScode::OnZeroedStorage{});
+  const auto anywhere = BuiltOn<TCorrectScode>(0xA5);
+  const auto used = BuiltOn<TCorrectScode>(0x5A);
+  std::memset(used->OprndChH, 'x', sizeof used->OprndChH);
+  std::memset(used->DcChH, 'x', sizeof used->DcChH);
+  std::memset(used->MacroMry, 0x7F, sizeof used->MacroMry);
+  used->LabelAdr[3] = 12;
+  used->DcLine[2] = 7;
+  used->MaxLabelLen = 3;
+  used->Init();
+  for (const TCorrectScode* o : {anywhere.get(), used.get()}) {
+    const TCorrectScode& z = *zeroed;
+    for (int l = 0; l < kNhLines; ++l) {
+      SCOPED_TRACE(l);
+      EXPECT_EQ(o->LabelChH[l][0], z.LabelChH[l][0]);
+      EXPECT_EQ(o->OpChH[l][0], z.OpChH[l][0]);
+      EXPECT_EQ(o->DsNumChH[l][0], z.DsNumChH[l][0]);
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(o->OprndChH[l][k][0], z.OprndChH[l][k][0]);
+      EXPECT_EQ(o->LabelAdr[l], z.LabelAdr[l]);
+      EXPECT_EQ(o->LabelRefKazu[l], z.LabelRefKazu[l]);
+      EXPECT_EQ(o->OprndKazuN[l] + o->FirstWordN[l] + o->SecondWordN[l] + o->word_kazu[l], 0);
+    }
+    EXPECT_EQ(z.LabelAdr[0], -99);
+    for (int j = 0; j < kNhDcLines; ++j) {
+      for (int r = 0; r < 20; ++r) EXPECT_EQ(o->DcChH[j][r][0], '\0');
+      EXPECT_EQ(o->DcLine[j], -1);
+      EXPECT_EQ(z.DcLine[j], -1);
+      EXPECT_EQ(o->DcConstKazu[j] + z.DcConstKazu[j], 0);
+    }
+    EXPECT_EQ(std::memcmp(o->DcDsMry, z.DcDsMry, sizeof z.DcDsMry), 0);
+    EXPECT_EQ(std::memcmp(o->LiteMry, z.LiteMry, sizeof z.LiteMry), 0);
+    EXPECT_EQ(std::memcmp(o->MacroMry, z.MacroMry, sizeof z.MacroMry), 0);
+    EXPECT_EQ(o->MaxLabelLen, 8);
+    EXPECT_EQ(z.MaxLabelLen, 8);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(o->GRNameStr[i], z.GRNameStr[i]);
+    EXPECT_EQ(z.GRNameStr[7], "GR7");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(o->CsHeadA[i], z.CsHeadA[i]);
+  }
+  EXPECT_EQ(zeroed->MacroMry[0], 0);
+}
+
+}  // namespace
