@@ -22,7 +22,3 @@ std::string GetFilenameStrA_TPO();
 int PrepPathForCmd(std::string& dst, const std::string& src);
 std::string AddDoubleQuoteA(std::string text);
 int ModeSelector(TEngineData& ed);
-
-// How often MainMenu has asked for Enter in English during this run: the first time
-// it says "your Enter key". Tests set it back to 0.
-extern int MainMenuEnglishWaitKazu;

@@ -47,6 +47,20 @@ void TCorrectScode::Init() {
   InitNameTables();
 }
 
+void TCorrectScode::ClearPassState() {
+  OprndFlags = TOprndFlags{};
+  LiteralWorkA.reset();
+  LiteralWorkW.reset();
+  LiteralCloseA.reset();
+  LiteralCloseW.reset();
+  ClosedCallsA = ClosedCallsW = 0;
+  DcLinesNH = DsLinesNH = 0;
+  AdrScopeA = nullptr;
+  AdrScopeW = nullptr;
+  AdrKeepA = nullptr;
+  AdrKeepW = nullptr;
+}
+
 void TCorrectScode::ClearPrg() {
   for (int l = 0; l < kNhLines; ++l) {
     OpChH[l][0] = '\0';

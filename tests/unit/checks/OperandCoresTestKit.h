@@ -27,8 +27,8 @@ inline const std::string kJE = "エラー： 5 行目： ";
 // checks included.
 inline void ResetAll(int lang) {
   enginekit::ResetShared(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
+  CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 0;
+  CorrectScodeP->OprndFlags.OprndAriFlag = 0;
 }
 
 using Ops = std::array<std::string, 4>;
