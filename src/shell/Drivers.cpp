@@ -25,6 +25,7 @@
 #include "shell/LabelChecks.h"
 #include "shell/ModeFlags.h"
 #include "shell/Pipelines.h"
+#include "shell/RequestReset.h"
 #include "shell/Settings.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
@@ -93,13 +94,6 @@ void SpreadEngineLanguage(TGame& game) {
   CorrectScodeP->SetLang(EngineDataP->LangE);
 }
 
-void ZeroAllCounters(TGame& game) {
-  game.ClearCounts();
-  EngineDataP->ClearCounts();
-  CorrectScodeP->ClearCounts();
-  BasicDataP->ClearCounts();
-}
-
 void ClearOnLeave(const DriverTraits& t) {
   CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
@@ -157,11 +151,10 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   plat::SetUserLocale();
   game.DspErrorKazu(kJpnErrorSummary, 'h');
 
-  ClearLines(t);
-  ZeroAllCounters(game);
-  if (t.keepsMessages) MsgStoreP->Clear();
+  const bool wide = t.store == LineStore::Wide;
+  ResetForRequest({.game = &game, .wideLines = wide, .narrowLines = !wide, .checkerTables = false, .messages = t.keepsMessages,
+                   .engineData = true});
   plat::SetUserLocale();
-  InitEngineData(ed);
 
   ed.EditorIndex = bd.TextEditorIndex;
   CopyEditorPath();
@@ -329,10 +322,10 @@ int OneRequestNH(TGame& game) {
     DspTimeReadAsmA("FightNH");
   }
 
-  InitBasicData();
-  ZeroAllCounters(game);
+  ResetForRequest({.game = &game, .wideLines = false, .narrowLines = false, .nhRows = true, .checkerTables = false,
+                   .messages = false,
+                   .engineData = true});
   plat::SetUserLocale();
-  InitEngineData(ed);
 
   ed.EditorIndex = bd.TextEditorIndex;
   CopyEditorPath();

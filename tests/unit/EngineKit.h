@@ -16,6 +16,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Console.h"
+#include "shell/RequestReset.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
@@ -84,29 +85,6 @@ inline std::string Replay() {
 
 using namespace columns;
 using namespace texts;
-
-// Which shared objects a kit's reset takes back besides the line and program records
-// of both widths, the checking object's counters and its language.
-struct Fresh {
-  bool basicData = false;     // the NH rows and program lists of the line store
-  bool basicLang = false;     // the line store's language
-  bool basicCounts = false;   // the line store's counters
-  bool checkerTables = true;  // the NH tables of the checking object
-  bool messages = true;       // the stored message records
-};
-
-// The shared objects as a fresh request has them, in `lang` (0 Japanese, 1 English).
-inline void ResetShared(int lang, const Fresh& f = {}) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  if (f.basicData) InitBasicData();
-  if (f.basicLang) BasicDataP->SetLang(lang);
-  if (f.basicCounts) BasicDataP->ClearCounts();
-  if (f.checkerTables) CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  if (f.messages) MsgStoreP->Clear();
-}
 
 // Resets with `Reset(upLang)` before each test and `Reset(0)` after it.
 template <void (*Reset)(int), int upLang>

@@ -14,6 +14,7 @@
 #include "shell/FilePasses.h"
 #include "shell/Game.h"
 #include "shell/Pipelines.h"
+#include "shell/RequestReset.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
@@ -32,16 +33,9 @@ void ClearSharedCounts() {
 }
 
 void ResetAll() {
-  ClearBasicDataW(*BasicDataP);
-  ClearBasicDataA(*BasicDataP);
-  InitBasicData();
+  ResetForRequest({.lang = 1, .nhRows = true});
   ResetEngineData(*EngineDataP);
-  CorrectScodeP->Init();
-  MsgStoreP->Clear();
-  ClearSharedCounts();
   EngineDataP->SetLang(1);
-  BasicDataP->SetLang(1);
-  CorrectScodeP->SetLang(1);
   SetFilename(*EngineDataP, "p.txt");
 }
 
