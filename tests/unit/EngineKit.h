@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,47 @@ inline std::string Replay() {
 
 using namespace columns;
 using namespace texts;
+
+// What a test expects of a kept message record; a field left unset is not looked at.
+struct WantRec {
+  std::optional<int> kind{};
+  std::optional<int> line{};
+  std::optional<int> otherLine{};
+  std::optional<int> prgNr{};
+  std::optional<int> constIndex{};
+  std::optional<std::wstring> head{};
+  std::optional<std::wstring> subject{};
+  std::vector<std::optional<std::wstring>> text{};  // Text[0], Text[1], ... in turn; an unset one is skipped
+};
+
+inline void ExpectRecord(const TMsgRecW& rec, const WantRec& want) {
+  if (want.kind) {
+    EXPECT_EQ(rec.Kind, *want.kind);
+  }
+  if (want.line) {
+    EXPECT_EQ(rec.Line, *want.line);
+  }
+  if (want.otherLine) {
+    EXPECT_EQ(rec.OtherLine, *want.otherLine);
+  }
+  if (want.prgNr) {
+    EXPECT_EQ(rec.PrgNr, *want.prgNr);
+  }
+  if (want.constIndex) {
+    EXPECT_EQ(rec.ConstIndex, *want.constIndex);
+  }
+  if (want.head) {
+    EXPECT_EQ(rec.Head, *want.head);
+  }
+  if (want.subject) {
+    EXPECT_EQ(rec.Subject, *want.subject);
+  }
+  for (size_t k = 0; k < want.text.size(); ++k) {
+    if (want.text[k]) {
+      EXPECT_EQ(rec.Text[k], *want.text[k]) << "Text[" << k << "]";
+    }
+  }
+}
 
 // Resets with `Reset(upLang)` before each test and `Reset(0)` after it.
 template <void (*Reset)(int), int upLang>
