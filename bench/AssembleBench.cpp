@@ -14,14 +14,10 @@
 #include <vector>
 
 #include "Bench.h"
-#include "analysis/Between.h"
-#include "analysis/Comments.h"
-#include "analysis/PrePass.h"
-#include "analysis/StartEnd.h"
-#include "analysis/StartEndPrg.h"
 #include "image/Link.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
+#include "shell/FilePasses.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
 #include "shell/Pipelines.h"
@@ -108,23 +104,7 @@ int AssembleNWW(TGame& game, const std::string& name, Stages& ms) {
   ed.OpenFileUTF8toVecW(name);
   const double t1 = NowMs();
   ms.read = t1 - t0;
-  TabToSpaceW();
-  CopyRawToWorkTextW();
-  editNWB();
-  TabToSpaceW();
-  StartEnd10W();
-  StartEnd20W();
-  const int n = static_cast<int>(BasicDataP->vecPrgW.size());
-  for (int k = 0; k < n; ++k) {
-    StartEndNW(cs, k);
-    CutCommentNW(k);
-  }
-  IsAnySrcOutsideStartEndNW();
-  for (int k = 0; k < n; ++k) CkPrgNameNW(cs, k);
-  CkPrgNameDoubleNW();
-  CkEachPrgNW(game);
-  CkLabelInUseNW();
-  CkPrgNameInUseNW();
+  WideFilePasses(game, &CkEachPrgNW, false);
   const double t2 = NowMs();
   ms.checks = t2 - t1;
   if (game.SumErrorKazuAll() > 0) return -1000;

@@ -7,11 +7,6 @@
 #include "platform/Console.h"
 
 namespace {
-TOprndFlags gOprndFlags;
-}  // namespace
-TOprndFlags* const OprndFlagsP = &gOprndFlags;
-
-namespace {
 
 using namespace chk;
 
@@ -93,7 +88,7 @@ int AdrOperandCore(int line, int n) {
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   auto& con = E::Con();
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
+  CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 0;
   const auto op = A::ViewOf(line, n);
   const auto next = A::ViewOf(line, n + 1);
   // Only a report needs the head.
@@ -107,11 +102,11 @@ int AdrOperandCore(int line, int n) {
     msg::Report(cs, MsgKind::Error, con, errHead() + Pick<Ch>(kLoneComma[msg::Col(*CorrectScodeP)]));
     return 0;
   }
-  OprndFlagsP->CommaAriFlagForNextOprnd = op.back() == Ch(',') ? 1 : 0;
+  CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = op.back() == Ch(',') ? 1 : 0;
   bool missingComma;
   if constexpr (A::kNH) {
-    missingComma = OprndFlagsP->CommaAriFlagForNextOprnd == 0 && !next.empty();
-    if (OprndFlagsP->CommaAriFlagForNextOprnd == 0) OprndFlagsP->OprndAriFlag = next.empty() ? 0 : 1;
+    missingComma = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd == 0 && !next.empty();
+    if (CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd == 0) CorrectScodeP->OprndFlags.OprndAriFlag = next.empty() ? 0 : 1;
   } else {
     // The next operand was read above and nothing has set it since.
     missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && MarkPresent(next);
@@ -161,7 +156,7 @@ bool GetOprndAriFlag(int line, int idx) { return Present<EngineNA>(line, idx); }
 bool GetOprndAriFlagAP(int line, int idx) { return Present<EngineAP>(line, idx); }
 
 bool GetCommaAriFlagForNextOprnd(std::string trace) {
-  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
+  const unsigned char flag = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd;
   if (flag == 1) return true;
   if (flag != 0) plat::ConA() << kFlagFault1 << trace << kFlagFault2 << std::endl;
   return false;

@@ -115,7 +115,7 @@ int RegXCore(int line, int n) {
   const auto x = A::ViewOf(line, n);
   bool comma;
   if constexpr (A::kNH) {
-    comma = OprndFlagsP->CommaAriFlagForNextOprnd == 1;
+    comma = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd == 1;
   } else {
     comma = CommaAriFlag([] { return std::string("RegXNA(), RegXNACS"); });
   }

@@ -7,23 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "store/CorrectScode.h"
+
 // ---- operand flags ----
-// The comma decision of the last address operand (1: it ended in a comma), read by the
-// index-register check of the same line; and the last answer of an operand-present
-// accessor. They live as long as the program; no reset is needed, since every address
-// check sets the comma flag afresh before anything reads it.
-struct TOprndFlags {
-  unsigned char CommaAriFlagForNextOprnd = 0;
-  unsigned char OprndAriFlag = 0;
-};
-extern TOprndFlags* const OprndFlagsP;
+// They are the checking object's OprndFlags.
 
 // Whether an operand, read in place by the caller, is present; the answer is also left
 // in OprndAriFlag, as the flag accessors below leave it.
 template <class View>
 inline bool MarkPresent(const View& operand) {
   const bool present = !operand.empty();
-  OprndFlagsP->OprndAriFlag = present ? 1 : 0;
+  CorrectScodeP->OprndFlags.OprndAriFlag = present ? 1 : 0;
   return present;
 }
 
@@ -40,7 +34,7 @@ bool GetCommaAriFlagForNextOprnd(std::string trace);
 // report of a flag that is neither 0 nor 1.
 template <class MakeTrace>
 inline bool CommaAriFlag(MakeTrace makeTrace) {
-  const unsigned char flag = OprndFlagsP->CommaAriFlagForNextOprnd;
+  const unsigned char flag = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd;
   if (flag == 0 || flag == 1) return flag == 1;
   return GetCommaAriFlagForNextOprnd(makeTrace());
 }

@@ -84,14 +84,6 @@ void StoreLines(int kind, int line, const std::wstring& head, const std::wstring
   MsgStoreP->Append(rec);
 }
 
-// The closing buffers: set while a pass works on a program.
-std::optional<std::wstring> gCloseW;
-std::optional<std::string> gCloseA;
-
-// Calls of the closing judge since the program started, one count for each form.
-int gClosedCallsW = 0;
-int gClosedCallsA = 0;
-
 template <class Ch>
 size_t Clamp(int p, const std::basic_string<Ch>& s) {
   return p < 0 ? 0 : (static_cast<size_t>(p) > s.size() ? s.size() : static_cast<size_t>(p));
@@ -192,9 +184,9 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
   using Str = typename E::Str;
   auto& buf = [&]() -> std::optional<Str>& {
     if constexpr (E::wide) {
-      return gCloseW;
+      return cs.LiteralCloseW;
     } else {
-      return gCloseA;
+      return cs.LiteralCloseA;
     }
   }();
   if constexpr (!E::wide) {
@@ -243,12 +235,12 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
 int CkStrConstLiteralNW(TCorrectScode& cs, int prg) { return CloseCheckPass<EngineNWW>(cs, prg); }
 int CkStrConstLiteralNA10CS(int prg) { return CloseCheckPass<EngineNA>(*CorrectScodeP, prg); }
 
-int SqueezeOprndToLiteralW(TCorrectScode&) {
-  if (gCloseW) SqueezeToLiteral(*gCloseW);
+int SqueezeOprndToLiteralW(TCorrectScode& cs) {
+  if (cs.LiteralCloseW) SqueezeToLiteral(*cs.LiteralCloseW);
   return 0;
 }
-int SqueezeOprndToLiteralA(TCorrectScode&) {
-  if (gCloseA) SqueezeToLiteral(*gCloseA);
+int SqueezeOprndToLiteralA(TCorrectScode& cs) {
+  if (cs.LiteralCloseA) SqueezeToLiteral(*cs.LiteralCloseA);
   return 0;
 }
 
@@ -276,9 +268,9 @@ int DetStrConstGL10(TCorrectScode&, int& pos, const std::string* text) {
 }
 
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
-  ++gClosedCallsW;
+  ++cs.ClosedCallsW;
   if (text == nullptr) {
-    StoreLines(kMsgPrgError, line, std::wstring(), std::wstring(), {kNoTextW, L"nr=" + IntToWStr(gClosedCallsW)});
+    StoreLines(kMsgPrgError, line, std::wstring(), std::wstring(), {kNoTextW, L"nr=" + IntToWStr(cs.ClosedCallsW)});
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
@@ -303,9 +295,9 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
 }
 
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
-  ++gClosedCallsA;
+  ++cs.ClosedCallsA;
   if (text == nullptr) {
-    plat::ConA() << kNoTextA << std::endl << "nr=" << IntToStrA(gClosedCallsA) << std::endl;
+    plat::ConA() << kNoTextA << std::endl << "nr=" << IntToStrA(cs.ClosedCallsA) << std::endl;
     return -99;
   }
   const int r = JudgeClosing(pos, *text);

@@ -252,15 +252,12 @@ lit::CharScan CharCheck(TCorrectScode& cs, int line, const typename E::Str& w, s
 // ---- the line-record engines ----
 
 // The copy of the operand text the pass works on; empty (no value) outside the pass.
-std::optional<std::string> gWorkA;
-std::optional<std::wstring> gWorkW;
-
 template <class Ch>
-std::optional<std::basic_string<Ch>>& Work() {
+std::optional<std::basic_string<Ch>>& Work(TCorrectScode& cs) {
   if constexpr (sizeof(Ch) == 1) {
-    return gWorkA;
+    return cs.LiteralWorkA;
   } else {
-    return gWorkW;
+    return cs.LiteralWorkW;
   }
 }
 
@@ -308,12 +305,12 @@ struct WideFormMembers {
   static constexpr bool charNeedsOne = true;
   static int Dec(TCorrectScode& cs, int line) {
     bool f;
-    DecCheck<E>(cs, line, *gWorkW, 0, f);
+    DecCheck<E>(cs, line, *cs.LiteralWorkW, 0, f);
     return 0;
   }
   static int Hex(TCorrectScode& cs, int line) {
     bool f;
-    HexCheck<E>(cs, line, *gWorkW, 0, f);
+    HexCheck<E>(cs, line, *cs.LiteralWorkW, 0, f);
     return 0;
   }
 };
@@ -346,7 +343,7 @@ template <class E>
 int FormPass(TCorrectScode& cs, int prg) {
   using Ch = typename E::Char;
   using M = FormMembers<E>;
-  auto& work = Work<Ch>();
+  auto& work = Work<Ch>(cs);
   int from = 0, to = 0;
   if (PrgLines<E>(prg, from, to)) {
     auto& lines = E::Lines();
@@ -383,7 +380,7 @@ int FormPass(TCorrectScode& cs, int prg) {
 // The character check of a pass; `answersErrors`: -1 while errors are counted.
 template <class E>
 int CharOfWork(TCorrectScode& cs, int line, bool answersErrors) {
-  auto& work = Work<typename E::Char>();
+  auto& work = Work<typename E::Char>(cs);
   if (work) {
     bool f;
     CharCheck<E>(cs, line, *work, 0, f);
@@ -405,12 +402,12 @@ int CkLiteralClose15AP(TCorrectScode& cs, int line) { return CharOfWork<EngineAP
 // The narrow checks serve the NA and the AP pass alike; their texts are the same.
 int CkLiteralNA_Dec(TCorrectScode& cs, int line) {
   bool f;
-  if (gWorkA) DecCheck<EngineNA>(cs, line, *gWorkA, 0, f);
+  if (cs.LiteralWorkA) DecCheck<EngineNA>(cs, line, *cs.LiteralWorkA, 0, f);
   return 0;
 }
 int CkLiteralNA_Hex(TCorrectScode& cs, int line) {
   bool f;
-  if (gWorkA) HexCheck<EngineNA>(cs, line, *gWorkA, 0, f);
+  if (cs.LiteralWorkA) HexCheck<EngineNA>(cs, line, *cs.LiteralWorkA, 0, f);
   return 0;
 }
 int CkLiteralNA_CharConst(TCorrectScode& cs, int line) { return CharOfWork<EngineNA>(cs, line, false); }

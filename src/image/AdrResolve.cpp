@@ -9,9 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "store/CorrectScode.h"
 #include "store/Engines.h"
 
-namespace {
+namespace adrnames {
 
 // Each table answers a name with the first of its places in the fixed order (and, for
 // the program names, the second too, for a program that looks up its own name). The
@@ -152,10 +153,6 @@ struct NameIndex {
   }
 };
 
-// The scope open for each width of text; null when none is.
-template <class Ch>
-NameIndex<Ch>* g_scope = nullptr;
-
 // While a keep is alive the program names are indexed once for every lookup, and,
 // when it keeps labels too, each program's index is built once and lent to every scope
 // opened for that program.
@@ -168,14 +165,37 @@ struct Keep {
   Keep* outer = nullptr;
 };
 
+}  // namespace adrnames
+
+namespace {
+
+using adrnames::Keep;
+using adrnames::NameIndex;
+
+// The scope open for each width of text; null when none is.
+template <class Ch>
+NameIndex<Ch>*& Scope() {
+  if constexpr (sizeof(Ch) == 1) {
+    return CorrectScodeP->AdrScopeA;
+  } else {
+    return CorrectScodeP->AdrScopeW;
+  }
+}
+
 // The keep alive for each width of text; null when none is.
 template <class Ch>
-Keep<Ch>* g_keep = nullptr;
+Keep<Ch>*& KeepAlive() {
+  if constexpr (sizeof(Ch) == 1) {
+    return CorrectScodeP->AdrKeepA;
+  } else {
+    return CorrectScodeP->AdrKeepW;
+  }
+}
 
 // The program names of the keep alive, indexed at the first call; null without a keep.
 template <class Ch>
 const typename NameIndex<Ch>::Table* KeptPrgNames() {
-  Keep<Ch>* keep = g_keep<Ch>;
+  Keep<Ch>* keep = KeepAlive<Ch>();
   if (keep == nullptr) return nullptr;
   if (!keep->prgsBuilt) {
     NameIndex<Ch>::AddPrgNames(keep->prgs, LineStoreTraits<Ch>::Prgs());
@@ -193,7 +213,7 @@ void BuildFor(NameIndex<Ch>& ix, int prg) {
 // The index of the open scope when it serves this program, else one built for the call.
 template <class Ch, class F>
 AdrNameHit WithIndex(int prg, F&& f) {
-  NameIndex<Ch>* cur = g_scope<Ch>;
+  NameIndex<Ch>* cur = Scope<Ch>();
   if (cur != nullptr && cur->prg == prg) {
     // A pass that opens a scope may never look a name up: the index is built at the
     // first lookup.
@@ -245,7 +265,7 @@ AdrNameHit FindAdrNameT(int prg, std::basic_string_view<Ch> name) {
 // keep that keeps labels.
 template <class Ch>
 NameIndex<Ch>* Kept(int prg) {
-  Keep<Ch>* keep = g_keep<Ch>;
+  Keep<Ch>* keep = KeepAlive<Ch>();
   if (keep == nullptr || !keep->labels || prg < 0) return nullptr;
   const size_t at = static_cast<size_t>(prg);
   if (keep->byPrg.size() <= at) keep->byPrg.resize(at + 1);
@@ -297,19 +317,19 @@ struct AdrNameScope::Impl {
 AdrNameScope::AdrNameScope(bool wide, int prg) : impl_(std::make_unique<Impl>()) {
   impl_->wide = wide;
   if (wide) {
-    impl_->outerW = g_scope<wchar_t>;
-    g_scope<wchar_t> = OpenIndex<wchar_t>(prg, impl_->w);
+    impl_->outerW = Scope<wchar_t>();
+    Scope<wchar_t>() = OpenIndex<wchar_t>(prg, impl_->w);
   } else {
-    impl_->outerA = g_scope<char>;
-    g_scope<char> = OpenIndex<char>(prg, impl_->a);
+    impl_->outerA = Scope<char>();
+    Scope<char>() = OpenIndex<char>(prg, impl_->a);
   }
 }
 
 AdrNameScope::~AdrNameScope() {
   if (impl_->wide) {
-    g_scope<wchar_t> = impl_->outerW;
+    Scope<wchar_t>() = impl_->outerW;
   } else {
-    g_scope<char> = impl_->outerA;
+    Scope<char>() = impl_->outerA;
   }
 }
 
@@ -324,19 +344,19 @@ AdrNameKeep::AdrNameKeep(bool wide, AdrKept what) : impl_(std::make_unique<Impl>
   const bool labels = what == AdrKept::kPrgNamesAndLabels;
   if (wide) {
     impl_->w.labels = labels;
-    impl_->w.outer = g_keep<wchar_t>;
-    g_keep<wchar_t> = &impl_->w;
+    impl_->w.outer = KeepAlive<wchar_t>();
+    KeepAlive<wchar_t>() = &impl_->w;
   } else {
     impl_->a.labels = labels;
-    impl_->a.outer = g_keep<char>;
-    g_keep<char> = &impl_->a;
+    impl_->a.outer = KeepAlive<char>();
+    KeepAlive<char>() = &impl_->a;
   }
 }
 
 AdrNameKeep::~AdrNameKeep() {
   if (impl_->wide) {
-    g_keep<wchar_t> = impl_->w.outer;
+    KeepAlive<wchar_t>() = impl_->w.outer;
   } else {
-    g_keep<char> = impl_->a.outer;
+    KeepAlive<char>() = impl_->a.outer;
   }
 }

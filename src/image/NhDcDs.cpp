@@ -23,11 +23,6 @@ constexpr int kDcRows = 21;       // rows of constant texts per DC line; the las
 constexpr int kMaxConsts = 20;    // constants a DC line may hold
 constexpr int kRowLen = 80;
 
-// Counted over every program seen since the pipeline or the link started.
-int gDcLines = 0;
-int gDsLines = 0;
-
-
 std::string RowText(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
 
 bool StartsWith(const char* op, const char* head) { return std::strncmp(op, head, std::strlen(head)) == 0; }
@@ -125,9 +120,9 @@ void SayTooManyConstants(TCorrectScode& cs, int line, int count) {
 
 }  // namespace
 
-int DcLineCountNH() { return gDcLines; }
-int DsLineCountNH() { return gDsLines; }
-void ClearDcDsLineCountsNH() { gDcLines = gDsLines = 0; }
+int DcLineCountNH() { return CorrectScodeP->DcLinesNH; }
+int DsLineCountNH() { return CorrectScodeP->DsLinesNH; }
+void ClearDcDsLineCountsNH() { CorrectScodeP->DcLinesNH = CorrectScodeP->DsLinesNH = 0; }
 
 int GetDcLine(TCorrectScode& cs, int line) {
   int k = 0;
@@ -237,21 +232,21 @@ int dcdsWordKazu40(TCorrectScode& cs, int prg) {
       const int n = DsWords(cs, j);
       CkMaxMemoryLimit(cs, n, j);
       cs.word_kazu[j] = n;
-      ++gDsLines;
+      ++cs.DsLinesNH;
     } else if (StartsWith(op, "DC")) {
       dc_word_kazu(cs, j);
-      ++gDcLines;
+      ++cs.DcLinesNH;
     } else {
       SayNeitherDcNorDs(j, "between ret_line[1] and end_line[1] in dcds_memory_in();. ");
       return 1;
     }
   }
-  if (gDcLines + gDsLines <= kNhDcLines) return 0;
+  if (cs.DcLinesNH + cs.DsLinesNH <= kNhDcLines) return 0;
   plat::ConA() << "エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=" << IntToStrA(kNhDcLines)
                << " 行に制限されています。　" << std::endl
-               << "DC行が " << IntToStrA(gDcLines) << " 行あります。 " << std::endl
-               << "DS行が " << IntToStrA(gDsLines) << " 行あります。 " << std::endl
-               << "DCとDSの行の数の合計が " << IntToStrA(gDcLines + gDsLines) << " 行あります。 " << std::endl
+               << "DC行が " << IntToStrA(cs.DcLinesNH) << " 行あります。 " << std::endl
+               << "DS行が " << IntToStrA(cs.DsLinesNH) << " 行あります。 " << std::endl
+               << "DCとDSの行の数の合計が " << IntToStrA(cs.DcLinesNH + cs.DsLinesNH) << " 行あります。 " << std::endl
                << "メモリの節約のため削減をお願いします。 " << std::endl;
   cs.Count(MsgKind::Error);
   return -1;

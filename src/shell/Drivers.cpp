@@ -18,11 +18,13 @@
 #include "platform/Console.h"
 #include "platform/Locale.h"
 #include "shell/Banner.h"
+#include "shell/FilePasses.h"
 #include "shell/Game.h"
 #include "shell/Menu.h"
 #include "image/Passes.h"
 #include "shell/ModeFlags.h"
 #include "shell/Pipelines.h"
+#include "shell/RequestReset.h"
 #include "shell/Settings.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
@@ -92,68 +94,6 @@ void SpreadLanguage(TGame& game) {
   CorrectScodeP->SetLang(lang);
 }
 
-void ZeroAllCounters(TGame& game) {
-  game.ClearCounts();
-  EngineDataP->ClearCounts();
-  CorrectScodeP->ClearCounts();
-  BasicDataP->ClearCounts();
-}
-
-// The file-level passes of NaW, NWW and WP, in their order. A pass that gives a
-// negative result, or leaves errors in the counters, ends the request: false.
-bool WideFilePasses(TGame& g, const DriverTraits& t) {
-  TCorrectScode& cs = *CorrectScodeP;
-  const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
-  TabToSpaceW();
-  CopyRawToWorkTextW();
-  const int pre = editNWB();
-  if (pre < 0 || (t.prePassAnyStop && pre != 0) || SumShowsErrors(g)) return false;
-  TabToSpaceW();
-  if (StartEnd10W() < 0 || SumShowsErrors(g)) return false;
-  if (StartEnd20W() < 0 || SumShowsErrors(g)) return false;
-  for (int k = 0; k < PrgCount(prgs); ++k) {
-    StartEndNW(cs, k);
-    CutCommentNW(k);
-  }
-  if (SumShowsErrors(g)) return false;
-  IsAnySrcOutsideStartEndNW();
-  if (SumShowsErrors(g)) return false;
-  for (int k = 0; k < PrgCount(prgs); ++k) CkPrgNameNW(cs, k);
-  if (SumShowsErrors(g)) return false;
-  if (CkPrgNameDoubleNW() < 0 || SumShowsErrors(g)) return false;
-  if (t.ckEachPrg(g) < 0 || SumShowsErrors(g)) return false;
-  CkLabelInUseNW();
-  CkPrgNameInUseNW();
-  return !SumShowsErrors(g);
-}
-
-// AP and NA: the same order with the narrow members. The two START/END passes stop on
-// their negative results only; their errors always come with one.
-bool NarrowFilePasses(TGame& g, const DriverTraits& t) {
-  TCorrectScode& cs = *CorrectScodeP;
-  const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
-  TabToSpaceA();
-  CopyRawToWorkTextA();
-  if (editNA() < 0 || SumShowsErrors(g)) return false;
-  TabToSpaceA();
-  if (StartEnd10NA() < 0) return false;
-  if (StartEnd20NA() < 0) return false;
-  for (int k = 0; k < PrgCount(prgs); ++k) {
-    StartEndNACS(cs, k);
-    CutCommentNA(k);
-  }
-  if (SumShowsErrors(g)) return false;
-  IsAnySrcOutsideSartEndNACS();
-  if (SumShowsErrors(g)) return false;
-  for (int k = 0; k < PrgCount(prgs); ++k) CkPrgNameNACS(cs, k);
-  if (SumShowsErrors(g)) return false;
-  if (CkPrgNameDoubleNABD() < 0) return false;
-  if (t.ckEachPrg(g) < 0 || SumShowsErrors(g)) return false;
-  CkLabelInUseNA();
-  CkPrgNameInUseNABD();
-  return !SumShowsErrors(g);
-}
-
 void ClearOnLeave(const DriverTraits& t) {
   CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
@@ -211,11 +151,10 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   plat::SetUserLocale();
   DspErrorKazu(game, kJpnErrorSummary, 'h');
 
-  ClearLines(t);
-  ZeroAllCounters(game);
-  if (t.keepsMessages) MsgStoreP->Clear();
+  const bool wide = t.store == LineStore::Wide;
+  ResetForRequest({.game = &game, .wideLines = wide, .narrowLines = !wide, .checkerTables = false, .messages = t.keepsMessages,
+                   .engineData = true});
   plat::SetUserLocale();
-  InitEngineData(ed);
 
   ed.EditorIndex = bd.TextEditorIndex;
   CopyEditorPath();
@@ -228,7 +167,8 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   SpreadLanguage(game);
   if (code != 0) return code;
 
-  const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t) : NarrowFilePasses(game, t);
+  const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t.ckEachPrg, t.prePassAnyStop)
+                                                 : NarrowFilePasses(game, t.ckEachPrg);
   // A request that stopped leaves its counters and records for the top of the next
   // pass: the replay, the time report and the error summary.
   if (!clean) return 0;
@@ -327,34 +267,6 @@ void NhClearOnLeave() {
   InitBasicData();
 }
 
-// The NH file-level passes, in their order; false when one ended the request.
-bool NhFilePasses(TGame& g) {
-  TCorrectScode& cs = *CorrectScodeP;
-  TBasicData& bd = *BasicDataP;
-  if (editN() > 0 || SumShowsErrors(g)) return false;
-  if (CkStartEndExistNH() < 0) return false;
-  if (StartEnd20N() != 0) return false;
-  cs.SetPrgKazuInFile();
-  // The program lists hold six programs; a larger count has been reported already.
-  const int n = cs.PrgKazuInFile < kNhPrgSlots - 1 ? cs.PrgKazuInFile : kNhPrgSlots - 1;
-  for (int i = 0; i < n; ++i) {
-    cs.StartLineList[i] = bd.StartLineList[i];
-    SetPrgLineBound(i, bd.EndLineList[i]);
-    StartEndCS(cs, i);
-  }
-  if (SumShowsErrors(g)) return false;
-  IsThereAnySrcOutsideSartEndInMultPrgsCS();
-  if (SumShowsErrors(g)) return false;
-  for (int i = 0; i < n; ++i) CkPrgNameN(cs, i);
-  if (SumShowsErrors(g)) return false;
-  if (CkPrgNameDoubleBD() != 0) return false;
-  if (CkEachPrgNH(g) != 0 || SumShowsErrors(g)) return false;
-  const int tooLarge = SetPrgStartAdrsNH();
-  CkLabelInUse();
-  CkPrgNameInUseBD();
-  return tooLarge == 0 && !SumShowsErrors(g);
-}
-
 // A clean NH file: the summary, the link, the dump after assembling, the run and the
 // dump after the run. A link that does not fit, or whose second look at the programs
 // reports an error, ends the request after its time report: the image is then not the
@@ -403,10 +315,10 @@ int OneRequestNH(TGame& game) {
     DspTimeReadAsmA("FightNH");
   }
 
-  InitBasicData();
-  ZeroAllCounters(game);
+  ResetForRequest({.game = &game, .wideLines = false, .narrowLines = false, .nhRows = true, .checkerTables = false,
+                   .messages = false,
+                   .engineData = true});
   plat::SetUserLocale();
-  InitEngineData(ed);
 
   ed.EditorIndex = bd.TextEditorIndex;
   CopyEditorPath();

@@ -22,8 +22,6 @@
 #include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
 
-int MainMenuEnglishWaitKazu = 0;
-
 namespace {
 
 // The most characters each console read takes, as the learner's input was cut
@@ -99,7 +97,7 @@ void WaitForEnter(const TEngineData& ed, bool alwaysThe) {
   Out() << '\n';
   if (ed.Lang == 0) {
     Out() << "\n入力（Enter）キィを押すと次へ進む。";
-  } else if (!alwaysThe && MainMenuEnglishWaitKazu++ == 0) {
+  } else if (!alwaysThe && ModeFlagsP->MainMenuEnglishWaitKazu++ == 0) {
     Out() << "\nPress your Enter key to go next. ";
   } else {
     Out() << "\nPress the Enter key to go next. ";

@@ -24,6 +24,3 @@ int ModeSelector(TEngineData& ed);
 // With warnings: asks whether to run anyway; 0 to run, else the warning count.
 int AskGoOnExecution(TGame& g);
 
-// How often MainMenu has asked for Enter in English during this run: the first time
-// it says "your Enter key". Tests set it back to 0.
-extern int MainMenuEnglishWaitKazu;

@@ -6,6 +6,9 @@ struct TModeFlags {
   int SimpleTitleIndex = 0;
   int SilentModeIndex = 0;
   int BusyModeIndex = 0;
+  // How often the main menu has asked for Enter in English during this run: the first
+  // time it says "your Enter key".
+  int MainMenuEnglishWaitKazu = 0;
 };
 
 extern TModeFlags* const ModeFlagsP;

@@ -67,6 +67,20 @@ void TCorrectScode::InitSmall() {
   InitNameTables();
 }
 
+void TCorrectScode::ClearPassState() {
+  OprndFlags = TOprndFlags{};
+  LiteralWorkA.reset();
+  LiteralWorkW.reset();
+  LiteralCloseA.reset();
+  LiteralCloseW.reset();
+  ClosedCallsA = ClosedCallsW = 0;
+  DcLinesNH = DsLinesNH = 0;
+  AdrScopeA = nullptr;
+  AdrScopeW = nullptr;
+  AdrKeepA = nullptr;
+  AdrKeepW = nullptr;
+}
+
 void TCorrectScode::ClearPrg() {
   ClearPrgSmall();
   ClearPrgTables();

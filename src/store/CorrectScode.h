@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,22 @@
 inline constexpr int kNhDcLines = 55;
 inline constexpr int kMaxMemoryDCDS = 3500;
 inline constexpr int kMaxMemoryLiteral = 300;
+
+// The comma decision of the last address operand (1: it ended in a comma), read by the
+// index-register check of the same line; and the last answer of an operand-present
+// accessor. Every address check sets the comma flag afresh before anything reads it.
+struct TOprndFlags {
+  unsigned char CommaAriFlagForNextOprnd = 0;
+  unsigned char OprndAriFlag = 0;
+};
+
+// The name index of the address passes (image/AdrResolve.cpp), per text width.
+namespace adrnames {
+template <class Ch>
+struct NameIndex;
+template <class Ch>
+struct Keep;
+}  // namespace adrnames
 
 class TCorrectScode : public TCommonBase {
  public:
@@ -66,9 +83,32 @@ class TCorrectScode : public TCommonBase {
   std::string CsHeadA[6];
   bool CkCommaNeeded = true;
 
+  // What a pass leaves for its later steps within a request; ClearPassState takes it
+  // back when a request starts.
+  TOprndFlags OprndFlags;
+  // The copy of the operand text the literal-form pass works on; empty outside it.
+  std::optional<std::string> LiteralWorkA;
+  std::optional<std::wstring> LiteralWorkW;
+  // The closing buffers of the literal-closing pass: set while it works on a program.
+  std::optional<std::string> LiteralCloseA;
+  std::optional<std::wstring> LiteralCloseW;
+  // Calls of the closing judge in the request, one count for each form.
+  int ClosedCallsA = 0;
+  int ClosedCallsW = 0;
+  // NH: the DC and DS lines the word pass counted from the first program on.
+  int DcLinesNH = 0;
+  int DsLinesNH = 0;
+  // The name scope open and the keep alive for each width of text; null when none is.
+  // Their guards set and restore them.
+  adrnames::NameIndex<char>* AdrScopeA = nullptr;
+  adrnames::NameIndex<wchar_t>* AdrScopeW = nullptr;
+  adrnames::Keep<char>* AdrKeepA = nullptr;
+  adrnames::Keep<wchar_t>* AdrKeepW = nullptr;
+
   void Init();
   void InitNameTables();
   void ClearPrg();
+  void ClearPassState();
 
  private:
   // Init and ClearPrg apart from the large tables (those without an initializer above),

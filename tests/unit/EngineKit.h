@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Console.h"
+#include "shell/RequestReset.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
@@ -85,27 +87,45 @@ inline std::string Replay() {
 using namespace columns;
 using namespace texts;
 
-// Which shared objects a kit's reset takes back besides the line and program records
-// of both widths, the checking object's counters and its language.
-struct Fresh {
-  bool basicData = false;     // the NH rows and program lists of the line store
-  bool basicLang = false;     // the line store's language
-  bool basicCounts = false;   // the line store's counters
-  bool checkerTables = true;  // the NH tables of the checking object
-  bool messages = true;       // the stored message records
+// What a test expects of a kept message record; a field left unset is not looked at.
+struct WantRec {
+  std::optional<int> kind{};
+  std::optional<int> line{};
+  std::optional<int> otherLine{};
+  std::optional<int> prgNr{};
+  std::optional<int> constIndex{};
+  std::optional<std::wstring> head{};
+  std::optional<std::wstring> subject{};
+  std::vector<std::optional<std::wstring>> text{};  // Text[0], Text[1], ... in turn; an unset one is skipped
 };
 
-// The shared objects as a fresh request has them, in `lang` (0 Japanese, 1 English).
-inline void ResetShared(int lang, const Fresh& f = {}) {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  if (f.basicData) InitBasicData();
-  if (f.basicLang) BasicDataP->SetLang(lang);
-  if (f.basicCounts) BasicDataP->ClearCounts();
-  if (f.checkerTables) CorrectScodeP->Init();
-  CorrectScodeP->ClearCounts();
-  CorrectScodeP->SetLang(lang);
-  if (f.messages) MsgStoreP->Clear();
+inline void ExpectRecord(const TMsgRecW& rec, const WantRec& want) {
+  if (want.kind) {
+    EXPECT_EQ(rec.Kind, *want.kind);
+  }
+  if (want.line) {
+    EXPECT_EQ(rec.Line, *want.line);
+  }
+  if (want.otherLine) {
+    EXPECT_EQ(rec.OtherLine, *want.otherLine);
+  }
+  if (want.prgNr) {
+    EXPECT_EQ(rec.PrgNr, *want.prgNr);
+  }
+  if (want.constIndex) {
+    EXPECT_EQ(rec.ConstIndex, *want.constIndex);
+  }
+  if (want.head) {
+    EXPECT_EQ(rec.Head, *want.head);
+  }
+  if (want.subject) {
+    EXPECT_EQ(rec.Subject, *want.subject);
+  }
+  for (size_t k = 0; k < want.text.size(); ++k) {
+    if (want.text[k]) {
+      EXPECT_EQ(rec.Text[k], *want.text[k]) << "Text[" << k << "]";
+    }
+  }
 }
 
 // Resets with `Reset(upLang)` before each test and `Reset(0)` after it.

@@ -114,11 +114,7 @@ TEST_F(Between, EnglishReplayShowsTheLinesTheConsoleShowed) {
   IsAnySrcOutsideStartEndNW();
   std::string shown = cap.Text();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& r = MsgStoreP->Records[0];
-  EXPECT_EQ(r.Kind, 100);
-  EXPECT_EQ(r.Line, 3);
-  EXPECT_EQ(r.Head, L"Error: ");
-  EXPECT_EQ(r.Subject, L" \"　\" ");
+  enginekit::ExpectRecord(MsgStoreP->Records[0], {.kind = 100, .line = 3, .head = L"Error: ", .subject = L" \"　\" "});
   EXPECT_EQ(Replay(), shown + "\n");
 }
 
@@ -128,13 +124,11 @@ TEST_F(Between, JapaneseRecordHoldsTheSentencesOneALine) {
   plat::ConCapture cap;
   IsAnySrcOutsideStartEndNW();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& r = MsgStoreP->Records[0];
-  EXPECT_EQ(r.Head, L"エラー： ");
-  EXPECT_EQ(r.Text[0], L"プログラムとプログラムの間にソースコードがある。");
-  EXPECT_EQ(r.Text[2], L"コメント記号(;)を前置する、あるいは、削除する。");
-  EXPECT_EQ(r.Text[3], L"それは「全角の空白」文字である。");
-  EXPECT_EQ(r.Text[4], L"「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 ");
-  EXPECT_EQ(r.Text[5], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0], {.head = L"エラー： ",
+                                       .text = {L"プログラムとプログラムの間にソースコードがある。", {},
+                                                L"コメント記号(;)を前置する、あるいは、削除する。",
+                                                L"それは「全角の空白」文字である。",
+                                                L"「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 ", L""}});
 }
 
 TEST_F(Between, NhWalksNoMoreProgramsThanItsListsHold) {

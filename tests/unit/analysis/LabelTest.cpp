@@ -177,17 +177,10 @@ TEST_F(LabelSyntax, WideRecordsHoldTheTextsWithoutTheHead) {
   plat::ConCapture cap;
   Label30GNW(0, 3);
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
-  const TMsgRecW& lone = MsgStoreP->Records[0];
-  EXPECT_EQ(lone.Kind, 100);
-  EXPECT_EQ(lone.Line, 1);
-  EXPECT_EQ(lone.Head, L"エラー： ");
-  EXPECT_EQ(lone.Subject, L" \"LOOP\" ");
-  EXPECT_EQ(lone.Text[0], L" \"LOOP\" : ラベルはあるが、命令語の記述がない。");
-  EXPECT_EQ(lone.Text[1], L"");
-  const TMsgRecW& len = MsgStoreP->Records[1];
-  EXPECT_EQ(len.Line, 2);
-  EXPECT_EQ(len.Text[0], L" \"ABCDEFGHI\" ");
-  EXPECT_EQ(len.Text[1], L" ラベルの長さは 8 文字までに制限されている。 9 文字ある。");
+  enginekit::ExpectRecord(MsgStoreP->Records[0], {.kind = 100, .line = 1, .head = L"エラー： ", .subject = L" \"LOOP\" ",
+                                       .text = {L" \"LOOP\" : ラベルはあるが、命令語の記述がない。", L""}});
+  enginekit::ExpectRecord(MsgStoreP->Records[1],
+               {.line = 2, .text = {L" \"ABCDEFGHI\" ", L" ラベルの長さは 8 文字までに制限されている。 9 文字ある。"}});
 
   ResetShared(1);
   Load({L"P START", L"GR0 NOP", L" END"}, {{0, 2}});

@@ -23,7 +23,7 @@ struct LineFields {
 };
 
 inline void ResetGlobals(int lang) {
-  enginekit::ResetShared(lang, {.basicData = true, .basicLang = true, .basicCounts = true});
+  ResetForRequest({.lang = lang, .nhRows = true});
 }
 
 template <class Rec>

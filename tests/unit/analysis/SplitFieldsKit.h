@@ -14,7 +14,7 @@ namespace fieldtest {
 
 using namespace enginekit::texts;
 
-inline void ResetShared(int lang) { enginekit::ResetShared(lang, {.basicData = true, .basicLang = true}); }
+inline void ResetShared(int lang) { ResetForRequest({.lang = lang, .nhRows = true}); }
 
 // The lines as read and as working text, in every engine's store; each program given
 // by its START and END line. NH: the rows, the end row and the current program.

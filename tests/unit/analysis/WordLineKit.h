@@ -16,7 +16,7 @@ using namespace enginekit::texts;
 using enginekit::LoadA;
 using enginekit::LoadW;
 
-inline void ResetGlobals(int lang) { enginekit::ResetShared(lang, {.basicData = true}); }
+inline void ResetGlobals(int lang) { ResetForRequest({.lang = lang, .nhRows = true}); }
 
 // Every line holds the text as read and as the working text (LoadW, LoadA); NH the
 // rows and the end row.

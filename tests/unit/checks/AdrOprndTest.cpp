@@ -78,7 +78,7 @@ TEST(AdrOprnd, EveryEngineAnswersAsItsTableSays) {
       PutOps(e, kLine, c.ops);
       SetWords(e, 0x1010, 0x5555, 9);
       // Left by an earlier line: no verdict may depend on it.
-      OprndFlagsP->CommaAriFlagForNextOprnd = 1;
+      CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 1;
       int result = -99;
       const std::string text = Captured([&] { result = RunAdr(e, c.n); });
       EXPECT_EQ(text, U8(c.text[e]));
@@ -90,7 +90,7 @@ TEST(AdrOprnd, EveryEngineAnswersAsItsTableSays) {
       EXPECT_EQ(out.first, 0x1010);
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors);
       EXPECT_EQ(CorrectScodeP->WarningKazu, c.warnings);
-      EXPECT_EQ(OprndFlagsP->CommaAriFlagForNextOprnd, c.commaFlag);
+      EXPECT_EQ(CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd, c.commaFlag);
     }
   }
 }
@@ -110,15 +110,15 @@ TEST(AdrOprnd, PresenceAccessorsLeaveTheirAnswerInTheFlag) {
     };
     EXPECT_TRUE(present(0));
     EXPECT_TRUE(present(3));
-    EXPECT_EQ(OprndFlagsP->OprndAriFlag, 1);
+    EXPECT_EQ(CorrectScodeP->OprndFlags.OprndAriFlag, 1);
     EXPECT_FALSE(present(2));
-    EXPECT_EQ(OprndFlagsP->OprndAriFlag, 0);
+    EXPECT_EQ(CorrectScodeP->OprndFlags.OprndAriFlag, 0);
   }
 }
 
 TEST(AdrOprnd, CommaFlagOfAnyOtherValueIsReportedAsAnInternalFault) {
   ResetAll(1);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 2;
+  CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 2;
   bool answer = true;
   const std::string text = Captured([&] { answer = GetCommaAriFlagForNextOprnd("RegXNA(), RegXNACS"); });
   EXPECT_FALSE(answer);

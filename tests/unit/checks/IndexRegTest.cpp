@@ -104,7 +104,7 @@ TEST(IndexReg, EveryEngineAnswersAsItsTableSays) {
       ResetAll(c.lang);
       PutOps(e, kLine, c.ops);
       SetWords(e, 0x1010, 0, 9);
-      OprndFlagsP->CommaAriFlagForNextOprnd = static_cast<unsigned char>(c.commaFlag);
+      CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = static_cast<unsigned char>(c.commaFlag);
       int result = -99;
       const std::string text = Captured([&] { result = RunRegX(e, 3); });
       EXPECT_EQ(text, U8(c.text[e]));

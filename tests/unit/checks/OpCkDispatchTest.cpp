@@ -234,13 +234,9 @@ TEST(OpCkDispatch, WideRecordOfAnUnknownOpcodeHoldsThePrintedLine) {
   PutPrg(kWP, {{"START"}, {"LDX"}, {"END"}}, 0, 2);
   Captured([] { OpCkWPCS(0); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& rec = MsgStoreP->Records[0];
-  EXPECT_EQ(rec.Kind, 4444);
-  EXPECT_EQ(rec.Line, 1);
-  EXPECT_EQ(rec.Head, L"");
-  EXPECT_EQ(rec.Subject, L" \"LDX\" ");
-  EXPECT_EQ(rec.Text[0], L"Prg. Error: Error : line 2:  \"LDX\"  is not an instruction of casl2. ");
-  EXPECT_EQ(rec.Text[1], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0],
+               {.kind = 4444, .line = 1, .head = L"", .subject = L" \"LDX\" ",
+                .text = {L"Prg. Error: Error : line 2:  \"LDX\"  is not an instruction of casl2. ", L""}});
   // The other engines keep no record of it.
   for (int e : {kNW, kNA, kAP, kNH}) {
     ResetAll(1);

@@ -26,9 +26,7 @@ inline const std::string kJE = "エラー： 5 行目： ";
 // The shared objects as a fresh request has them, the comma flags of the operand
 // checks included.
 inline void ResetAll(int lang) {
-  enginekit::ResetShared(lang);
-  OprndFlagsP->CommaAriFlagForNextOprnd = 0;
-  OprndFlagsP->OprndAriFlag = 0;
+  ResetForRequest({.lang = lang});
 }
 
 using Ops = std::array<std::string, 4>;

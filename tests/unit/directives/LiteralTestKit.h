@@ -16,7 +16,7 @@ using namespace enginekit::texts;
 using enginekit::NhRow;
 
 inline void ResetGlobals(int lang) {
-  enginekit::ResetShared(lang, {.basicData = true, .basicLang = true, .basicCounts = true});
+  ResetForRequest({.lang = lang, .nhRows = true});
 }
 
 // One line: opcode and operand-and-comment text.

@@ -268,29 +268,18 @@ TEST(AdrPassFamily, WpKeepsItsMessages) {
   Load(kWP, {kStart, {.op = "POP", .op1 = "GR1", .words = 2}, kEnd}, {{"MAIN", 0, 2, 0}});
   Captured([] { AdrCk53NWPCS(*CorrectScodeP, 0); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& stop = MsgStoreP->Records[0];
-  EXPECT_EQ(stop.Kind, 100);
-  EXPECT_EQ(stop.Line, 1);
-  EXPECT_EQ(stop.Head, L"エラー： ");
-  EXPECT_EQ(stop.Subject, L" \"POP\" ");
-  EXPECT_EQ(stop.Text[0], L"エラー： 2 行目： ");
-  EXPECT_EQ(stop.Text[1], L" \"POP\"  に該当する命令がない。");
-  EXPECT_EQ(stop.Text[2], L"word_kazu[1]=2");
-  EXPECT_EQ(stop.Text[3], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0],
+               {.kind = 100, .line = 1, .head = L"エラー： ", .subject = L" \"POP\" ",
+                .text = {L"エラー： 2 行目： ", L" \"POP\"  に該当する命令がない。", L"word_kazu[1]=2", L""}});
 
   ResetAll(1);
   Load(kWP, {kStart, kStart, {.label = "C", .op = "DC", .words = 1}, kEnd}, {{"A", 0, 0, 0}, {"MAIN", 1, 3, 0}});
   EditLine(kWP, 2, [](auto& ln) { ln.vecLiteral.resize(3); });
   Captured([] { AdrCk53NWPCS(*CorrectScodeP, 1); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& lit = MsgStoreP->Records[0];
-  EXPECT_EQ(lit.Kind, 4444);
-  EXPECT_EQ(lit.Line, 2);
-  EXPECT_EQ(lit.PrgNr, 1);
-  EXPECT_EQ(lit.Head, L"");
-  EXPECT_EQ(lit.Text[0], L"Prg. Error: vecsizeLiteConst=3");
-  EXPECT_EQ(lit.Text[1], L"It is expected to be 1.(PrgNr+1, line+1)=(2, 3");
-  EXPECT_EQ(lit.Text[2], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0],
+               {.kind = 4444, .line = 2, .prgNr = 1, .head = L"",
+                .text = {L"Prg. Error: vecsizeLiteConst=3", L"It is expected to be 1.(PrgNr+1, line+1)=(2, 3", L""}});
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
   ResetAll(0);
 }

@@ -46,7 +46,7 @@ struct Prg {
   int ab;
 };
 
-inline void ResetAll(int lang) { enginekit::ResetShared(lang); }
+inline void ResetAll(int lang) { ResetForRequest({.lang = lang}); }
 
 template <class Line, class A, class PrgRec, class Str>
 void Fill(std::vector<Line, A>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,

@@ -17,7 +17,7 @@ using namespace enginekit::texts;
 
 // The checks read the register and head names, not the NH tables.
 inline void ResetAll(int lang) {
-  enginekit::ResetShared(lang, {.basicLang = true, .basicCounts = true, .checkerTables = false});
+  ResetForRequest({.lang = lang, .checkerTables = false});
   CorrectScodeP->InitNameTables();
 }
 

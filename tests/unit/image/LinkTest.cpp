@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "MemImageTestKit.h"
-#include "analysis/Comments.h"
-#include "analysis/PrePass.h"
-#include "analysis/StartEnd.h"
-#include "analysis/StartEndPrg.h"
 #include "image/Link.h"
+#include "shell/FilePasses.h"
 #include "shell/Game.h"
 #include "image/Passes.h"
 #include "shell/Pipelines.h"
@@ -35,38 +32,12 @@ const Engine kEngines[] = {
 // The driver's file-level passes and the pipeline; false when they left errors.
 bool Assemble(const Engine& e, TGame& game, const Lines& src) {
   plat::ConCapture quiet;
-  TCorrectScode& cs = *CorrectScodeP;
   if (e.wide) {
     for (const std::string& l : src) BasicDataP->vecSrcW.emplace_back().SrcStr = MbStrToWStr(l);
-    TabToSpaceW();
-    CopyRawToWorkTextW();
-    editNWB();
-    TabToSpaceW();
-    StartEnd10W();
-    StartEnd20W();
-    for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgW.size()); ++k) {
-      StartEndNW(cs, k);
-      CutCommentNW(k);
-      CkPrgNameNW(cs, k);
-    }
-    CkPrgNameDoubleNW();
-  } else {
-    for (const std::string& l : src) BasicDataP->vecSrcA.emplace_back().SrcStr = l;
-    TabToSpaceA();
-    CopyRawToWorkTextA();
-    editNA();
-    TabToSpaceA();
-    StartEnd10NA();
-    StartEnd20NA();
-    for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgA.size()); ++k) {
-      StartEndNACS(cs, k);
-      CutCommentNA(k);
-      CkPrgNameNACS(cs, k);
-    }
-    CkPrgNameDoubleNABD();
+    return WideFilePasses(game, e.pipeline, false);
   }
-  e.pipeline(game);
-  return game.SumErrorKazuAll() == 0;
+  for (const std::string& l : src) BasicDataP->vecSrcA.emplace_back().SrcStr = l;
+  return NarrowFilePasses(game, e.pipeline);
 }
 
 class LinkTest : public ImageTest {

@@ -105,9 +105,7 @@ inline void LoadA(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcA, 
 
 // Every shared object the image touches, as a fresh request has it, in English.
 inline void ResetImageState() {
-  InitComet2(*Comet2P);
-  enginekit::ResetShared(1, {.basicData = true, .basicLang = true, .basicCounts = true, .checkerTables = false});
-  EngineDataP->ClearCounts();
+  ResetForRequest({.lang = 1, .nhRows = true, .checkerTables = false, .machine = true});
 }
 
 class ImageTest : public ::testing::Test {

@@ -17,9 +17,7 @@ using namespace enginekit::texts;
 
 // The stored messages stay as they are; the DC/DS line counts and the machine start fresh.
 inline void Reset(int lang) {
-  enginekit::ResetShared(lang, {.basicData = true, .basicLang = true, .basicCounts = true, .messages = false});
-  ClearDcDsLineCountsNH();
-  InitComet2(*Comet2P);
+  ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
 }
 
 inline void Put(char* row, size_t room, const std::wstring& text) {

@@ -184,13 +184,11 @@ TEST_F(PrgNamesTest, WideRecords) {
     plat::ConCapture cap;
     CkPrgNameNW(*CorrectScodeP, 0);
     ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-    const TMsgRecW& rec = MsgStoreP->Records[0];
-    EXPECT_EQ(rec.Kind, 100);
-    EXPECT_EQ(rec.Line, 1);
-    EXPECT_EQ(rec.Head, r.lang == 0 ? L"エラー： " : L"Error: ");
-    EXPECT_EQ(rec.Subject, r.subject);
-    EXPECT_EQ(rec.ConstIndex, r.charIndex);
-    for (size_t k = 0; k < 9; ++k) EXPECT_EQ(rec.Text[k], k < r.lines.size() ? r.lines[k] : L"") << k;
+    std::vector<std::optional<std::wstring>> text(r.lines.begin(), r.lines.end());
+    text.resize(9, L"");
+    enginekit::ExpectRecord(MsgStoreP->Records[0], {.kind = 100, .line = 1, .constIndex = r.charIndex,
+                                         .head = r.lang == 0 ? L"エラー： " : L"Error: ", .subject = r.subject,
+                                         .text = text});
   }
   // The small-letter record names its own position.
   ResetAll(1);
@@ -284,16 +282,11 @@ TEST_F(PrgNamesTest, DoubleWideRecord) {
   plat::ConCapture cap;
   CkPrgNameDoubleNW();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& rec = MsgStoreP->Records[0];
-  EXPECT_EQ(rec.Kind, 100);
-  EXPECT_EQ(rec.Line, 2);
-  EXPECT_EQ(rec.OtherLine, 6);
-  EXPECT_EQ(rec.Head, L"Error: ");
-  EXPECT_EQ(rec.Subject, L" \"AA\" ");
-  EXPECT_EQ(rec.Text[0], L" \"AA\"  is already defined. Duplication of the program name. ");
-  EXPECT_EQ(rec.Text[1], L"Program 1, line 3 and Program 2, line 7.");
-  EXPECT_EQ(rec.Text[2], L"Their names must be unique each other. ");
-  EXPECT_EQ(rec.Text[3], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0], {.kind = 100, .line = 2, .otherLine = 6, .head = L"Error: ",
+                                       .subject = L" \"AA\" ",
+                                       .text = {L" \"AA\"  is already defined. Duplication of the program name. ",
+                                                L"Program 1, line 3 and Program 2, line 7.",
+                                                L"Their names must be unique each other. ", L""}});
 }
 
 int RunInUse(const Eng& e) { return e.wide ? CkPrgNameInUseNW() : CkPrgNameInUseNABD(); }
@@ -347,13 +340,9 @@ TEST_F(PrgNamesTest, InUseWideRecordNamesTheLineNumber) {
   plat::ConCapture cap;
   CkPrgNameInUseNW();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-  const TMsgRecW& rec = MsgStoreP->Records[0];
-  EXPECT_EQ(rec.Kind, 200);
-  EXPECT_EQ(rec.Line, 5);
-  EXPECT_EQ(rec.Head, L"警告： ");
-  EXPECT_EQ(rec.Text[0], L"警告： 5 行目： ");
-  EXPECT_EQ(rec.Text[1], L"プログラム SUB は他のプログラムから呼び出しがなく一度も実行されない。 ");
-  EXPECT_EQ(rec.Text[2], L"");
+  enginekit::ExpectRecord(MsgStoreP->Records[0],
+               {.kind = 200, .line = 5, .head = L"警告： ",
+                .text = {L"警告： 5 行目： ", L"プログラム SUB は他のプログラムから呼び出しがなく一度も実行されない。 ", L""}});
 }
 
 TEST_F(PrgNamesTest, NeverCalledTextOfNh) {

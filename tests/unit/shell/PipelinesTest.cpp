@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Comments.h"
-#include "analysis/PrePass.h"
-#include "analysis/StartEnd.h"
-#include "analysis/StartEndPrg.h"
 #include "image/NhLink.h"
 #include "image/Passes.h"
 #include "machine/Comet2.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
+#include "shell/FilePasses.h"
 #include "shell/Game.h"
 #include "shell/Pipelines.h"
+#include "shell/RequestReset.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
@@ -35,16 +33,9 @@ void ClearSharedCounts() {
 }
 
 void ResetAll() {
-  ClearBasicDataW(*BasicDataP);
-  ClearBasicDataA(*BasicDataP);
-  InitBasicData();
+  ResetForRequest({.lang = 1, .nhRows = true});
   ResetEngineData(*EngineDataP);
-  CorrectScodeP->Init();
-  MsgStoreP->Clear();
-  ClearSharedCounts();
   EngineDataP->SetLang(1);
-  BasicDataP->SetLang(1);
-  CorrectScodeP->SetLang(1);
   SetFilename(*EngineDataP, "p.txt");
 }
 
@@ -55,16 +46,8 @@ void LoadWide(const Lines& lines) {
     d.SrcStr = MbStrToWStr(l);
     BasicDataP->vecSrcW.push_back(d);
   }
-  TabToSpaceW();
-  CopyRawToWorkTextW();
-  ASSERT_EQ(editNWB(), 0);
-  TabToSpaceW();
-  ASSERT_EQ(StartEnd10W(), 0);
-  ASSERT_EQ(StartEnd20W(), 0);
-  for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgW.size()); ++k) {
-    StartEndNW(*CorrectScodeP, k);
-    CutCommentNW(k);
-  }
+  TGame sums;
+  ASSERT_TRUE(WideFilePasses(sums, nullptr, false, FilePassesEnd::kLayout));
 }
 
 void LoadNarrow(const Lines& lines) {
@@ -73,16 +56,8 @@ void LoadNarrow(const Lines& lines) {
     d.SrcStr = l;
     BasicDataP->vecSrcA.push_back(d);
   }
-  TabToSpaceA();
-  CopyRawToWorkTextA();
-  ASSERT_EQ(editNA(), 0);
-  TabToSpaceA();
-  ASSERT_EQ(StartEnd10NA(), 0);
-  ASSERT_EQ(StartEnd20NA(), 0);
-  for (int k = 0; k < static_cast<int>(BasicDataP->vecPrgA.size()); ++k) {
-    StartEndNACS(*CorrectScodeP, k);
-    CutCommentNA(k);
-  }
+  TGame sums;
+  ASSERT_TRUE(NarrowFilePasses(sums, nullptr, FilePassesEnd::kLayout));
 }
 
 // The NH driver's passes before its pipeline: the rows, the layout and the line lists.
@@ -95,15 +70,8 @@ void LoadNH(const Lines& lines) {
   }
   ed.ChHLineRaw[n][0] = '\0';
   ed.ChHLineRaw[n + 1][0] = static_cast<char>(0xFF);
-  ASSERT_EQ(editN(), 0);
-  ASSERT_EQ(CkStartEndExistNH(), 0);
-  ASSERT_EQ(StartEnd20N(), 0);
-  TCorrectScode& cs = *CorrectScodeP;
-  cs.SetPrgKazuInFile();
-  for (int i = 0; i < cs.PrgKazuInFile; ++i) {
-    cs.StartLineList[i] = BasicDataP->StartLineList[i];
-    SetPrgLineBound(i, BasicDataP->EndLineList[i]);
-  }
+  TGame sums;
+  ASSERT_TRUE(NhFilePasses(sums, FilePassesEnd::kLayout));
 }
 
 class PipelinesTest : public ::testing::Test {

@@ -74,7 +74,6 @@ inline void ResetShellState() {
   *EditorStateP = EditorState{};
   *TimeVclP = TTimeVcl{};
   DspTitleCallKazu = 0;
-  MainMenuEnglishWaitKazu = 0;
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

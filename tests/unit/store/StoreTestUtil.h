@@ -10,6 +10,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Console.h"
+#include "shell/RequestReset.h"
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
@@ -45,15 +46,11 @@ class TempDir {
 };
 
 inline void ResetStoreGlobals() {
-  ClearBasicDataA(*BasicDataP);
-  ClearBasicDataW(*BasicDataP);
-  BasicDataP->ClearCounts();
+  ResetForRequest({.checkerTables = false});
   BasicDataP->SimpleTitleIndex = 0;
-  MsgStoreP->Clear();
   *MoziCodeP = TMoziCode{};
   ResetEngineData(*EngineDataP);
   EngineDataP->SetLang(0);
-  EngineDataP->ClearCounts();
   SetMaxLineKazuAText(*EngineDataP, 0);
 }
 
