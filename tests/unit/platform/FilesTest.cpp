@@ -309,21 +309,24 @@ TEST_F(FilesTest, OutputReplacesOnlyARegularFileTheLearnerCanWrite) {
   }
 }
 
+// The ways a whole file is written: the settings, a dump beside the old one, and a
+// dump over the old one where its folder takes no new file.
+struct WriteWay {
+  const char* what;
+  plat::FileUse use;
+  mode_t folderMode;
+};
+const WriteWay kWriteWays[] = {
+    {"settings", plat::FileUse::Settings, 0755},
+    {"output", plat::FileUse::Output, 0755},
+    {"output written in place", plat::FileUse::Output, 0555},
+};
+
 // A disk that fills up part way leaves the old file whole and nothing beside it,
 // whether the new text goes beside the file or over it; with room, it is written.
 TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
-  struct Case {
-    const char* what;
-    plat::FileUse use;
-    mode_t folderMode;
-  };
-  const Case cases[] = {
-      {"settings", plat::FileUse::Settings, 0755},
-      {"output", plat::FileUse::Output, 0755},
-      {"output written in place", plat::FileUse::Output, 0555},
-  };
   const std::string text(3000, 'x');
-  for (const Case& c : cases) {
+  for (const WriteWay& c : kWriteWays) {
     SCOPED_TRACE(c.what);
     const std::string file = Write("out.txt", "old\n");
     ASSERT_EQ(chmod(dir_.c_str(), c.folderMode), 0);
@@ -351,20 +354,10 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
 // fills up after the first piece, or a maker that fails, leaves the old file whole and
 // nothing beside it.
 TEST_F(FilesTest, ATextWrittenInPiecesReplacesTheFileOnlyWhenWhole) {
-  struct Case {
-    const char* what;
-    plat::FileUse use;
-    mode_t folderMode;
-  };
-  const Case cases[] = {
-      {"settings", plat::FileUse::Settings, 0755},
-      {"output", plat::FileUse::Output, 0755},
-      {"output written in place", plat::FileUse::Output, 0555},
-  };
   const std::vector<std::string> pieces = {std::string(70000, 'a'), "", "b\n", std::string(5000, 'c')};
   std::string whole;
   for (const std::string& p : pieces) whole += p;
-  for (const Case& c : cases) {
+  for (const WriteWay& c : kWriteWays) {
     SCOPED_TRACE(c.what);
     const std::string file = Write("out.txt", "old\n");
     ASSERT_EQ(chmod(dir_.c_str(), c.folderMode), 0);
