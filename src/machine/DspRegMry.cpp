@@ -527,30 +527,33 @@ void ToLearnerText(std::string& out, size_t from) {
   out += tail;
 }
 
+// A dump goes out in pieces of about this size, as it is made, from one buffer that
+// lasts the run: its pages are fresh only for the first dump and a piece is still in
+// the cache when it is written, where a whole dump of a few megabytes took fresh pages
+// every time.
+constexpr size_t kDumpPiece = size_t{64} << 10;
+std::string& DumpBuffer() {
+  static std::string buffer = [] {
+    std::string b;
+    b.reserve(kDumpPiece + 4096);
+    return b;
+  }();
+  return buffer;
+}
+void PutFull(std::string& out, const plat::PutBytes& put) {
+  if (out.size() < kDumpPiece) return;
+  put(out);
+  out.clear();
+}
+
 template <class T>
-int WriteDump(Tcomet2& m, const std::string& name) {
-  T eng(m);
-  for (auto& [adr, label] : eng.labels) label.plain = IsAscii(label.text);
-  int widest = T::kLabelWidthStart;
-  for (const auto& [adr, label] : eng.labels) {
-    if (adr < 0) continue;
-    if (adr > eng.labelScanLast) break;
-    if (!label.text.empty() && label.width > widest) widest = label.width;
-  }
-  const LabelColumn column(T::kWideLabelColumn, widest);
+void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& column, const plat::PutBytes& put) {
   const std::string noLabel;
-
-  // A file that cannot be written is reported before anything else is said; the old
-  // file stays as it was.
-  if (!plat::CanWriteOutputFile(name)) {
-    T::SayOpenFailure(name, plat::LastErrorText());
-    return 0;
-  }
-
-  // The text is built as it is written: only the head, and a row whose label or source
-  // is not ASCII, are turned from CP932 into UTF-8, as each is finished.
-  std::string out;
-  out.reserve(4096 + static_cast<size_t>(eng.rowLast > 0 ? eng.rowLast : 0) * 120);
+  // The text is made as it is written, a piece at a time: only the head, and a row
+  // whose label or source is not ASCII, are turned from CP932 into UTF-8, as each is
+  // finished.
+  std::string& out = DumpBuffer();
+  out.clear();
   DspFontAdvice(out);
   out += Rule(T::kHeadRulePairs) + "\n";
   out += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
@@ -578,6 +581,7 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
   auto label = eng.labels.lower_bound(0);
   for (int a = 0; a <= rowLast; ++a) {
+    PutFull(out, put);
     while (label != eng.labels.end() && label->first < a) ++label;
     const bool labelled = label != eng.labels.end() && label->first == a;
     const size_t rowStart = out.size();
@@ -604,6 +608,7 @@ int WriteDump(Tcomet2& m, const std::string& name) {
     if (a == eng.boundaryAfter) out += Rule(35) + "\n";
   }
 
+  PutFull(out, put);
   const size_t tailStart = out.size();
   out += kReservedNote;
   out += "\n";
@@ -625,10 +630,33 @@ int WriteDump(Tcomet2& m, const std::string& name) {
   }
   out += Rule(35) + "\n";
   ToLearnerText(out, tailStart);
+  put(out);
+  out.clear();
+}
+
+template <class T>
+int WriteDump(Tcomet2& m, const std::string& name) {
+  T eng(m);
+  for (auto& [adr, label] : eng.labels) label.plain = IsAscii(label.text);
+  int widest = T::kLabelWidthStart;
+  for (const auto& [adr, label] : eng.labels) {
+    if (adr < 0) continue;
+    if (adr > eng.labelScanLast) break;
+    if (!label.text.empty() && label.width > widest) widest = label.width;
+  }
+  const LabelColumn column(T::kWideLabelColumn, widest);
+
+  // A file that cannot be written is reported before anything else is said; the old
+  // file stays as it was.
+  if (!plat::CanWriteOutputFile(name)) {
+    T::SayOpenFailure(name, plat::LastErrorText());
+    return 0;
+  }
 
   // Written once, whole: a disk that fills up keeps the old file, and says so as a
   // file that does not open.
-  if (!plat::WriteWholeFile(name, out, plat::FileUse::Output)) {
+  const auto make = [&](const plat::PutBytes& put) { MakeDump(m, name, eng, column, put); };
+  if (!plat::WriteWholeFileFrom(name, plat::FileUse::Output, make)) {
     T::SayOpenFailure(name, plat::LastErrorText());
   }
   return 0;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string_view>
 #include <utility>
 
 #include "platform/CodePage.h"
@@ -122,7 +123,7 @@ FileRead ReadRegular(const std::string& name, long long limit, std::string& byte
 // Bytes go out in pieces of this size, so a test can step in between two of them.
 constexpr size_t kWriteChunk = size_t{1} << 20;
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     size_t want = std::min(bytes.size() - done, kWriteChunk);
@@ -261,13 +262,31 @@ mode_t NewFileMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
-// The bytes go to a new file beside the target, which then takes its place.
-bool WriteBeside(const std::string& target, const std::string& bytes, bool sync) {
+// The bytes go to a new file beside the target, piece by piece as `make` hands them
+// on, and the file then takes the target's place; a write that fails or a `make` that
+// throws leaves nothing beside it.
+bool WriteBeside(const std::string& target, const MakeBytes& make, bool sync) {
   std::string temp = target + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && fchmod(fd, NewFileMode(target)) == 0 && (!sync || fsync(fd) == 0);
-  int saved = errno;
+  bool ok = true;
+  int saved = 0;
+  try {
+    make([&](std::string_view bytes) {
+      if (ok && !WriteAll(fd, bytes)) {
+        ok = false;
+        saved = errno;
+      }
+    });
+  } catch (...) {
+    close(fd);
+    unlink(temp.c_str());
+    throw;
+  }
+  if (ok) {
+    ok = fchmod(fd, NewFileMode(target)) == 0 && (!sync || fsync(fd) == 0);
+    saved = errno;
+  }
   if (close(fd) != 0 && ok) {
     ok = false;
     saved = errno;
@@ -395,6 +414,10 @@ bool CanOpenForReading(const std::string& name) {
 }
 
 bool WriteWholeFile(const std::string& name, const std::string& bytes, FileUse use) {
+  return WriteWholeFileFrom(name, use, [&bytes](const PutBytes& put) { put(bytes); });
+}
+
+bool WriteWholeFileFrom(const std::string& name, FileUse use, const MakeBytes& make) {
   const std::string host = HostPath(name);
   if (host.empty()) {
     errno = ENOENT;
@@ -407,8 +430,14 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes, FileUse u
     t.path = ReplacedPath(host);
   }
   const EndSignalsHeld held;
-  if (t.inPlace) return WriteInPlace(t.path, bytes);
-  return WriteBeside(t.path, bytes, use == FileUse::Settings);
+  if (t.inPlace) {
+    // The room is reserved for the whole text before the old one is touched, so the
+    // text is gathered first.
+    std::string bytes;
+    make([&bytes](std::string_view piece) { bytes.append(piece); });
+    return WriteInPlace(t.path, bytes);
+  }
+  return WriteBeside(t.path, make, use == FileUse::Settings);
 }
 
 bool CanWriteOutputFile(const std::string& name) {

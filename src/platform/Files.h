@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -70,6 +71,15 @@ enum class FileUse {
 // them) wait while the file is written and put in place, so they never cut it nor
 // leave the new file beside the old. False, with errno set, when nothing was replaced.
 bool WriteWholeFile(const std::string& name, const std::string& bytes, FileUse use);
+
+// The same write for a text made as it is written: `make` hands the bytes on in
+// pieces, in their order, through the function it is given, and they go to the new
+// file as they come (the text is never held whole), which takes the old one's place
+// only once `make` has returned and every piece is written. A file written in place
+// gathers the pieces first. The signals that end the program wait while `make` runs.
+using PutBytes = std::function<void(std::string_view)>;
+using MakeBytes = std::function<void(const PutBytes&)>;
+bool WriteWholeFileFrom(const std::string& name, FileUse use, const MakeBytes& make);
 
 // True when WriteWholeFile(name, ..., FileUse::Output) would write the name; false,
 // with errno set as that write would leave it, when it would refuse. Nothing is made.

@@ -588,6 +588,47 @@ TEST_F(Comet2Dump, AFullDiskKeepsTheOldDumpWholeAndSaysItDoesNotOpen) {
   }
 }
 
+// A dump of a few thousand rows, far longer than the pieces it is written in: every
+// row is there once, in its order; a disk that fills up after the first pieces keeps
+// the old dump whole, with nothing beside it.
+TEST_F(Comet2Dump, ALongDumpIsWrittenWholeOrNotAtAll) {
+  constexpr int kWords = 3000;
+  PlaceImage();
+  LinesA("DS0LAB");
+  BasicDataP->ReservedMryKazu = kWords;
+  // The golden rows up to the literal's last word; no boundary follows it now, since
+  // the program no longer ends the reserved area.
+  std::string want = GoldenNA(kAssembled, false);
+  const size_t rowsEnd = want.find("#0015:");
+  const size_t tail = want.find(kTail);
+  ASSERT_NE(rowsEnd, std::string::npos);
+  std::string rows;
+  for (int a = kReserved; a < kWords + 10; ++a) {
+    char head[16];
+    std::snprintf(head, sizeof head, "#%04X:%5d:", a, a);
+    rows += head + std::string("     :") + C0000 + " 0:\n";
+  }
+  want = want.substr(0, rowsEnd - kRule72.size()) + rows + want.substr(tail);
+  ASSERT_GT(want.size(), size_t{200000});
+
+  MakeFile(kAssembled, "old dump\n", 0644);
+  for (long long limit : {100000LL, 200000LL}) {
+    cap.Reset();
+    plat::SetWriteLimitForTests(limit);
+    DspRegMry68NA(m, kAssembled);
+    plat::SetWriteLimitForTests(-1);
+    EXPECT_EQ(Out(), kAssembled + std::string(" does not open.\n")) << limit;
+    std::string bytes;
+    EXPECT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
+    EXPECT_EQ(bytes, "old dump\n") << limit;
+    EXPECT_EQ(Entries("."), std::vector<std::string>{kAssembled}) << limit;
+  }
+  cap.Reset();
+  DspRegMry68NA(m, kAssembled);
+  EXPECT_EQ(Out(), "");
+  EXPECT_TRUE(Written(kAssembled, "Src. File: sample.cas    ") == want);
+}
+
 // What stands at a dump's name decides whether it is written: a dump the learner
 // made read-only, a FIFO, a device or a folder is kept as it is and reported, and
 // nothing is left beside it; a dump in a folder that takes no new file is written

@@ -8,6 +8,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -308,21 +309,24 @@ TEST_F(FilesTest, OutputReplacesOnlyARegularFileTheLearnerCanWrite) {
   }
 }
 
+// The ways a whole file is written: the settings, a dump beside the old one, and a
+// dump over the old one where its folder takes no new file.
+struct WriteWay {
+  const char* what;
+  plat::FileUse use;
+  mode_t folderMode;
+};
+const WriteWay kWriteWays[] = {
+    {"settings", plat::FileUse::Settings, 0755},
+    {"output", plat::FileUse::Output, 0755},
+    {"output written in place", plat::FileUse::Output, 0555},
+};
+
 // A disk that fills up part way leaves the old file whole and nothing beside it,
 // whether the new text goes beside the file or over it; with room, it is written.
 TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
-  struct Case {
-    const char* what;
-    plat::FileUse use;
-    mode_t folderMode;
-  };
-  const Case cases[] = {
-      {"settings", plat::FileUse::Settings, 0755},
-      {"output", plat::FileUse::Output, 0755},
-      {"output written in place", plat::FileUse::Output, 0555},
-  };
   const std::string text(3000, 'x');
-  for (const Case& c : cases) {
+  for (const WriteWay& c : kWriteWays) {
     SCOPED_TRACE(c.what);
     const std::string file = Write("out.txt", "old\n");
     ASSERT_EQ(chmod(dir_.c_str(), c.folderMode), 0);
@@ -340,6 +344,52 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
     // A shorter text written over a longer one leaves nothing of the longer.
     EXPECT_TRUE(plat::WriteWholeFile(file, "short\n", c.use));
     EXPECT_EQ(Slurp(file), "short\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.txt"});
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  }
+}
+
+// A text made piece by piece while it is written: the pieces reach the file in their
+// order, and the old file stands whole until the last piece is written; a disk that
+// fills up after the first piece, or a maker that fails, leaves the old file whole and
+// nothing beside it.
+TEST_F(FilesTest, ATextWrittenInPiecesReplacesTheFileOnlyWhenWhole) {
+  const std::vector<std::string> pieces = {std::string(70000, 'a'), "", "b\n", std::string(5000, 'c')};
+  std::string whole;
+  for (const std::string& p : pieces) whole += p;
+  for (const WriteWay& c : kWriteWays) {
+    SCOPED_TRACE(c.what);
+    const std::string file = Write("out.txt", "old\n");
+    ASSERT_EQ(chmod(dir_.c_str(), c.folderMode), 0);
+    std::vector<std::string> seen;  // the file as it reads after each piece
+    auto make = [&](const plat::PutBytes& put) {
+      for (const std::string& p : pieces) {
+        put(p);
+        seen.push_back(Slurp(file));
+      }
+    };
+
+    plat::SetWriteLimitForTests(static_cast<long long>(pieces[0].size()) + 1);
+    errno = 0;
+    EXPECT_FALSE(plat::WriteWholeFileFrom(file, c.use, make));
+    EXPECT_EQ(errno, ENOSPC);
+    plat::SetWriteLimitForTests(-1);
+    EXPECT_EQ(Slurp(file), "old\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.txt"});
+
+    EXPECT_THROW(plat::WriteWholeFileFrom(file, c.use,
+                                          [&](const plat::PutBytes& put) {
+                                            put(pieces[0]);
+                                            throw std::runtime_error("no memory");
+                                          }),
+                 std::runtime_error);
+    EXPECT_EQ(Slurp(file), "old\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.txt"});
+
+    seen.clear();
+    EXPECT_TRUE(plat::WriteWholeFileFrom(file, c.use, make));
+    EXPECT_EQ(seen, std::vector<std::string>(pieces.size(), "old\n"));
+    EXPECT_TRUE(Slurp(file) == whole);
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.txt"});
     ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
   }
