@@ -8,6 +8,7 @@
 #include "machine/MachineText.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void InitComet2(Tcomet2& m) {
 
 void SayStackOverflow(const Tcomet2& m) {
   const unsigned at = static_cast<unsigned>(m.PR - 1);
-  plat::ConA() << mtext::Fill(kStackOverflowMsg[mtext::LangCol(m.LangFlag)], {mtext::Hex(at), mtext::Dec(m.PR - 1)});
+  plat::ConA() << msg::Fill(kStackOverflowMsg[msg::Col(m.LangFlag)], {mtext::Hex(at), mtext::Dec(m.PR - 1)});
 }
 
 int PushStack(Tcomet2& m) {
@@ -115,7 +116,7 @@ bool PopSlot(Tcomet2& m, int32_t& word) {
   // SP above #FFFF is an empty stack popped once already; SP below the slots can
   // only come from pushes that were refused. Neither may read outside the stack.
   if (static_cast<unsigned>(m.SP) > static_cast<unsigned>(kStackTop) || k >= kStackSlots) {
-    plat::ConA() << mtext::Fill(kPopPastBottomMsg, {mtext::Hex(static_cast<unsigned>(m.SP))});
+    plat::ConA() << msg::Fill(kPopPastBottomMsg, {mtext::Hex(static_cast<unsigned>(m.SP))});
     return false;
   }
   word = m.StackArea[static_cast<size_t>(k)] & 0xFFFF;

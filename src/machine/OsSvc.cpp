@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -102,7 +103,7 @@ void OsOut(Tcomet2& m, int lang) {
 }  // namespace
 
 int OsIn(Tcomet2& m) {
-  const int lang = mtext::LangCol(m.LangFlag);
+  const int lang = msg::Col(m.LangFlag);
   plat::ConA() << "\n" << kInPrompt[lang];
   // What an earlier prompt left unread on its line is not this input. One byte past
   // the limit tells whether the last double-byte character fits.
@@ -130,13 +131,13 @@ int OsIn(Tcomet2& m) {
 }
 
 int OsSvc(Tcomet2& m, int n) {
-  const int lang = mtext::LangCol(m.LangFlag);
+  const int lang = msg::Col(m.LangFlag);
   n &= 0xFFFF;
   if (n == 1) return OsIn(m);
   if (n == 2) {
     OsOut(m, lang);
     return 0;
   }
-  plat::ConA() << mtext::Fill(kSvcNopMsg[lang], {mtext::Dec(n)});
+  plat::ConA() << msg::Fill(kSvcNopMsg[lang], {mtext::Dec(n)});
   return 0;
 }

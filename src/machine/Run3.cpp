@@ -14,12 +14,13 @@
 #include "platform/Console.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
+using msg::Fill;
 using mtext::Dec;
-using mtext::Fill;
 using mtext::Hex;
 using mtext::Hex4;
 using namespace opcode;
@@ -403,7 +404,7 @@ void SayRunTime(int lang) {
 template <class T>
 int RunLoop(Tcomet2& m) {
   constexpr int E = T::kEngine;
-  const int lang = mtext::LangCol(m.LangFlag);
+  const int lang = msg::Col(m.LangFlag);
   std::ostream& con = plat::ConA();
   con << kStartText[lang];
   plat::ConFlush();  // a long run should not hide that it started
@@ -697,7 +698,7 @@ int srl653(Tcomet2& m, int r) {
 }
 
 int st511NW(Tcomet2& m, int adr, bool& warned) {
-  const int lang = mtext::LangCol(m.LangFlag);
+  const int lang = msg::Col(m.LangFlag);
   const int at = m.PR - 1;
   if (adr >= kMaxMemory) {
     plat::ConA() << Fill(kStoreStopMsgNW[lang], {Hex(static_cast<unsigned>(at)), Dec(at), Hex4(at)});
@@ -715,7 +716,7 @@ int st511NW(Tcomet2& m, int adr, bool& warned) {
 }
 
 int st511(Tcomet2& m, int adr, bool& warned) {
-  const int lang = mtext::LangCol(m.LangFlag);
+  const int lang = msg::Col(m.LangFlag);
   const int at = m.PR - 1;
   if (adr >= kNhMaxMemory) {
     plat::ConA() << Fill(kStoreStopMsgNH[lang], {Hex(static_cast<unsigned>(at)), Dec(at)});

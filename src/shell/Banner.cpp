@@ -11,6 +11,7 @@
 #include "shell/ModeFlags.h"
 #include "store/BasicData.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 int DspTitleCallKazu = 0;
@@ -18,6 +19,18 @@ int DspTitleCallKazu = 0;
 namespace {
 // The same sources build both deliverables; the banner tells the learner which one runs.
 const char* PlatformWord() { return sizeof(void*) == 8 ? "x64  " : "Win32  "; }
+
+// The English summary of errors: [one error, more]; %1 how many. The Japanese one is
+// the count and the caller's text.
+const msg::Tx kErrorsToCorrectTx[2] = {
+    TX("There is 1 error to be corrected. \n\nCorrect the codes and assemble them again."),
+    TX("There are %1 errors to be corrected. \n\nCorrect the codes and assemble them again."),
+};
+// The English count of warnings of a clean assembly: [one, more].
+const msg::Tx kWarningsTx[2] = {TX(" warning: "), TX(" warnings: ")};
+const msg::Tx kJaWarningsTx = TX(" 個の 警告 がある。 ");
+// No line end: the dump note that follows continues the line. [language]
+const msg::Tx kAssembledTx[2] = {TX("アセンブル成功 "), TX("Successfully Assembled! ")};
 }  // namespace
 
 int DspTitle() {
@@ -48,12 +61,7 @@ int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   if (n > 0 && mode == 'h') {
     out << "\n\n";
     if (g.DspLang != 0) {
-      if (n == 1) {
-        out << "There is 1 error to be corrected. ";
-      } else {
-        out << "There are " << IntToStrA(n) << " errors to be corrected. ";
-      }
-      out << '\n' << '\n' << "Correct the codes and assemble them again." << std::endl;
+      out << msg::Fill(kErrorsToCorrectTx[n == 1 ? 0 : 1].a, {IntToStrA(n)}) << std::endl;
     } else {
       out << " " << IntToStrA(n) << text << std::endl;
     }
@@ -61,7 +69,7 @@ int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   }
   if (n == 0 && mode == 'f') {
     const int w = g.WarningKazu;
-    if (w > 0) out << IntToStrA(w) << (w == 1 ? " warning: " : " warnings: ") << std::endl;
+    if (w > 0) out << IntToStrA(w) << kWarningsTx[w == 1 ? 0 : 1].a << std::endl;
   }
   return 0;
 }
@@ -71,7 +79,7 @@ int DspWarningKazu(TGame& g, const std::string& text) {
   std::ostream& out = plat::ConA();
   if (g.ErrorKazu == 0) {
     out << text;
-    if (g.WarningKazu > 0) out << IntToStrA(g.WarningKazu) << " 個の 警告 がある。 " << '\n';
+    if (g.WarningKazu > 0) out << IntToStrA(g.WarningKazu) << kJaWarningsTx.a << '\n';
     if (g.NoteKazu > 0) out << '\n';
     if (g.MemoKazu > 0) out << '\n';
     out << std::flush;
@@ -84,6 +92,5 @@ void DspAssembledOK(TGame& g) {
   if (x != ModeFlagsP->LangInt) plat::SetUserLocale();
   g.DspLang = x;
   g.Lang = x;
-  // No line end: the dump note that follows continues the line.
-  plat::ConA() << (ModeFlagsP->LangInt == 0 ? "アセンブル成功 " : "Successfully Assembled! ") << std::flush;
+  plat::ConA() << kAssembledTx[msg::Col(ModeFlagsP->LangInt)].a << std::flush;
 }

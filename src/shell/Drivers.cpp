@@ -31,6 +31,7 @@
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
@@ -38,6 +39,14 @@
 namespace {
 
 const char kJpnErrorSummary[] = " 個の エラー があるので修正が必要です。 ";
+
+// A request the standard library stopped: the text before and after what it said,
+// printed around it without building a string, since memory may be what ran out.
+// [language][before, after]
+const msg::Tx kRequestFaultTx[2][2] = {
+    {TX("\nエラー： 処理を続けられなくなりました（"), TX("）。メニューに戻ります。")},
+    {TX("\nError : the request could not go on ("), TX("). Back to the menu.")},
+};
 
 enum class LineStore { Narrow, Wide };
 
@@ -213,10 +222,8 @@ int GuardRequest(const std::function<int()>& request) {
     // The output streams may have been left failed by the fault.
     plat::ConA().clear();
     plat::ConW().clear();
-    const bool english = EngineDataP->Lang != 0;
-    plat::ConA() << '\n'
-                 << (english ? "Error : the request could not go on (" : "エラー： 処理を続けられなくなりました（")
-                 << e.what() << (english ? "). Back to the menu." : "）。メニューに戻ります。") << std::endl;
+    const msg::Tx(&t)[2] = kRequestFaultTx[msg::Col(*EngineDataP)];
+    plat::ConA() << t[0].a << e.what() << t[1].a << std::endl;
     return kRequestFault;
   }
 }

@@ -18,6 +18,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
@@ -36,7 +37,34 @@ constexpr size_t kAnswerRoom = RoomFor(23);
 
 std::ostream& Out() { return plat::ConA(); }
 
-const char* Pick(const TEngineData& ed, const char* ja, const char* en) { return ed.Lang == 0 ? ja : en; }
+// What the menus and their prompts say. [language]
+const msg::Tx kNotAMenuNumberTx[2] = {TX("メニュー番号以外の入力がありましたのでもう一度！"),
+                                      TX("You are expected to input a good menu number.")};
+const msg::Tx kTryAgainTx[2] = {TX("もう一度"), TX("Try it again!")};
+// The wait before the main menu; the English one says "your" the first time only.
+const msg::Tx kPressEnterTx[2] = {TX("\n入力（Enter）キィを押すと次へ進む。"), TX("\nPress the Enter key to go next. ")};
+const msg::Tx kFirstPressEnterTx[2] = {TX("\n入力（Enter）キィを押すと次へ進む。"),
+                                       TX("\nPress your Enter key to go next. ")};
+const msg::Tx kAskFolderTx[2] = {TX("フォルダ名を入力してください。　例１： src  例２：　src/example"),
+                                 TX("Input a folder name.  eg1:  src     eg2:  src/example")};
+const msg::Tx kAskTextFileTx[2] = {TX("テキスト名を入力してください。　例１： src\\pn3035  　例２: src/list792j"),
+                                   TX("Input a text filename to edit. ")};
+const msg::Tx kAskFilenameTx[2] = {TX("ファイル名(拡張子省略可) を入力してください。 "),
+                                   TX("Input a filename (with no extension). ")};
+const msg::Tx kAskMenuNumberTx[2] = {TX("メニュー番号を入力してください。"), TX("Input a menu number.")};
+// The English text ends without a line end.
+const msg::Tx kNotFoundTx[2] = {TX("ファイルが見つかりませんでした。\n"), TX("The file is not found there. *")};
+// The Mode Selector speaks English in both languages but for its complaint.
+const msg::Tx kModeMenuTx = TX(
+    "Mode Selector: Input a menu number.\n1. NWW (Recommended at present)\n2. WP\n3. AP\n4. NA\n5. NaW\n"
+    "6. NH\n9. NwW by default\n33. Cancel");
+const msg::Tx kModeNotAMenuNumberTx[2] = {TX("メニュー番号以外の入力がありましたのでもう一度！"),
+                                          TX("You are expected to input a happy menu number.")};
+// Asked before a run when the assembly gave warnings.
+const msg::Tx kGoOnMenuTx[2] = {
+    TX("メニュー:\n１ このまま実行する。 \n２ メイン メニューにもどる。 \nメニュウ番号を入力してください。 "),
+    TX("Menu:\n1.  Go on this execution. \n2.  Go back to Main Menu. \nInput a menu number. "),
+};
 
 // End of input at a prompt ends the program: nothing more can be asked.
 std::string ReadLineOrEnd(size_t room) {
@@ -62,11 +90,10 @@ bool ReadMenuNumber(size_t room, int32_t& number) {
 }
 
 void SayNotAMenuNumber(const TEngineData& ed) {
-  Out() << Pick(ed, "メニュー番号以外の入力がありましたのでもう一度！", "You are expected to input a good menu number.")
-        << std::endl;
+  Out() << kNotAMenuNumberTx[msg::Col(ed)].a << std::endl;
 }
 
-void SayTryAgain(const TEngineData& ed) { Out() << Pick(ed, "もう一度", "Try it again!") << std::endl; }
+void SayTryAgain(const TEngineData& ed) { Out() << kTryAgainTx[msg::Col(ed)].a << std::endl; }
 
 // The prefix a command line would start with; only mirrored, since the editor is
 // started as a program with the file as its argument.
@@ -94,15 +121,9 @@ int ShowInEditor(const std::string& file, int codeOwnEditor, int codeDefaultEdit
 void WaitForEnter(const TEngineData& ed, bool alwaysThe) {
   plat::ConA().clear();
   plat::ConW().clear();
-  Out() << '\n';
-  if (ed.Lang == 0) {
-    Out() << "\n入力（Enter）キィを押すと次へ進む。";
-  } else if (!alwaysThe && ModeFlagsP->MainMenuEnglishWaitKazu++ == 0) {
-    Out() << "\nPress your Enter key to go next. ";
-  } else {
-    Out() << "\nPress the Enter key to go next. ";
-  }
-  Out() << std::endl;
+  const int col = msg::Col(ed);
+  const bool first = col != 0 && !alwaysThe && ModeFlagsP->MainMenuEnglishWaitKazu++ == 0;
+  Out() << '\n' << (first ? kFirstPressEnterTx : kPressEnterTx)[col].a << std::endl;
   ReadLineOrEnd(kEnterRoom);
 }
 
@@ -114,25 +135,19 @@ std::string ReadFolderLine() {
 }
 
 int ItemListFolder(const TEngineData& ed) {
-  Out() << Pick(ed, "フォルダ名を入力してください。　例１： src  例２：　src/example",
-                "Input a folder name.  eg1:  src     eg2:  src/example")
-        << std::endl;
+  Out() << kAskFolderTx[msg::Col(ed)].a << std::endl;
   plat::ListFolder(plat::TrimName(ReadFolderLine()));
   return 4;
 }
 
 int ItemShowTextFile(TEngineData& ed) {
-  Out() << Pick(ed, "テキスト名を入力してください。　例１： src\\pn3035  　例２: src/list792j",
-                "Input a text filename to edit. ")
-        << std::endl;
+  Out() << kAskTextFileTx[msg::Col(ed)].a << std::endl;
   const std::string name = InputSrcFilename(ed);
   return ShowInEditor(name, 52, 50);
 }
 
 void SayInputFilename(const TEngineData& ed) {
-  Out() << '\n'
-        << Pick(ed, "ファイル名(拡張子省略可) を入力してください。 ", "Input a filename (with no extension). ")
-        << std::endl;
+  Out() << '\n' << kAskFilenameTx[msg::Col(ed)].a << std::endl;
 }
 
 // The items both main menus share; -1 when the number is not one of them.
@@ -154,7 +169,7 @@ int SharedItem(TEngineData& ed, int32_t number) {
 }
 
 void SwitchLanguage(TEngineData& ed) {
-  SetLangInt(ed.Lang == 0 ? 1 : 0);
+  SetLangInt(1 - msg::Col(ed));
 }
 
 // The NH engine reads the chosen file at once, into its fixed rows.
@@ -164,59 +179,59 @@ int ReadNhSource(TEngineData& ed, const std::string& name) {
 }
 
 struct MenuLines {
-  const char* header;
-  const char* items[8];  // 1, 11, 2, 3, 4, 5, 55, 123; 2 and 3 are followed by the dump file name
+  msg::Tx header;
+  msg::Tx items[8];  // 1, 11, 2, 3, 4, 5, 55, 123; 2 and 3 are followed by the dump file name
 };
 
-const MenuLines kFullJa = {"メニュー：",
-                           {" 1.  ファイル名（プログラム名）を指定する。例 : src/pn100.txt",
-                            "11.  前回アセンブルまたは開いたファイルを再アセンブルする。",
-                            " 2.  アセンブル結果 を表示する。",
-                            " 3.  実行結果       を表示する。",
-                            " 4.  指定フォルダの中のファイルリストを表示する。 ",
-                            " 5.  指定のテキストファイルを表示する。",
-                            "55.  前回開いたまたはアセンブルしたファイルを再度開く。 ",
-                            "123 プログラムを終了する。"}};
-const MenuLines kFullEn = {"Menu:",
-                           {" 1.  Input a filename to assemble.   e.g. src/pn100.txt",
-                            "11.  assembles the previously assembled or opened file once again. ",
-                            " 2.  shows an assembled result of ",
-                            " 3.  shows an execution result of ",
-                            " 4.  shows a list of files in a specified folder.   e.g.  src",
-                            " 5.  displays a specified text file.   e.g.  src/list792j.txt",
-                            "55.  displays the previously opened or assembled text file. ",
-                            "123. Exit "}};
-const MenuLines kShortJa = {"メニュー：",
-                            {" 1.  ファイル名（プログラム名）を指定する。",
-                             "11.  前回のファイルを再アセンブルする。",
-                             " 2.  ",
-                             " 3.  ",
-                             " 4.  指定フォルダの中のファイルリストを表示 ",
-                             " 5.  指定のファイルを表示する。",
-                             "55.  前回のファイルを再度開く。 ",
-                             "123 プログラムを終了する。"}};
-const MenuLines kShortEn = {"Menu:",
-                            {" 1.  Input a filename to assemble.",
-                             "11.  assembles the previous file once again. ",
-                             " 2.  ",
-                             " 3.  ",
-                             " 4.  shows a list of files in a specified folder.",
-                             " 5.  displays a specified text file.",
-                             "55.  displays the previous file. ",
-                             "123. Exit"}};
+const MenuLines kFullJa = {TX("メニュー："),
+                           {TX(" 1.  ファイル名（プログラム名）を指定する。例 : src/pn100.txt"),
+                            TX("11.  前回アセンブルまたは開いたファイルを再アセンブルする。"),
+                            TX(" 2.  アセンブル結果 を表示する。"),
+                            TX(" 3.  実行結果       を表示する。"),
+                            TX(" 4.  指定フォルダの中のファイルリストを表示する。 "),
+                            TX(" 5.  指定のテキストファイルを表示する。"),
+                            TX("55.  前回開いたまたはアセンブルしたファイルを再度開く。 "),
+                            TX("123 プログラムを終了する。")}};
+const MenuLines kFullEn = {TX("Menu:"),
+                           {TX(" 1.  Input a filename to assemble.   e.g. src/pn100.txt"),
+                            TX("11.  assembles the previously assembled or opened file once again. "),
+                            TX(" 2.  shows an assembled result of "),
+                            TX(" 3.  shows an execution result of "),
+                            TX(" 4.  shows a list of files in a specified folder.   e.g.  src"),
+                            TX(" 5.  displays a specified text file.   e.g.  src/list792j.txt"),
+                            TX("55.  displays the previously opened or assembled text file. "),
+                            TX("123. Exit ")}};
+const MenuLines kShortJa = {TX("メニュー："),
+                            {TX(" 1.  ファイル名（プログラム名）を指定する。"),
+                             TX("11.  前回のファイルを再アセンブルする。"),
+                             TX(" 2.  "),
+                             TX(" 3.  "),
+                             TX(" 4.  指定フォルダの中のファイルリストを表示 "),
+                             TX(" 5.  指定のファイルを表示する。"),
+                             TX("55.  前回のファイルを再度開く。 "),
+                             TX("123 プログラムを終了する。")}};
+const MenuLines kShortEn = {TX("Menu:"),
+                            {TX(" 1.  Input a filename to assemble."),
+                             TX("11.  assembles the previous file once again. "),
+                             TX(" 2.  "),
+                             TX(" 3.  "),
+                             TX(" 4.  shows a list of files in a specified folder."),
+                             TX(" 5.  displays a specified text file."),
+                             TX("55.  displays the previous file. "),
+                             TX("123. Exit")}};
 
 void PrintMenu(const TEngineData& ed, const MenuLines& ja, const MenuLines& en) {
   plat::SetUserLocale();
-  const MenuLines& m = ed.Lang == 0 ? ja : en;
+  const MenuLines& m = msg::Col(ed) == 0 ? ja : en;
   std::ostream& out = Out();
-  out << m.header << '\n';
+  out << m.header.a << '\n';
   for (int i = 0; i < 8; ++i) {
-    out << m.items[i];
+    out << m.items[i].a;
     if (i == 2) out << ed.AssembledFilename;
     if (i == 3) out << ed.ResultantFilename;
     out << '\n';
   }
-  out << '\n' << Pick(ed, "メニュー番号を入力してください。", "Input a menu number.") << std::endl;
+  out << '\n' << kAskMenuNumberTx[msg::Col(ed)].a << std::endl;
 }
 
 }  // namespace
@@ -340,11 +355,7 @@ std::string InputSrcFilename(TEngineData& ed) {
       return candidate;
     }
   }
-  if (ed.Lang == 0) {
-    Out() << "ファイルが見つかりませんでした。" << std::endl;
-  } else {
-    Out() << "The file is not found there. *" << std::flush;
-  }
+  Out() << kNotFoundTx[msg::Col(ed)].a << std::flush;
   return std::string();
 }
 
@@ -358,20 +369,10 @@ std::string AddDoubleQuoteA(std::string text) {
 int ModeSelector(TEngineData& ed) {
   for (;;) {
     plat::SetUserLocale();
-    Out() << "Mode Selector: Input a menu number.\n"
-          << "1. NWW (Recommended at present)\n"
-          << "2. WP\n"
-          << "3. AP\n"
-          << "4. NA\n"
-          << "5. NaW\n"
-          << "6. NH\n"
-          << "9. NwW by default\n"
-          << "33. Cancel" << std::endl;
+    Out() << kModeMenuTx.a << std::endl;
     int32_t number = 0;
     if (!ReadMenuNumber(kModeRoom, number)) {
-      Out() << Pick(ed, "メニュー番号以外の入力がありましたのでもう一度！",
-                    "You are expected to input a happy menu number.")
-            << std::endl;
+      Out() << kModeNotAMenuNumberTx[msg::Col(ed)].a << std::endl;
       continue;
     }
     if (number == 33) return -1;
@@ -395,17 +396,8 @@ int AskGoOnExecution(TGame& g) {
   if (g.WarningKazu == 0) return 0;
   std::ostream& out = Out();
   out << "\n\n\n";
-  if (g.DspLang != 0) {
-    out << "Menu:\n"
-        << "1.  Go on this execution. \n"
-        << "2.  Go back to Main Menu. \n"
-        << "Input a menu number. " << std::endl;
-  } else {
-    out << "メニュー:\n"
-        << "１ このまま実行する。 \n"
-        << "２ メイン メニューにもどる。 \n"
-        << "メニュウ番号を入力してください。 " << std::endl;
-  }
+  // The menu speaks the language the assembly's messages were said in.
+  out << kGoOnMenuTx[msg::Col(g.DspLang)].a << std::endl;
   std::string answer;
   if (!plat::ConGetWord(answer, kAnswerRoom)) plat::ConEndOfInput();
   return plat::AtoL32(answer) == 1 ? 0 : g.WarningKazu;

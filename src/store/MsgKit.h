@@ -64,8 +64,12 @@ std::basic_ostream<Ch>& Con() {
   }
 }
 
-// The column of a [language] table for the object's language: 0 Japanese, 1 English.
-inline int Col(const TCommonBase& who) { return who.Lang != 0 ? 1 : 0; }
+// The column of a [language] table for a language value (0 Japanese, any other value
+// English): 0 Japanese, 1 English. The machine, which keeps its language apart from
+// the reporting objects, reads its column here.
+inline int Col(int lang) { return lang != 0 ? 1 : 0; }
+// The column for the object's language.
+inline int Col(const TCommonBase& who) { return Col(who.Lang); }
 
 // %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
 template <class Ch>

@@ -13,45 +13,30 @@
 
 namespace {
 
-struct UnreadTextsA {
-  const char* enHead;  // English: "The file ", the name, then the tail
-  const char* enTail;
-  const char* jaHead;  // Japanese: the quote, the name, then the tail
-  const char* jaTail;
+// %1 the file's name: the narrow engines show it bare (quoted by hand in Japanese),
+// the wide ones quoted. [narrow, wide][too large, read error][language]
+const msg::Tx kUnreadTx[2][2][2] = {
+    {{TX("'%1' は 16 MB を超えているので読み込みません。 *"), TX("The file %1 is larger than 16 MB and is not read. *")},
+     {TX("'%1' を読み込む途中でエラーが発生しました。 *"),
+      TX("The file %1 cannot be read: an error occurred while reading it. *")}},
+    {{TX("%1 は 16 MB を超えているので読み込みません。 *"), TX("The file %1 is larger than 16 MB and is not read. *")},
+     {TX("%1 を読み込む途中でエラーが発生しました。 *"),
+      TX("The file %1 cannot be read: an error occurred while reading it. *")}},
 };
 
-const UnreadTextsA kTooLargeA = {"The file ", " is larger than 16 MB and is not read. *", "'",
-                                 "' は 16 MB を超えているので読み込みません。 *"};
-const UnreadTextsA kReadErrorA = {"The file ", " cannot be read: an error occurred while reading it. *", "'",
-                                  "' を読み込む途中でエラーが発生しました。 *"};
-
-struct UnreadTextsW {
-  const wchar_t* enHead;  // English: "The file ", the quoted name, then the tail
-  const wchar_t* enTail;
-  const wchar_t* jaTail;  // Japanese: the quoted name, then the tail
-};
-
-const UnreadTextsW kTooLargeW = {L"The file ", L" is larger than 16 MB and is not read. *",
-                                 L" は 16 MB を超えているので読み込みません。 *"};
-const UnreadTextsW kReadErrorW = {L"The file ", L" cannot be read: an error occurred while reading it. *",
-                                  L" を読み込む途中でエラーが発生しました。 *"};
+const msg::Tx& UnreadTx(const TEngineData& ed, bool wide, plat::FileRead why) {
+  return kUnreadTx[wide ? 1 : 0][why == plat::FileRead::TooLarge ? 0 : 1][msg::Col(ed)];
+}
 
 }  // namespace
 
 void ReportUnreadA(const TEngineData& ed, const std::string& fname, plat::FileRead why) {
-  const UnreadTextsA& t = why == plat::FileRead::TooLarge ? kTooLargeA : kReadErrorA;
-  const std::string shown = plat::NarrowName(fname);
-  if (ed.IsEnglish()) {
-    plat::ConA() << '\n' << t.enHead << shown << t.enTail << std::endl;
-  } else {
-    plat::ConA() << '\n' << t.jaHead << shown << t.jaTail << std::endl;
-  }
+  plat::ConA() << '\n' << msg::Fill(UnreadTx(ed, false, why).a, {plat::NarrowName(fname)}) << std::endl;
 }
 
 void ReportUnreadW(const TEngineData& ed, const std::string& fname, plat::FileRead why) {
-  const UnreadTextsW& t = why == plat::FileRead::TooLarge ? kTooLargeW : kReadErrorW;
   const std::wstring quoted = QuoteW(plat::WideName(fname));
-  const std::wstring text = ed.IsEnglish() ? t.enHead + quoted + t.enTail : quoted + t.jaTail;
+  const std::wstring text = msg::Fill(UnreadTx(ed, true, why).w, {quoted});
   plat::ConW() << L"\n" << text << std::endl;
 
   // Kept like the report of a file that does not open; no counter changes.

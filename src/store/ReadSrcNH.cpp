@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/ReadSrc.h"
 #include "store/TextHelpers.h"
 
@@ -38,45 +39,43 @@ std::vector<NhLine> NhLines(std::string_view text) {
   return lines;
 }
 
+// %1 the characters in the line, %2 the most that are read. [language]
+const msg::Tx kLongLineTx[2] = {
+    TX("一行の中に %1 文字ある。 ソースコード一行の制限文字数 %2 文字（独自仕様）を超えている。 "
+       "エラーにはなりませんが、制限文字数以上は読み込みません。 "),
+    TX("There are %1 characters in the line. The assembler does not read more than %2 characters in a line. "
+       "(Spec. of plenkor): This could cause an error to assemble the line. "),
+};
+// %1 the most lines a file may have, %2 the lines of this one. [language]
+const msg::Tx kTooManyLinesTx[2] = {
+    TX("ソースコードのおおよその制限（一つのファイルにつき） %1行 を超えています。行数を減らす工夫をしてご利用ください。 "),
+    TX("There is a limitation to the number of the lines in a source code file. The maximum is %1 lines in a file. "
+       "There are %2 lines in your source code. You are expected to decrease the lines in your file. "),
+};
+// %1 the file's name. The first two lines in both languages. [language]
+const msg::Tx kNotOpenedTx[2] = {
+    TX("5BD36104: Fail to open %1\n5BD32222: Fail to open %1\n\n'%1' を開くことができません。 "
+       "ミススペル あるいは ファイルが存在しない。"),
+    TX("5BD36104: Fail to open %1\n5BD32222: Fail to open %1\n\nThe file %1 does not open. Misspellings?\n"
+       "Or the file does not exist there."),
+};
+const msg::Tx kReadingTx[2] = {TX("\n'%1' を読み込みます。"), TX("\nReading %1.")};
+
 void WarnLongLine(const TEngineData& ed, int lineIndex, int length) {
-  std::ostream& os = plat::ConA();
-  if (ed.IsEnglish()) {
-    os << ed.HeadA[7] << ed.HeadA[10] << IntToStrA(lineIndex + 1) << ": " << "There are " << IntToStrA(length)
-       << " characters in the line. " << "The assembler does not read more than " << IntToStrA(kNhWarnLineLen)
-       << " characters in a line. (Spec. of plenkor): " << "This could cause an error to assemble the line. "
-       << std::endl;
-  } else {
-    os << ed.HeadA[1] << IntToStrA(lineIndex + 1) << ed.HeadA[4] << "一行の中に " << IntToStrA(length)
-       << " 文字ある。 " << "ソースコード一行の制限文字数 " << IntToStrA(kNhWarnLineLen)
-       << " 文字（独自仕様）を超えている。 " << "エラーにはなりませんが、制限文字数以上は読み込みません。 " << std::endl;
-  }
+  plat::ConA() << msg::LineHead<char>(ed, MsgKind::Warning, lineIndex) +
+                      msg::Fill(kLongLineTx[msg::Col(ed)].a, {IntToStrA(length), IntToStrA(kNhWarnLineLen)})
+               << std::endl;
 }
 
 // No line end follows: the next text continues the line.
 void NoteTooManyLines(const TEngineData& ed, int n) {
-  std::ostream& os = plat::ConA();
-  if (ed.IsEnglish()) {
-    os << ed.HeadA[9] << "There is a limitation to the number of " << "the lines in a source code file. "
-       << "The maximum is " << IntToStrA(kNhMaxSrcLines) << " lines in a file. " << "There are " << IntToStrA(n)
-       << " lines in your source code. " << "You are expected to decrease the lines in your file. ";
-  } else {
-    os << ed.HeadA[3] << "ソースコードのおおよその制限" << "（一つのファイルにつき） " << IntToStrA(kNhMaxSrcLines)
-       << "行 を超えています。" << "行数を減らす工夫をしてご利用ください。 ";
-  }
-  os.flush();
+  plat::ConA() << msg::KindHead<char>(ed, MsgKind::Memo) +
+                      msg::Fill(kTooManyLinesTx[msg::Col(ed)].a, {IntToStrA(kNhMaxSrcLines), IntToStrA(n)})
+               << std::flush;
 }
 
 void ReportNotOpened(const TEngineData& ed, const std::string& name) {
-  const std::string fname = plat::NarrowName(name);
-  std::ostream& os = plat::ConA();
-  os << "5BD36104: Fail to open " << fname << std::endl;
-  os << "5BD32222: Fail to open " << fname << std::endl;
-  if (ed.IsEnglish()) {
-    os << "\nThe file " << fname << " does not open. " << "Misspellings?" << "\n"
-       << "Or the file does not exist there." << std::endl;
-  } else {
-    os << "\n'" << fname << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。" << std::endl;
-  }
+  plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a, {plat::NarrowName(name)}) << std::endl;
 }
 
 // A line end left at the end of a row (LF, CR LF or a lone CR) goes; the row is
@@ -93,11 +92,7 @@ void CloseRow(char (&row)[81]) {
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
   plat::SetUserLocale();
   DropDetectedBytes(ed);
-  if (ed.IsEnglish()) {
-    plat::ConA() << "\nReading " << plat::NarrowName(fname) << "." << std::endl;
-  } else {
-    plat::ConA() << "\n'" << plat::NarrowName(fname) << "' を読み込みます。" << std::endl;
-  }
+  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a, {plat::NarrowName(fname)}) << std::endl;
 
   std::string text;
   const plat::FileRead read = plat::ReadTextFile(fname, text);

@@ -11,11 +11,19 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
+#include "store/MsgKit.h"
 #include "store/ReadSrc.h"
 #include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
 
 namespace {
+
+// %1 the file's name. [language]
+const msg::Tx kReadingTx[2] = {TX("\n'%1' を読み込みます。 "), TX("\nReading %1. ")};
+const msg::Tx kNotOpenedTx[2] = {
+    TX("\n'%1' を開くことができません。 ミススペル あるいは ファイルが存在しない。 *"),
+    TX("\nThe file %1 does not open. Misspellings?\nOr the file does not exist there. * "),
+};
 
 // A file the wide engines' detection takes for Shift-JIS keeps its lines as they stand.
 // A text that is valid UTF-8 throughout is still converted, as the narrow engines have
@@ -31,21 +39,11 @@ template <class Take>
 int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
   const std::string shown = plat::NarrowName(fname);
-  if (ed.IsEnglish()) {
-    plat::ConA() << "\nReading " << shown << ". " << std::endl;
-  } else {
-    plat::ConA() << "\n'" << shown << "' を読み込みます。 " << std::endl;
-  }
+  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a, {shown}) << std::endl;
   std::string text;
   const plat::FileRead read = plat::ReadBinaryFile(fname, text);
   if (read == plat::FileRead::NotFound) {
-    if (ed.IsEnglish()) {
-      plat::ConA() << "\nThe file " << shown << " does not open. " << "Misspellings?" << "\n"
-                   << "Or the file does not exist there. * " << std::endl;
-    } else {
-      plat::ConA() << "\n'" << shown << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
-                   << std::endl;
-    }
+    plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a, {shown}) << std::endl;
     return -1;
   }
   if (read != plat::FileRead::Ok) {

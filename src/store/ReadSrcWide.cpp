@@ -20,17 +20,19 @@
 
 namespace {
 
+// The two lines of the record of a file that does not open; %1 its quoted name.
+// [language][line]
+const msg::Tx kNotOpenedTx[2][2] = {
+    {TX("%1 (binary mode)を開くことができません。 "), TX("ミススペル あるいは ファイルが存在しない。 *")},
+    {TX("The file %1 does not open on binary mode. \n"), TX("Misspellings?  \nOr the file does not exist there. *")},
+};
+
 // Printed at once and kept as an error record; no counter changes.
 void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
-  std::wstring quoted = QuoteW(plat::WideName(fname));
-  std::wstring first, second;
-  if (ed.IsEnglish()) {
-    first = L"The file " + quoted + L" does not open on binary mode. \n";
-    second = L"Misspellings?  \nOr the file does not exist there. *";
-  } else {
-    first = quoted + L" (binary mode)を開くことができません。 ";
-    second = L"ミススペル あるいは ファイルが存在しない。 *";
-  }
+  const std::wstring quoted = QuoteW(plat::WideName(fname));
+  const msg::Tx(&t)[2] = kNotOpenedTx[msg::Col(ed)];
+  const std::wstring first = msg::Fill(t[0].w, {quoted});
+  const std::wstring second = t[1].w;
   plat::ConW() << L"\n" << first << second << std::endl;
 
   TMsgRecW rec = msg::Record(ed, kMsgError, 0, 0, quoted, {first, second});

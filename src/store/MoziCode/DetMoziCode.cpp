@@ -12,6 +12,7 @@
 #include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
+#include "store/MsgKit.h"
 #include "store/ReadSrc.h"
 #include "store/ReadSrcScan.h"
 #include "store/TextHelpers.h"
@@ -152,30 +153,23 @@ int CodePageOfBytes(std::string_view bytes) {
   return CountMoziKazu(bytes).non == 0 ? 932 : 65001;
 }
 
+namespace {
+// %1 the file's name, %2 the encoding found; the simple title leaves the encoding out.
+// The Japanese text that names it has no line end: the reader's next text continues
+// the line. [full, simple][language]
+const msg::Tx kReadingTx[2][2] = {
+    {TX("\n'%1'    %2"), TX("\n* Reading %1   %2\n\n")},
+    {TX("\n'%1'     を読み込みます。 \n"), TX("\n* Reading %1\n\n")},
+};
+}  // namespace
+
 int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
   plat::SetUserLocale();
   DropDetectedBytes(*this);
   if (DetBOM_MzC(fname).empty() && SimpleTitleIndex() == 0) DetSjis(fname, this);
 
-  const TMoziCode& mc = *MoziCodeP;
-  const bool simple = SimpleTitleIndex() == 1;
-  std::ostream& os = plat::ConA();
-  if (IsEnglish()) {
-    os << "\n* Reading " << plat::NarrowName(fname);
-    if (simple) {
-      os << "\n";
-    } else {
-      os << "   " << mc.MoziCodeName << "\n";
-    }
-    os << std::endl;
-  } else {
-    os << "\n'" << plat::NarrowName(fname) << "'    ";
-    if (simple) {
-      os << " を読み込みます。 " << std::endl;
-    } else {
-      os << mc.MoziCodeName;
-      os.flush();
-    }
-  }
+  const int simple = SimpleTitleIndex() == 1 ? 1 : 0;
+  plat::ConA() << msg::Fill(kReadingTx[simple][msg::Col(*this)].a, {plat::NarrowName(fname), MoziCodeP->MoziCodeName})
+               << std::flush;
   return 0;
 }

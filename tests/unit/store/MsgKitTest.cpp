@@ -103,6 +103,8 @@ TEST_F(MsgKit, TheColumnAndTheRecordsHeadFollowTheReportersLanguage) {
     TCommonBase who;
     who.SetLang(c[0]);
     EXPECT_EQ(msg::Col(who), c[1]);
+    // The machine keeps its language as a bare value and reads the same column.
+    EXPECT_EQ(msg::Col(c[0]), c[1]);
     EXPECT_EQ(msg::Record(who, kMsgError, 0, 11, L"", {}).Head, MsgStoreP->Head(0, c[1]));
     // A negative store head keeps the record without a head.
     EXPECT_EQ(msg::Record(who, kMsgPrgError, -1, 11, L"", {}).Head, L"");

@@ -286,6 +286,22 @@ TEST_F(ReadSrc, NarrowReaderMessagesPerLanguage) {
   EXPECT_TRUE(MsgStoreP->Records.empty());
 }
 
+// A name is put into the readers' texts as it stands, never read as a text of its own:
+// what looks like a place for a value in it is shown as typed.
+TEST_F(ReadSrc, ANameWithPercentSignsIsShownAsTyped) {
+  const std::string missing = dir.Missing("p%1%2%.cas");
+  const std::wstring quoted = L" \"" + plat::Utf8ToWide(missing) + L"\" ";
+  EngineDataP->SetLang(1);
+  plat::ConCapture cap;
+  EXPECT_EQ(EngineDataP->OpenFileToVecA(missing), -1);
+  EXPECT_EQ(cap.Text(), "\nReading " + missing + ". \n\nThe file " + missing +
+                            " does not open. Misspellings?\nOr the file does not exist there. * \n");
+  cap.Reset();
+  EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(missing), -4);
+  EXPECT_EQ(cap.Text(), U8(L"\nThe file " + quoted +
+                           L" does not open on binary mode. \nMisspellings?  \nOr the file does not exist there. *\n"));
+}
+
 TEST(ReadSrcConv, ConversionsSubstituteAndStopAtNul) {
   EXPECT_EQ(utf_16_to_shift_jis("エラー"), L"エラー");
   EXPECT_EQ(utf_16_to_shift_jis(std::string("A\0B", 3)), L"A");
