@@ -182,18 +182,28 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
     if (l == nullptr) break;
     lines.push_back(lit::Expand<Ch>(l, Str(), q, text));
   }
-  auto& os = E::Con();
-  os << LineHead<Ch>(cs, line);
+  Str all = LineHead<Ch>(cs, line);
   for (size_t i = 0; i < lines.size(); ++i) {
-    os << lines[i];
-    if (i + 1 == lines.size() || (m.join & (1u << i)) == 0) os << std::endl;
+    all += lines[i];
+    if (i + 1 < lines.size() && (m.join & (1u << i)) == 0) all += Ch('\n');
   }
   if constexpr (E::wide) {
     if (record) {
-      MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines));
+      const TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines);
+      if (count) {
+        msg::Report(cs, MsgKind::Error, E::Con(), all, rec);
+      } else {
+        E::Con() << all << std::endl;
+        MsgStoreP->Append(rec);
+      }
+      return;
     }
   }
-  if (count) cs.Count(MsgKind::Error);
+  if (count) {
+    msg::Report(cs, MsgKind::Error, E::Con(), all);
+  } else {
+    E::Con() << all << std::endl;
+  }
 }
 
 template <class E>
