@@ -84,7 +84,8 @@ const Tx kAndMissing[kEngineCount][2] = {
 #define OR_JA "%1論理和命令 " " OR の右に" "レジスター名又はアドレス名（ラベル）が必要。"
 #define OR_JA_NH "%1論理和 " "OR" " 元を示す" "レジスター名又はアドレス名（ラベル）が必要。"
 const Tx kOrMissing[kEngineCount][2] = {
-    {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA_NH), TX(OR_EN)},
+    {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)},
+    {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA_NH), TX(OR_EN)},
 };
 #undef OR_EN
 #undef OR_JA
