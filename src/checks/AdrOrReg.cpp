@@ -11,16 +11,17 @@ namespace {
 
 using namespace instrck;
 
-// %m the mnemonic, %o operand 1 as written, %r the register name of the comma check's
-// copy, %j / %n the caller's Japanese / English name of the instruction.
+// %1 the head, %2 the mnemonic (in kA2 the caller's Japanese or English name of the
+// instruction), %3 operand 1 as written or the register name of the comma check's copy,
+// %4 the line number.
 
 // A register given where an address must stand. [engine][language]
-const char* const kA1[kEngineCount][2] = {
-#define A1_JA "%E%m は、一つ目のオペランドとして" "レジスター GR0-GR7 をとらない。"
-#define A1_EN "%E%m does not take one of the general registers " "GR0-GR7 as the 1st operand. "
+const Tx kA1[kEngineCount][2] = {
+#define A1_JA TX("%1%2 は、一つ目のオペランドとして" "レジスター GR0-GR7 をとらない。")
+#define A1_EN TX("%1%2 does not take one of the general registers " "GR0-GR7 as the 1st operand. ")
     {A1_JA, A1_EN},
     {A1_JA, A1_EN},
-    {A1_JA, "%E%m does not take a general register " "as the 1st operand. "},
+    {A1_JA, TX("%1%2 does not take a general register " "as the 1st operand. ")},
     {A1_JA, A1_EN},
     {A1_JA, A1_EN},
     {A1_JA, A1_EN},
@@ -29,21 +30,21 @@ const char* const kA1[kEngineCount][2] = {
 };
 
 // The first line when the operand is missing: its own frame. [language]
-const char* const kA2[2] = {"エラー： " " 行目： " "%L%j  ", "Error : " "line " "%L " "%n:  "};
+const Tx kA2[2] = {TX("エラー： " " 行目： " "%4%2  "), TX("Error : " "line " "%4 " "%2:  ")};
 
 // The second line when the operand is missing, by instruction. [language]
-const char* const kA3Jump[2] = {
-    "%m は分岐先を示すアドレス名（ラベル）が必要。",
-    "An operand is expected " "at the right side of the " "%m. " "The operand specifies a branching address. ",
+const Tx kA3Jump[2] = {
+    TX("%2 は分岐先を示すアドレス名（ラベル）が必要。"),
+    TX("An operand is expected " "at the right side of the " "%2. " "The operand specifies a branching address. "),
 };
 #define A4_JA_TAIL "ただし、他のプログラム名は指定できるが、" "他のプログラム内のラベルは指定できない。 "
 // [engine][language]: WP words the English line of CALL on its own.
-const char* const kA4Call[kEngineCount][2] = {
-#define A4_JA "%m 命令は呼び出し先を示すアドレス（ラベル）が必要。 " A4_JA_TAIL
-#define A4_EN "An operand is expected at the right side of the CALL. " A4_JA_TAIL
+const Tx kA4Call[kEngineCount][2] = {
+#define A4_JA TX("%2 命令は呼び出し先を示すアドレス（ラベル）が必要。 " A4_JA_TAIL)
+#define A4_EN TX("An operand is expected at the right side of the CALL. " A4_JA_TAIL)
     {A4_JA, A4_EN},
     {A4_JA, A4_EN},
-    {A4_JA, "An operand is expected at the right side of CALL. " "CALL command calls a subroutine. "},
+    {A4_JA, TX("An operand is expected at the right side of CALL. " "CALL command calls a subroutine. ")},
     {A4_JA, A4_EN},
     {A4_JA, A4_EN},
     {A4_JA, A4_EN},
@@ -51,53 +52,48 @@ const char* const kA4Call[kEngineCount][2] = {
 #undef A4_EN
 };
 #undef A4_JA_TAIL
-const char* const kA5Push[2] = {
-    "%m命令はオペランドとして" "（スタック内容が格納してある）アドレス名（ラベル）が必要。",
-    "PUSH takes an address constant ( or a label) as an operand. " "The stacked contents are stored at the address. ",
+const Tx kA5Push[2] = {
+    TX("%2命令はオペランドとして" "（スタック内容が格納してある）アドレス名（ラベル）が必要。"),
+    TX("PUSH takes an address constant ( or a label) as an operand. " "The stacked contents are stored at the address. "),
 };
-const char* const kA6Svc[2] = {
-    "%E命令 %m は" "オペランドとしてアドレス名（ラベル）が必要。",
-    "%ESVC takes an address constant(or a label) as an operand. ",
+const Tx kA6Svc[2] = {
+    TX("%1命令 %2 は" "オペランドとしてアドレス名（ラベル）が必要。"),
+    TX("%1SVC takes an address constant(or a label) as an operand. "),
 };
 
 // POP: no operand; an operand that is no register name. [engine][language]
-const char* const kR1[2] = {"%E%m の右にレジスター名がない。", "%EThere is not any GRn at the right side of %m. "};
-const char* const kR2[kEngineCount][2] = {
-#define R2_EN "%E%o: " "An exact register name is expected " "at the right side of " "%m. "
-    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
-    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
-    {"%E%o: %m の右に正しいレジスター名が必要。", R2_EN},
-    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
-    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
-    {"%E%o%m の右に正しいレジスター名が必要。", R2_EN},
+const Tx kR1[2] = {TX("%1%2 の右にレジスター名がない。"), TX("%1There is not any GRn at the right side of %2. ")};
+const Tx kR2[kEngineCount][2] = {
+#define R2_EN TX("%1%3: " "An exact register name is expected " "at the right side of " "%2. ")
+    {TX("%1%3: %2 の右に正しいレジスター名が必要。"), R2_EN},
+    {TX("%1%3: %2 の右に正しいレジスター名が必要。"), R2_EN},
+    {TX("%1%3: %2 の右に正しいレジスター名が必要。"), R2_EN},
+    {TX("%1%3%2 の右に正しいレジスター名が必要。"), R2_EN},
+    {TX("%1%3%2 の右に正しいレジスター名が必要。"), R2_EN},
+    {TX("%1%3%2 の右に正しいレジスター名が必要。"), R2_EN},
 #undef R2_EN
 };
 
 // The comma check: a comma after POP's register (warning); a register given to an
-// instruction that takes an address. The narrow members print with TCorrectScode's own
-// frames. [engine][language]
-const char* const kC1[kEngineCount][2] = {
-#define C1_JA "%r の右にコンマは不要です。"
-#define C1_EN "A comma at the right side " "of %r is of no use. "
-    {"%W" C1_JA, "%W" C1_EN}, {"%W" C1_JA, "%W" C1_EN}, {"%W" C1_JA, "%W" C1_EN},
-    {"%w" C1_JA, "%w" C1_EN}, {"%w" C1_JA, "%w" C1_EN}, {"%w" C1_JA, "%w" C1_EN},
-#undef C1_JA
-#undef C1_EN
-};
-const char* const kC2[kEngineCount][2] = {
-#define C2_JA "%m は一つめオペランドとして" "レジスタ名をとらない。" "アドレス定数をオペランドとする。"
-#define C2_EN "The opcode %m does not take a general register " "but an address constant as the first operand.  "
-    {"%E" C2_JA, "%E" C2_EN},
-    {"%E" C2_JA, "%E" C2_EN},
-    {"%E%m は第一オペランドとしてレジスタ名をとらない。\n" "アドレス定数を第一オペランドとする。（COMET2の仕様 1.2）",
-     "%E\n" "The 1st operand of %m is an address constant. (Spec. of COMET2  1.2)\n"
-     "The opcode %m does not take a general register as the 1st operand."},
-    {"%e" C2_JA, "%e" C2_EN},
-    {"%e" C2_JA, "%e" C2_EN},
-    {"%e" C2_JA, "%e" C2_EN},
+// instruction that takes an address. The narrow members print them with
+// TCorrectScode's own frames (`kCommaFrame`). [language], [engine][language]
+const Tx kC1[2] = {TX("%1%3 の右にコンマは不要です。"), TX("%1A comma at the right side " "of %3 is of no use. ")};
+const Tx kC2[kEngineCount][2] = {
+#define C2_JA TX("%1%2 は一つめオペランドとして" "レジスタ名をとらない。" "アドレス定数をオペランドとする。")
+#define C2_EN TX("%1The opcode %2 does not take a general register " "but an address constant as the first operand.  ")
+    {C2_JA, C2_EN},
+    {C2_JA, C2_EN},
+    {TX("%1%2 は第一オペランドとしてレジスタ名をとらない。\n" "アドレス定数を第一オペランドとする。（COMET2の仕様 1.2）"),
+     TX("%1\n" "The 1st operand of %2 is an address constant. (Spec. of COMET2  1.2)\n"
+        "The opcode %2 does not take a general register as the 1st operand.")},
+    {C2_JA, C2_EN},
+    {C2_JA, C2_EN},
+    {C2_JA, C2_EN},
 #undef C2_JA
 #undef C2_EN
 };
+template <class E>
+constexpr Frame kCommaFrame = E::wide ? Frame::kLine : Frame::kOwn;
 
 // The copy of operand 1 that the comma check judges holds at most this many characters.
 constexpr size_t kCommaCopyRoom = 29;
@@ -146,12 +142,13 @@ bool CkCommaNotNeededT(int line, std::basic_string_view<typename E::Char> m) {
   if (!(r.size() == 3 && StartsWithReg(r))) return false;
   if (Is(m, "POP")) {
     if (comma) {
-      msg::Report(*CorrectScodeP, MsgKind::Warning, E::Con(), Fmt<Ch>(line, kC1[E::id][msg::Col(*CorrectScodeP)], {{'r', Str(r)}}));
+      msg::Report(cs, MsgKind::Warning, E::Con(),
+                  Text<Ch>(kC1[msg::Col(cs)], line, MsgKind::Warning, {}, r, kCommaFrame<E>));
     }
     return true;
   }
   if (TakesAddressFirst(m)) {
-    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kC2[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
+    msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(kC2[E::id][msg::Col(cs)], line, MsgKind::Error, m, {}, kCommaFrame<E>));
   }
   return true;
 }
@@ -166,19 +163,20 @@ int CkOpTypeOprndOneAdrT(int line, std::basic_string_view<typename E::Char> m,
   TCorrectScode& cs = *CorrectScodeP;
   const auto op = Op1<E>(line);
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) {
-    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kA1[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
+    msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(kA1[E::id][msg::Col(cs)], line, MsgKind::Error, m));
     return cs.ErrorKazu;
   }
   if (!op.empty()) return cs.ErrorKazu;
-  int lang = msg::Col(*CorrectScodeP);
-  Say<E>(Fmt<Ch>(line, kA2[lang], {{'j', Str(ja)}, {'n', Str(en)}}));
-  const char* second = IsJumpMnemonic(m) ? kA3Jump[lang]
-                       : Is(m, "CALL")   ? kA4Call[E::id][lang]
-                       : Is(m, "PUSH")   ? kA5Push[lang]
-                       : Is(m, "SVC")    ? kA6Svc[lang]
-                                         : nullptr;
-  if (second != nullptr) Say<E>(Fmt<Ch>(line, second, {{'m', Str(m)}}));
-  cs.Count(MsgKind::Error);
+  // Two lines, the second by instruction; one error.
+  const int lang = msg::Col(cs);
+  Str text = Text<Ch>(kA2[lang], line, MsgKind::Error, lang == 0 ? ja : en);
+  const Tx* second = IsJumpMnemonic(m) ? &kA3Jump[lang]
+                     : Is(m, "CALL")   ? &kA4Call[E::id][lang]
+                     : Is(m, "PUSH")   ? &kA5Push[lang]
+                     : Is(m, "SVC")    ? &kA6Svc[lang]
+                                       : nullptr;
+  if (second != nullptr) text += Ch('\n') + Text<Ch>(*second, line, MsgKind::Error, m);
+  msg::Report(cs, MsgKind::Error, E::Con(), text);
   return cs.ErrorKazu;
 }
 
@@ -190,11 +188,11 @@ int CkOpTypeOprndOneRegT(int line, std::basic_string_view<typename E::Char> m) {
   TCorrectScode& cs = *CorrectScodeP;
   const auto op = Op1<E>(line);
   if (op.empty()) {
-    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kR1[msg::Col(*CorrectScodeP)], {{'m', Str(m)}}));
+    msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(kR1[msg::Col(cs)], line, MsgKind::Error, m));
   }
   if (StartsWithReg(op) && Cores<E>::CommaNotNeeded(line, m)) return cs.ErrorKazu;
   const Str text(op);
-  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kR2[E::id][msg::Col(*CorrectScodeP)], {{'m', Str(m)}, {'o', text}}));
+  msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(kR2[E::id][msg::Col(cs)], line, MsgKind::Error, m, text));
   Cores<E>::Analyst(text, line);
   return cs.ErrorKazu;
 }

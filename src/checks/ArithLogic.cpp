@@ -10,39 +10,39 @@ namespace {
 using namespace instrck;
 
 // The operand-2 messages, [engine][language]; engines NWW, NaW, WP, AP, NA, NH.
-#define ADDA_JA "%E算術加算 " "ADDA" " 元を示すレジスター名又はアドレス名" "（ラベル）が必要。"
-#define ADDA_EN "%EADDA Add Arithmetic: " "Either a general register or a label is " "expected as the 2nd operand. "
+#define ADDA_JA "%1算術加算 " "ADDA" " 元を示すレジスター名又はアドレス名" "（ラベル）が必要。"
+#define ADDA_EN "%1ADDA Add Arithmetic: " "Either a general register or a label is " "expected as the 2nd operand. "
 #define ADDA_EN_NA                                                                         \
-  "%EADDA Add Arithmetic: " "The 2nd operand is expected. " "It is either a general register(GRx) " \
+  "%1ADDA Add Arithmetic: " "The 2nd operand is expected. " "It is either a general register(GRx) " \
   " or an adress constant(label)."
-const char* const kAddaMissing[kEngineCount][2] = {
-    {ADDA_JA, ADDA_EN}, {ADDA_JA, ADDA_EN}, {ADDA_JA, ADDA_EN},
-    {ADDA_JA, ADDA_EN_NA}, {ADDA_JA, ADDA_EN_NA}, {ADDA_JA, ADDA_EN},
+const Tx kAddaMissing[kEngineCount][2] = {
+    {TX(ADDA_JA), TX(ADDA_EN)}, {TX(ADDA_JA), TX(ADDA_EN)}, {TX(ADDA_JA), TX(ADDA_EN)},
+    {TX(ADDA_JA), TX(ADDA_EN_NA)}, {TX(ADDA_JA), TX(ADDA_EN_NA)}, {TX(ADDA_JA), TX(ADDA_EN)},
 };
 #undef ADDA_JA
 #undef ADDA_EN
 #undef ADDA_EN_NA
 
-#define ADDL_JA "%E論理加算 " "ADDL 元を示すレジスター名又はアドレス名（ラベル）が必要。"
+#define ADDL_JA "%1論理加算 " "ADDL 元を示すレジスター名又はアドレス名（ラベル）が必要。"
 #define ADDL_EN                                                                             \
-  "%EADDL Add Logical: " "Either a general register or a label " "(an address constant) is " \
+  "%1ADDL Add Logical: " "Either a general register or a label " "(an address constant) is " \
   "expected as the 2nd operand. "
-const char* const kAddlMissing[kEngineCount][2] = {
-    {ADDL_JA, ADDL_EN}, {ADDL_JA, ADDL_EN}, {ADDL_JA, ADDL_EN},
-    {ADDL_JA, ADDL_EN}, {ADDL_JA, ADDL_EN}, {ADDL_JA, ADDL_EN},
+const Tx kAddlMissing[kEngineCount][2] = {
+    {TX(ADDL_JA), TX(ADDL_EN)}, {TX(ADDL_JA), TX(ADDL_EN)}, {TX(ADDL_JA), TX(ADDL_EN)},
+    {TX(ADDL_JA), TX(ADDL_EN)}, {TX(ADDL_JA), TX(ADDL_EN)}, {TX(ADDL_JA), TX(ADDL_EN)},
 };
 #undef ADDL_JA
 #undef ADDL_EN
 
 #define SUBA_EN                                                                              \
-  "%ESUBA: " "Either a general register " "or an address constant is expected " \
+  "%1SUBA: " "Either a general register " "or an address constant is expected " \
   "as the 2nd operand of the " "SUBA. "
-#define SUBA_JA_NW "%E算術減算命令 " " SUBA の２番目のオペランドを示すレジスター名" "又はアドレス名（ラベル）が必要。"
-#define SUBA_JA_NA "%E算術減算命令 " " SUBA 元を示すレジスター名" "又はアドレス名（ラベル）が必要。"
-#define SUBA_JA_NH "%E算術減算 " "SUBA" " 元を示すレジスター名又はアドレス名（ラベル）が必要。"
-const char* const kSubaMissing[kEngineCount][2] = {
-    {SUBA_JA_NW, SUBA_EN}, {SUBA_JA_NW, SUBA_EN}, {SUBA_JA_NW, SUBA_EN},
-    {SUBA_JA_NA, SUBA_EN}, {SUBA_JA_NA, SUBA_EN}, {SUBA_JA_NH, SUBA_EN},
+#define SUBA_JA_NW "%1算術減算命令 " " SUBA の２番目のオペランドを示すレジスター名" "又はアドレス名（ラベル）が必要。"
+#define SUBA_JA_NA "%1算術減算命令 " " SUBA 元を示すレジスター名" "又はアドレス名（ラベル）が必要。"
+#define SUBA_JA_NH "%1算術減算 " "SUBA" " 元を示すレジスター名又はアドレス名（ラベル）が必要。"
+const Tx kSubaMissing[kEngineCount][2] = {
+    {TX(SUBA_JA_NW), TX(SUBA_EN)}, {TX(SUBA_JA_NW), TX(SUBA_EN)}, {TX(SUBA_JA_NW), TX(SUBA_EN)},
+    {TX(SUBA_JA_NA), TX(SUBA_EN)}, {TX(SUBA_JA_NA), TX(SUBA_EN)}, {TX(SUBA_JA_NH), TX(SUBA_EN)},
 };
 #undef SUBA_EN
 #undef SUBA_JA_NW
@@ -50,28 +50,28 @@ const char* const kSubaMissing[kEngineCount][2] = {
 #undef SUBA_JA_NH
 
 #define SUBL_EN                                                                              \
-  "%ESUBL" ": " "Either a general register " "or an address constant is expected " \
+  "%1SUBL" ": " "Either a general register " "or an address constant is expected " \
   "as the 2nd operand of the " "SUBL. "
-#define SUBL_JA_NW "%E論理減算 " "SUBL の２番目のレジスター名" "又はアドレス名（ラベル）" "が必要。"
-#define SUBL_JA_NA "%E論理減算 " "SUBL 元を示すレジスター名又はアドレス名（ラベル）" "が必要。"
-const char* const kSublMissing[kEngineCount][2] = {
-    {SUBL_JA_NW, SUBL_EN}, {SUBL_JA_NW, SUBL_EN}, {SUBL_JA_NW, SUBL_EN},
-    {SUBL_JA_NA, SUBL_EN}, {SUBL_JA_NA, SUBL_EN}, {SUBL_JA_NA, SUBL_EN},
+#define SUBL_JA_NW "%1論理減算 " "SUBL の２番目のレジスター名" "又はアドレス名（ラベル）" "が必要。"
+#define SUBL_JA_NA "%1論理減算 " "SUBL 元を示すレジスター名又はアドレス名（ラベル）" "が必要。"
+const Tx kSublMissing[kEngineCount][2] = {
+    {TX(SUBL_JA_NW), TX(SUBL_EN)}, {TX(SUBL_JA_NW), TX(SUBL_EN)}, {TX(SUBL_JA_NW), TX(SUBL_EN)},
+    {TX(SUBL_JA_NA), TX(SUBL_EN)}, {TX(SUBL_JA_NA), TX(SUBL_EN)}, {TX(SUBL_JA_NA), TX(SUBL_EN)},
 };
 #undef SUBL_EN
 #undef SUBL_JA_NW
 #undef SUBL_JA_NA
 
 #define AND_EN                                                                             \
-  "%EEither GRn or an address constant " "(or a label) is expected " "as the 2nd operand of " \
+  "%1Either GRn or an address constant " "(or a label) is expected " "as the 2nd operand of " \
   "AND. "
 #define AND_EN_NH                                                                          \
-  "%EEither GRn or an address constant(or a label) is expected " "as the 2nd operand of " "AND" ". "
-#define AND_JA "%E論理積 " "AND の第２オペランドを示す" "レジスター名又はアドレス名（ラベル）が必要。"
-#define AND_JA_NH "%E論理積 " "AND" " 元を示す" "レジスター名又はアドレス名（ラベル）が必要。"
-const char* const kAndMissing[kEngineCount][2] = {
-    {AND_JA, AND_EN}, {AND_JA, AND_EN}, {AND_JA, AND_EN},
-    {AND_JA, AND_EN}, {AND_JA, AND_EN}, {AND_JA_NH, AND_EN_NH},
+  "%1Either GRn or an address constant(or a label) is expected " "as the 2nd operand of " "AND" ". "
+#define AND_JA "%1論理積 " "AND の第２オペランドを示す" "レジスター名又はアドレス名（ラベル）が必要。"
+#define AND_JA_NH "%1論理積 " "AND" " 元を示す" "レジスター名又はアドレス名（ラベル）が必要。"
+const Tx kAndMissing[kEngineCount][2] = {
+    {TX(AND_JA), TX(AND_EN)}, {TX(AND_JA), TX(AND_EN)}, {TX(AND_JA), TX(AND_EN)},
+    {TX(AND_JA), TX(AND_EN)}, {TX(AND_JA), TX(AND_EN)}, {TX(AND_JA_NH), TX(AND_EN_NH)},
 };
 #undef AND_EN
 #undef AND_EN_NH
@@ -79,23 +79,24 @@ const char* const kAndMissing[kEngineCount][2] = {
 #undef AND_JA_NH
 
 #define OR_EN                                                                              \
-  "%EEither a general register " "or an address constan is expected " "as the 2nd operand of " \
+  "%1Either a general register " "or an address constan is expected " "as the 2nd operand of " \
   "OR. "
-#define OR_JA "%E論理和命令 " " OR の右に" "レジスター名又はアドレス名（ラベル）が必要。"
-#define OR_JA_NH "%E論理和 " "OR" " 元を示す" "レジスター名又はアドレス名（ラベル）が必要。"
-const char* const kOrMissing[kEngineCount][2] = {
-    {OR_JA, OR_EN}, {OR_JA, OR_EN}, {OR_JA, OR_EN}, {OR_JA, OR_EN}, {OR_JA, OR_EN}, {OR_JA_NH, OR_EN},
+#define OR_JA "%1論理和命令 " " OR の右に" "レジスター名又はアドレス名（ラベル）が必要。"
+#define OR_JA_NH "%1論理和 " "OR" " 元を示す" "レジスター名又はアドレス名（ラベル）が必要。"
+const Tx kOrMissing[kEngineCount][2] = {
+    {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)},
+    {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA), TX(OR_EN)}, {TX(OR_JA_NH), TX(OR_EN)},
 };
 #undef OR_EN
 #undef OR_JA
 #undef OR_JA_NH
 
-#define XOR_EN "%EEither a general register " "or a label is expected " "as the 2nd operand. "
-#define XOR_JA "%E排他的論理和 " "XOR 元を示すレジスター名" "又はアドレス名（ラベル）が必要。"
-#define XOR_JA_NA "%E排他的論理和 " "XOR 第二オペランド示すレジスター名" "又はアドレス名（ラベル）が必要。"
-const char* const kXorMissing[kEngineCount][2] = {
-    {XOR_JA, XOR_EN}, {XOR_JA, XOR_EN}, {XOR_JA, XOR_EN},
-    {XOR_JA_NA, XOR_EN}, {XOR_JA_NA, XOR_EN}, {XOR_JA, XOR_EN},
+#define XOR_EN "%1Either a general register " "or a label is expected " "as the 2nd operand. "
+#define XOR_JA "%1排他的論理和 " "XOR 元を示すレジスター名" "又はアドレス名（ラベル）が必要。"
+#define XOR_JA_NA "%1排他的論理和 " "XOR 第二オペランド示すレジスター名" "又はアドレス名（ラベル）が必要。"
+const Tx kXorMissing[kEngineCount][2] = {
+    {TX(XOR_JA), TX(XOR_EN)}, {TX(XOR_JA), TX(XOR_EN)}, {TX(XOR_JA), TX(XOR_EN)},
+    {TX(XOR_JA_NA), TX(XOR_EN)}, {TX(XOR_JA_NA), TX(XOR_EN)}, {TX(XOR_JA), TX(XOR_EN)},
 };
 #undef XOR_EN
 #undef XOR_JA
@@ -114,9 +115,9 @@ const RegAdrInstr kOR{TX("OR"), TX("論理和命令"), TX("OR"), opcode::kOR, op
 const RegAdrInstr kXOR{TX("XOR"), TX("排他的論理和命令"), TX("eXclusive OR"), opcode::kXOR, opcode::kXORrr, false, kXorMissing};
 
 // AND of NaW, NWW and WP reports a missing operand 2 on the narrow stream.
-constexpr RegAdrQuirks kAndWide{true, nullptr};
+constexpr RegAdrQuirks kAndWide{true, {}};
 // XOR of NA and AP names a word count the address check should never leave.
-constexpr RegAdrQuirks kXorNarrow{false, "Prg. Error of else: "};
+constexpr RegAdrQuirks kXorNarrow{false, TX("Prg. Error of else: ")};
 
 }  // namespace
 

@@ -10,16 +10,16 @@ using namespace instrck;
 
 // The operand-2 messages, [engine][language]; engines NWW, NaW, WP, AP, NA, NH.
 #define CPA_EN_W                                                                        \
-  "%ECompare Arithmetic " "CPA needs the 2nd operand. " "It is either a general register " \
+  "%1Compare Arithmetic " "CPA needs the 2nd operand. " "It is either a general register " \
   "or an address constant(or a label) " ". "
-#define CPA_JA_W "%E算術比較 " "CPA の第2オペランドとしてレジスター名" "又はアドレス名（ラベル）が必要。"
+#define CPA_JA_W "%1算術比較 " "CPA の第2オペランドとしてレジスター名" "又はアドレス名（ラベル）が必要。"
 #define CPA_EN_A                                                                  \
-  "%ECompare Arithmetic " "CPA" " takes " "either a general register or an address constant(or a label) " \
+  "%1Compare Arithmetic " "CPA" " takes " "either a general register or an address constant(or a label) " \
   "as the 2nd operand. "
-#define CPA_JA_A "%E算術比較 " "CPA" " 元を示すレジスター名又はアドレス名（ラベル）が必要。"
-const char* const kCpaMissing[kEngineCount][2] = {
-    {CPA_JA_W, CPA_EN_W}, {CPA_JA_W, CPA_EN_W}, {CPA_JA_W, CPA_EN_W},
-    {CPA_JA_A, CPA_EN_A}, {CPA_JA_A, CPA_EN_A}, {CPA_JA_A, CPA_EN_A},
+#define CPA_JA_A "%1算術比較 " "CPA" " 元を示すレジスター名又はアドレス名（ラベル）が必要。"
+const Tx kCpaMissing[kEngineCount][2] = {
+    {TX(CPA_JA_W), TX(CPA_EN_W)}, {TX(CPA_JA_W), TX(CPA_EN_W)}, {TX(CPA_JA_W), TX(CPA_EN_W)},
+    {TX(CPA_JA_A), TX(CPA_EN_A)}, {TX(CPA_JA_A), TX(CPA_EN_A)}, {TX(CPA_JA_A), TX(CPA_EN_A)},
 };
 #undef CPA_EN_W
 #undef CPA_JA_W
@@ -28,15 +28,15 @@ const char* const kCpaMissing[kEngineCount][2] = {
 
 // The wide engines' English text has no blank after "CPL.".
 #define CPL_EN_W                                                          \
-  "%EAn operand is expected " "at the right side of the CPL." \
+  "%1An operand is expected " "at the right side of the CPL." \
   "The operand is either a GRn or an address constant or a label. "
 #define CPL_EN_A                                                                             \
-  "%EAn operand is expected " "at the right side of the CPL. " "The operand is either a GRn " \
+  "%1An operand is expected " "at the right side of the CPL. " "The operand is either a GRn " \
   "or an address constant or a label. "
-#define CPL_JA "%E論理比較 " "CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。"
-const char* const kCplMissing[kEngineCount][2] = {
-    {CPL_JA, CPL_EN_W}, {CPL_JA, CPL_EN_W}, {CPL_JA, CPL_EN_W},
-    {CPL_JA, CPL_EN_A}, {CPL_JA, CPL_EN_A}, {CPL_JA, CPL_EN_A},
+#define CPL_JA "%1論理比較 " "CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。"
+const Tx kCplMissing[kEngineCount][2] = {
+    {TX(CPL_JA), TX(CPL_EN_W)}, {TX(CPL_JA), TX(CPL_EN_W)}, {TX(CPL_JA), TX(CPL_EN_W)},
+    {TX(CPL_JA), TX(CPL_EN_A)}, {TX(CPL_JA), TX(CPL_EN_A)}, {TX(CPL_JA), TX(CPL_EN_A)},
 };
 #undef CPL_EN_W
 #undef CPL_EN_A

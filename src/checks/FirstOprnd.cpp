@@ -126,15 +126,13 @@ bool CommaNeededCore(int line) {
   if (comma) buf.remove_suffix(1);
   if (!(buf.size() == 3 && BeginsGR(buf, '0', '7'))) return false;
   if (comma) return true;
+  const auto body = Wrap<Ch>(kNoComma[msg::Col(cs)], buf);
   if constexpr (E::wide) {
-    PrintError<E>(line, Wrap<Ch>(kNoComma[msg::Col(*CorrectScodeP)], buf));
+    msg::ReportAt<E>(cs, MsgKind::Error, line, body);
   } else {
     // The narrow engines print this one with the checking object's own short heads.
-    const std::string& n = IntToStrA(line + 1);
-    std::string head = CorrectScodeP->IsEnglish() ? cs.CsHeadA[3] + cs.CsHeadA[5] + n + ": " : cs.CsHeadA[0] + n + cs.CsHeadA[2];
-    E::Con() << head << Wrap<char>(kNoComma[msg::Col(*CorrectScodeP)], buf) << std::endl;
+    msg::Report(cs, MsgKind::Error, E::Con(), OwnHeadA(MsgKind::Error, line) + body);
   }
-  cs.Count(MsgKind::Error);
   return true;
 }
 
@@ -157,13 +155,12 @@ int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
   }
   // A fault is rare: its reports work on a copy of the operand.
   const Str text(op);
-  PrintError<E>(line, Quote<E>(text) + Wrap<Ch>(kBadReg[lang], m));
+  msg::ReportAt<E>(cs, MsgKind::Error, line, Quote<E>(text) + Wrap<Ch>(kBadReg[lang], m));
   if constexpr (E::wide) {
     CallZenKakuSpaceAnalystNW(text, line);
   } else {
     CallZenKakuSpaceAnalyst(text, line);
   }
-  cs.Count(MsgKind::Error);
   AnalystCore<E>(text, line);
   return cs.ErrorKazu;
 }

@@ -80,11 +80,6 @@ bool Present(int line, int idx) {
 }
 
 template <class E>
-void Say(MsgKind k, int line, const typename E::Str& body) {
-  E::Con() << LineHead<typename E::Char>(k, line) << body << std::endl;
-}
-
-template <class E>
 int AnalystIndexCore(int line, int n) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
@@ -155,7 +150,7 @@ int RegXCore(int line, int n) {
     return 0;
   }
   const Str text(x);
-  Say<E>(MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kBadIndex[E::id][lang]));
+  msg::ReportAt<E>(cs, MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kBadIndex[E::id][lang]));
   if constexpr (E::wide) {
     CallZenKakuSpaceAnalystNW(text, line);
   } else if constexpr (E::id == kEngNH) {
@@ -163,7 +158,6 @@ int RegXCore(int line, int n) {
   } else {
     CallAnalystZenKSpace20NA(text, line);
   }
-  cs.Count(MsgKind::Error);
   if constexpr (E::id == kEngWP) {
     if (text[0] == Ch(',')) {
       msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kDoubleComma[lang]));

@@ -80,7 +80,7 @@ int AnalystGR89NWPCS(int line);
 int AnalystGR89NACS(int line);
 int AnalystGR89APCS(int line);
 int AnalystGR89(int line);
-// The two lines refusing the r1,r2 form; count nothing (the caller does); always 0.
+// The two lines refusing the r1,r2 form, counted as one error; always 0.
 int DspSyntaxErrorMsgWP(int line, std::wstring mnemonic);
 int DspSyntaxErrorMsgAP(int line, std::string mnemonic);
 

@@ -28,7 +28,8 @@ typename E::Str T(const char* s) {
 }
 // An instruction's name as the tables write it, in both widths and measured when the
 // program is built: a check hands it on in the engine's width without converting it.
-using Name = msg::Tx;
+using msg::Tx;
+using Name = Tx;
 template <class E>
 constexpr std::basic_string_view<typename E::Char> N(const Name& n) {
   return n.View<typename E::Char>();
@@ -163,50 +164,24 @@ struct Cores<EngineNH> {
 
 // ---- messages ----
 
-// Expands a table text for line `line`: %E the error frame and %W the warning frame of
-// TCommonBase ("Error : line n: " / "エラー： n 行目： "), %e and %w TCorrectScode's own
-// narrow frames ("Error: line= n: " / "エラー n行目 "), %L the line number; any other
-// %c the text given for c. Lines inside a text are split by '\n'.
+// What fills a family's table text (`msg::Fill`): %1 the head of the line, %2 the
+// instruction's name, %3 the operand as written, %4 the line number counted from 1; a
+// text leaves out what it does not say. The head is TCommonBase's frame of the kind
+// ("Error : line n: " / "エラー： n 行目： "), or TCorrectScode's own narrow frame
+// ("Error: line= n: " / "エラー n行目 ") where a member prints that one.
+enum class Frame { kLine, kOwn };
 template <class Ch>
-std::basic_string<Ch> Fmt(int line, const char* tmpl,
-                          std::initializer_list<std::pair<char, std::basic_string<Ch>>> subs = {}) {
+std::basic_string<Ch> Text(const msg::Tx& t, int line, MsgKind k, std::basic_string_view<Ch> name = {},
+                           std::basic_string_view<Ch> op = {}, Frame frame = Frame::kLine) {
   using S = std::basic_string<Ch>;
-  const TCorrectScode& cs = *CorrectScodeP;
-  S in = Txt(tmpl, Ch());
-  S out;
-  for (size_t k = 0; k < in.size(); ++k) {
-    if (in[k] != Ch('%') || k + 1 >= in.size()) {
-      out += in[k];
-      continue;
-    }
-    char c = static_cast<char>(in[++k]);
-    if (c == 'E' || c == 'W') {
-      out += chk::LineHead<Ch>(c == 'E' ? MsgKind::Error : MsgKind::Warning, line);
-    } else if (c == 'e' || c == 'w') {
-      std::string n = IntToStrA(line + 1);
-      std::string h = cs.IsEnglish() ? cs.CsHeadA[c == 'e' ? 3 : 4] + cs.CsHeadA[5] + n + ": "
-                                     : cs.CsHeadA[c == 'e' ? 0 : 1] + n + cs.CsHeadA[2];
-      out += Txt(h.c_str(), Ch());
-    } else if (c == 'L') {
-      out += Txt(IntToStrA(line + 1).c_str(), Ch());
-    } else {
-      for (const auto& s : subs) {
-        if (s.first == c) out += s.second;
-      }
-    }
-  }
-  return out;
+  S head = frame == Frame::kOwn ? Txt(chk::OwnHeadA(k, line).c_str(), Ch()) : chk::LineHead<Ch>(k, line);
+  return msg::Fill(t.Get<Ch>(), {head, S(name), S(op), Txt(IntToStrA(line + 1).c_str(), Ch())});
 }
 
 // Prints a whole message on the engine's stream and ends its last line.
 template <class E>
 void Say(const typename E::Str& msg) {
   E::Con() << msg << std::endl;
-}
-// The same without the line end: the next output goes on on the same line.
-template <class E>
-void SayOpen(const typename E::Str& msg) {
-  E::Con() << msg << std::flush;
 }
 
 // ---- the r,adr,x or r1,r2 instructions: arithmetic, logical and compare ----
@@ -218,13 +193,13 @@ struct RegAdrInstr {
   int code;                   // r,adr,x
   int codeRegReg;             // r1,r2
   bool goesOnWithoutOprnd2;   // after the operand-2 message: go on, or answer 1
-  const char* const (*missing)[2];  // the operand-2 message, [engine][language]
+  const msg::Tx (*missing)[2];  // the operand-2 message, [engine][language]
 };
 
 // How an engine's member differs beyond its table column.
 struct RegAdrQuirks {
   bool missingOnNarrow = false;       // the operand-2 message goes to the narrow stream
-  const char* unknownWordKazu = nullptr;  // printed when the address check left neither 1 nor 2
+  msg::Tx unknownWordKazu{};  // printed when the address check left neither 1 nor 2
 };
 
 // The first word is rebuilt from 0; operand 1 must be a register (answer of the
@@ -247,13 +222,12 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    const char* text = in.missing[E::id][msg::Col(*CorrectScodeP)];
+    const msg::Tx& text = in.missing[E::id][msg::Col(cs)];
     if (qk.missingOnNarrow) {
-      plat::ConA() << Fmt<char>(line, text) << std::endl;
+      msg::Report(cs, MsgKind::Error, plat::ConA(), Text<char>(text, line, MsgKind::Error));
     } else {
-      Say<E>(Fmt<Ch>(line, text));
+      msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(text, line, MsgKind::Error));
     }
-    cs.Count(MsgKind::Error);
     if (!in.goesOnWithoutOprnd2) return 1;
   }
   if (StartsWithReg(op2)) {
@@ -269,8 +243,8 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
     v.FirstWord() |= in.codeRegReg;
   } else if (v.WordKazu() == 2) {
     v.FirstWord() |= in.code;
-  } else if (qk.unknownWordKazu != nullptr) {
-    E::Con() << T<E>(qk.unknownWordKazu) << std::endl;
+  } else if (qk.unknownWordKazu.a != nullptr) {
+    E::Con() << N<E>(qk.unknownWordKazu) << std::endl;
   }
   return Cores<E>::Index(line, 3) != 0 ? 1 : 0;
 }

@@ -33,26 +33,29 @@ const BranchInfo kBranch[kBranchCount] = {
 };
 
 // The internal text printed when the address check left a word count other than 2,
-// without a line end (PUSH's has one) and without counting. [instruction][engine]
-#define WK_BANG "some error about word_kazu[i]; !"
-#define WK_JZE_I "some error about word_kazu[i]; in jze1(i)."
-#define WK_JZE_LINE "some error about word_kazu[i]; in jze1(line)."
-#define WK_PUSH "Some error about word_kazu[i]; !\n"
-#define WK_CALL "some error about word_kazu[i]. "
-const char* const kWordKazuText[kBranchCount][kEngineCount] = {
+// without a line end (PUSH's has one) and without counting; %4 the line number.
+// [instruction][engine]
+#define WK_BANG TX("some error about word_kazu[i]; !")
+#define WK_JZE_I TX("some error about word_kazu[i]; in jze1(i).")
+#define WK_JZE_LINE TX("some error about word_kazu[i]; in jze1(line).")
+#define WK_PUSH TX("Some error about word_kazu[i]; !\n")
+#define WK_CALL TX("some error about word_kazu[i]. ")
+#define WK_LINE TX("line=%4: " "some error about word_kazu[i]; !")
+#define WK_WORD TX("some error about word_kazu.")
+const Tx kWordKazuText[kBranchCount][kEngineCount] = {
     //  NWW, NaW, WP, AP, NA, NH
     {WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG},
     {WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG},
     {WK_JZE_I, WK_JZE_I, WK_JZE_I, WK_JZE_LINE, WK_JZE_I, WK_JZE_I},
-    {"some error about word_kazu.", "some error about word_kazu.", "some error about word_kazu.", WK_JZE_LINE,
-     WK_JZE_I, WK_JZE_I},
-    {"line=%L: " WK_BANG, "line=%L: " WK_BANG, "line=%L: " WK_BANG, "line=%L: " WK_BANG, "line=%L: " WK_BANG,
-     WK_BANG},
+    {WK_WORD, WK_WORD, WK_WORD, WK_JZE_LINE, WK_JZE_I, WK_JZE_I},
+    {WK_LINE, WK_LINE, WK_LINE, WK_LINE, WK_LINE, WK_BANG},
     {WK_JZE_I, WK_JZE_I, WK_JZE_I, WK_JZE_LINE, WK_JZE_I, WK_JZE_I},
     {WK_PUSH, WK_PUSH, WK_PUSH, WK_PUSH, WK_PUSH, WK_PUSH},
     {WK_CALL, WK_CALL, WK_CALL, WK_CALL, WK_CALL, WK_CALL},
     {WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG, WK_BANG},
 };
+#undef WK_LINE
+#undef WK_WORD
 #undef WK_BANG
 #undef WK_JZE_I
 #undef WK_JZE_LINE
@@ -61,19 +64,19 @@ const char* const kWordKazuText[kBranchCount][kEngineCount] = {
 
 // Printed for every SVC line whose operand 1 passed, without a line end: the next
 // output of the program goes on on the same line. [language]
-const char* const kSvcWarning[2] = {
-    "%W"
-    " ソースコードに直接 SVC 命令を記述しないでください。"
-    "SVC 1 の場合、COMET2 は暴走します。 （将来のバージョンで修正します。）"
-    "マクロ命令 IN, OUT の中で使われる SVC1, SVC2 については問題はおこりません。"
-    "COMET2 の仕様に現在のところ SVC の具体的な記述がなく動作は定まっていません。",
-    "%W"
-    "Do not write SVC 1 in the source code, "
-    "or the comet2 will run out of control. "
-    "SVC 1 expanded in Macro IN and OUT instructions does not "
-    "cause this problem. "
-    "There is not any exact definition about SVC "
-    "in the casl2 specification at present. ",
+const Tx kSvcWarning[2] = {
+    TX("%1"
+       " ソースコードに直接 SVC 命令を記述しないでください。"
+       "SVC 1 の場合、COMET2 は暴走します。 （将来のバージョンで修正します。）"
+       "マクロ命令 IN, OUT の中で使われる SVC1, SVC2 については問題はおこりません。"
+       "COMET2 の仕様に現在のところ SVC の具体的な記述がなく動作は定まっていません。"),
+    TX("%1"
+       "Do not write SVC 1 in the source code, "
+       "or the comet2 will run out of control. "
+       "SVC 1 expanded in Macro IN and OUT instructions does not "
+       "cause this problem. "
+       "There is not any exact definition about SVC "
+       "in the casl2 specification at present. "),
 };
 
 // adr[,x]: the first operand is an address (not a register), then the address check,
@@ -95,11 +98,11 @@ int BranchT(int line, Branch b) {
   if (v.WordKazu() == 2) {
     v.FirstWord() |= bi.code;
   } else {
-    SayOpen<E>(Fmt<Ch>(line, kWordKazuText[b][E::id]));
+    E::Con() << Text<Ch>(kWordKazuText[b][E::id], line, MsgKind::Error) << std::flush;
   }
   if (b == kSVC) {
-    SayOpen<E>(Fmt<Ch>(line, kSvcWarning[msg::Col(*CorrectScodeP)]));
-    CorrectScodeP->Count(MsgKind::Warning);
+    msg::ReportOpen(*CorrectScodeP, MsgKind::Warning, E::Con(),
+                    Text<Ch>(kSvcWarning[msg::Col(*CorrectScodeP)], line, MsgKind::Warning));
   }
   return Cores<E>::Index(line, 2) != 0 ? 1 : 0;
 }

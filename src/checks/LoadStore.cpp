@@ -11,61 +11,62 @@ using namespace instrck;
 
 // Operand 2 missing, [engine][language]; engines NWW, NaW, WP, AP, NA, NH. WP reports
 // it before anything else (and only there).
-#define L1_EN "%EThe 2nd operand of LD should be " "either an address constant(label) " "or GR0-GR7. "
-const char* const kLdMissing[kEngineCount][2] = {
-    {"%Eロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
-    {"%Eロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
-    {"%ELD命令の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
-    {"%ELD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
-    {"%ELD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。", L1_EN},
-    {"%Eロード LD 元を示すレジスター名又はアドレス名（ラベル）が必要。",
-     "%EEither a label or GRn is expected " "as the second operand of the LD instruction. "},
+#define L1_EN TX("%1The 2nd operand of LD should be " "either an address constant(label) " "or GR0-GR7. ")
+const Tx kLdMissing[kEngineCount][2] = {
+    {TX("%1ロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。"), L1_EN},
+    {TX("%1ロード LD 元を示すレジスター名" "又はアドレス定数（ラベル）が必要。"), L1_EN},
+    {TX("%1LD命令の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。"), L1_EN},
+    {TX("%1LD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。"), L1_EN},
+    {TX("%1LD の第2オペランドを示すレジスター名" "又はアドレス定数（ラベル）が必要。"), L1_EN},
+    {TX("%1ロード LD 元を示すレジスター名又はアドレス名（ラベル）が必要。"),
+     TX("%1Either a label or GRn is expected " "as the second operand of the LD instruction. ")},
 };
 #undef L1_EN
 // WP: LD without any operand. [language]
-const char* const kLdNoOprndWP[2] = {
-    "%ELD命令の第1オペランドを示すレジスター名" "(GR0-GR7)が必要。",
-    "%EThe 1st operand(GR0-GR7) of LD is expected. ",
+const Tx kLdNoOprndWP[2] = {
+    TX("%1LD命令の第1オペランドを示すレジスター名" "(GR0-GR7)が必要。"),
+    TX("%1The 1st operand(GR0-GR7) of LD is expected. "),
 };
 // [language], the same in every engine.
-const char* const kStMissing[2] = {
-    "%Eストア ST 先を示す記述が必要。",
-    "%EThe 2nd operand is expected for the ST instruction. ",
+const Tx kStMissing[2] = {
+    TX("%1ストア ST 先を示す記述が必要。"),
+    TX("%1The 2nd operand is expected for the ST instruction. "),
 };
-const char* const kLadMissing[2] = {
-    "%ELAD するアドレスを示す記述が必要。",
-    "%EThe 2nd operand of LAD is expected. ",
+const Tx kLadMissing[2] = {
+    TX("%1LAD するアドレスを示す記述が必要。"),
+    TX("%1The 2nd operand of LAD is expected. "),
 };
 
 // LAD with GR8 or GR9 as operand 2: a warning, the text is a label. [language]
-const char* const kGR89Warning[2] = {
-    "%W%o  "
-    "レジスタは GR0-GR7 の８個である。 "
-    "CASL2 には GR8-GR9 のレジスタは無い。 "
-    "GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。 "
-    "GR8-GR9 の記述はラベルとみなされる。  "
-    "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） ",
-    "%W%o : "
-    "The comet2 has eight general registers of GR0-GR7. "
-    "Neither GR8 nor GR9 is a general register of comet2. "
-    "GR0-GR7 are reserved words, but GR8-GR9 are not reserved ones. "
-    "A description of GR8 or GR9 is regarded as a label. "
-    "Using GR8-GR9 as a label would decrease readability "
-    "of the source codes.  It would be better for you "
-    "not to use GR8 or GR9 as a label. (Recommended) ",
+const Tx kGR89Warning[2] = {
+    TX("%1%3  "
+       "レジスタは GR0-GR7 の８個である。 "
+       "CASL2 には GR8-GR9 のレジスタは無い。 "
+       "GR0-GR7 は予約語だが、GR8-GR9 は予約語ではない。 "
+       "GR8-GR9 の記述はラベルとみなされる。  "
+       "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） "),
+    TX("%1%3 : "
+       "The comet2 has eight general registers of GR0-GR7. "
+       "Neither GR8 nor GR9 is a general register of comet2. "
+       "GR0-GR7 are reserved words, but GR8-GR9 are not reserved ones. "
+       "A description of GR8 or GR9 is regarded as a label. "
+       "Using GR8-GR9 as a label would decrease readability "
+       "of the source codes.  It would be better for you "
+       "not to use GR8 or GR9 as a label. (Recommended) "),
 };
 
 // The refusal of the r1,r2 form, two lines. [language]
-const char* const kRefusal[2] = {
-    "%E%m 命令は %m r1, r2 形式をとらない。\n"
-    "%m r1,adr または %m r1, adr, r2(COMET2の仕様 1.2命令(1)）",
-    "%E%m cannot be written in a format of %m r1, r2. \n"
-    "The 2nd operand of %m must be an address constant(or a label). (Spec.of COMET2 1.2 (1))",
+const Tx kRefusal[2] = {
+    TX("%1%2 命令は %2 r1, r2 形式をとらない。\n"
+       "%2 r1,adr または %2 r1, adr, r2(COMET2の仕様 1.2命令(1)）"),
+    TX("%1%2 cannot be written in a format of %2 r1, r2. \n"
+       "The 2nd operand of %2 must be an address constant(or a label). (Spec.of COMET2 1.2 (1))"),
 };
 
 template <class E>
 int DspSyntaxErrorMsgT(int line, const typename E::Str& m) {
-  Say<E>(Fmt<typename E::Str::value_type>(line, kRefusal[msg::Col(*CorrectScodeP)], {{'m', m}}));
+  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(),
+              Text<typename E::Char>(kRefusal[msg::Col(*CorrectScodeP)], line, MsgKind::Error, m));
   return 0;
 }
 
@@ -74,7 +75,8 @@ int AnalystGR89T(int line) {
   if (!LineView<E>::Valid(line)) return 0;
   const auto op2 = LineView<E>(line).Op(2);
   if (op2.size() == 3 && StartsWithReg(op2, '8', '9')) {
-    msg::Report(*CorrectScodeP, MsgKind::Warning, E::Con(), Fmt<typename E::Str::value_type>(line, kGR89Warning[msg::Col(*CorrectScodeP)], {{'o', typename E::Str(op2)}}));
+    msg::Report(*CorrectScodeP, MsgKind::Warning, E::Con(),
+                Text<typename E::Char>(kGR89Warning[msg::Col(*CorrectScodeP)], line, MsgKind::Warning, {}, op2));
   }
   return 0;
 }
@@ -92,8 +94,8 @@ int TakeR1(LineView<E>& v) {
 }
 
 template <class E>
-void ReportMissing(int line, const char* text) {
-  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<typename E::Str::value_type>(line, text));
+void ReportMissing(int line, const Tx& text) {
+  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Text<typename E::Char>(text, line, MsgKind::Error));
 }
 
 // The names the first-operand check is handed: mnemonic, Japanese, English.
@@ -156,7 +158,6 @@ int StT(int line) {
     ReportMissing<E>(line, kStMissing[msg::Col(*CorrectScodeP)]);
   } else if (IsLoneReg(op2, '0', '9')) {
     Cores<E>::Refuse(line, "ST");
-    CorrectScodeP->Count(MsgKind::Error);
     return 1;
   }
   v.FirstWord() = opcode::kST + 16 * r;
@@ -177,7 +178,6 @@ int LadT(int line) {
   AnalystGR89T<E>(line);
   if (IsLoneReg(op2, '0', '7')) {
     Cores<E>::Refuse(line, "LAD");
-    CorrectScodeP->Count(MsgKind::Error);
     return 1;
   }
   v.FirstWord() |= opcode::kLAD;

@@ -10,15 +10,15 @@ using namespace instrck;
 
 // [language]: the same two lines in every engine and for every caller, so EXIT, RPUSH
 // and RPOP lines are told about NOP, RET and END too. They follow the quoted operand.
-const char* const kNoOprndText[2] = {
-    "オペランドをとらない命令（NOP, RET, END）の右のコメントには"
-    "必ず一個の空白とセミコロン（；）が必要。 \n"
-    "例： RET ;コメント (仕様２．１の（４）)   ",
-    "NOP, RET, and END do not take any operand. "
-    "One space and a comment mark(;) are expected "
-    "between the instruction code and a comment description. \n"
-    "Good Example: RET ;Comment "
-    "(Spec. of CASL2 2.1 (4)) ",
+const Tx kNoOprndText[2] = {
+    TX("オペランドをとらない命令（NOP, RET, END）の右のコメントには"
+       "必ず一個の空白とセミコロン（；）が必要。 \n"
+       "例： RET ;コメント (仕様２．１の（４）)   "),
+    TX("NOP, RET, and END do not take any operand. "
+       "One space and a comment mark(;) are expected "
+       "between the instruction code and a comment description. \n"
+       "Good Example: RET ;Comment "
+       "(Spec. of CASL2 2.1 (4)) "),
 };
 
 // Tests `text`, but quotes operand 1 of the line, as every caller passes that operand.
@@ -31,8 +31,8 @@ int OpNoOperandT(int line, std::basic_string_view<typename E::Char> text) {
   const Str op1 = LineView<E>::Valid(line) ? Str(LineView<E>(line).Op(1)) : Str();
   plat::ConA() << CorrectScodeP->LineHeadA(MsgKind::Error, line);
   E::Con() << Quote<E>(op1);
-  plat::ConA() << kNoOprndText[msg::Col(*CorrectScodeP)] << std::endl;
-  CorrectScodeP->Count(MsgKind::Error);
+  // The report ends with the texts.
+  msg::Report(*CorrectScodeP, MsgKind::Error, plat::ConA(), kNoOprndText[msg::Col(*CorrectScodeP)].View<char>());
   return 1;
 }
 

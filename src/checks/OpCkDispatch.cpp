@@ -87,15 +87,12 @@ void ReportUnknown(int line, const typename E::Str& op) {
   const Around& t = kUnknown[E::id][msg::Col(*CorrectScodeP)];
   Str text = LineHead<Ch>(MsgKind::Error, line) + Pick<Ch>(t.pre) + Quote<E>(op) + Pick<Ch>(t.post);
   if constexpr (E::id != kEngNH) text = Pick<Ch>(kPrgError) + text;
-  E::Con() << text << std::endl;
+  msg::Report(cs, MsgKind::Error, E::Con(), text);
   if constexpr (E::wide) {
     CallZenKakuSpaceAnalystNW(op, line);
-    cs.Count(MsgKind::Error);
   } else if constexpr (E::id == kEngNH) {
     CallZenKakuSpaceAnalyst(op, line);
-    cs.Count(MsgKind::Error);
   } else {
-    cs.Count(MsgKind::Error);
     CallAnalystZenKSpace20NA(op, line);
   }
   // The replay shows the line that was printed.

@@ -34,6 +34,15 @@ inline std::basic_string<Ch> LineHead(MsgKind k, int line) {
   return msg::LineHead<Ch>(*CorrectScodeP, k, line);
 }
 
+// The checking object's own short frame, which a few narrow members print instead:
+// "Error: line= 12: " / "エラー 12行目 " (a warning "Warning: " / "警告 ").
+inline std::string OwnHeadA(MsgKind k, int line) {
+  const TCorrectScode& cs = *CorrectScodeP;
+  const bool warn = k == MsgKind::Warning;
+  const std::string n = IntToStrA(line + 1);
+  return cs.IsEnglish() ? cs.CsHeadA[warn ? 4 : 3] + cs.CsHeadA[5] + n + ": " : cs.CsHeadA[warn ? 1 : 0] + n + cs.CsHeadA[2];
+}
+
 // A character test that reads a text past its end as the terminator.
 using chtext::At;
 

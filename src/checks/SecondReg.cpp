@@ -74,6 +74,10 @@ void Report(MsgKind k, int recKind, int storeHead, int line, const Lines& lines)
   }
 }
 
+// Where the engines but NH put the quoted register into the head, between its kind and
+// its line; %1 the line number. [language]
+const Tx kRegInHead[2] = {TX("%1 行目： "), TX("line %1: ")};
+
 template <class E>
 void ReportBadReg(int line, const typename E::Str& reg) {
   using Ch = typename E::Char;
@@ -82,21 +86,20 @@ void ReportBadReg(int line, const typename E::Str& reg) {
   const int lang = msg::Col(*CorrectScodeP);
   const Str text = Pick<Ch>(kE1[lang].t[0]);
   if constexpr (E::id == kEngNH) {
-    E::Con() << LineHead<Ch>(MsgKind::Error, line) << text << std::endl;
+    msg::ReportAt<E>(cs, MsgKind::Error, line, text);
   } else {
-    const Str kind = Pick<Ch>(CorrectScodeP->IsEnglish() ? TX("Error : ") : TX("エラー： "));
-    const Str num = Num<Ch>(line + 1);
-    const Str where = CorrectScodeP->IsEnglish() ? Pick<Ch>(TX("line ")) + num + Pick<Ch>(TX(": ")) : num + Pick<Ch>(TX(" 行目： "));
-    E::Con() << kind << Quote<E>(reg) << where << text << std::endl;
+    Str all = msg::KindHead<Ch>(cs, MsgKind::Error) + Quote<E>(reg) +
+              msg::Fill(Pick<Ch>(kRegInHead[lang]), {Num<Ch>(line + 1)}) + text;
     // The narrow engines leave an empty line after it.
-    if constexpr (!E::wide) E::Con() << std::endl;
+    if constexpr (!E::wide) all += Ch('\n');
+    msg::Report(cs, MsgKind::Error, E::Con(), all);
   }
   if constexpr (E::wide) {
     CallZenKakuSpaceAnalystNW(reg, line);
   } else {
     CallZenKakuSpaceAnalyst(reg, line);
   }
-  cs.Count(MsgKind::Error);
+  // The record follows those the analysis keeps.
   if constexpr (kRecords<E>) StoreRecord(kMsgError, 0, line, QuoteW(reg), {kE1[lang].t[0].w});
 }
 

@@ -11,38 +11,38 @@ using namespace instrck;
 enum Shift { kSLA, kSRA, kSLL, kSRL, kShiftCount };
 
 // Operand 2 missing, [instruction][engine][language]; engines NWW, NaW, WP, AP, NA, NH.
-// In the NH texts %m is the line's opcode row.
-#define K1_JA "%E算術左シフト SLA する" "ビット数を示すアドレス定数の記述が必要。"
+// %1 the head, %2 the instruction (in NH the line's opcode row), %4 the line number.
+#define K1_JA TX("%1算術左シフト SLA する" "ビット数を示すアドレス定数の記述が必要。")
 #define K1_EN                                                                                      \
-  "%ESLA : " "An address constant is expected " "as the 2nd operand. " "It specifies the number of " \
-  "shift-left arithmetic conversion. "
-#define K2_JA "%E算術右シフト SRA するビット数を" "示すアドレスの記述が必要。"
+  TX("%1SLA : " "An address constant is expected " "as the 2nd operand. " "It specifies the number of " \
+  "shift-left arithmetic conversion. ")
+#define K2_JA TX("%1算術右シフト SRA するビット数を" "示すアドレスの記述が必要。")
 #define K2_EN                                                                                  \
-  "%ESRA: " "An address constant is expected as the 2nd operand " "of the SRA.  It specifies the number of " \
-  "shift-right arithmetic conversion. "
-#define K3_JA "%E論理左シフト " "SLL" " するビット数を示すアドレスの記述が必要。"
+  TX("%1SRA: " "An address constant is expected as the 2nd operand " "of the SRA.  It specifies the number of " \
+  "shift-right arithmetic conversion. ")
+#define K3_JA TX("%1論理左シフト " "SLL" " するビット数を示すアドレスの記述が必要。")
 #define K3_EN                                                                                      \
-  "%EAn address constant is expected as the 2nd operand " "of the " "SLL" ", which specifies the number of " \
-  "shift-left logical conversion. "
-#define K4_JA "%E論理右シフト " "SRL するビット数を示すアドレスの記述が必要。"
+  TX("%1An address constant is expected as the 2nd operand " "of the " "SLL" ", which specifies the number of " \
+  "shift-left logical conversion. ")
+#define K4_JA TX("%1論理右シフト " "SRL するビット数を示すアドレスの記述が必要。")
 // A blank, not ": ", after the line number.
 #define K4_EN                                                                                      \
-  "Error : " "line " "%L" " " "SRL : " "An address constant is expected as the 2nd operand " \
-  "of the SRL, which specifies the number of " "shift-right logical conversion. "
+  TX("Error : " "line " "%4" " " "SRL : " "An address constant is expected as the 2nd operand " \
+  "of the SRL, which specifies the number of " "shift-right logical conversion. ")
 #define NH_EN(kind)                                                                                \
-  "Error : " "line " "%L" " " "%m" ": " "An address constant is expected as the 2nd operand " "of the " "%m" \
-  ", which specifies the number of " kind
-const char* const kMissing[kShiftCount][kEngineCount][2] = {
+  TX("Error : " "line " "%4" " " "%2" ": " "An address constant is expected as the 2nd operand " "of the " "%2" \
+  ", which specifies the number of " kind)
+const Tx kMissing[kShiftCount][kEngineCount][2] = {
     {{K1_JA, K1_EN}, {K1_JA, K1_EN}, {K1_JA, K1_EN}, {K1_JA, K1_EN}, {K1_JA, K1_EN},
-     {"%E算術左シフト SLA するビット数を示すアドレスの記述が必要。", NH_EN("shift-left arithmetic conversion. ")}},
+     {TX("%1算術左シフト SLA するビット数を示すアドレスの記述が必要。"), NH_EN("shift-left arithmetic conversion. ")}},
     {{K2_JA, K2_EN}, {K2_JA, K2_EN}, {K2_JA, K2_EN}, {K2_JA, K2_EN}, {K2_JA, K2_EN},
-     {"%E算術右シフト SRA するビット数を示すアドレスの記述が必要。", NH_EN("shift-right arithmetic conversion. ")}},
+     {TX("%1算術右シフト SRA するビット数を示すアドレスの記述が必要。"), NH_EN("shift-right arithmetic conversion. ")}},
     {{K3_JA, K3_EN}, {K3_JA, K3_EN}, {K3_JA, K3_EN}, {K3_JA, K3_EN}, {K3_JA, K3_EN},
-     {"%E論理左シフト " "%m" " するビット数を示すアドレスの記述が必要。",
-      "%EAn address constant is expected as the 2nd operand " "of the " "%m" ", which specifies the number of "
-      "shift-left logical conversion. "}},
+     {TX("%1論理左シフト " "%2" " するビット数を示すアドレスの記述が必要。"),
+      TX("%1An address constant is expected as the 2nd operand " "of the " "%2" ", which specifies the number of "
+         "shift-left logical conversion. ")}},
     {{K4_JA, K4_EN}, {K4_JA, K4_EN}, {K4_JA, K4_EN}, {K4_JA, K4_EN}, {K4_JA, K4_EN},
-     {"%E論理右シフト " "%m" " するビット数を示すアドレスの記述が必要。", NH_EN("shift-right logical conversion. ")}},
+     {TX("%1論理右シフト " "%2" " するビット数を示すアドレスの記述が必要。"), NH_EN("shift-right logical conversion. ")}},
 };
 #undef K1_JA
 #undef K1_EN
@@ -55,18 +55,18 @@ const char* const kMissing[kShiftCount][kEngineCount][2] = {
 #undef NH_EN
 
 // SRA's own refusal: two lines and an empty one. [language]
-const char* const kSraRefusal[2] = {
-    "%E: SRA 命令は " "SRA r1,r2 形式をとらない。" "Format1: SRA r1,adr\n" "Format2: SRA r1,adr,r2\n",
-    "%ESRA does not take a format of " "SRA r1, r2. " "Format1: SRA r1,adr\n" "Format2: SRA r1,adr,r2\n",
+const Tx kSraRefusal[2] = {
+    TX("%1: SRA 命令は " "SRA r1,r2 形式をとらない。" "Format1: SRA r1,adr\n" "Format2: SRA r1,adr,r2\n"),
+    TX("%1SRA does not take a format of " "SRA r1, r2. " "Format1: SRA r1,adr\n" "Format2: SRA r1,adr,r2\n"),
 };
 // The line SRL of AP and NH prints before the shared refusal. [engine][language]
-const char* const kSrlRefusalHead[kEngineCount][2] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {"%E SRL 命令は " "SRL r1,r2 形式をとらない。", "%ESRL instruction does not take a format " "of SRL r1, r2. "},
-    {nullptr, nullptr},
-    {"%E%m 命令は %m r1,r2 形式をとらない。", "%E%m instruction does not take a format " "of SRL r1, r2. "},
+const Tx kSrlRefusalHead[kEngineCount][2] = {
+    {},
+    {},
+    {},
+    {TX("%1 SRL 命令は " "SRL r1,r2 形式をとらない。"), TX("%1SRL instruction does not take a format " "of SRL r1, r2. ")},
+    {},
+    {TX("%1%2 命令は %2 r1,r2 形式をとらない。"), TX("%1%2 instruction does not take a format " "of SRL r1, r2. ")},
 };
 
 enum Refusal { kShared, kOwnSra, kHeadThenShared };
@@ -125,18 +125,19 @@ int ShiftT(int line, Shift s) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), Fmt<Ch>(line, kMissing[s][E::id][msg::Col(*CorrectScodeP)], {{'m', NamedOp<E>(line, si.mnem)}}));
+    msg::Report(cs, MsgKind::Error, E::Con(),
+                Text<Ch>(kMissing[s][E::id][msg::Col(cs)], line, MsgKind::Error, NamedOp<E>(line, si.mnem)));
   }
   if (IsLoneReg(op2, '0', rule.refusedHi)) {
     if (rule.refusal == kOwnSra) {
-      Say<E>(Fmt<Ch>(line, kSraRefusal[msg::Col(*CorrectScodeP)]));
+      msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(kSraRefusal[msg::Col(cs)], line, MsgKind::Error));
     } else {
+      // The line before the shared refusal belongs to the same error.
       if (rule.refusal == kHeadThenShared) {
-        Say<E>(Fmt<Ch>(line, kSrlRefusalHead[E::id][msg::Col(*CorrectScodeP)], {{'m', NamedOp<E>(line, si.mnem)}}));
+        Say<E>(Text<Ch>(kSrlRefusalHead[E::id][msg::Col(cs)], line, MsgKind::Error, NamedOp<E>(line, si.mnem)));
       }
       Cores<E>::Refuse(line, si.mnem.a);
     }
-    cs.Count(MsgKind::Error);
     return 1;
   }
   v.FirstWord() = si.code + 16 * r;

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "platform/Console.h"
@@ -105,20 +106,9 @@ Str FirstOf(const Str& s) {
   return s.substr(0, s.empty() ? 0 : 1);
 }
 
-// Appends the copy of a wide report: its text lines end at the first empty one.
-void Store(int kind, int line, int constIndex, const std::wstring& head, const std::wstring& subject,
-           std::initializer_list<std::wstring> lines) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  rec.ConstIndex = constIndex;
-  rec.Head = head;
-  rec.Subject = subject;
-  int i = 0;
-  for (const std::wstring& l : lines) {
-    if (i < 9) rec.Text[i++] = l;
-  }
-  MsgStoreP->Append(rec);
+// Keeps the record of an internal note that is printed but not counted.
+void StoreNote(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> lines) {
+  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
 }
 
 // Prints each line with its line end.
@@ -126,7 +116,24 @@ void PrintW(std::initializer_list<std::wstring> lines) {
   for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
 }
 
-const std::wstring& ErrorHeadOfStore(int lang) { return MsgStoreP->Head(0, lang); }
+// One wide report: the lines `printed`, each with its line end, counted as `k`, and its
+// record (the store's head `storeHead`, the constant's index) of the lines `kept`.
+void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
+             const std::wstring& subject, std::initializer_list<std::wstring> printed,
+             std::initializer_list<std::wstring> kept) {
+  std::wstring text;
+  for (const std::wstring& l : printed) {
+    if (&l != printed.begin()) text += L'\n';
+    text += l;
+  }
+  TMsgRecW rec = msg::Record(cs, recKind, storeHead, line, subject, std::vector<std::wstring>(kept));
+  rec.ConstIndex = constIndex;
+  msg::Report(cs, k, plat::ConW(), text, rec);
+}
+void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
+             const std::wstring& subject, std::initializer_list<std::wstring> lines) {
+  ReportW(cs, k, recKind, storeHead, line, constIndex, subject, lines, lines);
+}
 
 // "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
 std::wstring ConstHeadEnW(const TCorrectScode& cs, MsgKind kind, int line, int k, const wchar_t* afterK) {
@@ -150,12 +157,9 @@ bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrCon
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
   const int lang = msg::Col(cs);
-  if (lang == 0) {
-    plat::ConA() << IntToStrA(static_cast<int>(pos) + 1) << kAdrMoziA[0] << std::endl;
-  } else {
-    plat::ConA() << kAdrMoziA[1] << QuoteLocA(text) << "." << std::endl;
-  }
-  cs.Count(MsgKind::Error);
+  const std::string said = lang == 0 ? IntToStrA(static_cast<int>(pos) + 1) + kAdrMoziA[0]
+                                     : kAdrMoziA[1] + QuoteLocA(text) + ".";
+  msg::Report(cs, MsgKind::Error, plat::ConA(), said);
   return 1;
 }
 
@@ -164,16 +168,14 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
   const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  const int at = static_cast<int>(pos);
   if (lang == 0) {
-    const std::wstring second = IntToWStr(static_cast<int>(pos) + 1) + kAdrMoziW[0];
-    PrintW({head + q, second});
-    Store(kMsgError, line, static_cast<int>(pos), ErrorHeadOfStore(lang), q, {head, q, second});
+    const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0];
+    ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second}, {head, q, second});
   } else {
     const std::wstring second = kAdrMoziW[1] + q + L".";
-    PrintW({head + q, second});
-    Store(kMsgError, line, static_cast<int>(pos), ErrorHeadOfStore(lang), q, {head + q, second});
+    ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second});
   }
-  cs.Count(MsgKind::Error);
   return 1;
 }
 
@@ -184,16 +186,14 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   } else if (t.empty() || !IsDigit(t[0])) {
     const std::wstring second = FirstOf(t) + kLeadTailW;
     PrintW({kDecLeadW, second});
-    Store(kMsgPrgError, line, 0, std::wstring(), std::wstring(), {kDecLeadW, second});
+    StoreNote(cs, line, {kDecLeadW, second});
   }
   if (AllDigits(t)) return 0;
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(t);
   const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
                                        : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
-  PrintW({first, q + L": ", kDecMoziW[lang]});
-  Store(kMsgError, line, k, ErrorHeadOfStore(lang), q, {first, q + L": ", kDecMoziW[lang]});
-  cs.Count(MsgKind::Error);
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMoziW[lang]});
   return -1;
 }
 
@@ -207,14 +207,14 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   }
   if (AllDigits(t)) return 0;
   const int lang = msg::Col(cs);
-  std::ostream& os = plat::ConA();
+  std::ostringstream os;
   if (lang != 0) {
     os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
   } else {
     os << cs.LineHeadA(MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
   }
-  os << QuoteA(t) << ": " << kDecMoziA[lang] << std::endl;
-  cs.Count(MsgKind::Error);
+  os << QuoteA(t) << ": " << kDecMoziA[lang];
+  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
   return -1;
 }
 
@@ -223,19 +223,16 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int v = plat::WcsToL32(text, &end, 10);
   if (v >= -32768 && v <= 32767) return v;
   const int lang = msg::Col(cs);
-  const std::wstring& head = MsgStoreP->Head(1, lang);
   if (lang != 0) {
     const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
-    PrintW({first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
-    Store(kMsgWarning, line, k, head, std::wstring(), {first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
+    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
+            {first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
   } else {
     const std::wstring first =
         cs.LineHeadW(MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
     const std::wstring second = W(kRangeJaHead) + IntToWStr(v) + W(kRangeJaTail);
-    PrintW({first, second});
-    Store(kMsgWarning, line, k, head, std::wstring(), {first, second});
+    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(), {first, second});
   }
-  cs.Count(MsgKind::Warning);
   return v;
 }
 
@@ -244,14 +241,14 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 10);
   // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
-  std::ostream& os = plat::ConA();
+  std::ostringstream os;
   if (msg::Col(cs) != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA << std::endl;
+    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA;
   } else {
     os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead
-       << IntToStrA(v) << kRangeJaTail << std::endl;
+       << IntToStrA(v) << kRangeJaTail;
   }
-  cs.Count(MsgKind::Warning);
+  msg::Report(cs, MsgKind::Warning, plat::ConA(), os.str());
   return v;
 }
 
@@ -290,7 +287,7 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   } else {
     const std::wstring second = FirstOf(text) + kLeadTailW;
     PrintW({kHexLeadW, second});
-    Store(kMsgPrgError, line, 0, std::wstring(), std::wstring(), {kHexLeadW, second});
+    StoreNote(cs, line, {kHexLeadW, second});
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
@@ -299,17 +296,15 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const std::wstring n = IntToWStr(static_cast<int>(v.count));
   const std::wstring lineHead = cs.LineHeadW(MsgKind::Error, line);
   const std::wstring jaConstHead = lineHead + IntToWStr(k + 1) + cs.HeadW[5];
-  const std::wstring& head = ErrorHeadOfStore(lang);
   switch (v.code) {
     case -1: {
       const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
                                            : lineHead + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
       if (lang != 0) {
-        PrintW({first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
-        Store(kMsgError, line, k, head, q, {first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
+                {first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
       } else {
-        PrintW({first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
-        Store(kMsgError, line, k, head, q, {first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
       }
       break;
     }
@@ -317,32 +312,27 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
       const std::wstring one = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L" ") + q + L" " +
                                                W(kHexLongA[1][0]) + n + W(kHexLongA[1][1])
                                          : jaConstHead + q + W(kHexLongA[0][0]) + n + W(kHexLongA[0][1]);
-      PrintW({one});
-      Store(kMsgError, line, k, head, q, {one});
+      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
       break;
     }
     case -3: {
       const std::wstring one = W(kHexNoneA[lang]);
-      PrintW({one});
-      Store(kMsgError, line, k, head, q, {one});
+      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
       break;
     }
     default: {
       if (lang != 0) {
         const std::wstring first = ConstHeadEnW(cs, MsgKind::Error, line, k, L": ");
         const std::wstring last = v.count == 1 ? W(kHexOneEn) : W(kHexFewEn[0]) + n + W(kHexFewEn[1]);
-        PrintW({first, q + L" ", W(kHexShortEn), last});
-        Store(kMsgError, line, k, head, q, {first, q + L" ", W(kHexShortEn), last});
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L" ", W(kHexShortEn), last});
       } else {
         const std::wstring second = q + L" :" + W(kHexShortJa[0]);
         const std::wstring third = n + W(kHexShortJa[1]);
-        PrintW({jaConstHead, second, third});
-        Store(kMsgError, line, k, head, q, {jaConstHead, second, third});
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {jaConstHead, second, third});
       }
       break;
     }
   }
-  cs.Count(MsgKind::Error);
   return v.code;
 }
 
@@ -361,7 +351,7 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   const std::string n = IntToStrA(static_cast<int>(v.count));
   const std::string lineHead = cs.LineHeadA(MsgKind::Error, line);
   const std::string jaConstHead = lineHead + IntToStrA(k + 1) + cs.HeadA[5];
-  std::ostream& os = plat::ConA();
+  std::ostringstream os;
   switch (v.code) {
     case -1:
       if (lang != 0) {
@@ -394,8 +384,7 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
       }
       break;
   }
-  os << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
   return v.code;
 }
 
@@ -406,9 +395,7 @@ int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int v = plat::WcsToL32(text, &end, 16);
   if (end != text.size()) {
     const std::wstring first = cs.HeadW[10] + IntToWStr(line + 1) + L": k=" + IntToWStr(k) + L": ";
-    PrintW({first});
-    Store(kMsgPrgError, line, k, std::wstring(), std::wstring(), {first, kHexRestW[0], kHexRestW[1]});
-    cs.Count(MsgKind::Error);
+    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRestW[0], kHexRestW[1]});
   }
   return v;
 }
@@ -419,10 +406,8 @@ int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   size_t end = 0;
   const int v = plat::StrToL32(text, &end, 0);
   if (end != text.size()) {
-    plat::ConA() << cs.HeadA[10] << IntToStrA(line + 1) << ": k=" << IntToStrA(k) << ": " << std::endl
-                 << kHexRestA[0] << std::endl
-                 << kHexRestA[1] << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, plat::ConA(),
+                cs.HeadA[10] + IntToStrA(line + 1) + ": k=" + IntToStrA(k) + ": \n" + kHexRestA[0] + "\n" + kHexRestA[1]);
   }
   return v;
 }

@@ -175,29 +175,29 @@ void ThirdWalk(Work<Ch>& b) {
 
 const Msg kNotClosed[kCols][2] = {
     // WP
-    {{{TX("%Q: "), TX("アポストロフィに着目: アポストロフィ(')は２個続けて('')書く。 （仕様 2.3 (4) 文字定数）")}},
-     {{TX("%Q: The character constant is not correctly closed. "),
+    {{{TX("%4: "), TX("アポストロフィに着目: アポストロフィ(')は２個続けて('')書く。 （仕様 2.3 (4) 文字定数）")}},
+     {{TX("%4: The character constant is not correctly closed. "),
        TX("Note! Apostrophe.  If you want an apostrophe to appear within a character constant, you must type two "
           "apostrophes such as ('') in a row. "),
        TX("(Spec. 2.3 (4) Character Constant) ")}}},
     // NaW, NWW
-    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%4: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{TX("%Q: The character constant is not correctly closed. "
+     {{TX("%4: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
     // AP
-    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%4: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{TX("%Q: The character constant is not correctly closed. "
+     {{TX("%4: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
     // NA
-    {{{TX("%Q: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
+    {{{TX("%4: 文字定数が正しく閉じていない。アポストロフィに着目。 アポストロフィ(')は２個続けて('')書く。 "
           "仕様 2.3 (4) 文字定数")}},
-     {{TX("%Q: The character constant is not correctly closed. "
+     {{TX("%4: The character constant is not correctly closed. "
           "Note! Apostrophe.  If you want an apostrophe to appear "
           "within a character constant, you must type two apostrophes "
           "such as ('') in a row. (Spec. 2.3 (4) Character Constant) ")}}},
@@ -212,24 +212,24 @@ const Msg kNotClosed[kCols][2] = {
 
 const Msg kEmpty[kCols][2] = {
     // WP: the English record's third line stands on a console line of its own
-    {{{TX("%Q: "), TX("文字定数の文字数は１個以上必要です。 ０個は不可。 （仕様 2.3 (4) 文字定数）")}},
-     {{TX("%Q: The size of a character constant must be greater than zero. "),
+    {{{TX("%4: "), TX("文字定数の文字数は１個以上必要です。 ０個は不可。 （仕様 2.3 (4) 文字定数）")}},
+     {{TX("%4: The size of a character constant must be greater than zero. "),
        TX("* It is not allowed to be zero. "),
        TX("This instruction allocates a continuous area for the number of characters(> 0) in the character "
           "string.(Spec. 2.3 (4) Character Constant) ")},
       0b10u}},
     // NaW, NWW
-    {{{TX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
-     {{TX("%Q: The length of a literal character constant must be more than zero. "
+    {{{TX("%4: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
+     {{TX("%4: The length of a literal character constant must be more than zero. "
           "It is not allowed to be zero. (Spec. of CASL2 2.3 (4) Character Constant) ")}}},
     // AP
-    {{{TX("%Q: 文字を1個も含まない文字定数がある。 文字定数の文字数は１個以上必要です。 ０個は不可。 "
+    {{{TX("%4: 文字を1個も含まない文字定数がある。 文字定数の文字数は１個以上必要です。 ０個は不可。 "
           "（仕様 2.3 (4) 文字定数）")}},
-     {{TX("%Q: There is an empty character constant. The size of a character constant must be "
+     {{TX("%4: There is an empty character constant. The size of a character constant must be "
           "greater than zero. It is not allowed to be zero. (Spec. 2.3 (4) Character Constant) ")}}},
     // NA
-    {{{TX("%Q: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
-     {{TX("%Q: The length of a literal character constant must be more than zero. "
+    {{{TX("%4: 文字定数の文字数は１個以上必要。０個は不可。 仕様 2.3 (4) 文字定数")}},
+     {{TX("%4: The length of a literal character constant must be more than zero. "
           "It is not allowed to be zero. (Spec. 2.3 (4) Character Constant) ")}}},
     // NH
     {{{TX("文字定数の文字数は１個以上必要です。０個は不可。 仕様 2.3 (4) 文字定数")}},
@@ -243,9 +243,8 @@ void Report(TCorrectScode& cs, const Msg (&table)[kCols][2], int line, const typ
   using Ch = typename E::Char;
   Fill<Ch> f;
   f.Q = chk::Quote<E>(field);
-  cs.Count(MsgKind::Error);
-  Say<Ch>(table[ColOf<E>()][msg::Col(cs)], f, Head<Ch>(cs, MsgKind::Error, line), E::id == kEngWP, kMsgError, 0,
-          line, f.Q);
+  Report<Ch>(cs, MsgKind::Error, table[ColOf<E>()][msg::Col(cs)], f, Head<Ch>(cs, MsgKind::Error, line),
+             E::id == kEngWP, kMsgError, 0, line, f.Q);
 }
 
 // One line of the line-record engines: 1 after an unclosed constant, else 0.

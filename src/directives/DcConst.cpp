@@ -144,12 +144,12 @@ void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Cha
 // First character unusable. X1 opens with an empty line; X2 follows X1 for a double
 // quote.
 const Tx kX1[3][2] = {
-    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。 "),
-     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2.  ")},
-    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
-     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
-    {TX("\n%HCASL2 で使用できない文字が %Q の中にある。"),
-     TX("\n%HThere is a non-alphanumeric character  in %Q. It is not allowed in CASL2. ")},
+    {TX("\n%1CASL2 で使用できない文字が %4 の中にある。 "),
+     TX("\n%1There is a non-alphanumeric character  in %4. It is not allowed in CASL2.  ")},
+    {TX("\n%1CASL2 で使用できない文字が %4 の中にある。"),
+     TX("\n%1There is a non-alphanumeric character  in %4. It is not allowed in CASL2. ")},
+    {TX("\n%1CASL2 で使用できない文字が %4 の中にある。"),
+     TX("\n%1There is a non-alphanumeric character  in %4. It is not allowed in CASL2. ")},
 };
 const Tx kX2[3][2] = {
     {TX("文字列定数（またはリテラル）は ' で始まりで ' で閉じる。\n"),
@@ -163,82 +163,82 @@ const Tx kX2[3][2] = {
         "single quotes, as in 'ABC'. The literal string constant is not correctly closed. ")},
 };
 
-const Tx kH1[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は 0-9 の数字と A-F の英大文字で記述する。",
-                              "%H Constant Nr=%K: %Q: A hexadecimal number is written in 0-9 and A-F. "
+const Tx kH1[3][2] = {DC_SAME("%1%6 番目の定数： %4 16進数は 0-9 の数字と A-F の英大文字で記述する。",
+                              "%1 Constant Nr=%6: %4: A hexadecimal number is written in 0-9 and A-F. "
                               "A hexadecimal number is written in capital letter. ")};
-const Tx kH2[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で記述する。%L 文字ある。",
-                              "%H Constant Nr=%K %Q A hexadecimal number should be written in four letters. "
-                              "There are %L letters in it. ")};
+const Tx kH2[3][2] = {DC_SAME("%1%6 番目の定数： %4 16進数は4文字で記述する。%7 文字ある。",
+                              "%1 Constant Nr=%6 %4 A hexadecimal number should be written in four letters. "
+                              "There are %7 letters in it. ")};
 // H3, then for one character kH3One, else kH3Many (English; Japanese has it all).
-const Tx kH3[3][2] = {DC_SAME("%H%K 番目の定数： %Q 16進数は4文字で記述する。%L 文字しかない。",
-                              "%H Constant Nr=%K: %Q A hexadecimal number is written in four letters. ")};
+const Tx kH3[3][2] = {DC_SAME("%1%6 番目の定数： %4 16進数は4文字で記述する。%7 文字しかない。",
+                              "%1 Constant Nr=%6: %4 A hexadecimal number is written in four letters. ")};
 const Tx kH3One = TX("There is only one letter in it. ");
-const Tx kH3Many[3] = {TX("There are only %L letters in it. "), TX("There are only %L characters in it. "),
-                       TX("There are only %L letters in it. ")};
+const Tx kH3Many[3] = {TX("There are only %7 letters in it. "), TX("There are only %7 characters in it. "),
+                       TX("There are only %7 letters in it. ")};
 
 const Tx kE1[3][2] = {
-    {TX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
-     TX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
-    {TX("%H%K 番目の定数： :%Q: 10進定数の中に数字以外の文字がある。"),
-     TX("%H Constant Nr=%K: %Q: There is non-numerical letter in the decimal constant. ")},
-    {TX("%H%K 番目の定数： 10進定数の中に数字以外の文字がある。"),
-     TX("%H Constant Nr=%K: There is non-numerical letter in the decimal constant. ")},
+    {TX("%1%6 番目の定数： :%4: 10進定数の中に数字以外の文字がある。"),
+     TX("%1 Constant Nr=%6: %4: There is non-numerical letter in the decimal constant. ")},
+    {TX("%1%6 番目の定数： :%4: 10進定数の中に数字以外の文字がある。"),
+     TX("%1 Constant Nr=%6: %4: There is non-numerical letter in the decimal constant. ")},
+    {TX("%1%6 番目の定数： 10進定数の中に数字以外の文字がある。"),
+     TX("%1 Constant Nr=%6: There is non-numerical letter in the decimal constant. ")},
 };
 const Tx kE2[3][2] = {
-    {TX("%E%Q%N 行目： %K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     TX("%E%Qline %N:  Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%2%4%3 行目： %6 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%2%4line %3:  Constant Nr=%6: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
-    {TX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     TX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%1%6 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%1 Constant Nr=%6: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
-    {TX("%H%K 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
-     TX("%H Constant Nr=%K: A numeral cannot be the 1st letter of a label. "
+    {TX("%1%6 番目の定数： ラベルの先頭文字に数字は使えない。10進定数の中に数字以外の文字がある。  "),
+     TX("%1 Constant Nr=%6: A numeral cannot be the 1st letter of a label. "
         "There is a non-numeral character in the decimal number. ")},
 };
 // A sign with no digits after it would otherwise pass here and be dropped later.
-const Tx kLoneSign[3][2] = {DC_SAME("%H%K 番目の定数： %Q 正負符号(+, -)だけでは10進定数にならない。符号の右に数字が必要。",
-                                    "%H Constant Nr=%K: %Q: A sign mark(+, -) alone is not a decimal constant. "
+const Tx kLoneSign[3][2] = {DC_SAME("%1%6 番目の定数： %4 正負符号(+, -)だけでは10進定数にならない。符号の右に数字が必要。",
+                                    "%1 Constant Nr=%6: %4: A sign mark(+, -) alone is not a decimal constant. "
                                     "Digits are needed at the right side of the sign. ")};
 
-const Tx kA1[3][2] = {DC_SAME("%H%K 番目の定数： %Q ＊アドレス定数に使えるのは英大文字と数字。 ",
-                              "%H Constant Nr=%K: %Q The address constant should be written "
+const Tx kA1[3][2] = {DC_SAME("%1%6 番目の定数： %4 ＊アドレス定数に使えるのは英大文字と数字。 ",
+                              "%1 Constant Nr=%6: %4 The address constant should be written "
                               "in capital alphanumeric letters. ")};
 const Tx kA2[3][2] = {
-    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     TX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L characters in it. ")},
-    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     TX("%H Constant Nr=%K: %Q An address constant is written in 1 to 8 characters. There are %L charcters in it. ")},
-    {TX("%H%K 番目の定数： %Q アドレス定数は８文字まで。 %L 文字ある。 "),
-     TX("%H Constant Nr=%K: %Q An address constant is written in not more than eight letters. It is %L letter(s). ")},
+    {TX("%1%6 番目の定数： %4 アドレス定数は８文字まで。 %7 文字ある。 "),
+     TX("%1 Constant Nr=%6: %4 An address constant is written in 1 to 8 characters. There are %7 characters in it. ")},
+    {TX("%1%6 番目の定数： %4 アドレス定数は８文字まで。 %7 文字ある。 "),
+     TX("%1 Constant Nr=%6: %4 An address constant is written in 1 to 8 characters. There are %7 charcters in it. ")},
+    {TX("%1%6 番目の定数： %4 アドレス定数は８文字まで。 %7 文字ある。 "),
+     TX("%1 Constant Nr=%6: %4 An address constant is written in not more than eight letters. It is %7 letter(s). ")},
 };
 const Tx kA3[3][2] = {
-    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
-     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
-        "Make sure of your spelling of %Q. ")},
-    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
-     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
-        "Make sure of your spelling of %Q. ")},
-    {TX("%H%K 番目の定数： %Q  と一致するラベル又はプログラム名が存在しない。\n"
+    {TX("%1%6 番目の定数： %4  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     TX("%1 Constant Nr=%6: Undefined address constant %4 It is neither label nor program name. "
+        "Make sure of your spelling of %4. ")},
+    {TX("%1%6 番目の定数： %4  と一致するラベル又はプログラム名が存在しない。\nスペリングは正しいですか？ "),
+     TX("%1 Constant Nr=%6: Undefined address constant %4 It is neither label nor program name. "
+        "Make sure of your spelling of %4. ")},
+    {TX("%1%6 番目の定数： %4  と一致するラベル又はプログラム名が存在しない。\n"
         "アドレス定数としては同じプログラム内のラベルのみが使える。\nスペリングは正しいですか？ "),
-     TX("%H Constant Nr=%K: Undefined address constant %Q It is neither label nor program name. "
-        "An address constant must be one of the labels in the program.  Make sure of your spelling of %Q. ")},
+     TX("%1 Constant Nr=%6: Undefined address constant %4 It is neither label nor program name. "
+        "An address constant must be one of the labels in the program.  Make sure of your spelling of %4. ")},
 };
 
 #define DC_C1_EN(string, source)                                                                  \
-  "%H Constant Nr=%K:   %Q  A character constant is not correctly closed. There is another character at " \
+  "%1 Constant Nr=%6:   %4  A character constant is not correctly closed. There is another character at " \
   "the right side of the constant. Either a semicolon or a comma or a space is needed at the right side " \
   "of the character constant. Or the literal " string " is not correctly closed. Note! Apostrophe.  If "  \
   "you want an apostrophe to appear within a character constant, you must type two apostrophes such as " \
   "('') in a row. " source " 2.3 (4) String Constant "
 #define DC_C1_JA                                                                                          \
-  "%H%K 番目の定数：   %Q  文字定数が閉じた直後にさらに文字がある。 区切りとして空白又はコンマ又はセミコロンが必要。 " \
+  "%1%6 番目の定数：   %4  文字定数が閉じた直後にさらに文字がある。 区切りとして空白又はコンマ又はセミコロンが必要。 " \
   "あるいは、文字定数が正しく閉じていない。アポストロフィに着目：文字列定数の中では、アポストロフィ(')は２個続けて('')書く。" \
   "仕様 2.3 (4) 文字定数 "
 const Tx kC1[3][2] = {
     {TX(DC_C1_JA), TX(DC_C1_EN("string", "Spec."))},
     {TX(DC_C1_JA), TX(DC_C1_EN("charcter constant", "Specification"))},
     {TX(DC_C1_JA),
-     TX("%H Constant Nr=%K:   %Q  A string constant is not correctly closed. There is a string constant.  And "
+     TX("%1 Constant Nr=%6:   %4  A string constant is not correctly closed. There is a string constant.  And "
         "there is another string at the right side of the string constant. Either a semicolon or a comma or a "
         "space is needed at the right side of the string constant. Or the literal string is not correctly "
         "closed. Note! Apostrophe.  If you want an apostrophe to appear within a string constant, you must type "

@@ -73,36 +73,13 @@ inline Str<Ch> Head(const TCorrectScode& cs, MsgKind k, int line) {
   }
 }
 
-// A table text with its pieces put in: %H the line head, %E the kind head alone, %N
-// the line number, %Q the quoted subject, %R a raw subject, %K the constant's number,
-// %L a count.
+// The pieces a DC table text is filled with (`msg::Fill`), by number: %1 the line head
+// (H), %2 the kind head alone (E), %3 the line number (N), %4 the quoted subject (Q),
+// %5 a raw subject (R), %6 the constant's number (K), %7 a count (L).
 template <class Ch>
 struct Fill {
   Str<Ch> H, E, N, Q, R, K, L;
-  Str<Ch> operator()(const Tx& t) const {
-    const Str<Ch> in = T<Ch>(t);
-    Str<Ch> out;
-    for (size_t i = 0; i < in.size(); ++i) {
-      if (in[i] == Ch('%') && i + 1 < in.size()) {
-        const Ch c = in[i + 1];
-        const Str<Ch>* v = c == Ch('H')   ? &H
-                           : c == Ch('E') ? &E
-                           : c == Ch('N') ? &N
-                           : c == Ch('Q') ? &Q
-                           : c == Ch('R') ? &R
-                           : c == Ch('K') ? &K
-                           : c == Ch('L') ? &L
-                                          : nullptr;
-        if (v != nullptr) {
-          out += *v;
-          ++i;
-          continue;
-        }
-      }
-      out += in[i];
-    }
-    return out;
-  }
+  Str<Ch> operator()(const Tx& t) const { return msg::Fill(t.Get<Ch>(), {H, E, N, Q, R, K, L}); }
 };
 
 // One message: its lines as a wide record keeps them, and after which of them the
@@ -112,26 +89,49 @@ struct Msg {
   unsigned breakAfter = 0;  // bit k: a line end after line k
 };
 
+// The whole text of a message: `prefix` and the lines with the breaks between them;
+// the wide engines also get the lines (not the prefix) as a record keeps them.
+template <class Ch>
+Str<Ch> Compose(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, std::vector<std::wstring>& texts) {
+  Str<Ch> out = prefix;
+  for (size_t k = 0; k < m.lines.size(); ++k) {
+    const Str<Ch> s = f(m.lines[k]);
+    out += s;
+    if (k + 1 < m.lines.size() && (m.breakAfter >> k & 1u) != 0) out += Ch('\n');
+    if constexpr (sizeof(Ch) > 1) texts.push_back(s);
+  }
+  return out;
+}
+
 // Prints `prefix` and the lines; with `record`, a record of the lines (not the prefix)
-// with the store's head of `storeHead`.
+// with the store's head of `storeHead`. Counts nothing.
 template <class Ch>
 void Say(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, bool record = false, int kind = kMsgError,
          int storeHead = 0, int line = 0, const Str<Ch>& subject = Str<Ch>()) {
-  std::basic_ostream<Ch>& os = Con<Ch>();
-  os << prefix;
   std::vector<std::wstring> texts;
-  for (size_t k = 0; k < m.lines.size(); ++k) {
-    const Str<Ch> s = f(m.lines[k]);
-    os << s;
-    if (k + 1 < m.lines.size() && (m.breakAfter >> k & 1u) != 0) os << Ch('\n');
-    if constexpr (sizeof(Ch) > 1) texts.push_back(s);
-  }
-  os << std::endl;
+  Con<Ch>() << Compose(m, f, prefix, texts) << std::endl;
   if constexpr (sizeof(Ch) > 1) {
     if (record) chk::StoreRecord(kind, storeHead, line, subject, texts);
   } else {
     (void)record, (void)kind, (void)storeHead, (void)line, (void)subject;
   }
+}
+
+// The same as one report of the kind `k`, counted in `cs`.
+template <class Ch>
+void Report(TCorrectScode& cs, MsgKind k, const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, bool record = false,
+            int kind = kMsgError, int storeHead = 0, int line = 0, const Str<Ch>& subject = Str<Ch>()) {
+  std::vector<std::wstring> texts;
+  const Str<Ch> text = Compose(m, f, prefix, texts);
+  if constexpr (sizeof(Ch) > 1) {
+    if (record) {
+      msg::Report(cs, k, Con<Ch>(), text, msg::Record(cs, kind, storeHead, line, std::wstring(subject), texts));
+      return;
+    }
+  } else {
+    (void)kind, (void)storeHead, (void)line, (void)subject;
+  }
+  msg::Report(cs, k, Con<Ch>(), text);
 }
 
 // The working copy of a field that a pass rewrites in place: the write position never

@@ -14,11 +14,11 @@ using namespace dccore;
 
 // ---- texts: [column][language]; 0 Japanese, 1 English ----
 // WP prints most faults over several lines and keeps those lines as its record; the
-// others print one line. %H is the error head (the note head for N1).
+// others print one line. %1 is the error head (the note head for N1).
 
 const Msg kNoOprnd[2] = {
-    {{TX("%HDC 命令 の 右に オペランド(定数) の記述がない。")}},
-    {{TX("%HAn constant operand is empty. "),
+    {{TX("%1DC 命令 の 右に オペランド(定数) の記述がない。")}},
+    {{TX("%1An constant operand is empty. "),
       TX("An constant operand is expected at the right side of DC instruction. ")},
      0b1u},
 };
@@ -26,25 +26,25 @@ const Msg kNoOprnd[2] = {
 #define DC_ONE(ja, en) {{{TX(ja)}}, {{TX(en)}}}
 
 const Msg kDupComma[kCols][2] = {
-    {{{TX("%H"), TX("%Q コンマの連続 ")}}, {{TX("%H"), TX("%Q Duplication of comma. ")}}},
-    DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
-    DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
-    DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
-    DC_ONE("%Hコンマの連続 ", "%HDuplication of comma. "),
+    {{{TX("%1"), TX("%4 コンマの連続 ")}}, {{TX("%1"), TX("%4 Duplication of comma. ")}}},
+    DC_ONE("%1コンマの連続 ", "%1Duplication of comma. "),
+    DC_ONE("%1コンマの連続 ", "%1Duplication of comma. "),
+    DC_ONE("%1コンマの連続 ", "%1Duplication of comma. "),
+    DC_ONE("%1コンマの連続 ", "%1Duplication of comma. "),
 };
 // WP only: a comma, a blank and a comma.
 const Msg kDupCommaBlank[kCols][2] = {
-    {{{TX("%H"), TX("コンマの連続 ")}}, {{TX("%H"), TX("Duplication of comma. ")}}},
+    {{{TX("%1"), TX("コンマの連続 ")}}, {{TX("%1"), TX("Duplication of comma. ")}}},
     DC_ONE("", ""), DC_ONE("", ""), DC_ONE("", ""), DC_ONE("", ""),
 };
 
 #define DC_SIGN_EN "There is a space after a sign mark(+, -). Remove off the space123. "
 const Msg kSignBlank[kCols][2] = {
-    {{{TX("%H"), TX("正負符号の直後に空白がある。空白を取り除くこと。")}, 0b1u},
-     {{TX("%H"), TX("There is a space after a sign mark(+, -). "), TX("Remove off the space123. ")}, 0b11u}},
-    DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
-    DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
-    DC_ONE("%H正負符号の直後に空白がある。空白を取り除くこと。", "%H" DC_SIGN_EN),
+    {{{TX("%1"), TX("正負符号の直後に空白がある。空白を取り除くこと。")}, 0b1u},
+     {{TX("%1"), TX("There is a space after a sign mark(+, -). "), TX("Remove off the space123. ")}, 0b11u}},
+    DC_ONE("%1正負符号の直後に空白がある。空白を取り除くこと。", "%1" DC_SIGN_EN),
+    DC_ONE("%1正負符号の直後に空白がある。空白を取り除くこと。", "%1" DC_SIGN_EN),
+    DC_ONE("%1正負符号の直後に空白がある。空白を取り除くこと。", "%1" DC_SIGN_EN),
     DC_ONE("", ""),  // NH drops the blank instead
 };
 
@@ -54,25 +54,25 @@ const Msg kSignBlank[kCols][2] = {
 #define DC_HEX_EN2 "There is a space just after #. The # is a prefix of hexadecimal number. "
 #define DC_HEX_EN3 "Remove off the space at the right side of the #. "
 const Msg kHexBlank[kCols][2] = {
-    {{{TX("%H"), TX(DC_HEX_JA1), TX(DC_HEX_JA2)}, 0b11u},
-     {{TX("%H%Q"), TX(DC_HEX_EN1), TX(DC_HEX_EN2), TX(DC_HEX_EN3)}, 0b111u}},
-    DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
-    DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
-    DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
-    DC_ONE("%H" DC_HEX_JA1 DC_HEX_JA2, "%H" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
+    {{{TX("%1"), TX(DC_HEX_JA1), TX(DC_HEX_JA2)}, 0b11u},
+     {{TX("%1%4"), TX(DC_HEX_EN1), TX(DC_HEX_EN2), TX(DC_HEX_EN3)}, 0b111u}},
+    DC_ONE("%1" DC_HEX_JA1 DC_HEX_JA2, "%1" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
+    DC_ONE("%1" DC_HEX_JA1 DC_HEX_JA2, "%1" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
+    DC_ONE("%1" DC_HEX_JA1 DC_HEX_JA2, "%1" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
+    DC_ONE("%1" DC_HEX_JA1 DC_HEX_JA2, "%1" DC_HEX_EN1 DC_HEX_EN2 DC_HEX_EN3),
 };
 
-#define DC_N1_JA "%H%Q コンマの右に 定数 がないのだからコンマは不要です。 "
+#define DC_N1_JA "%1%4 コンマの右に 定数 がないのだからコンマは不要です。 "
 #define DC_N1_EN_NA                                                                                       \
-  "%H%Q The comma is of no use at the end of the constant. Because there is not any constant description " \
+  "%1%4 The comma is of no use at the end of the constant. Because there is not any constant description " \
   "at the right side of the comma. "
 const Msg kEndComma[kCols][2] = {
-    {{{TX("%H"), TX("%Q "), TX("コンマの右に 定数 がないのだからコンマは不要です。 ")}, 0b11u},
-     {{TX("%H"), TX("%Q "),
+    {{{TX("%1"), TX("%4 "), TX("コンマの右に 定数 がないのだからコンマは不要です。 ")}, 0b11u},
+     {{TX("%1"), TX("%4 "),
        TX("The comma is of no use at the end of the constant, because there is not any more constant description "
           "at the right side of the comma. ")},
       0b11u}},
-    DC_ONE(DC_N1_JA, "%H%Q The comma is of no use at the end of the constant. Because there is not any more "
+    DC_ONE(DC_N1_JA, "%1%4 The comma is of no use at the end of the constant. Because there is not any more "
                      "constant description at the right side of the comma. "),
     DC_ONE(DC_N1_JA, DC_N1_EN_NA),
     DC_ONE(DC_N1_JA, DC_N1_EN_NA),
@@ -80,20 +80,20 @@ const Msg kEndComma[kCols][2] = {
 };
 
 #define DC_E5_JA                                                                                          \
-  "%H: \"%R\" が定数ならば、定数の前にコンマが必要です。 定数でないならばセミコロン；を記述して"               \
+  "%1: \"%5\" が定数ならば、定数の前にコンマが必要です。 定数でないならばセミコロン；を記述して"               \
   "明示的に注釈にすること。（推奨） 定数 DC 命令の複数のオペランドはコンマで区切る。"                       \
   "　例： LABEL DC 22, 55, 'abc', 88 ; コメント"
 #define DC_E5_EN                                                                                            \
-  "%H: \"%R\" : Is this a constant or a comment?  You should clarify your intention. If \"%R\" is a "       \
+  "%1: \"%5\" : Is this a constant or a comment?  You should clarify your intention. If \"%5\" is a "       \
   "constant, a comma is needed at the left side of the constant.  If this is a comment, a semicolon is "      \
   "needed there. Multiple operands of DC insturction are separated by a comma.  Example:  LABEL DC 22, 55, " \
   "'abc', 88 ; Comments "
 const Msg kBlankItem[kCols][2] = {
-    {{{TX("%H"), TX("%Q が定数ならば、"), TX("定数でないならばセミコロン；を記述して"),
+    {{{TX("%1"), TX("%4 が定数ならば、"), TX("定数でないならばセミコロン；を記述して"),
        TX("定数 DC 命令の複数のオペランドはコンマで区切る。"), TX("　例： LABEL DC 22, 55, 'abc', 88 ; コメント")},
       0b1111u},
-     {{TX("%H%Q"), TX("Is this a constant or a comment?  You should clarify your intention. "),
-       TX("If %Q is a constant, "), TX("a comma is needed at the left side of the constant.  "),
+     {{TX("%1%4"), TX("Is this a constant or a comment?  You should clarify your intention. "),
+       TX("If %4 is a constant, "), TX("a comma is needed at the left side of the constant.  "),
        TX("If this is a comment, a semicolon is needed at the top of the comment. "),
        TX("Each of the multiple operands of DC insturction is separated by a comma.  "),
        TX("Example:  LABEL DC 22, 55, 'abc', 88 ; Comments ")},
@@ -365,8 +365,7 @@ int Presence(TCorrectScode& cs, int line) {
   if (A::Slot(line, 0).empty()) {
     Fill<Ch> f;
     f.H = Head<Ch>(cs, MsgKind::Error, line);
-    cs.Count(MsgKind::Error);
-    Say<Ch>(kNoOprnd[msg::Col(cs)], f, Str<Ch>());
+    Report<Ch>(cs, MsgKind::Error, kNoOprnd[msg::Col(cs)], f, Str<Ch>());
     return 1;
   }
   return ListPass<E>(cs, line) != 0 ? 1 : 0;

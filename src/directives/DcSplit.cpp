@@ -74,20 +74,23 @@ constexpr int kMaxDcConsts = 20;
 constexpr size_t kDcRowRoom = sizeof CorrectScodeP->DcChH[0][0];
 
 const Tx kTooManyConsts[2] = {
-    TX("%HDC アセンブラ命令のオペランドの個数が多すぎる。 このアセンブラでは 一行につき　%L 個までに制限されています。 "
+    TX("%1DC アセンブラ命令のオペランドの個数が多すぎる。 このアセンブラでは 一行につき　%7 個までに制限されています。 "
        "ただし、ここでは、一つの文字列を 1 個と数える。（独自仕様） "),
-    TX("%HThere are too many operands of DC instruction. The number of the operand is limited to %L in a line "
+    TX("%1There are too many operands of DC instruction. The number of the operand is limited to %7 in a line "
        "(Spec. of plenkor). \nYour program needs decreasing the number of DC operands. "),
 };
 
 // The limit of DC and DS lines, shown when a program's DC lines would not fit in the
 // table (in Japanese whatever the language).
-const char* const kDcDsLinesLimit =
-    "エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=%L 行に制限されています。　\n"
-    "DC行が %K 行あります。 \n"
-    "DS行が %R 行あります。 \n"
-    "DCとDSの行の数の合計が %Q 行あります。 \n"
-    "メモリの節約のため削減をお願いします。 ";
+const Tx kDcDsLinesLimit =
+    TX("エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=%7 行に制限されています。　\n"
+       "DC行が %6 行あります。 \n"
+       "DS行が %5 行あります。 \n"
+       "DCとDSの行の数の合計が %4 行あります。 \n"
+       "メモリの節約のため削減をお願いします。 ");
+
+// WP's DC line without its operand record: two lines, one record.
+const Tx kNoDcOperand[2] = {TX("Prg. Error: NULL==OprndComChHP"), TX("The DC operand is expected.")};
 
 void TooManyDcLines(TCorrectScode& cs, int line) {
   int ds = 0;
@@ -100,18 +103,15 @@ void TooManyDcLines(TCorrectScode& cs, int line) {
   f.K = IntToStrA(dc);
   f.R = IntToStrA(ds);
   f.Q = IntToStrA(dc + ds);
-  cs.Count(MsgKind::Error);
-  plat::ConA() << f(Tx{kDcDsLinesLimit, L""}) << std::endl;
+  msg::Report(cs, MsgKind::Error, plat::ConA(), f(kDcDsLinesLimit));
 }
 
 }  // namespace
 
 int TakeOutOprndsAtDC_NWP(TCorrectScode& cs, int line) {
   if (!chk::Acc<EngineWP>::HasLine(line)) {
-    const std::wstring a = L"Prg. Error: NULL==OprndComChHP", b = L"The DC operand is expected.";
-    plat::ConW() << a << std::endl << b << std::endl;
-    cs.Count(MsgKind::Error);
-    chk::StoreRecord(kMsgPrgError, -1, line, L"", {a, b});
+    const std::wstring a(kNoDcOperand[0].w), b(kNoDcOperand[1].w);
+    msg::Report(cs, MsgKind::Error, plat::ConW(), a + L'\n' + b, msg::Record(cs, kMsgPrgError, -1, line, L"", {a, b}));
     return -2;
   }
   return SplitLine<EngineWP>(cs, line);
@@ -148,8 +148,7 @@ int dcTakeOutOperand(TCorrectScode& cs, int line, int pos) {
     Fill<char> f;
     f.H = cs.LineHeadA(MsgKind::Error, line);
     f.L = IntToStrA(kMaxDcConsts);
-    cs.Count(MsgKind::Error);
-    plat::ConA() << f(kTooManyConsts[msg::Col(cs)]) << std::endl;
+    msg::Report(cs, MsgKind::Error, plat::ConA(), f(kTooManyConsts[msg::Col(cs)]));
     return 1;
   }
   cs.DcChH[e][k][0] = '\0';

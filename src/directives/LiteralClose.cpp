@@ -73,15 +73,22 @@ const char* const kNoTextA = "Prg. Error: NULL==chH, []";
 const char* const kBufferLeftA = "Prg Error: chMoziH should have been NULL.";
 
 
-void StoreLines(int kind, int line, const std::wstring& head, const std::wstring& subject,
-                const std::vector<std::wstring>& lines) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  rec.Head = head;
-  rec.Subject = subject;
-  for (size_t i = 0; i < lines.size() && i < 9; ++i) rec.Text[i] = lines[i];
-  MsgStoreP->Append(rec);
+// Keeps the record of an internal note that is printed but not counted.
+void StoreNote(const TCorrectScode& cs, int line, const std::vector<std::wstring>& lines) {
+  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
+}
+
+// One wide error: its lines, each with its line end, its record, and with `blankAfter`
+// an empty line after them (not in the record).
+void ReportLinesW(TCorrectScode& cs, int line, const std::wstring& subject, const std::vector<std::wstring>& lines,
+                  bool blankAfter = false) {
+  std::wstring text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += L'\n';
+    text += lines[i];
+  }
+  if (blankAfter) text += L'\n';
+  msg::Report(cs, MsgKind::Error, plat::ConW(), text, msg::Record(cs, kMsgError, 0, line, subject, lines));
 }
 
 template <class Ch>
@@ -165,15 +172,12 @@ void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text)
     const std::wstring q = QuoteW(text);
     const std::vector<std::wstring> lines = {cs.LineHeadW(MsgKind::Error, line) + q + kLiteralClosingW[lang][0],
                                              kLiteralClosingW[lang][1], kLiteralClosingW[lang][2]};
-    for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
-    StoreLines(kMsgError, line, MsgStoreP->Head(0, lang), q, lines);
+    ReportLinesW(cs, line, q, lines);
   } else {
-    plat::ConA() << kLiteralClosingHeadA[lang] << "line=" << IntToStrA(line + 1) << ": " << QuoteLocA(text)
-                 << kLiteralClosingA[lang][0] << std::endl
-                 << kLiteralClosingA[lang][1] << std::endl
-                 << kLiteralClosingA[lang][2] << std::endl;
+    msg::Report(cs, MsgKind::Error, plat::ConA(),
+                kLiteralClosingHeadA[lang] + ("line=" + IntToStrA(line + 1)) + ": " + QuoteLocA(text) +
+                    kLiteralClosingA[lang][0] + "\n" + kLiteralClosingA[lang][1] + "\n" + kLiteralClosingA[lang][2]);
   }
-  cs.Count(MsgKind::Error);
 }
 
 // One program. The wide pass closes up the blanks after the first "=", the narrow one
@@ -244,24 +248,24 @@ int SqueezeOprndToLiteralA(TCorrectScode& cs) {
   return 0;
 }
 
-int DetStrConstGL10(TCorrectScode&, int& pos, const std::wstring* text) {
+int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::wstring* text) {
   if (text == nullptr) return 0;
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != L'\'') {
     const std::wstring found = text->substr(p, p < text->size() ? 1 : 0);
     plat::ConW() << kNotAtApostW[0] << found << kNotAtApostTailW << std::endl;
-    StoreLines(kMsgPrgError, 0, std::wstring(), std::wstring(), {kNotAtApostW[0], kNotAtApostW[1]});
+    StoreNote(cs, 0, {kNotAtApostW[0], kNotAtApostW[1]});
   }
   SkipToClosing(pos, *text);
   return 0;
 }
 
-int DetStrConstGL10(TCorrectScode&, int& pos, const std::string* text) {
+int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
   if (text == nullptr) return 0;
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != '\'') {
     plat::ConW() << kNotAtApostA[0] << kNotAtApostA[1] << std::endl;
-    StoreLines(kMsgPrgError, 0, std::wstring(), std::wstring(), {kNotAtApostA[0], kNotAtApostA[1]});
+    StoreNote(cs, 0, {kNotAtApostA[0], kNotAtApostA[1]});
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -270,7 +274,7 @@ int DetStrConstGL10(TCorrectScode&, int& pos, const std::string* text) {
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
   ++cs.ClosedCallsW;
   if (text == nullptr) {
-    StoreLines(kMsgPrgError, line, std::wstring(), std::wstring(), {kNoTextW, L"nr=" + IntToWStr(cs.ClosedCallsW)});
+    StoreNote(cs, line, {kNoTextW, L"nr=" + IntToWStr(cs.ClosedCallsW)});
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
@@ -287,10 +291,7 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
     lines.push_back(q + kNotClosedW[0][0]);
     for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i]);
   }
-  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
-  plat::ConW() << std::endl;
-  StoreLines(kMsgError, line, MsgStoreP->Head(0, lang), q, lines);
-  cs.Count(MsgKind::Error);
+  ReportLinesW(cs, line, q, lines, true);
   return -1;
 }
 
@@ -303,10 +304,8 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::strin
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
   const int lang = msg::Col(cs);
-  plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(*text) << kNotClosedA[lang][0] << std::endl
-               << kNotClosedA[lang][1] << std::endl
-               << kNotClosedA[lang][2] << std::endl
-               << kNotClosedA[lang][3] << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              cs.LineHeadA(MsgKind::Error, line) + QuoteLocA(*text) + kNotClosedA[lang][0] + "\n" +
+                  kNotClosedA[lang][1] + "\n" + kNotClosedA[lang][2] + "\n" + kNotClosedA[lang][3]);
   return -1;
 }

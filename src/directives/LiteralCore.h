@@ -177,33 +177,4 @@ bool WellClosed(std::basic_string_view<Ch> s, const CharScan& c) {
   return next == Ch() || IsTerminator(next) || next == Ch(';');
 }
 
-// A message table entry: its lines, "%H" the line head, "%Q" the quoted text, "%R"
-// the text itself. Entries are CP932; the wide engines print them widened.
-template <class Ch>
-std::basic_string<Ch> Widen(const char* cp932) {
-  if constexpr (sizeof(Ch) == 1) {
-    return std::string(cp932);
-  } else {
-    return MbStrToWStr(cp932);
-  }
-}
-template <class Ch>
-std::basic_string<Ch> Expand(const char* entry, const std::basic_string<Ch>& head, const std::basic_string<Ch>& quoted,
-                             const std::basic_string<Ch>& text) {
-  std::basic_string<Ch> e = Widen<Ch>(entry);
-  std::basic_string<Ch> out;
-  for (size_t i = 0; i < e.size(); ++i) {
-    if (e[i] == Ch('%') && i + 1 < e.size()) {
-      Ch k = e[i + 1];
-      if (k == Ch('H') || k == Ch('Q') || k == Ch('R')) {
-        out += k == Ch('H') ? head : k == Ch('Q') ? quoted : text;
-        ++i;
-        continue;
-      }
-    }
-    out += e[i];
-  }
-  return out;
-}
-
 }  // namespace lit

@@ -32,92 +32,92 @@ using lit::At;
 using lit::IsBlankTab;
 using lit::IsDigit;
 
-// A message: its lines, "%Q" the quoted text, "%R" the text unquoted; the console
+// A message: its lines, %2 the quoted text, %3 the text unquoted; the console
 // puts the line head before the first. Bit i of `join` prints line i + 1 on the same
 // console line as line i (the WP records keep them apart). An empty line prints an
 // empty console line.
 struct LitMsg {
-  const char* lines[6];
+  msg::Tx lines[6];
   unsigned join;
 };
 
 // ---- message tables: [message][engine][language]; 0 Japanese, 1 English ----
 
-const LitMsg kXJa = {{"= と その直後の文字 %Q の組み合わせは、リテラルにもラベルにも読み取れない。",
-                      "リテラルは、一つの１０進定数、１６進定数　又は　", "文字定数の前に等号（＝）を付けて記述する。",
-                      "（CASL2言語の仕様   2.5 機械語命令）", "したがって、ラベルはリテラル定数としては使えない。"},
+const LitMsg kXJa = {{TX("= と その直後の文字 %2 の組み合わせは、リテラルにもラベルにも読み取れない。"),
+                      TX("リテラルは、一つの１０進定数、１６進定数　又は　"), TX("文字定数の前に等号（＝）を付けて記述する。"),
+                      TX("（CASL2言語の仕様   2.5 機械語命令）"), TX("したがって、ラベルはリテラル定数としては使えない。")},
                      0};
-const LitMsg kXEnNW = {{"%Q cannot be read as a literal. %Q cannot be regaraded as a label or an address constant. ",
-                        "A literal can be described by attaching the equal sign (=)",
-                        "before a decimal constant, a hexadecimal constant or a character constant.",
-                        "(Spec.of CASL2 　2.5 Machine Language Instructions)", "So a label is excluded from a literal."},
+const LitMsg kXEnNW = {{TX("%2 cannot be read as a literal. %2 cannot be regaraded as a label or an address constant. "),
+                        TX("A literal can be described by attaching the equal sign (=)"),
+                        TX("before a decimal constant, a hexadecimal constant or a character constant."),
+                        TX("(Spec.of CASL2 　2.5 Machine Language Instructions)"), TX("So a label is excluded from a literal.")},
                        0};
-const LitMsg kXEnAP = {{"%Q cannot be read as a literal. %Q cannot be regaraded as a label or an address constant. ",
-                        "A literal can be described by attaching the equal sign (=)",
-                        "before a decimal　constant, a hexadecimal constant or a character constant.",
-                        "(Spec.of CASL2 　2.5 Machine Language Instructions)", "So a label is excluded from a literal."},
+const LitMsg kXEnAP = {{TX("%2 cannot be read as a literal. %2 cannot be regaraded as a label or an address constant. "),
+                        TX("A literal can be described by attaching the equal sign (=)"),
+                        TX("before a decimal　constant, a hexadecimal constant or a character constant."),
+                        TX("(Spec.of CASL2 　2.5 Machine Language Instructions)"), TX("So a label is excluded from a literal.")},
                        0};
-const LitMsg kXEnNA = {{"%Q cannot be read as a literal. %Q cannot be regaraded as a label or an address constant. ",
-                        "A literal can be described by attaching the equal sign (=)",
-                        "before a decimal　constant, a hexadecimal constant or a character constant.",
-                        "(Spec.of CASL2  2.5 Machine Language Instructions)", "So a label is excluded from a literal."},
+const LitMsg kXEnNA = {{TX("%2 cannot be read as a literal. %2 cannot be regaraded as a label or an address constant. "),
+                        TX("A literal can be described by attaching the equal sign (=)"),
+                        TX("before a decimal　constant, a hexadecimal constant or a character constant."),
+                        TX("(Spec.of CASL2  2.5 Machine Language Instructions)"), TX("So a label is excluded from a literal.")},
                        0};
-const LitMsg kXJaWP = {{"= と その直後の文字 %Q の組み合わせは、リテラルにもラベルにも読み取れない。",
-                        "リテラルは、一つの１０進定数、１６進定数　又は　文字定数の前に等号（＝）を付けて記述する。",
-                        "（CASL2言語の仕様   2.5 機械語命令）", "したがって、ラベルはリテラル定数としては使えない。"},
+const LitMsg kXJaWP = {{TX("= と その直後の文字 %2 の組み合わせは、リテラルにもラベルにも読み取れない。"),
+                        TX("リテラルは、一つの１０進定数、１６進定数　又は　文字定数の前に等号（＝）を付けて記述する。"),
+                        TX("（CASL2言語の仕様   2.5 機械語命令）"), TX("したがって、ラベルはリテラル定数としては使えない。")},
                        1u << 1};
-const LitMsg kXEnWP = {{"%Q cannot be read as a literal. ",
-                        "%Q cannot be regaraded as a label or an address constant. ",
-                        "A literal can be described by attaching the equal sign (=)before a decimal　constant, "
-                        "a hexadecimal constant or a character constant.",
-                        "(Spec.of CASL2 　2.5 Machine Language Instructions)", "So a label is excluded from a literal."},
+const LitMsg kXEnWP = {{TX("%2 cannot be read as a literal. "),
+                        TX("%2 cannot be regaraded as a label or an address constant. "),
+                        TX("A literal can be described by attaching the equal sign (=)before a decimal　constant, "
+                        "a hexadecimal constant or a character constant."),
+                        TX("(Spec.of CASL2 　2.5 Machine Language Instructions)"), TX("So a label is excluded from a literal.")},
                        1u << 1};
-const LitMsg kXJaNH = {{"= と その直後の文字 %Q の組み合わせは、リテラルにもアドレス定数（ラベル）にも読み取れない。",
-                        "リテラルは、一つの１０進定数、１６進定数　又は　", "文字定数の前に等号（＝）を付けて記述する。",
-                        "（CASL2言語の仕様   2.5 機械語命令）", "したがって、ラベルはリテラル定数としては使えない。"},
+const LitMsg kXJaNH = {{TX("= と その直後の文字 %2 の組み合わせは、リテラルにもアドレス定数（ラベル）にも読み取れない。"),
+                        TX("リテラルは、一つの１０進定数、１６進定数　又は　"), TX("文字定数の前に等号（＝）を付けて記述する。"),
+                        TX("（CASL2言語の仕様   2.5 機械語命令）"), TX("したがって、ラベルはリテラル定数としては使えない。")},
                        0};
-const LitMsg kXEnNH = {{"=%Q cannot be read as a literal. %R cannot be regaraded as an address constant or a label. ",
-                        "A literal can be described by attaching the equal sign (=)",
-                        "before a decimal　constant, a hexadecimal constant or a character constant.",
-                        "(Spec.of CASL2 　2.5 Machine Language Instructions)",
-                        "So a label with an equal sigh is excluded from a literal."},
+const LitMsg kXEnNH = {{TX("=%2 cannot be read as a literal. %3 cannot be regaraded as an address constant or a label. "),
+                        TX("A literal can be described by attaching the equal sign (=)"),
+                        TX("before a decimal　constant, a hexadecimal constant or a character constant."),
+                        TX("(Spec.of CASL2 　2.5 Machine Language Instructions)"),
+                        TX("So a label with an equal sigh is excluded from a literal.")},
                        0};
 
-const LitMsg kC1JaNW = {{"%Q  リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは2個続けて書く。"}, 0};
-const LitMsg kC1EnNW = {{"%Q  The literal string constant is not correctly closed. A string constant starts with an "
+const LitMsg kC1JaNW = {{TX("%2  リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは2個続けて書く。")}, 0};
+const LitMsg kC1EnNW = {{TX("%2  The literal string constant is not correctly closed. A string constant starts with an "
                          "apostrophe and end with another apostrophe. Two consecutive apostrophes('') is used as one "
-                         "apostrophe(') in a string constant."},
+                         "apostrophe(') in a string constant.")},
                         0};
-const LitMsg kC1JaWP = {{"%Q  リテラル文字定数が正しく閉じていない。", "文字定数の中でアポストロフィ(')は2個続けて書く。",
-                         "（仕様　２．３（４））"},
+const LitMsg kC1JaWP = {{TX("%2  リテラル文字定数が正しく閉じていない。"), TX("文字定数の中でアポストロフィ(')は2個続けて書く。"),
+                         TX("（仕様　２．３（４））")},
                         1u << 1};
-const LitMsg kC1EnWP = {{"%Q  The literal string constant is not correctly closed. A string constant starts with an "
-                         "apostrophe and end with another apostrophe. ",
-                         "Two consecutive apostrophes('') is used as one apostrophe(') in a string constant.",
-                         "Spec. 2.3 (4): Apostrophes(') must be written twice consecutively."},
+const LitMsg kC1EnWP = {{TX("%2  The literal string constant is not correctly closed. A string constant starts with an "
+                         "apostrophe and end with another apostrophe. "),
+                         TX("Two consecutive apostrophes('') is used as one apostrophe(') in a string constant."),
+                         TX("Spec. 2.3 (4): Apostrophes(') must be written twice consecutively.")},
                         0};
-const LitMsg kC1JaNA = {{"%Q: リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは二個続けて書く。"}, 0};
-const LitMsg kC1EnNA = {{"%Q:  The literal string constant is not correctly closed. A string constant starts with an "
+const LitMsg kC1JaNA = {{TX("%2: リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは二個続けて書く。")}, 0};
+const LitMsg kC1EnNA = {{TX("%2:  The literal string constant is not correctly closed. A string constant starts with an "
                          "apostrophe and end with another apostrophe. Two consecutive apostrophes('') is used as one "
-                         "apostrophe(') in a string constant."},
+                         "apostrophe(') in a string constant.")},
                         0};
-const LitMsg kC1JaNH = {{"%Q  リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは二個続けて書く。"}, 0};
+const LitMsg kC1JaNH = {{TX("%2  リテラル文字定数が正しく閉じていない。文字定数の中でアポストロフィは二個続けて書く。")}, 0};
 
-const LitMsg kC2Ja = {{"リテラルの文字数は１個以上必要。０個は不可。"}, 0};
-const LitMsg kC2JaWP = {{"リテラルの文字数は１個以上必要です。０個は不可。"}, 0};
-const LitMsg kC2JaNA = {{": リテラルの文字数は１個以上必要。０個は不可。"}, 0};
-const LitMsg kC2En = {{"The length must be more than zero in a literal character constant. It is not allowed to be zero. "},
+const LitMsg kC2Ja = {{TX("リテラルの文字数は１個以上必要。０個は不可。")}, 0};
+const LitMsg kC2JaWP = {{TX("リテラルの文字数は１個以上必要です。０個は不可。")}, 0};
+const LitMsg kC2JaNA = {{TX(": リテラルの文字数は１個以上必要。０個は不可。")}, 0};
+const LitMsg kC2En = {{TX("The length must be more than zero in a literal character constant. It is not allowed to be zero. ")},
                       0};
 
-const LitMsg kDJa = {{"リテラル10進定数に 数字以外の文字がある。"}, 0};
-const LitMsg kDJaNH = {{"リテラル10進定数に 数字以外の文字がある。", ""}, 0};
-const LitMsg kDEn = {{"There is non-numeral letter in the literal decimal constant. "}, 0};
-const LitMsg kH1Ja = {{"リテラル16進定数は 0 - 9 の数字 と  A - F の英大文字を使う。"}, 0};
-const LitMsg kH1JaNH = {{"リテラル16進定数は 0 - 9 の数字 と  A - F の英大文字を使う。", ""}, 0};
-const LitMsg kH1En = {{"A hexadecimal number is written in 0-9 and A-F. "}, 0};
-const LitMsg kH2Ja = {{"リテラル16進定数は 4 桁で記述。"}, 0};
-const LitMsg kH2JaNH = {{"リテラル16進定数は 4 桁で記述。", ""}, 0};
-const LitMsg kH2En = {{"A hexadecimal number should be written in four letters. "}, 0};
+const LitMsg kDJa = {{TX("リテラル10進定数に 数字以外の文字がある。")}, 0};
+const LitMsg kDJaNH = {{TX("リテラル10進定数に 数字以外の文字がある。"), TX("")}, 0};
+const LitMsg kDEn = {{TX("There is non-numeral letter in the literal decimal constant. ")}, 0};
+const LitMsg kH1Ja = {{TX("リテラル16進定数は 0 - 9 の数字 と  A - F の英大文字を使う。")}, 0};
+const LitMsg kH1JaNH = {{TX("リテラル16進定数は 0 - 9 の数字 と  A - F の英大文字を使う。"), TX("")}, 0};
+const LitMsg kH1En = {{TX("A hexadecimal number is written in 0-9 and A-F. ")}, 0};
+const LitMsg kH2Ja = {{TX("リテラル16進定数は 4 桁で記述。")}, 0};
+const LitMsg kH2JaNH = {{TX("リテラル16進定数は 4 桁で記述。"), TX("")}, 0};
+const LitMsg kH2En = {{TX("A hexadecimal number should be written in four letters. ")}, 0};
 
 enum FormMsg { kX = 0, kC1, kC2, kD, kH1, kH2, kFormMsgs };
 
@@ -138,15 +138,15 @@ const LitMsg* const kFormText[kFormMsgs][kEngineCount][2] = {
 
 // NH only: [language].
 const LitMsg kHexBlank[2] = {
-    {{"１６進数を表す記号 # の直後に空白がある。# と１６進数数字の間にある空白を取り除くこと。"}, 0},
-    {{"Hex constants must have at least one hex digit. There is a space just after #. The # is a prefix of "
-      "hexadecimal number. Remove off the space at the right side of the #. "},
+    {{TX("１６進数を表す記号 # の直後に空白がある。# と１６進数数字の間にある空白を取り除くこと。")}, 0},
+    {{TX("Hex constants must have at least one hex digit. There is a space just after #. The # is a prefix of "
+      "hexadecimal number. Remove off the space at the right side of the #. ")},
      0},
 };
 const LitMsg kRowNotClosed[2] = {
-    {{"リテラル文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。たとえば、　='ABC' "}, 0},
-    {{"A literal string constant is not correctly closed. The both ends of a literal string should be enclosed by "
-      "an apostrophe. For example, ='ABC' "},
+    {{TX("リテラル文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。たとえば、　='ABC' ")}, 0},
+    {{TX("A literal string constant is not correctly closed. The both ends of a literal string should be enclosed by "
+      "an apostrophe. For example, ='ABC' ")},
      0},
 };
 
@@ -178,22 +178,32 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
   using Str = typename E::Str;
   const Str q = Quoted(text);
   std::vector<Str> lines;
-  for (const char* l : m.lines) {
-    if (l == nullptr) break;
-    lines.push_back(lit::Expand<Ch>(l, Str(), q, text));
+  for (const msg::Tx& l : m.lines) {
+    if (l.a == nullptr) break;
+    lines.push_back(msg::Fill(l.Get<Ch>(), {Str(), q, text}));
   }
-  auto& os = E::Con();
-  os << LineHead<Ch>(cs, line);
+  Str all = LineHead<Ch>(cs, line);
   for (size_t i = 0; i < lines.size(); ++i) {
-    os << lines[i];
-    if (i + 1 == lines.size() || (m.join & (1u << i)) == 0) os << std::endl;
+    all += lines[i];
+    if (i + 1 < lines.size() && (m.join & (1u << i)) == 0) all += Ch('\n');
   }
   if constexpr (E::wide) {
     if (record) {
-      MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines));
+      const TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject ? q : std::wstring(), lines);
+      if (count) {
+        msg::Report(cs, MsgKind::Error, E::Con(), all, rec);
+      } else {
+        E::Con() << all << std::endl;
+        MsgStoreP->Append(rec);
+      }
+      return;
     }
   }
-  if (count) cs.Count(MsgKind::Error);
+  if (count) {
+    msg::Report(cs, MsgKind::Error, E::Con(), all);
+  } else {
+    E::Con() << all << std::endl;
+  }
 }
 
 template <class E>

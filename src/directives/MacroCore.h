@@ -120,13 +120,9 @@ inline WordRec Word(int value, const char* text = "", int rel = 0, int ab = 0, i
 // (which the record's empty text already is). storeHead -1: the empty head.
 inline void StoreRecord(const TCorrectScode& cs, int kind, int storeHead, int line, const std::wstring& subject,
                         const std::vector<std::wstring>& lines) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  if (storeHead >= 0) rec.Head = MsgStoreP->Head(storeHead, msg::Col(cs));
-  rec.Subject = subject;
-  for (size_t i = 0; i < lines.size() && i < 8; ++i) rec.Text[i] = lines[i];
-  MsgStoreP->Append(rec);
+  // Eight lines at most are kept here.
+  const std::vector<std::wstring> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lines.size(), 8)));
+  MsgStoreP->Append(msg::Record(cs, kind, storeHead, line, subject, kept));
 }
 
 // Prints the lines of a message, each ending with a line end.

@@ -135,6 +135,14 @@ void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std:
   Report(who, k, out, std::basic_string_view<Ch>(text), rec);
 }
 
+// The same without the line end, for a message after which the next output goes on on
+// the same line (the stream is flushed).
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  out << text << std::flush;
+  who.Count(k);
+}
+
 // A message of a kind at a 0-based line, on the stream of the engine `E` (any engine
 // traits type of store/Engines.h): the line head, the body, the report.
 template <class E>

@@ -95,6 +95,20 @@ TEST_F(MsgKit, AReportPrintsItsLineCountsItsKindAndKeepsItsRecord) {
   }
 }
 
+TEST_F(MsgKit, AnOpenReportCountsItsKindAndLeavesTheLineOpen) {
+  const MsgKind kinds[] = {MsgKind::Error, MsgKind::Warning};
+  for (MsgKind k : kinds) {
+    SCOPED_TRACE(static_cast<int>(k));
+    TCommonBase who;
+    plat::ConCapture cap;
+    msg::ReportOpen(who, k, plat::ConW(), std::wstring(L"警告の本文 "));
+    plat::ConA() << "next" << std::endl;
+    EXPECT_EQ(cap.Text(), plat::WideToUtf8(L"警告の本文 ") + "next\n");
+    EXPECT_EQ(who.ErrorKazu, k == MsgKind::Error ? 1 : 0);
+    EXPECT_EQ(who.WarningKazu, k == MsgKind::Warning ? 1 : 0);
+  }
+}
+
 TEST_F(MsgKit, TheColumnAndTheRecordsHeadFollowTheReportersLanguage) {
   // Any language but 0 reads the English column.
   const int langs[][2] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};
