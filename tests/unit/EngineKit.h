@@ -1,6 +1,6 @@
 // What the test kits of the engine folders share: the member columns of a family's
-// table, the engines with line records, console texts as UTF-8, the reset of the
-// shared objects, lines and programs loaded into every engine's store, and the
+// table, the engines with line records, console texts as UTF-8, a fixture that starts
+// each test as a fresh request, lines and programs loaded into every engine's store, and the
 // console captured around a call. Each folder's kit brings these names in with
 // `using` and adds only what its own members need.
 #pragma once
@@ -128,12 +128,19 @@ inline void ExpectRecord(const TMsgRecW& rec, const WantRec& want) {
   }
 }
 
-// Resets with `Reset(upLang)` before each test and `Reset(0)` after it.
-template <void (*Reset)(int), int upLang>
-class ResetFixture : public ::testing::Test {
+// A kit's request options in language `lang`.
+inline RequestReset InLang(RequestReset opts, int lang) {
+  opts.lang = lang;
+  return opts;
+}
+
+// A fresh request with the kit's options `opts` before each test, in language upLang,
+// and after it, in language 0.
+template <RequestReset opts, int upLang>
+class RequestFixture : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(upLang); }
-  void TearDown() override { Reset(0); }
+  void SetUp() override { ResetForRequest(InLang(opts, upLang)); }
+  void TearDown() override { ResetForRequest(InLang(opts, 0)); }
 };
 
 // Wide text as a line record of either width holds it.

@@ -94,7 +94,7 @@ TEST_F(Between, GapsOverEveryMember) {
   for (const Case& c : kCases) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " member " + std::to_string(m));
-      ResetGlobals(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       LoadFile(c.lines, c.prgs);
       bool reported = *c.text[m] != L'\0';
       plat::ConCapture cap;

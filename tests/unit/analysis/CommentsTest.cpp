@@ -54,7 +54,7 @@ const CutCase kCutCases[] = {
 TEST_F(Comments, CutOutsideApostrophesOverEveryMember) {
   for (const CutCase& c : kCutCases) {
     SCOPED_TRACE(U8(c.work));
-    ResetGlobals(0);
+    ResetForRequest({.lang = 0, .nhRows = true});
     LoadPrg(c.work);
     EXPECT_EQ(CutCommentNW(0), 0);
     EXPECT_EQ(CutCommentNA(0), 0);
@@ -94,7 +94,7 @@ const ApostCase kApostCases[] = {
 TEST_F(Comments, StrayApostropheOverEveryMember) {
   for (const ApostCase& c : kApostCases) {
     SCOPED_TRACE(U8(std::wstring(c.op) + L" " + c.oprndCom));
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     LoadPrg(L" line", c.op, c.oprndCom);
     plat::ConCapture cap;
     EXPECT_EQ(SearchApostForNonCharConstOPW(0), 0);
@@ -146,7 +146,7 @@ const LiteralCase kLiteralCases[] = {
 TEST_F(Comments, CommentAfterUnclosedConstantOverEveryMember) {
   for (const LiteralCase& c : kLiteralCases) {
     SCOPED_TRACE(U8(c.work));
-    ResetGlobals(0);
+    ResetForRequest({.lang = 0, .nhRows = true});
     LoadPrg(c.work);
     EXPECT_EQ(CutCommentLiteralNW(0), 0);
     EXPECT_EQ(SplitCodeCommentA(0), 0);

@@ -153,7 +153,7 @@ TEST_F(LabelSyntax, EveryMemberOverTheCases) {
   for (const Case& c : kCases) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " / " + kMemberName[m]);
-      ResetShared(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       std::vector<std::wstring> lines = {L"P START"};
       lines.insert(lines.end(), c.body.begin(), c.body.end());
       lines.push_back(L" END");
@@ -172,7 +172,7 @@ TEST_F(LabelSyntax, EveryMemberOverTheCases) {
 }
 
 TEST_F(LabelSyntax, WideRecordsHoldTheTextsWithoutTheHead) {
-  ResetShared(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   Load({L"P START", L"LOOP", L"ABCDEFGHI NOP", L" END"}, {{0, 3}});
   plat::ConCapture cap;
   Label30GNW(0, 3);
@@ -182,7 +182,7 @@ TEST_F(LabelSyntax, WideRecordsHoldTheTextsWithoutTheHead) {
   enginekit::ExpectRecord(MsgStoreP->Records[1],
                {.line = 2, .text = {L" \"ABCDEFGHI\" ", L" ラベルの長さは 8 文字までに制限されている。 9 文字ある。"}});
 
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   Load({L"P START", L"GR0 NOP", L" END"}, {{0, 2}});
   Label30GNW(0, 2);
   EXPECT_EQ(Replay(), U8(L"GR0 is one of the reserved words(GR0-GR7). \n" REG_EN2 L"\n\n"));
@@ -193,7 +193,7 @@ TEST_F(LabelSyntax, WideRecordsHoldTheTextsWithoutTheHead) {
 TEST_F(LabelSyntax, FullWidthBlankInsideTheLabel) {
   for (int m = 0; m < kMembers; ++m) {
     SCOPED_TRACE(kMemberName[m]);
-    ResetShared(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load({L"P START", L"AB　C NOP", L" END"}, {{0, 2}});
     plat::ConCapture cap;
     RunLabel(static_cast<Member>(m), 0, 2);

@@ -138,7 +138,7 @@ TEST_F(OpText, EveryMemberOverTheCases) {
   for (const Case& c : kCases) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " / " + kMemberName[m]);
-      ResetShared(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       plat::ConCapture cap;
       EXPECT_EQ(RunCheck(static_cast<Member>(m), c.lines), c.result[m]);
       EXPECT_EQ(cap.Text(), U8(c.text[m]));
@@ -151,7 +151,7 @@ TEST_F(OpText, EveryMemberOverTheCases) {
 }
 
 TEST_F(OpText, WideRecordsOfEveryReportButTheComma) {
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   plat::ConCapture cap;
   // Unknown opcode, small letter; the comma is told but not kept.
   RunCheck(kNW, {L"P START", L" nop, X", L" END"});
@@ -164,29 +164,29 @@ TEST_F(OpText, WideRecordsOfEveryReportButTheComma) {
   EXPECT_EQ(unk.Text[0], L" \"nop,\"  is not either assembler instruction, machine instruction, or macro instruction.  ");
   EXPECT_EQ(MsgStoreP->Records[1].Text[0], L"There is a small letter in nop,. ");
   // Unknown opcode and the six lines of the glued comment mark.
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   RunCheck(kNW, {L"P START", L" RET;", L" END"});
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
   EXPECT_EQ(Replay(), U8(L" \"RET;\"  is not either assembler instruction, machine instruction, or macro instruction.  \n\n"
                          L" \" RET;\" : \nNOP, RPUSH, RPOP, RET, and END do not take any operand, but a space at the right "
                          L"side. \nOne space or more are expected between the opcode and a comment mark(;).\n" EXAMPLES_EN
                          L"\n"));
-  ResetShared(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   plat::ConCapture again;  // the replay ended the first capture
   RunCheck(kNW, {L"P START", L" L　D", L" END"});
   EXPECT_EQ(MsgStoreP->Records.back().Text[0], L"Error: 全角の空白文字がある。");
 }
 
 TEST_F(OpText, ResultCountsErrorsFoundBefore) {
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   CorrectScodeP->ErrorKazu = 5;
   plat::ConCapture cap;
   EXPECT_EQ(RunCheck(kNW, {L"P START", L" FOO", L" END"}), -6);
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   CorrectScodeP->ErrorKazu = 5;
   EXPECT_EQ(RunCheck(kNA, {L"P START", L" FOO", L" END"}), -6);
   // NH stops on errors the label check counted just before.
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   CorrectScodeP->ErrorKazu = 1;
   EXPECT_EQ(RunCheck(kNH, {L"P START", L" NOP", L" END"}), 1);
   EXPECT_EQ(cap.Text(), U8(UNK_EN(L"2", L"FOO") UNK_EN(L"2", L"FOO")));
@@ -198,7 +198,7 @@ TEST_F(OpText, LongOpcodeWithComma) {
   op += L',';
   for (int m = 0; m < kNH; ++m) {
     SCOPED_TRACE(kMemberName[m]);
-    ResetShared(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     plat::ConCapture cap;
     EXPECT_EQ(RunCheck(static_cast<Member>(m), {L"P START", L" " + op + L" GR1", L" END"}), -2);
     const std::wstring unk = L"Error : line 2 \"" + op +
@@ -211,7 +211,7 @@ TEST_F(OpText, FullWidthBlankInTheOpcode) {
   const char* const own[kMembers] = {"Error: 2-Byte Space\n", "Error: 2-byte Space\n", nullptr};
   for (int m = 0; m < kMembers; ++m) {
     SCOPED_TRACE(kMemberName[m]);
-    ResetShared(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     plat::ConCapture cap;
     RunCheck(static_cast<Member>(m), {L"P START", L" L　D", L" END"});
     const std::string text = cap.Text();
@@ -223,14 +223,14 @@ TEST_F(OpText, FullWidthBlankInTheOpcode) {
       EXPECT_EQ(CorrectScodeP->ErrorKazu, 2);  // unknown opcode and the full-width check
     }
   }
-  ResetShared(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   plat::ConCapture cap;
   RunCheck(kNW, {L"P START", L" L　D", L" END"});
   EXPECT_NE(cap.Text().find(U8(L"Error: 全角の空白文字がある。\n")), std::string::npos);
 }
 
 TEST_F(OpText, NhStopsOnceMoreThanThreeErrorsAreCounted) {
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   plat::ConCapture cap;
   EXPECT_EQ(RunCheck(kNH, {L"P START", L" A1", L" A2", L" A3", L" A4", L" A5", L" END"}), 1);
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 4);
@@ -238,7 +238,7 @@ TEST_F(OpText, NhStopsOnceMoreThanThreeErrorsAreCounted) {
 }
 
 TEST_F(OpText, NhOpcodeTableCoversTheWholeFile) {
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   plat::ConCapture cap;
   Load({L"P START", L" RET", L" ", L" END", L"Q START", L" TOOLONG", L" END"}, {{0, 3}, {4, 6}});
   CorrectScodeP->word_kazu[2] = 9;
@@ -250,7 +250,7 @@ TEST_F(OpText, NhOpcodeTableCoversTheWholeFile) {
   EXPECT_STREQ(CorrectScodeP->OpChH[2], "");
   EXPECT_EQ(CorrectScodeP->word_kazu[2], 0);
 
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   Load({L"P START", L" RET", L"LOOP", L" END"}, {{0, 3}});
   std::strcpy(CorrectScodeP->OpChH[2], "KEPT");  // a row without a blank keeps its entry
   EXPECT_EQ(op30(*CorrectScodeP, 0), 1);
@@ -267,7 +267,7 @@ TEST_F(OpText, NhFirstDcDsLine) {
       {{L"P START", L" RET", L" END"}, 2},
   };
   for (const auto& c : cases) {
-    ResetShared(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load(c.lines, {{0, static_cast<int>(c.lines.size()) - 1}});
     CorrectScodeP->CurPrgNr = 0;
     EXPECT_EQ(op30(*CorrectScodeP, 0), 0);
@@ -276,7 +276,7 @@ TEST_F(OpText, NhFirstDcDsLine) {
     EXPECT_EQ(BasicDataP->DefLineList[0], c.def);
   }
   // Past the tables: nothing written out of bounds.
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   Load({L"P START", L" RET", L" END"}, {{0, 2}});
   EXPECT_EQ(op30(*CorrectScodeP, kNhPrgSlots + 3), 0);
   EXPECT_EQ(CorrectScodeP->CurDefLine, 2);

@@ -67,7 +67,7 @@ TEST_F(OprndExtract, EveryMemberOverOneTable) {
     for (int mi = 0; mi < kMembers; ++mi) {
       Member m = static_cast<Member>(mi);
       SCOPED_TRACE(U8(c.op) + " / " + kMemberName[m]);
-      ResetGlobals(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       Load({{L"START", L"", L"", L""}, {c.op, c.oprndCom, L"", c.com}, {L"END", L"", L"", L""}}, 0, 2);
       for (SrcDataW& w : BasicDataP->vecSrcW) SetOld(w);
       for (SrcDataA& a : BasicDataP->vecSrcA) SetOld(a);
@@ -105,7 +105,7 @@ TEST_F(OprndExtract, AnUnknownMnemonicIsAnInternalFaultThatEndsTheStep) {
     for (int mi = 0; mi < kMembers; ++mi) {
       Member m = static_cast<Member>(mi);
       SCOPED_TRACE(std::string(kMemberName[m]) + " " + std::to_string(lang));
-      ResetGlobals(lang);
+      ResetForRequest({.lang = lang, .nhRows = true});
       CorrectScodeP->SetLang(1 - lang);  // the report speaks the language of the loaded file
       std::vector<LineFields> lines(10, LineFields{L"NOP", L"", L"", L""});
       lines[5].op = L"START";

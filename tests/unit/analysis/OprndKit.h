@@ -22,10 +22,6 @@ struct LineFields {
   std::wstring com;
 };
 
-inline void ResetGlobals(int lang) {
-  ResetForRequest({.lang = lang, .nhRows = true});
-}
-
 template <class Rec>
 void Fill(Rec& r, const LineFields& l) {
   using enginekit::As;
@@ -48,6 +44,6 @@ inline void LoadNH(const std::vector<std::wstring>& rows, int start, int def, in
   enginekit::SetNhPrg0(start, def, end);
 }
 
-using Fixture = enginekit::ResetFixture<&ResetGlobals, 1>;
+using Fixture = enginekit::RequestFixture<RequestReset{.nhRows = true}, 1>;
 
 }  // namespace oprndtest

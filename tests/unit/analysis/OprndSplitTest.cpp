@@ -135,7 +135,7 @@ Result Take(Member m, int line) {
 }
 
 void LoadLines(const std::wstring& text, int lang) {
-  ResetGlobals(lang);
+  ResetForRequest({.lang = lang, .nhRows = true});
   Load({{L"START", L"", L"", L""}, {L"LD", text, L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
   BasicDataP->vecSrcW[1].OprndKazu = BasicDataP->vecSrcA[1].OprndKazu = 9;
   LoadNH({L"P START", L" LD " + text, L" END"}, 0, 2, 2);
@@ -188,7 +188,7 @@ TEST_F(OprndSplit, EachLineOfAProgramIsCutOnItsOwn) {
   for (auto it = std::rbegin(kCases); it != std::rend(kCases); ++it) order.push_back(&*it);
   for (Member m : {kNWW, kNA, kAP, kWP}) {
     SCOPED_TRACE(kMemberName[m]);
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     std::vector<LineFields> lines = {{L"START", L"", L"", L""}};
     for (const Case* c : order) lines.push_back({L"LD", c->text, L"", L""});
     lines.push_back({L"END", L"", L"", L""});
@@ -208,7 +208,7 @@ TEST_F(OprndSplit, EmptyOperandTextAndLinesThatAreNotSplit) {
   for (int mi = 0; mi < kMembers; ++mi) {
     Member m = static_cast<Member>(mi);
     SCOPED_TRACE(kMemberName[m]);
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load({{L"START", L"", L"", L""},
           {L"RET", L"", L"", L""},
           {L"DC", L"1,2", L"", L""},
@@ -277,7 +277,7 @@ TEST_F(OprndSplit, LongOperandTextIsCutTo225AndWarnedOncePerProgram) {
   for (int lang = 0; lang < 2; ++lang) {
     for (int wide = 0; wide < 2; ++wide) {
       SCOPED_TRACE(std::to_string(lang) + (wide != 0 ? " NWW" : " NA"));
-      ResetGlobals(lang);
+      ResetForRequest({.lang = lang, .nhRows = true});
       Load({{L"START", L"", L"", L""},
             {L"LD", longText, L"", L""},
             {L"LD", longer, L"", L""},
@@ -297,7 +297,7 @@ TEST_F(OprndSplit, LongOperandTextIsCutTo225AndWarnedOncePerProgram) {
     }
   }
   // 225 characters are no warning; the heap copies take any length.
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   Load({{L"START", L"", L"", L""}, {L"LD", std::wstring(225, L'C'), L"", L""}, {L"", longText, L"", L""},
         {L"END", L"", L"", L""}},
        0, 3);

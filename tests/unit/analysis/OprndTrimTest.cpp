@@ -51,7 +51,7 @@ const Case kCases[] = {
 TEST_F(OprndTrim, EveryMemberOverOneTable) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load({{L"START", L"", L"", L""}, {c.op, c.text, L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
     plat::ConCapture cap;
     EXPECT_EQ(TrimZenOprndComNW(0), 0);
@@ -119,7 +119,7 @@ TEST_F(OprndTrim, AProgramIsCleanedOnceMoreForEachLaterProgramAndOnlyItsOwnLines
   const LineFields kLaterIn = {L"IN", L"B,   L", L"", L""};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.later);
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     std::vector<LineFields> lines = {{L"START", L"", L"", L""},
                                      {L"IN", L"BUF,         LEN ;c", L"", L""},
                                      {L"DC", L"'A', 1 , 2", L"", L""},

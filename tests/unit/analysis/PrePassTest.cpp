@@ -34,7 +34,8 @@ const TabCase kTabCases[] = {
 TEST_F(PrePass, TabToSpaceTurnsTabsBeforeTheFirstApostropheIntoBlanks) {
   for (int fam : {kW, kA}) {
     for (const TabCase& c : kTabCases) {
-      Reset(1);
+      ResetForRequest(enginekit::InLang(kReset, 1));
+      SetUpFile(1);
       LoadWork(fam, {c.work});
       EXPECT_EQ(fam == kW ? TabToSpaceW() : TabToSpaceA(), 0);
       EXPECT_EQ(Work(fam, 0), c.expected) << FamName(fam) << " " << c.work;
@@ -70,7 +71,8 @@ const EditCase kEditCases[] = {
 TEST_F(PrePass, EditGivesEveryLineItsWorkingText) {
   for (int fam : {kW, kA, kN}) {
     for (const EditCase& c : kEditCases) {
-      Reset(1);
+      ResetForRequest(enginekit::InLang(kReset, 1));
+      SetUpFile(1);
       LoadRaw(fam, {c.raw, " NOP"});
       plat::ConCapture cap;
       if (fam == kW) {
@@ -128,7 +130,8 @@ const EmptyCase kEmptyCases[] = {
 TEST_F(PrePass, EmptySourceIsOneErrorOfEngineData) {
   for (const EmptyCase& c : kEmptyCases) {
     for (int fam : {kW, kA, kN}) {
-      Reset(c.lang);
+      ResetForRequest(enginekit::InLang(kReset, c.lang));
+      SetUpFile(c.lang);
       LoadRaw(fam, c.lines);
       plat::ConCapture cap;
       int r = fam == kW ? editNWB() : fam == kA ? (CopyRawToWorkTextA(), editNA()) : editN();

@@ -72,7 +72,7 @@ TEST_F(SignBlanks, EveryMemberOverOneTable) {
     // NW and NACS: the step over lines START, the case, END.
     for (bool wide : {true, false}) {
       SCOPED_TRACE(wide ? "NW" : "NACS");
-      ResetGlobals(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       Load({{L"START", L"", L"", L""}, {L"LD", c.text, c.text, L""}, {L"END", L"", L"=+ X", L""}}, 0, 2);
       plat::ConCapture cap;
       int r = c.step == kLiteral ? (wide ? edit30cNW(0) : edit30cNACS(0)) : (wide ? edit50NW(0) : edit50NACS(0));
@@ -99,7 +99,7 @@ TEST_F(SignBlanks, EveryMemberOverOneTable) {
       }
     }
     // NH: the row of the case, edited in place, reporting nothing.
-    ResetGlobals(c.lang);
+    ResetForRequest({.lang = c.lang, .nhRows = true});
     LoadNH({L"P START", std::wstring(L" LD ") + c.text, L" END"}, 0, 2, 2);
     plat::ConCapture cap;
     EXPECT_EQ(EditLiteralN(*CorrectScodeP, 0), 0);
@@ -111,7 +111,7 @@ TEST_F(SignBlanks, EveryMemberOverOneTable) {
 
 TEST_F(SignBlanks, OnlyTheFirstFaultyLineIsReportedAndTheEndLineNeverLooked) {
   for (bool wide : {true, false}) {
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load({{L"START", L"", L"", L""},
           {L"LD", L"", L"GR1,= 5", L""},
           {L"LD", L"", L"GR1,=- 5", L""},
@@ -133,7 +133,7 @@ TEST_F(SignBlanks, OnlyTheFirstFaultyLineIsReportedAndTheEndLineNeverLooked) {
       EXPECT_EQ(BasicDataP->vecSrcA[3].WorkStr.str(), "GR2,= - 7");
     }
 
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     Load({{L"START", L"", L"", L""}, {L"RET", L"", L"", L""}, {L"END", L"", L"- 1", L""}}, 0, 2);
     cap.Reset();
     EXPECT_EQ(wide ? edit50NW(0) : edit50NACS(0), 0);

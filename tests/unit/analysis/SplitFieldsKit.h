@@ -14,8 +14,6 @@ namespace fieldtest {
 
 using namespace enginekit::texts;
 
-inline void ResetShared(int lang) { ResetForRequest({.lang = lang, .nhRows = true}); }
-
 // The lines as read and as working text, in every engine's store; each program given
 // by its START and END line. NH: the rows, the end row and the current program.
 inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
@@ -30,6 +28,6 @@ inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::
   }
 }
 
-using Fixture = enginekit::ResetFixture<&ResetShared, 0>;
+using Fixture = enginekit::RequestFixture<RequestReset{.nhRows = true}, 0>;
 
 }  // namespace fieldtest

@@ -70,7 +70,7 @@ TEST_F(SplitFields, FieldsOfOneLineInEveryMember) {
   for (const Case& c : kCases) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " / " + kMemberName[m]);
-      ResetShared(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       Load({c.work}, {{0, 0}});
       Preset(BasicDataP->vecSrcW[0], Same);
       Preset(BasicDataP->vecSrcA[0], Narrow);
@@ -149,7 +149,7 @@ std::string Warning(const wchar_t* text, int n, int len) {
 TEST_F(SplitFields, LongOperandTextWarnsOncePerProgramAndKeeps225Characters) {
   for (int lang = 0; lang < 2; ++lang) {
     SCOPED_TRACE(lang);
-    ResetShared(lang);
+    ResetForRequest({.lang = lang, .nhRows = true});
     Load({L" LD " + LongOperand(225), L" LD " + LongOperand(226), L" LD " + LongOperand(300), L" LD " + LongOperand(227)},
          {{0, 2}, {3, 3}});
     plat::ConCapture cap;
@@ -168,7 +168,7 @@ TEST_F(SplitFields, LongOperandTextWarnsOncePerProgramAndKeeps225Characters) {
 }
 
 TEST_F(SplitFields, WpAndNarrowEnginesCopyLongOperandTextsWhole) {
-  ResetShared(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   Load({L" LD " + LongOperand(300)}, {{0, 0}});
   plat::ConCapture cap;
   SplitLabelRestW(0);
@@ -191,7 +191,7 @@ TEST_F(SplitFields, CommentFromOperandText) {
       {L"", L"", L""},
   };
   for (const auto& c : cases) {
-    ResetShared(0);
+    ResetForRequest({.lang = 0, .nhRows = true});
     Load({L" X"}, {{0, 0}});
     BasicDataP->vecSrcW[0].OprndComStr = c.oprndCom;
     BasicDataP->vecSrcW[0].ComStr = c.com;

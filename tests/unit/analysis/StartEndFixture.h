@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../EngineKit.h"
 #include "../store/StoreTestUtil.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
@@ -24,17 +25,13 @@ using storetest::U8;
 enum Fam { kW = 0, kA = 1, kN = 2 };
 inline const char* FamName(int f) { return f == kW ? "W" : f == kA ? "A" : "NH"; }
 
-inline void Reset(int lang) {
-  storetest::ResetStoreGlobals();
-  std::memset(BasicDataP->ChHLine, 0, sizeof BasicDataP->ChHLine);
-  std::memset(EngineDataP->ChHLineRaw, 0, sizeof EngineDataP->ChHLineRaw);
-  for (int k = 0; k < kNhPrgSlots; ++k) {
-    BasicDataP->StartLineList[k] = 0;
-    BasicDataP->EndLineList[k] = 0;
-  }
-  BasicDataP->SetLang(lang);
+// The request's options: the NH rows, raw and read, and the program lists start empty.
+inline constexpr RequestReset kReset{.nhRows = true, .checkerTables = false, .engineData = true};
+
+// A file named a.cas, its messages in language `lang`, as a fresh run starts it.
+inline void SetUpFile(int lang) {
+  storetest::SetUpStore();
   EngineDataP->SetLang(lang);
-  BasicDataP->ClearCounts();
   SetFilename(*EngineDataP, "a.cas");
 }
 
@@ -89,8 +86,14 @@ inline std::string Work(int fam, size_t i) {
 
 class Fixture : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(1); }
-  void TearDown() override { Reset(0); }
+  void SetUp() override {
+    ResetForRequest(enginekit::InLang(kReset, 1));
+    SetUpFile(1);
+  }
+  void TearDown() override {
+    ResetForRequest(enginekit::InLang(kReset, 0));
+    SetUpFile(0);
+  }
 };
 
 }  // namespace setest

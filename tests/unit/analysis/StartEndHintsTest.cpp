@@ -125,7 +125,8 @@ TEST_F(StartEndHints, KeywordFormsExplainTheFirstLineWithACause) {
     for (int fam : {kW, kA, kN}) {
       const Column& x = c.c[fam];
       if (x.text == nullptr) continue;
-      Reset(c.lang);
+      ResetForRequest(enginekit::InLang(kReset, c.lang));
+      SetUpFile(c.lang);
       LoadWork(fam, c.lines);
       plat::ConCapture cap;
       int r = fam == kW ? CkEnd_LR_W() : fam == kA ? CkEnd_LR_A() : c.start ? CkSTART_LR_N() : CkEnd_LR_N();
@@ -182,7 +183,8 @@ const ZenCase kZen[] = {
 
 TEST_F(StartEndHints, FullWidthBlankNextToTheKeyword) {
   for (const ZenCase& c : kZen) {
-    Reset(c.lang);
+    ResetForRequest(enginekit::InLang(kReset, c.lang));
+    SetUpFile(c.lang);
     LoadWork(kN, c.rows);
     plat::ConCapture cap;
     int r = c.start ? DetSTARTatZenKakuSpace() : DetENDatZenKakuSpace();

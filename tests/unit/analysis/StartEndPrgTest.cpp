@@ -73,7 +73,7 @@ TEST_F(StartEndPrg, LabelRulesOverEveryMember) {
   for (const Case& c : kCases) {
     for (int m = 0; m < kMembers; ++m) {
       SCOPED_TRACE(std::string(c.name) + " member " + std::to_string(m));
-      ResetGlobals(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       LoadFile(c.lines, c.prgs);
       plat::ConCapture cap;
       EXPECT_EQ(RunMember(static_cast<Member>(m), c.k), c.result[m]);

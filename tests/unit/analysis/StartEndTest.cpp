@@ -74,7 +74,8 @@ void Check(int fam, const Case& c, const Expect& x, int result) {
 template <class Fn>
 void RunCase(const Case& c, Fn member) {
   for (int fam : {kW, kA, kN}) {
-    Reset(c.lang);
+    ResetForRequest(enginekit::InLang(kReset, c.lang));
+    SetUpFile(c.lang);
     LoadWork(fam, c.lines);
     plat::ConCapture cap;
     const int r = member(fam);
@@ -575,14 +576,16 @@ TEST_F(StartEndPass, WidePassesKeepWhatTheyPrinted) {
   EXPECT_TRUE(none.TrailerA.empty());
   EXPECT_TRUE(none.TrailerW.empty());
 
-  Reset(0);
+  ResetForRequest(enginekit::InLang(kReset, 0));
+  SetUpFile(0);
   LoadWork(kW, {" END", "PRG START"});
   StartEnd10W();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
   EXPECT_EQ(MsgStoreP->Records[0].Line, 1);
   EXPECT_EQ(U8(MsgStoreP->Records[0].Head), U8("エラー： "));
 
-  Reset(1);
+  ResetForRequest(enginekit::InLang(kReset, 1));
+  SetUpFile(1);
   LoadWork(kW, {" START", " RET", "E END"});
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 3u);
@@ -614,7 +617,8 @@ TEST_F(StartEndPass, WideRetWarningRecordSplitsItsLines) {
                                "Note: A space is expected at the both sides of RET. ",
                            }));
 
-  Reset(0);
+  ResetForRequest(enginekit::InLang(kReset, 0));
+  SetUpFile(0);
   LoadWork(kW, kThreePrgs);
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
@@ -632,7 +636,8 @@ TEST_F(StartEndPass, WideRetWarningRecordSplitsItsLines) {
 TEST_F(StartEndPass, NarrowPassesKeepNoRecords) {
   plat::ConCapture quiet;
   for (int fam : {kA, kN}) {
-    Reset(1);
+    ResetForRequest(enginekit::InLang(kReset, 1));
+    SetUpFile(1);
     LoadWork(fam, {" START", " RET", "E END", " END"});
     fam == kA ? StartEnd20NA() : StartEnd20N();
     EXPECT_TRUE(MsgStoreP->Records.empty()) << FamName(fam);

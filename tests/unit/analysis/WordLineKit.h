@@ -16,8 +16,6 @@ using namespace enginekit::texts;
 using enginekit::LoadA;
 using enginekit::LoadW;
 
-inline void ResetGlobals(int lang) { ResetForRequest({.lang = lang, .nhRows = true}); }
-
 // Every line holds the text as read and as the working text (LoadW, LoadA); NH the
 // rows and the end row.
 inline void LoadNH(const std::vector<std::wstring>& lines) { enginekit::PutNhRows(lines, true); }
@@ -49,6 +47,6 @@ inline void LoadFile(const std::vector<std::wstring>& lines, const std::vector<s
 // records, the one of the narrow records and the one of the NH rows.
 enum Member { kNW, kNACS, kNH, kMembers };
 
-using Fixture = enginekit::ResetFixture<&ResetGlobals, 0>;
+using Fixture = enginekit::RequestFixture<RequestReset{.nhRows = true}, 0>;
 
 }  // namespace wordline

@@ -72,7 +72,7 @@ TEST_F(ZenKaku, CharacterFamilyOverEveryMember) {
   for (const MoziCase& c : kMoziCases) {
     for (int m = 0; m < kMoziMembers; ++m) {
       SCOPED_TRACE(U8(c.word) + " member " + std::to_string(m));
-      ResetGlobals(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       plat::ConCapture cap;
       EXPECT_EQ(RunMozi(static_cast<MoziMember>(m), c.word, c.line), c.result);
       EXPECT_EQ(cap.Text(), U8(c.text[m]));
@@ -164,7 +164,7 @@ TEST_F(ZenKaku, BlankFamilyOverEveryMember) {
   for (const SpaceCase& c : kSpaceCases) {
     for (int m = 0; m < kSpaceMembers; ++m) {
       SCOPED_TRACE(U8(c.word) + " member " + std::to_string(m));
-      ResetGlobals(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       plat::ConCapture cap;
       EXPECT_EQ(RunSpace(static_cast<SpaceMember>(m), c.word, c.line), c.result[m]);
       EXPECT_EQ(cap.Text(), U8(c.text[m]));
@@ -199,7 +199,7 @@ TEST_F(ZenKaku, RecordOfTheWideBlankCheckLeavesTheLineHeadOut) {
   EXPECT_EQ(r.Text[4], L"Remove off the 2-byte space in the word. ");
   EXPECT_EQ(r.Text[5], L"");
 
-  ResetGlobals(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   ZenKakuSpaceAnalystNW(Cs(), L"A　", 0);
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
   EXPECT_EQ(MsgStoreP->Records[0].Text[0], L" \"A　\" ");

@@ -74,7 +74,7 @@ TEST(AdrOprnd, EveryEngineAnswersAsItsTableSays) {
   for (const AdrCase& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       PutOps(e, kLine, c.ops);
       SetWords(e, 0x1010, 0x5555, 9);
       // Left by an earlier line: no verdict may depend on it.
@@ -98,7 +98,7 @@ TEST(AdrOprnd, EveryEngineAnswersAsItsTableSays) {
 TEST(AdrOprnd, PresenceAccessorsLeaveTheirAnswerInTheFlag) {
   for (int e = kNW; e <= kAP; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutOps(e, kLine, {"GR1,", "", "X", ""});
     auto present = [&](int idx) {
       switch (e) {
@@ -117,7 +117,7 @@ TEST(AdrOprnd, PresenceAccessorsLeaveTheirAnswerInTheFlag) {
 }
 
 TEST(AdrOprnd, CommaFlagOfAnyOtherValueIsReportedAsAnInternalFault) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 2;
   bool answer = true;
   const std::string text = Captured([&] { answer = GetCommaAriFlagForNextOprnd("RegXNA(), RegXNACS"); });
@@ -129,7 +129,7 @@ TEST(AdrOprnd, CommaFlagOfAnyOtherValueIsReportedAsAnInternalFault) {
 
 // A line index outside the lines reads as an empty line and writes nowhere.
 TEST(AdrOprnd, LineOutsideTheLinesReadsAsEmpty) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   int nw = -1, nh = -1;
   const std::string text = Captured([&] {
     nw = CkAdrOperandNW(99, 2);

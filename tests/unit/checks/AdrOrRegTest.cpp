@@ -177,14 +177,14 @@ const Case kCases[] = {
 
 TEST(AdrOrRegFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // With the comma checks switched off the comma check answers true unseen.
 TEST(AdrOrRegFamily, CommaCheckSwitchedOff) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutLine(e, LineIn({"GR1,", "", "", ""}));
     CorrectScodeP->CkCommaNeeded = false;
     int result = 0;
@@ -192,7 +192,7 @@ TEST(AdrOrRegFamily, CommaCheckSwitchedOff) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

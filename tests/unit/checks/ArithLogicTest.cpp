@@ -124,7 +124,7 @@ const Case kCases[] = {
 
 TEST(ArithLogicFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ using namespace coretest;
 TEST(CommaPrePass, FaultyCommasAreLeftToTheOperandChecks) {
   for (int e : {kWP, kAP}) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutOps(e, 0, {"", "", "", ""}, "START");
     PutOps(e, 1, {"GR1,", "ADR,", "", ""}, "LD");
     PutOps(e, 2, {"GR1,", "ADR", "GR2", ""}, "ADDA");

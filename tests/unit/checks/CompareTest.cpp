@@ -64,7 +64,7 @@ const Case kCases[] = {
 
 TEST(CompareFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

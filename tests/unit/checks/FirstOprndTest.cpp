@@ -91,7 +91,7 @@ TEST(FirstOprnd, EveryEngineAnswersAsItsTableSays) {
   for (const FirstCase& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       PutOps(e, kLine, {c.op1, "DATA", "", ""});
       CorrectScodeP->ErrorKazu = c.priorErrors;
       CorrectScodeP->CkCommaNeeded = c.commaCheck;
@@ -114,7 +114,7 @@ TEST(FirstOprnd, CommaCheckAnswersFalseForAnythingButALoneRegister) {
   for (const auto& r : rows) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(r.op + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1});
       PutOps(e, kLine, {r.op, "", "", ""});
       bool got = false;
       Captured([&] {
@@ -132,7 +132,7 @@ TEST(FirstOprnd, CommaCheckAnswersFalseForAnythingButALoneRegister) {
 }
 
 TEST(FirstOprnd, AnalysisCountsItsFindingsOnEveryWidth) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   PutOps(kNH, kLine, {"g8,", "", "", ""});
   int nw = 0, na = 0, nh = 0;
   const std::string wide = Captured([&] { nw = AnalystNW(L"GR8x", kLine); });

@@ -101,7 +101,7 @@ TEST(IndexReg, EveryEngineAnswersAsItsTableSays) {
   for (const RegXCase& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       PutOps(e, kLine, c.ops);
       SetWords(e, 0x1010, 0, 9);
       CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = static_cast<unsigned char>(c.commaFlag);
@@ -126,7 +126,7 @@ TEST(IndexReg, EveryEngineAnswersAsItsTableSays) {
 TEST(IndexReg, AddressWithAFinalCommaAndNoIndexGetsAWarningAndAnError) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutOps(e, kLine, {"GR1,", "ADR,", "", ""});
     Captured([&] {
       RunAdr(e, 2);
@@ -142,7 +142,7 @@ TEST(IndexReg, AddressWithAFinalCommaAndNoIndexGetsAWarningAndAnError) {
 TEST(IndexReg, VerdictDoesNotDependOnAnEarlierLine) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutOps(e, kLine - 1, {"GR1,", "A,", "GR2", ""});
     PutOps(e, kLine, {"GR1,", "", "", ""});
     Captured([&] {

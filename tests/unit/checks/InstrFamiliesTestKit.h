@@ -16,7 +16,6 @@ namespace instrtest {
 // The members under test: NW serves NaW and NWW.
 using namespace enginekit::columns;
 using namespace enginekit::texts;
-using coretest::ResetAll;
 
 // Every line under test stands at this index, after empty lines.
 inline constexpr int kLine = 6;
@@ -104,7 +103,7 @@ struct Case {
 inline void RunCase(const Case& c) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-    ResetAll(c.lang);
+    ResetForRequest({.lang = c.lang});
     PutLine(e, c.in);
     CorrectScodeP->ErrorKazu = c.priorErrors;
     int result = 0;

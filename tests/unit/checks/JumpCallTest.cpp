@@ -119,25 +119,25 @@ const Case kCases[] = {
 
 TEST(JumpCallFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // NH's POP leaves its fourth slot; the others empty all operands after the register.
 TEST(JumpCallFamily, PopLeavesOnlyNHsFourthSlot) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutLine(e, LineIn({"GR2", "A", "B", "C"}, "POP", 1));
     int result = 0;
     RunCaptured(kPop[e], result);
     EXPECT_EQ(GetLine(e).ops, (std::array<std::string, 4>{"GR2", "", "", e == kNH ? "C" : ""}));
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // WP keeps the operand texts beside its buffers in step.
 TEST(JumpCallFamily, WpPopSetsItsOperandTexts) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   PutLine(kWP, LineIn({"GR2,", "A", "B", "C"}, "POP", 1));
   int result = 0;
   RunCaptured(pop2NWPCS, result);
@@ -146,7 +146,7 @@ TEST(JumpCallFamily, WpPopSetsItsOperandTexts) {
   EXPECT_TRUE(ln.Oprnd2Str.empty());
   EXPECT_TRUE(ln.Oprnd3Str.empty());
   EXPECT_TRUE(ln.Oprnd4Str.empty());
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

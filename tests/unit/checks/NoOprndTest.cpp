@@ -57,7 +57,7 @@ const Case kCases[] = {
 
 TEST(NoOprndFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

@@ -36,20 +36,10 @@ void PutPrg(int e, const std::vector<Src>& lines, int s, int end, int firstDcDs 
                     lines[i].label.empty() ? " " : lines[i].label.c_str());
     }
   }
-  if (Wide(e)) {
-    PrgDataW p;
-    p.StartLine = s;
-    p.EndLine = end;
-    BasicDataP->vecPrgW.push_back(p);
-  } else if (e != kNH) {
-    PrgDataA p;
-    p.StartLine = s;
-    p.EndLine = end;
-    BasicDataP->vecPrgA.push_back(p);
+  if (e != kNH) {
+    enginekit::AddPrg(s, end);
   } else {
-    CorrectScodeP->StartLineList[0] = s;
-    CorrectScodeP->EndLineList[0] = end;
-    CorrectScodeP->DefLineList[0] = firstDcDs < 0 ? end : firstDcDs;
+    enginekit::SetNhPrg0(s, firstDcDs < 0 ? end : firstDcDs, end);
   }
 }
 
@@ -211,7 +201,7 @@ TEST(OpCkDispatch, EveryEngineDispatchesAsItsTableSays) {
   for (const DispatchCase& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       PutPrg(e, c.lines, c.s, c.end, c.firstDcDs);
       int result = -99;
       const std::string text = Captured([&] { result = RunOpCk(e); });
@@ -230,7 +220,7 @@ TEST(OpCkDispatch, EveryEngineDispatchesAsItsTableSays) {
 }
 
 TEST(OpCkDispatch, WideRecordOfAnUnknownOpcodeHoldsThePrintedLine) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   PutPrg(kWP, {{"START"}, {"LDX"}, {"END"}}, 0, 2);
   Captured([] { OpCkWPCS(0); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -239,7 +229,7 @@ TEST(OpCkDispatch, WideRecordOfAnUnknownOpcodeHoldsThePrintedLine) {
                 .text = {L"Prg. Error: Error : line 2:  \"LDX\"  is not an instruction of casl2. ", L""}});
   // The other engines keep no record of it.
   for (int e : {kNW, kNA, kAP, kNH}) {
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     PutPrg(e, {{"START"}, {"LDX"}, {"END"}}, 0, 2);
     Captured([&] { RunOpCk(e); });
     EXPECT_TRUE(MsgStoreP->Records.empty()) << EngName(e);
@@ -247,7 +237,7 @@ TEST(OpCkDispatch, WideRecordOfAnUnknownOpcodeHoldsThePrintedLine) {
 }
 
 TEST(OpCkDispatch, NhPassesOverTheDcDsAreaAndReportsALabelWithoutOpcode) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   PutPrg(kNH, {{"START"}, {"", {}, "LOOP"}, {"DC", {"3", "", "", ""}}, {"NOP"}, {"END"}}, 0, 4, 2);
   int result = -99;
   const std::string text = Captured([&] { result = CorrectScodeP->OpCk(0); });
@@ -258,7 +248,7 @@ TEST(OpCkDispatch, NhPassesOverTheDcDsAreaAndReportsALabelWithoutOpcode) {
   EXPECT_EQ(WordsOf(kNH, 3), kUntouched);
   EXPECT_EQ(WordsOf(kNH, 4), (Words{0, 0, 0, 0}));
 
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
   PutPrg(kNH, {{"START"}, {"", {}, "LOOP"}, {"END"}}, 0, 2);
   EXPECT_EQ(Captured([] { CorrectScodeP->OpCk(0); }),
             U8("エラー： 2 行目： :  \"LOOP\" ; ラベルはあるが命令語の記述がない。ラベルと共に命令語の記述が必要です。\n"));

@@ -23,12 +23,6 @@ inline constexpr int kLine = 4;
 inline const std::string kEE = "Error : line 5: ";
 inline const std::string kJE = "エラー： 5 行目： ";
 
-// The shared objects as a fresh request has them, the comma flags of the operand
-// checks included.
-inline void ResetAll(int lang) {
-  ResetForRequest({.lang = lang});
-}
-
 using Ops = std::array<std::string, 4>;
 
 // Operands 1 to 4 (CP932, each with the comma that followed it) of line `line`.

@@ -89,7 +89,7 @@ TEST(SecondReg, EveryEngineAnswersAsItsTableSays) {
   for (const R2Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       PutOps(e, kLine, c.ops);
       int result = -99;
       const std::string text = Captured([&] { result = RunR2(e); });

@@ -125,7 +125,7 @@ const Case kCases[] = {
 
 TEST(ShiftFamily, EveryEngineMember) {
   for (const Case& c : kCases) RunCase(c);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

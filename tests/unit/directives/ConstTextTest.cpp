@@ -28,7 +28,7 @@ struct Outputs {
 
 template <class F>
 std::string Capture(int lang, F f) {
-  ResetGlobals(lang);
+  ResetForRequest({.lang = lang, .nhRows = true});
   plat::ConCapture cap;
   f();
   return cap.Text();

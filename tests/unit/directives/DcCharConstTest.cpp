@@ -122,7 +122,7 @@ TEST(DcCharConstFamily, EveryEngineMember) {
   for (const Case& c : Cases()) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutProgram(c.field);
       int result = -9;
       const std::string text = Captured([&] { result = RunMember(e); });
@@ -136,13 +136,13 @@ TEST(DcCharConstFamily, EveryEngineMember) {
       EXPECT_EQ(MsgStoreP->Records.size(), static_cast<size_t>(e == kWP ? c.records : 0));
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The record WP keeps of a fault: the head of the store, the quoted field as its
 // subject and the message lines without the line head.
 TEST(DcCharConstFamily, WpRecordOfAnUnclosedConstant) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("'AB");
   Captured([] { OprndAtDCtoChH_NWP(*CorrectScodeP, kLine); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -156,7 +156,7 @@ TEST(DcCharConstFamily, WpRecordOfAnUnclosedConstant) {
                          L"you must type two apostrophes such as ('') in a row. ");
   EXPECT_EQ(rec.Text[2], L"(Spec. 2.3 (4) Character Constant) ");
   EXPECT_EQ(rec.Text[3], L"");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // A second run over a field the step has passed changes nothing and says nothing (WP
@@ -164,7 +164,7 @@ TEST(DcCharConstFamily, WpRecordOfAnUnclosedConstant) {
 TEST(DcCharConstFamily, SecondRunChangesNothing) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("'A , B' ,  5 ;c");
     Captured([&] { RunMember(e); });
     const std::string once = FieldOf(e);
@@ -172,13 +172,13 @@ TEST(DcCharConstFamily, SecondRunChangesNothing) {
     EXPECT_EQ(text, "");
     EXPECT_EQ(FieldOf(e), once);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // NH works on every row of the program, instruction rows included; an unclosed
 // constant ends the step and the rows after it keep what the squeeze and cut left.
 TEST(DcCharConstFamily, NhWalksEveryRowOfTheProgram) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("'A'");
   TBasicData& bd = *BasicDataP;
   SetRow(bd.ChHLine[1], 81, "  LD   GR1 , A  ;load");
@@ -199,7 +199,7 @@ TEST(DcCharConstFamily, NhWalksEveryRowOfTheProgram) {
   // The first walk reached row 1; the comma walks never ran.
   EXPECT_STREQ(bd.ChHLine[1], " LD GR1 , A");
   EXPECT_STREQ(bd.ChHLine[7], " DC 1 , 2");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The text helpers stop at a constant's closing apostrophe only.
@@ -230,13 +230,13 @@ using namespace dctest;
 TEST(DcCharConstFamily, TwoRunsReportTwice) {
   for (int e : {kNW, kWP}) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("'AB");
     const std::string once = Captured([&] { RunMember(e); });
     EXPECT_EQ(Captured([&] { RunMember(e); }), once);
     EXPECT_EQ(CorrectScodeP->ErrorKazu, 2);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

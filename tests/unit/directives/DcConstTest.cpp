@@ -203,7 +203,7 @@ TEST(DcConstFamily, EveryMember) {
   for (const Case& c : Cases()) {
     for (int who = 0; who < kWhos; ++who) {
       SCOPED_TRACE(std::string(c.name) + " / " + kWhoName[who]);
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutProgram("", {"", "LOOP1", "A_B"});
       PutItems(c.items);
       int r = -9;
@@ -214,7 +214,7 @@ TEST(DcConstFamily, EveryMember) {
       EXPECT_TRUE(MsgStoreP->Records.empty());
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // A label found marks its line; a name of another program marks that program as
@@ -222,7 +222,7 @@ TEST(DcConstFamily, EveryMember) {
 TEST(DcConstFamily, MarksOfTheNamesFound) {
   for (int who = 0; who < kWhos; ++who) {
     SCOPED_TRACE(kWhoName[who]);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("", {"", "LOOP1"});
     BasicDataP->vecPrgW.push_back(PrgDataW{});
     BasicDataP->vecPrgW[1].PrgName = L"SUB";
@@ -244,12 +244,12 @@ TEST(DcConstFamily, MarksOfTheNamesFound) {
       EXPECT_FALSE(wide ? bd.vecPrgW[0].IsCalled : bd.vecPrgA[0].IsCalled);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The items themselves are never changed by the check.
 TEST(DcConstFamily, ItemsStayAsTheyWere) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("");
   PutItems({" #FF ", "'A'B"});
   Captured([] { CkDC33NW(*CorrectScodeP, kLine); });
@@ -258,7 +258,7 @@ TEST(DcConstFamily, ItemsStayAsTheyWere) {
   EXPECT_EQ(items[0].Text, L" #FF ");
   EXPECT_EQ(items[0].DataTypeStrFlag, L"Const");
   EXPECT_EQ(items[1].Text, L"'A'B");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(DcLineFamily, BothStepsInOrder) {
   for (const Case& c : cases) {
     for (int e = 0; e < kNH; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       PutProgram(c.field);
       Captured([&] { DirectiveDcLine(IdOf(e), kLine); });
       const bool narrow = (e == kNA || e == kAP) && c.narrowAfter != "-";
@@ -49,17 +49,17 @@ TEST(DcLineFamily, BothStepsInOrder) {
       EXPECT_EQ(CorrectScodeP->ErrorKazu, c.errors);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // NH checks its DC lines in its own pipeline: the hand-on does nothing there.
 TEST(DcLineFamily, NothingForNh) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("1,,2");
   EXPECT_EQ(Captured([] { DirectiveDcLine(kEngNH, kLine); }), "");
   EXPECT_EQ(FieldOf(kNH), "1,,2");
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(DcListFamily, EveryEngineMember) {
   for (const Case& c : Cases()) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutProgram(c.field, {"", "LBL"});
       int r = -9;
       const std::string text = Captured([&] { r = RunMember(e); });
@@ -210,12 +210,12 @@ TEST(DcListFamily, EveryEngineMember) {
       EXPECT_EQ(MsgStoreP->Records.size(), static_cast<size_t>(e == kWP ? c.records : 0));
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // WP keeps each fault of the list as a record of its printed lines.
 TEST(DcListFamily, WpRecords) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("5,");
   Captured([] { OprndAtDC_NWPCS(*CorrectScodeP, kLine); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -227,7 +227,7 @@ TEST(DcListFamily, WpRecords) {
   EXPECT_EQ(n.Text[1], L" \"5,\"  ");
   EXPECT_EQ(n.Text[3], L"");
 
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   PutProgram("# 12");
   Captured([] { OprndAtDC_NWPCS(*CorrectScodeP, kLine); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -239,14 +239,14 @@ TEST(DcListFamily, WpRecords) {
   EXPECT_EQ(h.Text[0], L"エラー： 5 行目： ");
   EXPECT_EQ(h.Text[2], L"# と１６進数数字の間にある空白を取り除くこと。");
   EXPECT_EQ(h.Text[3], L"");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // A list that stops at an error leaves the items of an earlier split as they were.
 TEST(DcListFamily, ItemsStayAfterAnError) {
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("7");
     Captured([&] { RunMember(e); });
     BasicDataP->vecSrcW[kLine].OprndComChH = BasicDataP->vecSrcW[kLine].OprndComChHP = L"1,,2";
@@ -254,7 +254,7 @@ TEST(DcListFamily, ItemsStayAfterAnError) {
     Captured([&] { RunMember(e); });
     EXPECT_EQ(ItemsOf(e), ItemsFor({"7"})[e]);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // A line that is no DC line is refused as an internal fault, counted nowhere.
@@ -264,7 +264,7 @@ TEST(DcListFamily, NoDcLine) {
       "Prg. Error: ", "Prg. Error: "};
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("1", {}, "DS");
     int r = 0;
     EXPECT_EQ(Captured([&] { r = RunMember(e); }), texts[e]);
@@ -281,7 +281,7 @@ TEST(DcListFamily, NoDcLine) {
   EXPECT_EQ(MsgStoreP->Records[0].Kind, 4444);
   EXPECT_EQ(MsgStoreP->Records[0].Text[0], L"Prg. Error: tOp=DS, line=4: A DC command line is expected. ");
   EXPECT_EQ(cs.ErrorKazu, 0);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(DcSplitFamily, EveryEngineMember) {
   for (const Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       PutProgram(c.field, {"", "LBL"});
       int r = -9;
       Captured([&] { r = RunMember(e); });
@@ -70,13 +70,13 @@ TEST(DcSplitFamily, EveryEngineMember) {
       EXPECT_EQ(ItemsOf(e), Expected(e, c));
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The NH entry of a line: its line, its count of constants, the next entry free and
 // ended by -1.
 TEST(DcSplitFamily, NhEntryOfALine) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("1,,2");
   TCorrectScode& cs = *CorrectScodeP;
   cs.DcLineKazu = 3;
@@ -87,7 +87,7 @@ TEST(DcSplitFamily, NhEntryOfALine) {
   EXPECT_EQ(cs.DcConstKazu[3], 3);
   EXPECT_STREQ(cs.DcChH[3][2], "2");
   EXPECT_STREQ(cs.DcChH[3][3], "");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 std::string Consts(int n, const std::string& first = "1") {
@@ -100,7 +100,7 @@ TEST(DcSplitFamily, NhTwentyConstantsALine) {
   TCorrectScode& cs = *CorrectScodeP;
   for (const std::string& ok : {Consts(20), Consts(20, "'A,B,C'")}) {
     SCOPED_TRACE(ok);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram(ok);
     int r = -9;
     EXPECT_EQ(Captured([&] { r = RunMember(kNH); }), "");
@@ -115,7 +115,7 @@ TEST(DcSplitFamily, NhTwentyConstantsALine) {
       "Error : line 5: There are too many operands of DC instruction. The number of the operand is limited to 20 "
       "in a line (Spec. of plenkor). \nYour program needs decreasing the number of DC operands. \n"};
   for (int lang = 0; lang < 2; ++lang) {
-    ResetAll(lang);
+    ResetForRequest({.lang = lang, .nhRows = true});
     PutProgram(Consts(21));
     int r = -9;
     EXPECT_EQ(Captured([&] { r = RunMember(kNH); }), texts[lang]);
@@ -123,14 +123,14 @@ TEST(DcSplitFamily, NhTwentyConstantsALine) {
     EXPECT_EQ(cs.ErrorKazu, 1);
     EXPECT_EQ(cs.DcLineKazu, 0);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The table holds the DC lines of one program; one more is refused with the limit of
 // DC and DS lines (counted, in Japanese whatever the language) and nothing is written.
 TEST(DcSplitFamily, NhTableOfDcLinesIsNeverOverrun) {
   TCorrectScode& cs = *CorrectScodeP;
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutProgram("1,2");
   cs.CurDefLine = 1;
   std::snprintf(cs.OpChH[2], sizeof cs.OpChH[2], "DS");
@@ -147,12 +147,12 @@ TEST(DcSplitFamily, NhTableOfDcLinesIsNeverOverrun) {
   EXPECT_EQ(r, 1);
   EXPECT_EQ(cs.ErrorKazu, 1);
   EXPECT_EQ(cs.DcLineKazu, kNhDcLines);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // WP: a line outside the store has no working copy.
 TEST(DcSplitFamily, WpLineWithoutBuffer) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   int r = 0;
   EXPECT_EQ(Captured([&] { r = RunMember(kWP, 3); }), "Prg. Error: NULL==OprndComChHP\nThe DC operand is expected.\n");
   EXPECT_EQ(r, -2);
@@ -161,7 +161,7 @@ TEST(DcSplitFamily, WpLineWithoutBuffer) {
   EXPECT_EQ(MsgStoreP->Records[0].Kind, 4444);
   EXPECT_EQ(MsgStoreP->Records[0].Head, L"");
   EXPECT_EQ(MsgStoreP->Records[0].Text[1], L"The DC operand is expected.");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

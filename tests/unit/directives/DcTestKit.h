@@ -23,8 +23,6 @@ inline constexpr int kEnd = 8;
 // NH: the operand of the DC row begins after "LBL DC ".
 inline const std::string kNhHead = "LBL DC ";
 
-inline void ResetAll(int lang) { ResetForRequest({.lang = lang, .nhRows = true}); }
-
 inline void SetRow(char* row, size_t room, const std::string& s) { std::snprintf(row, room, "%s", s.c_str()); }
 
 // A file of one program "PRG" (lines 0 to kEnd) in every store, the DC line at kLine

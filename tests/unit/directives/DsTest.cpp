@@ -143,7 +143,7 @@ TEST(DsFamily, OperandOfEveryEngineMember) {
   for (const Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutDs(e, c.op1);
       int result = -9;
       std::string text = Captured([&] { result = RunDs(e, *CorrectScodeP, 0); });
@@ -168,14 +168,14 @@ TEST(DsFamily, OperandOfEveryEngineMember) {
       }
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(DsFamily, ALineThatIsNoDsLineIsLeftAlone) {
   const Members members{OprndAtDS_NWCS, OprndAtDS_NWPCS, OprndAtDS_NACS, OprndAtDS_APCS, nullptr};
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutFile(e, {{{"", "DC", {"-5", "", ""}, 1}}});
     int result = 0;
     EXPECT_EQ(Captured([&] { result = members[e](*CorrectScodeP, 0); }), "Prg. Error: DC should have been DS.\n");
@@ -184,7 +184,7 @@ TEST(DsFamily, ALineThatIsNoDsLineIsLeftAlone) {
     // A line outside the store reads as a line without opcode.
     EXPECT_EQ(Captured([&] { result = members[e](*CorrectScodeP, 99); }), "Prg. Error:  should have been DS.\n");
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // A comment the operand rows of NA/NaW/NWW cannot take empties the row instead of
@@ -193,7 +193,7 @@ TEST(DsFamily, ALongCommentLeavesNoEarlierTextInTheRows) {
   const std::string tail(230, 'x');
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutDs(e, "10 " + tail, "OLD");
     int result = -9;
     std::string text = Captured([&] { result = RunDs(e, *CorrectScodeP, 0); });
@@ -204,19 +204,19 @@ TEST(DsFamily, ALongCommentLeavesNoEarlierTextInTheRows) {
     EXPECT_EQ(StringCopy(e, 2), tail);
     EXPECT_EQ(Comment(e), tail);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(DsFamily, DispatcherHookRunsTheOperandCheck) {
   const EngineId ids[4] = {kEngNWW, kEngWP, kEngNA, kEngAP};
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutDs(e, "1+2");
     Captured([&] { DirectiveDsLine(ids[e], 0); });
     EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // ---- NH: the DC/DS block of a program ----
@@ -249,7 +249,7 @@ const BlockCase kBlockCases[] = {
 TEST(DsBlockNH, DcAndDsRowsOfAProgram) {
   for (const BlockCase& c : kBlockCases) {
     SCOPED_TRACE(c.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     TCorrectScode& cs = *CorrectScodeP;
     // Line 0 START, the block from line 1, END after it.
     Row(BasicDataP->ChHLine[0], 81, "PRG START");
@@ -266,11 +266,11 @@ TEST(DsBlockNH, DcAndDsRowsOfAProgram) {
     EXPECT_EQ(cs.ErrorKazu, c.errors);
     EXPECT_EQ(std::string(cs.DsNumChH[1]), c.dsNumber);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(DsBlockNH, JapaneseTexts) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   TCorrectScode& cs = *CorrectScodeP;
   Row(BasicDataP->ChHLine[1], 81, "LBL LD GR1,A");
   Row(BasicDataP->ChHLine[2], 81, "X DS");
@@ -279,7 +279,7 @@ TEST(DsBlockNH, JapaneseTexts) {
   EXPECT_EQ(Captured([&] { dcds30N(cs, 0); }),
             U8("エラー： 2 行目： DC 又は DS の記述が必要。\n"
                "エラー： 3 行目： DS 命令 の 右に オペランド（10 進定数）の記述がない。 \n"));
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(LiteralClose, OneTableOverBothMembers) {
     for (int lang : {1, 0}) {
       for (bool wide : {true, false}) {
         SCOPED_TRACE(wide ? "wide" : "narrow");
-        ResetGlobals(lang);
+        ResetForRequest({.lang = lang, .nhRows = true});
         LoadPrg({{c.op, c.text}});
         plat::ConCapture cap;
         const int r = wide ? CkStrConstLiteralNW(*CorrectScodeP, 0) : CkStrConstLiteralNA10CS(0);
@@ -141,7 +141,7 @@ TEST_F(LiteralClose, OneTableOverBothMembers) {
 
 TEST_F(LiteralClose, TheStartLineIsTidiedAndTheEndLineNot) {
   for (bool wide : {true, false}) {
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     LoadPrg({{L"LD", L"GR1 , GR2"}});
     BasicDataP->vecSrcW.front().OprndComStr = L"A , B";
     BasicDataP->vecSrcA.front().OprndComStr = "A , B";
@@ -176,7 +176,7 @@ const JudgeCase kJudgeCases[] = {
 TEST_F(LiteralClose, WhatFollowsTheClosingApostropheOverBothForms) {
   for (const JudgeCase& c : kJudgeCases) {
     SCOPED_TRACE(U8(c.text));
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     int pos = c.pos;
     const std::wstring w = c.text;
     plat::ConCapture cap;
@@ -188,7 +188,7 @@ TEST_F(LiteralClose, WhatFollowsTheClosingApostropheOverBothForms) {
       EXPECT_EQ(MsgStoreP->Records[0].Text[7], L"");
     }
 
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     pos = c.pos;
     const std::string a = A(c.text);
     cap.Reset();
@@ -201,7 +201,7 @@ TEST_F(LiteralClose, WhatFollowsTheClosingApostropheOverBothForms) {
 
 TEST_F(LiteralClose, FindingTheClosingApostropheAndTheInternalFaults) {
   for (bool wide : {true, false}) {
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     const std::wstring w = L"'AB''C'X";
     const std::string a = A(w);
     int pos = 0;

@@ -178,7 +178,7 @@ TEST_F(LiteralForms, OneTableOverEveryEngine) {
     const std::wstring work = c.work != nullptr ? c.work : c.text;
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(kEngName[e]);
-      ResetGlobals(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       plat::ConCapture cap;
       const int r = RunPass(static_cast<Eng>(e), c.text);
       const std::wstring row = L" LD " + work;
@@ -205,7 +205,7 @@ TEST_F(LiteralForms, JapaneseTextsOverEveryEngine) {
     SCOPED_TRACE(U8(c.text));
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(kEngName[e]);
-      ResetGlobals(0);
+      ResetForRequest({.lang = 0, .nhRows = true});
       plat::ConCapture cap;
       RunPass(static_cast<Eng>(e), c.text);
       const std::wstring row = std::wstring(L" LD ") + c.text;
@@ -221,7 +221,7 @@ TEST_F(LiteralForms, JapaneseTextsOverEveryEngine) {
 // Only the WP pass keeps records: of its literal-form and character-literal faults.
 TEST_F(LiteralForms, WpRecordsTheFormAndCharacterFaults) {
   for (int lang : {1, 0}) {
-    ResetGlobals(lang);
+    ResetForRequest({.lang = lang, .nhRows = true});
     LoadPrg({{L"LD", L"GR1,=''A"}, {L"LD", L"GR1,=LABEL"}});
     plat::ConCapture cap;
     EXPECT_EQ(CkLiteralNWP(*CorrectScodeP, 0), -1);
@@ -243,7 +243,7 @@ TEST_F(LiteralForms, WpRecordsTheFormAndCharacterFaults) {
                                     : L"リテラルの文字数は１個以上必要です。０個は不可。");
     EXPECT_EQ(c2.Text[1], L"");
 
-    ResetGlobals(lang);
+    ResetForRequest({.lang = lang, .nhRows = true});
     LoadPrg({{L"LD", L"GR1,=LABEL"}});
     cap.Reset();
     CkLiteralNWP(*CorrectScodeP, 0);
@@ -263,7 +263,7 @@ TEST_F(LiteralForms, WpRecordsTheFormAndCharacterFaults) {
     EXPECT_NE(replay.find(U8(x.Text[1] + L"\n")), std::string::npos);
   }
   // The other wide pass keeps none.
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   LoadPrg({{L"LD", L"GR1,=''A"}, {L"LD", L"GR1,=LABEL"}});
   plat::ConCapture cap;
   CkLiteral15NW(*CorrectScodeP, 0);
@@ -289,7 +289,7 @@ TEST_F(LiteralForms, WhereThePassEnds) {
     SCOPED_TRACE(U8(c.first));
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(kEngName[e]);
-      ResetGlobals(1);
+      ResetForRequest({.lang = 1, .nhRows = true});
       plat::ConCapture cap;
       if (e == kNH) {
         LoadNH({L"P START", L" LD " + c.first, L" LD GR2,='C", L" LD GR3,=9Z", L" END"}, 0, 4, 4);
@@ -316,7 +316,7 @@ TEST_F(LiteralForms, LinesWithoutLiteralsAreNotExamined) {
                                 {L"START", L"=X"},  {L"LD", L""}};
   for (int e = 0; e < kNH; ++e) {
     SCOPED_TRACE(kEngName[e]);
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     LoadPrg(body);
     // The END line is not examined either.
     BasicDataP->vecSrcW.back().OprndComStr = L"=X";
@@ -336,7 +336,7 @@ TEST_F(LiteralForms, LinesWithoutLiteralsAreNotExamined) {
     EXPECT_EQ(e == kWP ? CkLiteralNWP(*CorrectScodeP, 5) : CkLiteral15AP(*CorrectScodeP, -1), 0);
   }
   // The narrow form checks outside a pass have no text to read.
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   plat::ConCapture cap;
   EXPECT_EQ(CkLiteralNA_Dec(*CorrectScodeP, 0), 0);
   EXPECT_EQ(CkLiteralNA_Hex(*CorrectScodeP, 0), 0);
@@ -364,7 +364,7 @@ TEST_F(LiteralForms, NhHexSpaceTidiesTheInstructionRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.row));
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     LoadNH({L"P  START", c.row, L"  DC  =  5", L" END"}, 0, 2, 3);
     plat::ConCapture cap;
     EXPECT_EQ(CkHexSpaceN(*CorrectScodeP, 0), 0);
@@ -377,7 +377,7 @@ TEST_F(LiteralForms, NhHexSpaceTidiesTheInstructionRows) {
     // The DC row from the first DC or DS line on is not touched.
     EXPECT_EQ(NhRow(2), L"  DC  =  5");
   }
-  ResetGlobals(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
   LoadNH({L"P START", L" LD GR1,=# 12", L" END"}, 0, 2, 2);
   plat::ConCapture cap;
   CkHexSpaceN(*CorrectScodeP, 0);
@@ -405,7 +405,7 @@ TEST_F(LiteralForms, NhTidiesTheRowBehindAGoodLiteral) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.row));
-    ResetGlobals(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     LoadNH({L"P START", c.row, L" END"}, 0, 2, 2);
     plat::ConCapture cap;
     EXPECT_EQ(CkLiteralN(*CorrectScodeP, 0), 0);
@@ -414,7 +414,7 @@ TEST_F(LiteralForms, NhTidiesTheRowBehindAGoodLiteral) {
 }
 
 TEST_F(LiteralForms, NhLooksAtTheFirstEqualSignOfFewSeparators) {
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   // Six blanks and commas before the "=": the row is not examined.
   LoadNH({L"P START", L" LD GR1 , , , =X", L" LD GR1,,,=X", L" LD GR1,=5,=X", L" END"}, 0, 4, 4);
   plat::ConCapture cap;
@@ -425,7 +425,7 @@ TEST_F(LiteralForms, NhLooksAtTheFirstEqualSignOfFewSeparators) {
   EXPECT_EQ(out.find("line 4:"), std::string::npos);
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
   // Rows outside the program's instruction rows are not examined.
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   LoadNH({L" LD GR1,=X", L"P START", L" RET", L" DC =X", L" END"}, 1, 3, 4);
   cap.Reset();
   CkLiteralN(*CorrectScodeP, 0);
@@ -452,7 +452,7 @@ TEST_F(LiteralForms, NhRowEditHandsOverAtTheClosingApostrophe) {
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.row));
     for (int lang : {1, 0}) {
-      ResetGlobals(lang);
+      ResetForRequest({.lang = lang, .nhRows = true});
       LoadNH({L"P START", c.row, L" END"}, 0, 2, 2);
       int w = c.at, r = c.at;
       plat::ConCapture cap;
@@ -471,7 +471,7 @@ TEST_F(LiteralForms, NhRowEditHandsOverAtTheClosingApostrophe) {
     }
   }
   // Positions outside the row read as its end.
-  ResetGlobals(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   LoadNH({L"P START", L" LD GR1,='AB'", L" END"}, 0, 2, 2);
   int w = 500, r = -4;
   plat::ConCapture cap;

@@ -15,10 +15,6 @@ namespace littest {
 using namespace enginekit::texts;
 using enginekit::NhRow;
 
-inline void ResetGlobals(int lang) {
-  ResetForRequest({.lang = lang, .nhRows = true});
-}
-
 // One line: opcode and operand-and-comment text.
 struct Ln {
   std::wstring op;
@@ -46,6 +42,6 @@ inline void LoadNH(const std::vector<std::wstring>& rows, int start, int def, in
   enginekit::SetNhPrg0(start, def, end);
 }
 
-using Fixture = enginekit::ResetFixture<&ResetGlobals, 1>;
+using Fixture = enginekit::RequestFixture<RequestReset{.nhRows = true}, 1>;
 
 }  // namespace littest

@@ -256,7 +256,7 @@ TEST(InOutFamily, CommaRulesChecksAndExpansionOfEveryEngineMember) {
   for (const Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutPrograms(e, c.opcode, c.ops);
       CorrectScodeP->ErrorKazu = c.priorErrors;
       int result = -9;
@@ -279,14 +279,14 @@ TEST(InOutFamily, CommaRulesChecksAndExpansionOfEveryEngineMember) {
       }
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(InOutFamily, ExpansionMarksItsLabelsAndRebuildsOnASecondPass) {
   const Members expand{InOut1NW, InOut1NWP, InOut1NA, InOut1, InOut1NH};
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutPrograms(e, "IN", {"BUF", "PRG", ""});
     expand[e](*CorrectScodeP, kIo);
     EXPECT_TRUE(Referenced(e, 2));
@@ -304,13 +304,13 @@ TEST(InOutFamily, ExpansionMarksItsLabelsAndRebuildsOnASecondPass) {
     EXPECT_EQ(w6.RelAdr, 13);
     EXPECT_EQ(w6.AbAdr, 13);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // NH computes a label's address from the program's start and the words before it, and
 // keeps it as the label's address.
 TEST(InOutFamily, NhLabelAddressesFromTheWordCounts) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kNH, "OUT", {"LEN", "BUF", ""});
   BasicDataP->PrgStartAdrNH[0] = 40000;  // shown as a 16-bit word in the area
   InOut1NH(*CorrectScodeP, kIo);
@@ -319,11 +319,11 @@ TEST(InOutFamily, NhLabelAddressesFromTheWordCounts) {
   EXPECT_EQ(words[5], static_cast<int16_t>(40023));
   EXPECT_EQ(words[7], static_cast<int16_t>(40013));
   EXPECT_EQ(CorrectScodeP->LabelAdr[3], 40023);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(InOutFamily, WpRecordsOfTheChecksAndTheExpansion) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kWP, "IN", {"BU_F", "GR1", ""});
   Captured([] {
     address3_ckNWP(*CorrectScodeP, kIo, 1);
@@ -338,7 +338,7 @@ TEST(InOutFamily, WpRecordsOfTheChecksAndTheExpansion) {
             "Error: [ \"BU_F\" ]Error : line 2: / \"BU_F\"  is an undefined address constant. /Neither label nor "
             "program name is identical with the address constant. /Make sure of your spelling of  \"BU_F\" . /|");
   // The comma rules keep none; the internal fault one of its own kind.
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kWP, "NOP", {"BUF,", "LEN", ""});
   Captured([] {
     macro2NWPCS(*CorrectScodeP, kIo);
@@ -347,20 +347,20 @@ TEST(InOutFamily, WpRecordsOfTheChecksAndTheExpansion) {
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
   EXPECT_EQ(MsgStoreP->Records[0].Kind, kMsgPrgError);
   EXPECT_EQ(MsgStoreP->Records[0].Head, L"");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(InOutFamily, DispatcherHookSetsTheWordCount) {
   const EngineId ids[kEngs] = {kEngNWW, kEngWP, kEngNA, kEngAP, kEngNH};
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutPrograms(e, "OUT", {"BUF,", "LEN", ""});
     DirectiveInOutLine(ids[e], kIo);
     EXPECT_EQ(GetLine(e, kIo).words, 12);
     EXPECT_EQ(GetLine(e, kIo).ops[0], "BUF");
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

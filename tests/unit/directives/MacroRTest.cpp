@@ -48,7 +48,7 @@ TEST(RMacroFamily, CheckOfEveryEngineMember) {
   for (const Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutFile(e, {{c.in}});
       int result = -9;
       std::string text = Captured([&] { result = kMacroR[e](*CorrectScodeP, 0); });
@@ -63,19 +63,19 @@ TEST(RMacroFamily, CheckOfEveryEngineMember) {
       }
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(RMacroFamily, DispatcherHookReachesEachEnginesMember) {
   const EngineId ids[kEngs] = {kEngNaW, kEngWP, kEngNA, kEngAP, kEngNH};
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutFile(e, {{{"", "RPOP", {"", "", ""}, 1}}});
     DirectiveRMacroLine(ids[e], 0);
     EXPECT_EQ(GetLine(e, 0).words, 7);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The words at the location counters: the NW members serve NaW, NWW and WP, the NA
@@ -87,7 +87,7 @@ TEST(RMacroFamily, WordsAtTheCountersAndOnlyOnceAfterTwoPasses) {
   const int engs[2] = {kNW, kNA};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(EngName(engs[i]));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutFile(engs[i], {{{"", "RPUSH", {"", "", ""}, 1}, {"", "RPOP", {"", "", ""}, 1}}});
     for (int pass = 0; pass < 2; ++pass) {
       int rel = 10, ab = 110;
@@ -120,16 +120,16 @@ TEST(RMacroFamily, WordsAtTheCountersAndOnlyOnceAfterTwoPasses) {
       EXPECT_EQ(l.vecWord[13].AbAdr, 123);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(RMacroFamily, NhMacroAreaHoldsWhatTheImageHoldsAndNoMore) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   TCorrectScode& cs = *CorrectScodeP;
   for (int i = 0; i < kNhMaxMemory + 5; ++i) AppendMacroWordNH(cs, 0x7001);
   EXPECT_EQ(cs.MacroKazu, kNhMaxMemory);
   EXPECT_EQ(cs.MacroMry[kNhMaxMemory - 1], 0x7001);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -17,16 +17,6 @@ namespace d3test {
 using namespace enginekit::columns;
 using namespace enginekit::texts;
 
-// The operand checks' reset, and the NH program names, start addresses and rows.
-inline void ResetAll(int lang) {
-  coretest::ResetAll(lang);
-  for (int k = 0; k < kNhPrgSlots; ++k) {
-    BasicDataP->PrgStartAdrNH[k] = 0;
-    BasicDataP->PrgNameChH[k][0] = '\0';
-  }
-  for (auto& row : BasicDataP->ChHLine) row[0] = '\0';
-}
-
 // One source line as the operand split leaves it (CP932 texts, each operand with the
 // comma that followed it), with its word count and the addresses of a first pass.
 struct SrcLine {

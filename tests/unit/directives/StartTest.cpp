@@ -141,7 +141,7 @@ TEST(StartFamily, OperandOfEveryEngineMember) {
   for (const Case& c : kCases) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang, .nhRows = true});
       PutPrograms(e, c.operand);
       int result = -9;
       std::string text = Captured([&] { result = RunStart(e, *CorrectScodeP); });
@@ -155,7 +155,7 @@ TEST(StartFamily, OperandOfEveryEngineMember) {
       for (int l : {2, 3, 5}) EXPECT_EQ(Referenced(e, l), l == c.referenced[e]) << "line " << l;
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // The word records the address pass lays: the wide engines' and the narrow ones' texts.
@@ -173,7 +173,7 @@ TEST(StartFamily, WordRecordsOfEachEngine) {
   };
   for (const Expect& x : resolved) {
     SCOPED_TRACE(EngName(x.e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutPrograms(x.e, "BEGIN");
     Captured([&] { RunStart(x.e, *CorrectScodeP); });
     LineOut out = GetLine(x.e, 0);
@@ -196,7 +196,7 @@ TEST(StartFamily, WordRecordsOfEachEngine) {
   };
   for (const Expect& x : empty) {
     SCOPED_TRACE(std::string("no operand / ") + EngName(x.e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutPrograms(x.e, "");
     RunStart(x.e, *CorrectScodeP);
     EXPECT_EQ(GetLine(x.e, 0).wordTexts, x.texts);
@@ -204,7 +204,7 @@ TEST(StartFamily, WordRecordsOfEachEngine) {
   // AP keeps no records after an error; the others keep what an earlier pass left.
   for (int e : {kWP, kAP}) {
     SCOPED_TRACE(std::string("after an error / ") + EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .nhRows = true});
     PutPrograms(e, "BEGIN");
     RunStart(e, *CorrectScodeP);
     if (e == kWP) {
@@ -215,22 +215,22 @@ TEST(StartFamily, WordRecordsOfEachEngine) {
     Captured([&] { RunStart(e, *CorrectScodeP); });
     EXPECT_EQ(GetLine(e, 0).wordValues.size(), e == kWP ? 2u : 0u);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 TEST(StartFamily, WideNameOfAnotherProgramMarksItCalled) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kNW, "SUB");
   CkStartAdrOperandNW(*CorrectScodeP, 0, 0);
   EXPECT_TRUE(BasicDataP->vecPrgW[1].IsCalled);
   EXPECT_FALSE(BasicDataP->vecPrgW[0].IsCalled);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // WP keeps every report as a record: the store's head, the quoted operand and the
 // printed lines.
 TEST(StartFamily, WpRecords) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kWP, "BEGIn");
   Captured([] { CkStartAdrOperandWP(*CorrectScodeP, 0, 0, 2); });
   EXPECT_EQ(RecordTexts(),
@@ -241,22 +241,22 @@ TEST(StartFamily, WpRecords) {
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
   EXPECT_EQ(MsgStoreP->Records[0].Kind, kMsgError);
   EXPECT_EQ(MsgStoreP->Records[0].Line, 0);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 // NH: the label takes the address the line has, the START line its jump after itself.
 TEST(StartFamily, NhLabelAddresses) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kNH, "PRG");
   CkStartAdrOperand(*CorrectScodeP, 0);
   EXPECT_EQ(CorrectScodeP->LabelAdr[0], 100);
   EXPECT_EQ(CorrectScodeP->SecondWordN[0], 102);
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .nhRows = true});
   PutPrograms(kNH, "X1");
   CkStartAdrOperand(*CorrectScodeP, 0);
   EXPECT_EQ(CorrectScodeP->LabelAdr[3], 105);
   EXPECT_EQ(CorrectScodeP->SecondWordN[0], 105);
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .nhRows = true});
 }
 
 }  // namespace

@@ -238,13 +238,13 @@ void CheckLines(int e, const Case& c) {
 }
 
 TEST(AdrPassFamily, EveryEngineMember) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
   const bool dir = DirectivesReal();
   for (const Case& c : kCases) {
     if (c.dir && !dir) continue;
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       Load(e, c.src, c.prgs);
       if (c.prep != nullptr) c.prep(e);
       std::vector<int> results;
@@ -259,12 +259,12 @@ TEST(AdrPassFamily, EveryEngineMember) {
       CheckLines(e, c);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // WP keeps its stop and its internal literal fault for the replay.
 TEST(AdrPassFamily, WpKeepsItsMessages) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
   Load(kWP, {kStart, {.op = "POP", .op1 = "GR1", .words = 2}, kEnd}, {{"MAIN", 0, 2, 0}});
   Captured([] { AdrCk53NWPCS(*CorrectScodeP, 0); });
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -272,7 +272,7 @@ TEST(AdrPassFamily, WpKeepsItsMessages) {
                {.kind = 100, .line = 1, .head = L"エラー： ", .subject = L" \"POP\" ",
                 .text = {L"エラー： 2 行目： ", L" \"POP\"  に該当する命令がない。", L"word_kazu[1]=2", L""}});
 
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   Load(kWP, {kStart, kStart, {.label = "C", .op = "DC", .words = 1}, kEnd}, {{"A", 0, 0, 0}, {"MAIN", 1, 3, 0}});
   EditLine(kWP, 2, [](auto& ln) { ln.vecLiteral.resize(3); });
   Captured([] { AdrCk53NWPCS(*CorrectScodeP, 1); });
@@ -281,7 +281,7 @@ TEST(AdrPassFamily, WpKeepsItsMessages) {
                {.kind = 4444, .line = 2, .prgNr = 1, .head = L"",
                 .text = {L"Prg. Error: vecsizeLiteConst=3", L"It is expected to be 1.(PrgNr+1, line+1)=(2, 3", L""}});
   EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The pass, the memory image and the address-to-line map read the pool through one
@@ -289,7 +289,7 @@ TEST(AdrPassFamily, WpKeepsItsMessages) {
 TEST(AdrPassFamily, LiteralWalkFollowsThePool) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, {kStart, Ld("='A''B'"), {.op = "ST", .op1 = "GR1", .op2 = "=-3", .words = 2}, kRet, kEnd},
          {{"MAIN", 0, 4, 0x40}});
     Captured([&] { kPass[e](*CorrectScodeP, 0); });
@@ -305,13 +305,13 @@ TEST(AdrPassFamily, LiteralWalkFollowsThePool) {
     const std::vector<std::array<int, 3>> want = {{1, 0x46, 'A'}, {1, 0x47, '\''}, {1, 0x48, 'B'}, {2, 0x49, 0xFFFD}};
     EXPECT_EQ(seen, want);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The two-word setters: the line's words at the counters, which advance by 2.
 TEST(AdrPassFamily, TwoWordSetters) {
   for (int e : {kNW, kNA}) {
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, {kStart, Ld("X"), kEnd}, {{"MAIN", 0, 2, 0}});
     EditLine(e, 1, [](auto& ln) {
       ln.SecondWord = 0x12345;  // a word holds 16 bits
@@ -333,13 +333,13 @@ TEST(AdrPassFamily, TwoWordSetters) {
     EXPECT_EQ(Wide(e) ? SetTwoWordsNW(-1, rel, ab) : Set2WordsOfLineA(99, rel, ab), 0);
     EXPECT_EQ(rel, 9);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // A program index outside the file does nothing.
 TEST(AdrPassFamily, ProgramOutsideTheFile) {
   for (int e = 0; e < kEngs; ++e) {
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, {kStart, kRet, kEnd}, {{"MAIN", 0, 2, 0}});
     int r1 = 1, r2 = 1;
     const std::string text = Captured([&] {
@@ -351,7 +351,7 @@ TEST(AdrPassFamily, ProgramOutsideTheFile) {
     EXPECT_EQ(r2, 0);
     EXPECT_EQ(LineOf(e, 1).words.size(), 0u);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

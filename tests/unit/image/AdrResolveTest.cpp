@@ -236,13 +236,13 @@ const Case kCases[] = {
 };
 
 TEST(AdrResolveFamily, EveryEngineMember) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
   const bool dir = DirectivesReal();
   for (const Case& c : kCases) {
     if (c.dir && !dir) continue;
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(c.name) + " / " + EngName(e));
-      ResetAll(c.lang);
+      ResetForRequest({.lang = c.lang});
       Load(e, c.oprnd == 2 ? Fixture(c.opcode, "GR1", c.text) : Fixture(c.opcode, c.text, ""), kPrgs);
       EditLine(e, 1, [](auto& ln) { ln.SecondWord = 0x7777; });
       int result = 0;
@@ -265,7 +265,7 @@ TEST(AdrResolveFamily, EveryEngineMember) {
       for (int p = 0; p < 2; ++p) EXPECT_EQ(PrgOf(e, p).called, p == c.called) << "program " << p;
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The second word record follows the second word; the narrow engines name constants.
@@ -281,7 +281,7 @@ TEST(AdrResolveFamily, SecondWordRecordFollows) {
     if (r.text[0] == '#' && !dir) continue;
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(r.text) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1});
       Load(e, Fixture("LD", "GR1", r.text), kPrgs);
       EditLine(e, 1, [](auto& ln) { ln.vecWord.resize(2); });
       Captured([&] { EXPECT_EQ(kCk[e](*CorrectScodeP, 1, 2), 0); });
@@ -291,7 +291,7 @@ TEST(AdrResolveFamily, SecondWordRecordFollows) {
       EXPECT_EQ(o.words[1].text, Wide(e) ? "" : r.narrowName);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // Literals: the record the pool lays later, kinds by engine, and the address a
@@ -310,7 +310,7 @@ TEST(AdrResolveFamily, LiteralRecords) {
   for (const Row& r : rows) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(r.text) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1});
       Load(e, Fixture("LD", "GR1", r.text), kPrgs);
       // What the first run's pool left: a record at #0150.
       EditLine(e, 1, [](auto& ln) {
@@ -336,7 +336,7 @@ TEST(AdrResolveFamily, LiteralRecords) {
       EXPECT_EQ(CorrectScodeP->ErrorKazu, 0);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The literals of a clean program are read in place; everything past their edges
@@ -363,7 +363,7 @@ TEST(AdrResolveFamily, LiteralsAtTheEdges) {
     if (!quiet && !dir) continue;
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(r.text) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1});
       Load(e, Fixture("LD", "GR1", r.text), kPrgs);
       int result = 0;
       const std::string out = Captured([&] { result = kCk[e](*CorrectScodeP, 1, 2); });
@@ -383,7 +383,7 @@ TEST(AdrResolveFamily, LiteralsAtTheEdges) {
       EXPECT_EQ(o.lits[0].kind, Wide(e) ? (r.text[1] == '#' ? "LiteHexConst" : "LiteDecConst") : kindA);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The pass runs twice over the same lines: the second run leaves the record the first
@@ -415,7 +415,7 @@ TEST(AdrResolveFamily, SecondRunRemakesAChangedLiteral) {
   for (const Row& r : rows) {
     for (int e = 0; e < kEngs; ++e) {
       SCOPED_TRACE(std::string(r.what) + " / " + EngName(e));
-      ResetAll(1);
+      ResetForRequest({.lang = 1});
       Load(e, Fixture("LD", "GR1", "=#0010"), kPrgs);
       Captured([&] { EXPECT_EQ(kCk[e](*CorrectScodeP, 1, 2), 0); });
       // What the pool of the first run left.
@@ -441,14 +441,14 @@ TEST(AdrResolveFamily, SecondRunRemakesAChangedLiteral) {
       }
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // A character literal takes a record of its own, one word per character.
 TEST(AdrResolveFamily, CharacterLiteral) {
   for (int e = 0; e < kEngs; ++e) {
     SCOPED_TRACE(EngName(e));
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, Fixture("LD", "GR1", "='A''B'"), kPrgs);
     EditLine(e, 1, [](auto& ln) { ln.SecondWord = 0x7777; });
     Captured([&] { EXPECT_EQ(kCk[e](*CorrectScodeP, 1, 2), 0); });
@@ -457,7 +457,7 @@ TEST(AdrResolveFamily, CharacterLiteral) {
     EXPECT_EQ(o.lits[0].charAbs.size(), 3u);
     EXPECT_EQ(o.second, 0);  // the new record's address until the pool lays it
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // Messages of WP are kept for the replay: kind, line, operand and lines.
@@ -486,7 +486,7 @@ TEST(AdrResolveFamily, WpKeepsItsMessages) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    ResetAll(r.lang);
+    ResetForRequest({.lang = r.lang});
     Load(kWP, Fixture("LD", "GR1", r.text), kPrgs);
     Captured([&] { CkAdrConst20NWP(*CorrectScodeP, 1, 2); });
     ASSERT_EQ(MsgStoreP->Records.size(), 1u);
@@ -498,18 +498,18 @@ TEST(AdrResolveFamily, WpKeepsItsMessages) {
   }
   // The other engines keep none.
   for (int e : {kNW, kNA, kAP}) {
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, Fixture("LD", "GR1", "NOPE"), kPrgs);
     Captured([&] { kCk[e](*CorrectScodeP, 1, 2); });
     EXPECT_TRUE(MsgStoreP->Records.empty()) << EngName(e);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // A line outside the lines reads as an empty operand and writes nowhere.
 TEST(AdrResolveFamily, LineOutsideTheLines) {
   for (int e = 0; e < kEngs; ++e) {
-    ResetAll(1);
+    ResetForRequest({.lang = 1});
     Load(e, Fixture("LD", "GR1", "X"), kPrgs);
     int r1 = 0, r2 = 0;
     Captured([&] {
@@ -519,13 +519,13 @@ TEST(AdrResolveFamily, LineOutsideTheLines) {
     EXPECT_EQ(r1, -5) << EngName(e);
     EXPECT_EQ(r2, -5) << EngName(e);
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // The lookup: other programs in record order (never the line's own), then the first
 // labelled line of the program; a scope answers the same as a lookup without one.
 TEST(AdrNameLookup, OrderAndScope) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   // Program 0 and program 2 are both called TWIN; program 1 has a label TWIN twice.
   const std::vector<Src> src = {
       {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
@@ -568,14 +568,14 @@ TEST(AdrNameLookup, OrderAndScope) {
       EXPECT_EQ(l.index, 3);  // the first of the two
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // A keep lends each program its one index for every scope opened while it lives (an
 // inner scope of another program hands the outer one back); once it ends, a scope
 // builds afresh and sees the names as they are then.
 TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   const std::vector<Src> src = {
       {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
       {.label = "ONE", .op = "START", .words = 1, .ab = 0x10}, {.label = "TWIN", .op = "NOP", .ab = 0x11},
@@ -616,7 +616,7 @@ TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
       EXPECT_EQ(find(1, "M").index, 5);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 // A keep of the program names alone, as the pipeline holds one: every lookup answers
@@ -624,7 +624,7 @@ TEST(AdrNameLookup, KeepLendsOneIndexUntilItEnds) {
 // record passed over, while each scope reads the labels as they stand when it opens,
 // since the pipeline reads a program's labels in that program's own steps.
 TEST(AdrNameLookup, KeepOfProgramNamesLeavesLabelsToEachScope) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1});
   const std::vector<Src> src = {
       {.label = "TWIN", .op = "START", .words = 1, .ab = 0},  {.op = "END"},
       {.label = "ONE", .op = "START", .words = 1, .ab = 0x10}, {.label = "L", .op = "NOP", .ab = 0x11},
@@ -673,7 +673,7 @@ TEST(AdrNameLookup, KeepOfProgramNamesLeavesLabelsToEachScope) {
       EXPECT_EQ(twin.index, 2);
     }
   }
-  ResetAll(0);
+  ResetForRequest({.lang = 0});
 }
 
 }  // namespace

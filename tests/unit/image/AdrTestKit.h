@@ -46,8 +46,6 @@ struct Prg {
   int ab;
 };
 
-inline void ResetAll(int lang) { ResetForRequest({.lang = lang}); }
-
 template <class Line, class A, class PrgRec, class Str>
 void Fill(std::vector<Line, A>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,
           const std::vector<Prg>& prgs, bool heap, Str (*conv)(std::string)) {

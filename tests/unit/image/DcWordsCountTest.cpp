@@ -51,7 +51,7 @@ TEST(DcWordsCount, EveryEngineCountsTheTable) {
     for (const Eng& e : kEngs) {
       for (const CountCase& c : kCountCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
         PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", c.op, c.consts}, {"", "END"}}, {0, 1}}});
         const int col = e.wide ? 0 : 1;
         int r;
@@ -76,7 +76,7 @@ TEST(DcWordsCount, EveryEngineCountsTheTable) {
 }
 
 TEST(DcWordsCount, LineOutsideTheStoreIsNoDcLine) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
   EXPECT_EQ(SetWordKazuAtDC_NWCS(0), -1);
   EXPECT_EQ(SetWordKazuAtDCA(-1), -1);
 }
@@ -91,7 +91,7 @@ const CharCase kCharCases[] = {
 };
 
 TEST(DcWordsCount, CharacterConstantWordsInBothWidths) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
   for (const CharCase& c : kCharCases) {
     SCOPED_TRACE(U8(c.text));
     plat::ConCapture cap;
@@ -104,7 +104,7 @@ TEST(DcWordsCount, CharacterConstantWordsInBothWidths) {
 
 TEST(DcWordsCount, NoOpeningApostropheIsOurFaultAndStillCounted) {
   for (int lang = 0; lang < 2; ++lang) {
-    ResetAll(lang);
+    ResetForRequest({.lang = lang, .checkerTables = false});
     plat::ConCapture cap;
     EXPECT_EQ(CountWordKazuAtCharConst_NAW(std::wstring(L"XAB'")), 2);
     const std::string head = "Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"

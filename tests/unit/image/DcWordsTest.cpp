@@ -195,7 +195,7 @@ TEST(DcWords, EveryEngineBuildsTheTable) {
     for (const Eng& e : kEngs) {
       for (const DcCase& c : kCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
         PutFile(e, File(c.consts));
         const int col = e.wide ? 0 : 1;
         const Out& o = c.out[col];
@@ -231,7 +231,7 @@ TEST(DcWords, EveryEngineBuildsTheTable) {
 
 // A character constant's words stand at consecutive addresses from the line's own.
 TEST(DcWords, WordRecordsFollowTheLineAddress) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
   PutFile(kEngs[0], File({"1", "'AB'", "LBL"}));
   SetMryInAtDC_NW(*CorrectScodeP, 0);
   const SrcDataW& ln = BasicDataP->vecSrcW[1];
@@ -248,7 +248,7 @@ TEST(DcWords, WordRecordsFollowTheLineAddress) {
 TEST(DcWords, ASecondRunGivesTheSameLine) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
     PutFile(e, File({"3", "'XY'", "SUB"}));
     RunDc(e, 0);
     const LineBack first = ReadLine(e, 1);
@@ -278,11 +278,11 @@ TEST(DcWords, ARunAfterAChangeKeepsNothingOld) {
     for (const Change& c : kChanges) {
       SCOPED_TRACE(std::string(e.name) + " " + c.after.front());
       plat::ConCapture quiet;
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       PutFile(e, File(c.after));
       RunDc(e, 0);
       const LineBack fresh = ReadLine(e, 1);
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       PutFile(e, File(c.before));
       RunDc(e, 0);
       // The same line record, its constants replaced.
@@ -317,7 +317,7 @@ TEST(DcWords, AFaultStaysOnItsLine) {
   for (const Eng& e : kEngs) {
     for (const char* fault : {"", "@1"}) {
       SCOPED_TRACE(std::string(e.name) + " \"" + fault + "\"");
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       PutFile(e, {{"MAIN",
                    0,
                    {{"MAIN", "START"}, {"", "DC", {"1", fault, "2"}}, {"", "DC", {"4", "5"}}, {"", "END"}},
@@ -341,7 +341,7 @@ TEST(DcWords, AFaultStaysOnItsLine) {
 TEST(DcWords, AProgramWithoutDcLinesIsLeftAlone) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
     PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "DS", {"9"}, "1"}, {"", "END"}}, {0, 1}}});
     EXPECT_EQ(RunDc(e, 0), 0);
     const LineBack b = ReadLine(e, 1);

@@ -16,8 +16,6 @@ using Eng = enginekit::RecordEng;
 inline constexpr const auto& kEngs = enginekit::kRecordEngs;
 using namespace enginekit::texts;
 
-inline void ResetAll(int lang) { ResetForRequest({.lang = lang, .checkerTables = false}); }
-
 // One source line: label, opcode, the DC constants (CP932) or the first operand.
 struct Src {
   std::string label;

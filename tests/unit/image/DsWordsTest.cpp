@@ -80,7 +80,7 @@ TEST(DsWords, EveryEngineCountsAtTheOperandCheck) {
     for (const Eng& e : kEngs) {
       for (const CountCase& c : kCountCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
         PutDs(e, c.op, c.oprnd);
         OnLine(e, [](auto& ln) {
           ln.word_kazu = 99;
@@ -110,7 +110,7 @@ TEST(DsWords, EveryEngineCountsAtTheOperandCheck) {
 TEST(DsWords, CountAddsTheProgramStepRebuilds) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
     PutDs(e, "DS", "2");
     EXPECT_EQ(CountDs(e, 1), 0);
     EXPECT_EQ(CountDs(e, 1), 0);
@@ -157,7 +157,7 @@ TEST(DsWords, EveryEngineLaysTheZeroWordsOfAProgram) {
   for (const Eng& e : kEngs) {
     for (const MryInCase& c : kMryInCases) {
       SCOPED_TRACE(std::string(e.name) + ": " + c.what);
-      ResetAll(0);
+      ResetForRequest({.lang = 0, .checkerTables = false});
       PutDs(e, c.op, c.oprnd);
       OnLine(e, [](auto& ln) {
         ln.word_kazu = 99;
@@ -186,12 +186,12 @@ TEST(DsWords, EveryEngineLaysTheZeroWordsOfAProgram) {
 
 // WP keeps the operand it read as the line's first operand text.
 TEST(DsWords, WpCopiesTheOperandText) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
   PutDs(kEngs[2], "DS", "4");
   BasicDataP->vecSrcW[1].Oprnd1Str = L"";
   SetMryInAtDS_NWP(0);
   EXPECT_EQ(BasicDataP->vecSrcW[1].Oprnd1Str.str(), L"4");
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
   PutDs(kEngs[0], "DS", "4");
   SetMryInAtDS_NWCS(0);
   EXPECT_EQ(BasicDataP->vecSrcW[1].Oprnd1Str.str(), L"");
@@ -200,7 +200,7 @@ TEST(DsWords, WpCopiesTheOperandText) {
 TEST(DsWords, OutsideTheFileNothingHappens) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
     plat::ConCapture cap;
     EXPECT_EQ(MryInDs(e, 0), 0);
     EXPECT_EQ(MryInDs(e, -1), 0);

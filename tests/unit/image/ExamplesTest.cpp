@@ -50,14 +50,7 @@ class ExamplesTest : public ShellTest {
     SetTimeFuncInt(0);
   }
   void TearDown() override {
-    CorrectScodeP->Init();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
-    InitBasicData();
-    MsgStoreP->Clear();
-    InitComet2(*Comet2P);
+    ResetForRequest({.nhRows = true, .machine = true});
     ResetDumpNotes();
     ShellTest::TearDown();
   }

@@ -82,7 +82,8 @@ TEST_F(LabelsTest, DoubleEveryEngineReportsTheTable) {
     for (const Eng& e : kEngs) {
       for (const DoubleCase& c : kDoubleCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
+        CorrectScodeP->InitNameTables();
         std::vector<Ln> lines;
         for (const std::string& l : c.labels) lines.push_back({l});
         PutFile(e, lines, {});
@@ -104,7 +105,8 @@ TEST_F(LabelsTest, DoubleWideRecordKeepsTheLinesWithoutTheHead) {
        L"All of the labels must be unique in a program. "},
   };
   for (int lang = 0; lang < 2; ++lang) {
-    ResetAll(lang);
+    ResetForRequest({.lang = lang, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(kEngs[0], {{"MAIN"}, {"LP"}, {""}, {"LP"}, {""}}, {});
     plat::ConCapture cap;
     CkLabelDoubleNW(0, 4);
@@ -123,7 +125,8 @@ TEST_F(LabelsTest, DoubleWideRecordKeepsTheLinesWithoutTheHead) {
 TEST_F(LabelsTest, DoubleFindsTwinsInALongProgram) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     std::vector<Ln> lines;
     for (int i = 0; i < 3000; ++i) lines.push_back({"L" + std::to_string(i)});
     lines[2990].label = "L7";
@@ -193,7 +196,8 @@ TEST_F(LabelsTest, InUseEveryEngineReportsTheTable) {
     for (const Eng& e : kEngs) {
       for (const InUseCase& c : kInUseCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
+        CorrectScodeP->InitNameTables();
         PutFile(e, c.lines, c.prgs);
         plat::ConCapture cap;
         EXPECT_EQ(RunInUse(e), 0);
@@ -208,7 +212,8 @@ TEST_F(LabelsTest, InUseEveryEngineReportsTheTable) {
 
 TEST_F(LabelsTest, InUseWideRecordIsAMemo) {
   for (int lang = 0; lang < 2; ++lang) {
-    ResetAll(lang);
+    ResetForRequest({.lang = lang, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(kEngs[2], {{"MAIN"}, {""}, {"W1"}, {""}}, {{0, 3}});
     plat::ConCapture cap;
     CkLabelInUseNW();
@@ -227,7 +232,8 @@ TEST_F(LabelsTest, InUseWideRecordIsAMemo) {
 // NH prints what AP and NA print.
 TEST_F(LabelsTest, NarrowTextsForNhAreThoseOfApAndNa) {
   for (int lang = 0; lang < 2; ++lang) {
-    ResetAll(lang);
+    ResetForRequest({.lang = lang, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(kEngs[4], {{"MAIN"}, {"AB"}, {"AB"}, {""}}, {{0, 3}});
     plat::ConCapture cap;
     CkLabelDoubleNA(0, 3);

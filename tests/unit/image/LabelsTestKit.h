@@ -15,12 +15,6 @@ using Eng = enginekit::RecordEng;
 inline constexpr const auto& kEngs = enginekit::kRecordEngs;
 using namespace enginekit::texts;
 
-// The checks read the register and head names, not the NH tables.
-inline void ResetAll(int lang) {
-  ResetForRequest({.lang = lang, .checkerTables = false});
-  CorrectScodeP->InitNameTables();
-}
-
 // One line: its working text and label (CP932) and the referenced flag.
 struct Ln {
   std::string label;
@@ -78,7 +72,7 @@ inline std::string NameOf(const Eng& e, int prg) {
 // Leaves the shared objects clean for whoever runs next.
 class LabelsTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetAll(0); }
+  void TearDown() override { ResetForRequest({.lang = 0, .checkerTables = false}); }
 };
 
 }  // namespace lbtest

@@ -44,7 +44,7 @@ TEST_F(LinkMapSizeTest, TotalSizeAgainstTheStackAreaAndSixteenBits) {
     for (const SizeMember& m : kSizeMembers) {
       for (int lang : {0, 1}) {
         SCOPED_TRACE(std::string(m.engine) + " " + std::to_string(r.sizes.empty() ? 0 : r.sizes.back()));
-        ResetImageState();
+        ResetForRequest(kImageReset);
         BasicDataP->SetLang(lang);
         CorrectScodeP->SetLang(lang);
         for (int s : r.sizes) {
@@ -186,7 +186,7 @@ TEST_F(LinkMapSizeTest, MapFollowsTheFirstCoveringLineInAnyLayout) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    ResetImageState();
+    ResetForRequest(kImageReset);
     LoadW(r.prgs);
     for (size_t p = 0; p < r.areas.size(); ++p) {
       BasicDataP->vecPrgW[p].LiteAbAdr = r.areas[p][0];

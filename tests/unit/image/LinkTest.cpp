@@ -58,7 +58,7 @@ const Lines kForward = {"MAIN     START", "         CALL    SUB", "         JUMP
 TEST_F(LinkTest, ForwardReferencesTakeTheirFinalAddresses) {
   for (const Engine& e : kEngines) {
     SCOPED_TRACE(e.name);
-    ResetImageState();
+    ResetForRequest(kImageReset);
     ASSERT_TRUE(Assemble(e, game, kForward));
     plat::ConCapture cap;
     EXPECT_EQ(e.link(game), 0);
@@ -79,7 +79,7 @@ TEST_F(LinkTest, AddressPassErrorOfTheThirdProgramReturnsMinusThree) {
                        "         END"};
   for (const Engine& e : kEngines) {
     SCOPED_TRACE(e.name);
-    ResetImageState();
+    ResetForRequest(kImageReset);
     ASSERT_TRUE(Assemble(e, game, three));
     // A word count the address pass does not list (LD with three words) stops program 3.
     if (e.wide) {
@@ -100,7 +100,7 @@ TEST_F(LinkTest, AddressPassErrorOfTheThirdProgramReturnsMinusThree) {
 TEST_F(LinkTest, ErrorsLeftOnTheCountersStopTheFirstProgram) {
   for (const Engine& e : kEngines) {
     SCOPED_TRACE(e.name);
-    ResetImageState();
+    ResetForRequest(kImageReset);
     ASSERT_TRUE(Assemble(e, game, kForward));
     BasicDataP->ErrorKazu = 1;
     EXPECT_EQ(e.link(game), -1);
@@ -112,7 +112,7 @@ TEST_F(LinkTest, DebugBuildStopsWhenTheLinkLaysAProgramUnlikeThePipeline) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const Engine& e : kEngines) {
     SCOPED_TRACE(e.name);
-    ResetImageState();
+    ResetForRequest(kImageReset);
     ASSERT_TRUE(Assemble(e, game, kForward));
     // As if the pipeline's pass had counted another size for the first program.
     if (e.wide) {
@@ -140,7 +140,7 @@ TEST_F(LinkTest, SizeLimitsOfTheWholeFile) {
     SCOPED_TRACE(e.name);
     {
       // 65035 words fit: the RET is the last word below the stack area.
-      ResetImageState();
+      ResetForRequest(kImageReset);
       ASSERT_TRUE(Assemble(e, game, WithDs(65033)));
       plat::ConCapture cap;
       EXPECT_EQ(e.link(game), 0);
@@ -149,7 +149,7 @@ TEST_F(LinkTest, SizeLimitsOfTheWholeFile) {
       EXPECT_EQ(Comet2P->AdrLineMap[65034], e.wide ? 2 : -1);
     }
     {
-      ResetImageState();
+      ResetForRequest(kImageReset);
       ASSERT_TRUE(Assemble(e, game, WithDs(65034)));
       plat::ConCapture cap;
       EXPECT_EQ(e.link(game), -2);
@@ -162,7 +162,7 @@ TEST_F(LinkTest, SizeLimitsOfTheWholeFile) {
     }
     {
       // Two programs of 40002 and 25536 words: more than 16 bits address.
-      ResetImageState();
+      ResetForRequest(kImageReset);
       Lines two = WithDs(40000);
       for (const std::string& l : WithDs(25534)) two.push_back(l == "MAIN     START" ? "SUB      START" : l);
       ASSERT_TRUE(Assemble(e, game, two));

@@ -50,7 +50,7 @@ TEST(LiteralWords, EveryEngineMakesTheRecord) {
   for (const Eng& e : kEngs) {
     for (const LiteCase& c : kCases) {
       SCOPED_TRACE(std::string(e.name) + ": " + U8(c.text));
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "LD"}, {"", "END"}}, {0, 1}}});
       PutOldRecord(e);
       const int col = e.wide ? 0 : 1;
@@ -102,7 +102,7 @@ TEST(LiteralWords, EveryEngineMakesTheRecord) {
 
 // Each run of the address pass makes the record again; the line never holds two.
 TEST(LiteralWords, CallingTwiceLeavesOneRecord) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
   PutFile(kEngs[0], {{"MAIN", 0, {{"MAIN", "START"}, {"", "LD"}, {"", "END"}}, {0, 1}}});
   EXPECT_EQ(SetLiteCharConstMryInNWBD(1, L"'AB'"), 0);
   BasicDataP->vecSrcW[1].vecLiteral[0].AbAdr = 9;
@@ -110,7 +110,7 @@ TEST(LiteralWords, CallingTwiceLeavesOneRecord) {
   ASSERT_EQ(BasicDataP->vecSrcW[1].vecLiteral.size(), 1u);
   EXPECT_EQ(BasicDataP->vecSrcW[1].vecLiteral[0].AbAdr, 0);
 
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
   PutFile(kEngs[3], {{"MAIN", 0, {{"MAIN", "START"}, {"", "LD"}, {"", "END"}}, {0, 1}}});
   EXPECT_EQ(SetLiteCharConstMryInNABD(1, "'AB'"), 0);
   EXPECT_EQ(SetLiteCharConstMryInNABD(1, "'AB'"), 0);
@@ -129,7 +129,7 @@ TEST(LiteralWords, RecordInPlaceKeepsNothingOld) {
   for (const Eng& e : kEngs) {
     for (const Row& r : rows) {
       SCOPED_TRACE(std::string(e.name) + ": " + r.first + " then " + r.second);
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       PutFile(e, {{"MAIN", 0, {{"MAIN", "START"}, {"", "LD"}, {"", "END"}}, {0, 1}}});
       const auto make = [&](const char* text) {
         return e.wide ? SetLiteCharConstMryInNWBD(1, MbStrToWStr(text)) : SetLiteCharConstMryInNABD(1, text);
@@ -181,7 +181,7 @@ TEST(LiteralWords, RecordInPlaceKeepsNothingOld) {
 }
 
 TEST(LiteralWords, LineOutsideTheStoreIsRefused) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
   EXPECT_EQ(SetLiteCharConstMryInNWBD(3, L"'AB'"), -1);
   EXPECT_EQ(SetLiteCharConstMryInNABD(-1, "'AB'"), -1);
 }

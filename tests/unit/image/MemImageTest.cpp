@@ -211,7 +211,7 @@ TEST_F(MemImageTest, EveryEngineLaysTheTableOfPrograms) {
     for (const Member& m : kMembers) {
       for (int lang : {0, 1}) {
         SCOPED_TRACE(std::string(c.name) + " / " + m.engine + (lang == 0 ? " / Japanese" : " / English"));
-        ResetImageState();
+        ResetForRequest(kImageReset);
         // A second program receives the first free address.
         const std::vector<PrgSpec> spec = {{kAt, c.lines}, {kUntouched, {{"START", 1, 0}}}};
         m.wide ? LoadW(spec) : LoadA(spec);
@@ -241,7 +241,7 @@ TEST_F(MemImageTest, EmptyCharacterConstantRecordHoldsItsThreeSentences) {
   const std::vector<PrgSpec> spec = {
       {0, {{"START", 1, 0}, {"DC", 1, 0, 0, {}, {{"Dec", 1}, {"MoziRetuConst", 0, {}}}}}}};
   for (int lang : {0, 1}) {
-    ResetImageState();
+    ResetForRequest(kImageReset);
     LoadW(spec);
     TCommonBase game;
     game.Lang = lang;

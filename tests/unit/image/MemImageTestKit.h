@@ -104,14 +104,12 @@ inline void LoadW(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcW, 
 inline void LoadA(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcA, BasicDataP->vecPrgA, spec); }
 
 // Every shared object the image touches, as a fresh request has it, in English.
-inline void ResetImageState() {
-  ResetForRequest({.lang = 1, .nhRows = true, .checkerTables = false, .machine = true});
-}
+inline constexpr RequestReset kImageReset{.lang = 1, .nhRows = true, .checkerTables = false, .machine = true};
 
 class ImageTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetImageState(); }
-  void TearDown() override { ResetImageState(); }
+  void SetUp() override { ResetForRequest(kImageReset); }
+  void TearDown() override { ResetForRequest(kImageReset); }
   // Memory from `from` for n cells.
   static std::vector<int> Cells(int from, int n) {
     std::vector<int> out;

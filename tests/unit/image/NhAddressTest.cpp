@@ -93,7 +93,7 @@ TEST_F(NhAddress, CkAdrConst3Table) {
   for (const AdrCase& c : kAdrCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(std::string(c.name) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       LoadPrograms();
       L(1).Oprnd(2, c.operand);
       plat::ConCapture cap;
@@ -179,7 +179,7 @@ TEST_F(NhAddress, DecimalLiteralTable) {
   for (const DecLiteCase& c : kDecLiteCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(U8(c.literal) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       LoadPrograms();
       L(1).Oprnd(2, c.literal);
       plat::ConCapture cap;
@@ -260,7 +260,7 @@ TEST_F(NhAddress, AddressPassAppendsRegisterMacroWordsInLineOrder) {
 
 TEST_F(NhAddress, AddressPassStopsAtAnUnlistedOpcodeOfTwoWords) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     L(0).Label(L"MAIN").Op(L"START", 1);
     L(1).Op(L"FOO", 2);
     L(2).Op(L"LD", 2).Oprnd(2, L"GR9");

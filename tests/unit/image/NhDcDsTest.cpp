@@ -63,7 +63,7 @@ TEST_F(NhDcDs, DcWordsTable) {
   for (const DcCase& c : kDcCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(std::string(c.name) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       LoadDc(2, c.consts);
       EXPECT_EQ(dc_word_kazu(*CorrectScodeP, 2), 0);
       EXPECT_EQ(CorrectScodeP->word_kazu[2], c.words);
@@ -85,7 +85,7 @@ TEST_F(NhDcDs, AddressConstantMarksItsLabel) {
 
 TEST_F(NhDcDs, MoreThanTwentyConstantsInALine) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     LoadDc(2, std::vector<std::wstring>(21, L"1"));
     plat::ConCapture cap;
     EXPECT_EQ(dc_word_kazu(*CorrectScodeP, 2), -1);

@@ -13,7 +13,7 @@ using NhLabels = Fixture;
 
 TEST_F(NhLabels, EveryRowIsPairedWithItsNextTwin) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     L(0).Label(L"MAIN");
     L(1).Label(L"LOOP");
     L(2).Label(L" ");
@@ -34,7 +34,7 @@ TEST_F(NhLabels, EveryRowIsPairedWithItsNextTwin) {
 
 TEST_F(NhLabels, UnreferencedLabelsOfEveryRow) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     L(0).Label(L"MAIN");
     L(3).Label(L"USED");
     L(7).Label(L"IDLE");
@@ -84,7 +84,7 @@ TEST_F(NhLabels, CkPrgNameNTable) {
   for (const NameCase& c : kNameCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(U8(c.row) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       L(2).Row(c.row);
       BasicDataP->StartLineList[1] = 2;
       BasicDataP->PrgStartAdrNH[1] = 40;
@@ -116,7 +116,7 @@ TEST_F(NhLabels, NameLongerThanItsSlotIsRefusedAndCut) {
 
 TEST_F(NhLabels, SameNameTwice) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     TBasicData& bd = *BasicDataP;
     bd.PrgKazuInFile = 3;
     std::strcpy(bd.PrgNameChH[0], "MAIN");
@@ -134,7 +134,7 @@ TEST_F(NhLabels, SameNameTwice) {
 
 TEST_F(NhLabels, ProgramsNothingCalls) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     TBasicData& bd = *BasicDataP;
     bd.PrgKazuInFile = 3;
     std::strcpy(bd.PrgNameChH[0], "MAIN");

@@ -29,7 +29,7 @@ TEST_F(NhLink, StartAddressesFollowTheSizes) {
 
 TEST_F(NhLink, ProgramsOfMoreThan3500Words) {
   for (int lang = 0; lang < 2; ++lang) {
-    Reset(lang);
+    ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
     TBasicData& bd = *BasicDataP;
     bd.PrgKazuInFile = 3;
     bd.PrgSizeNH[0] = 1000;

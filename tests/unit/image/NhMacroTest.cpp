@@ -68,7 +68,7 @@ TEST_F(NhMacro, InOut1NHTable) {
   for (const ExpandCase& c : kExpandCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(std::string(c.name) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       LoadInOut(c.op, c.o1, c.o2);
       plat::ConCapture cap;
       EXPECT_EQ(InOut1NH(*CorrectScodeP, 1), c.result);
@@ -130,7 +130,7 @@ TEST_F(NhMacro, CkMacroOprndNHTable) {
   for (const OprndCase& c : kOprndCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(U8(c.operand) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       LoadInOut(L"OUT", L"BUF", c.operand);
       plat::ConCapture cap;
       EXPECT_EQ(CkMacroOprndNH(*CorrectScodeP, 1, 2), c.result);
@@ -179,7 +179,7 @@ TEST_F(NhMacro, CkStartAdrOperandTable) {
   for (const StartCase& c : kStartCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(std::string(c.name) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       L(0).Label(L"MAIN").Op(L"START", c.operand.empty() ? 1 : 2).Oprnd(1, c.operand);
       L(1).Op(L"LD", 2);
       L(2).Label(L"LOOP").Op(L"NOP", 1);

@@ -41,7 +41,7 @@ TEST_F(NhMemory, CkMaxMemoryLimitTable) {
   for (const LimitCase& c : kLimitCases) {
     for (int lang = 0; lang < 2; ++lang) {
       SCOPED_TRACE(std::to_string(c.words) + (lang ? " English" : " Japanese"));
-      Reset(lang);
+      ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
       plat::ConCapture cap;
       EXPECT_EQ(CkMaxMemoryLimit(*CorrectScodeP, c.words, 4), c.result);
       EXPECT_EQ(cap.Text(), U8(c.text[lang]));

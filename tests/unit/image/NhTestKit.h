@@ -15,11 +15,6 @@ namespace nhtest {
 
 using namespace enginekit::texts;
 
-// The stored messages stay as they are; the DC/DS line counts and the machine start fresh.
-inline void Reset(int lang) {
-  ResetForRequest({.lang = lang, .nhRows = true, .messages = false, .machine = true});
-}
-
 inline void Put(char* row, size_t room, const std::wstring& text) {
   std::strncpy(row, A(text).c_str(), room - 1);
   row[room - 1] = '\0';
@@ -70,6 +65,7 @@ inline void Program(int p, int start, int def, int end, int startAdr = 0) {
   cs.CurPrgNr = bd.CurPrgIndex = p;
 }
 
-using Fixture = enginekit::ResetFixture<&Reset, 1>;
+// The stored messages stay as they are; the DC/DS line counts and the machine start fresh.
+using Fixture = enginekit::RequestFixture<RequestReset{.nhRows = true, .messages = false, .machine = true}, 1>;
 
 }  // namespace nhtest

@@ -124,7 +124,8 @@ TEST_F(PrgNamesTest, EveryEngineChecksTheTable) {
     for (const Eng& e : kEngs) {
       for (const NameCase& c : kNameCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
+        CorrectScodeP->InitNameTables();
         PutFile(e, {{""}, {"OLD", "OLD START"}, {"", c.work}, {""}}, {{0, 0, "FIRST"}, {2, 3}});
         plat::ConCapture cap;
         EXPECT_EQ(RunName(e, 1), c.result);
@@ -143,7 +144,8 @@ TEST_F(PrgNamesTest, EveryEngineChecksTheTable) {
 TEST_F(PrgNamesTest, FullWidthBlankCountsTwiceThenBadCharacter) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(e, {{"", "MA\x81\x40IN START"}, {""}}, {{0, 1}});
     plat::ConCapture cap;
     EXPECT_EQ(RunName(e, 0), -3);
@@ -179,7 +181,8 @@ TEST_F(PrgNamesTest, WideRecords) {
   };
   for (const Rec& r : recs) {
     SCOPED_TRACE(r.work);
-    ResetAll(r.lang);
+    ResetForRequest({.lang = r.lang, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(kEngs[0], {{""}, {"", r.work}, {""}}, {{1, 2}});
     plat::ConCapture cap;
     CkPrgNameNW(*CorrectScodeP, 0);
@@ -191,7 +194,8 @@ TEST_F(PrgNamesTest, WideRecords) {
                                          .text = text});
   }
   // The small-letter record names its own position.
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
+  CorrectScodeP->InitNameTables();
   PutFile(kEngs[0], {{"", "ABc START"}, {""}}, {{0, 1}});
   plat::ConCapture cap;
   CkPrgNameNW(*CorrectScodeP, 0);
@@ -204,7 +208,8 @@ TEST_F(PrgNamesTest, WideRecords) {
 TEST_F(PrgNamesTest, OutsideTheFileLooksAtNothing) {
   for (const Eng& e : kEngs) {
     SCOPED_TRACE(e.name);
-    ResetAll(1);
+    ResetForRequest({.lang = 1, .checkerTables = false});
+    CorrectScodeP->InitNameTables();
     PutFile(e, {{"", "MAIN START"}}, {{-1, 0}, {5, 6}});
     plat::ConCapture cap;
     EXPECT_EQ(RunName(e, 0), 0);
@@ -259,7 +264,8 @@ TEST_F(PrgNamesTest, DoubleEveryEngineReportsTheTable) {
     for (const Eng& e : kEngs) {
       for (const DoubleCase& c : kDoubleCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
+        CorrectScodeP->InitNameTables();
         std::vector<Pg> prgs;
         for (size_t k = 0; k < c.names.size(); ++k) prgs.push_back({4 * static_cast<int>(k), 4 * static_cast<int>(k) + 3, c.names[k]});
         PutFile(e, {}, prgs);
@@ -277,7 +283,8 @@ TEST_F(PrgNamesTest, DoubleEveryEngineReportsTheTable) {
 }
 
 TEST_F(PrgNamesTest, DoubleWideRecord) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
+  CorrectScodeP->InitNameTables();
   PutFile(kEngs[1], {}, {{2, 5, "AA"}, {6, 9, "AA"}});
   plat::ConCapture cap;
   CkPrgNameDoubleNW();
@@ -321,7 +328,8 @@ TEST_F(PrgNamesTest, InUseEveryEngineReportsTheTable) {
     for (const Eng& e : kEngs) {
       for (const InUseCase& c : kInUseCases) {
         SCOPED_TRACE(std::string(e.name) + " lang " + std::to_string(lang) + ": " + c.what);
-        ResetAll(lang);
+        ResetForRequest({.lang = lang, .checkerTables = false});
+        CorrectScodeP->InitNameTables();
         PutFile(e, {}, c.prgs);
         plat::ConCapture cap;
         EXPECT_EQ(RunInUse(e), 0);
@@ -335,7 +343,8 @@ TEST_F(PrgNamesTest, InUseEveryEngineReportsTheTable) {
 }
 
 TEST_F(PrgNamesTest, InUseWideRecordNamesTheLineNumber) {
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
+  CorrectScodeP->InitNameTables();
   PutFile(kEngs[2], {}, {{0, 3, "MAIN"}, {4, 6, "SUB"}});
   plat::ConCapture cap;
   CkPrgNameInUseNW();
@@ -346,14 +355,16 @@ TEST_F(PrgNamesTest, InUseWideRecordNamesTheLineNumber) {
 }
 
 TEST_F(PrgNamesTest, NeverCalledTextOfNh) {
-  ResetAll(1);
+  ResetForRequest({.lang = 1, .checkerTables = false});
+  CorrectScodeP->InitNameTables();
   EXPECT_EQ(PrgNeverCalledTextA(kEngNH, *BasicDataP, 4, "SUB"),
             "Warning : line 5: A program of the 'SUB' is never executed. Becasue it is not called "
             "by any other program. \n");
   EXPECT_EQ(PrgNeverCalledTextA(kEngNA, *BasicDataP, 4, "SUB"),
             "Warning : line 5: A program of the \"SUB\" is never executed. Becasue it is not called "
             "by any other program. \n");
-  ResetAll(0);
+  ResetForRequest({.lang = 0, .checkerTables = false});
+  CorrectScodeP->InitNameTables();
   EXPECT_EQ(PrgNeverCalledTextA(kEngNH, *BasicDataP, 4, "SUB"),
             "警告： 5 行目： プログラム SUB は他のプログラムから呼び出しがなく一度も実行されない。 \n");
 }

@@ -72,7 +72,7 @@ TEST(RsvMem, TheLastProgramsPassWritesIt) {
   for (const Eng& e : kEngs) {
     for (const RsvCase& c : kCases) {
       SCOPED_TRACE(std::string(e.name) + ": " + c.what);
-      ResetAll(1);
+      ResetForRequest({.lang = 1, .checkerTables = false});
       std::vector<Prg> prgs;
       for (size_t k = 0; k < c.sizes.size(); ++k) prgs.push_back(Sized("P" + std::to_string(k), c.sizes[k]));
       PutFile(e, prgs);

@@ -11,6 +11,7 @@
 #include "machine/Comet2.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
+#include "shell/RequestReset.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -53,18 +54,16 @@ class MachineFixture : public ::testing::Test {
  protected:
   MachineFixture() : m(*Comet2P) {}
   void SetUp() override {
-    InitComet2(m);
+    ResetForRequest({.nhRows = true, .machine = true});
     m.LangFlag = 0;
     m.EffAdr = 0;
-    InitBasicData();
     LabelSpaceP->Init();
     plat::ConSetScript("");
   }
   void TearDown() override {
     plat::ConClearScript();
     m.LangFlag = 0;
-    InitComet2(m);
-    InitBasicData();
+    ResetForRequest({.nhRows = true, .machine = true});
   }
   std::string Out() const { return cap.Text(); }
 

@@ -36,12 +36,9 @@ class DriversTest : public ShellTest {
   // Errors left on the checking object when a driver starts, a stored message, a
   // wide line and an NH label row: what each driver reports and clears of them.
   void LeaveStateBehind() {
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     SetTimeFuncInt(0);
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
     CorrectScodeP->ErrorKazu = 2;
     TMsgRecW rec;
     rec.Text[0] = L"stored report";
@@ -55,10 +52,7 @@ class DriversTest : public ShellTest {
     EngineDataP->SrcFilenameChHN = "left.txt";
   }
   void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    InitBasicData();
-    MsgStoreP->Clear();
+    ResetForRequest({.nhRows = true});
     ShellTest::TearDown();
   }
 };
@@ -233,7 +227,8 @@ TEST_F(DriversTest, LibraryFaultInARequestIsOneLineAndTheMenuComesAgain) {
        U8("\nエラー： 処理を続けられなくなりました（read error: iostream error）。メニューに戻ります。\n")},
   };
   for (const Case& c : cases) {
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     SetLangInt(c.lang);
     EngineDataP->FightFunc = c.mode;
     TGame game;

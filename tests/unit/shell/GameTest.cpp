@@ -27,9 +27,7 @@ TEST(Game, SetLangTakesValuesAboveOneAsJapanese) {
 TEST(Game, SumErrorKazuAddsTheThreeObjectsAndOverwritesItsOwn) {
   TGame g;
   g.ErrorKazu = 99;
-  EngineDataP->ClearCounts();
-  CorrectScodeP->ClearCounts();
-  BasicDataP->ClearCounts();
+  ResetForRequest({});
   EngineDataP->ErrorKazu = 1;
   CorrectScodeP->ErrorKazu = 2;
   BasicDataP->ErrorKazu = 4;
@@ -40,9 +38,7 @@ TEST(Game, SumErrorKazuAddsTheThreeObjectsAndOverwritesItsOwn) {
   EXPECT_EQ(g.WarningKazu, 3);
   EXPECT_EQ(g.NoteKazu, 5);
   EXPECT_EQ(g.MemoKazu, 6);
-  EngineDataP->ClearCounts();
-  CorrectScodeP->ClearCounts();
-  BasicDataP->ClearCounts();
+  ResetForRequest({});
   EXPECT_EQ(g.SumErrorKazu(*CorrectScodeP, *BasicDataP), 0);
 }
 

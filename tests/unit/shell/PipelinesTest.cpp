@@ -25,15 +25,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void ClearSharedCounts() {
-  for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                         static_cast<TCommonBase*>(BasicDataP)}) {
-    o->ClearCounts();
-  }
-}
-
-void ResetAll() {
-  ResetForRequest({.lang = 1, .nhRows = true});
+// A request on p.txt, in English.
+constexpr RequestReset kReset{.lang = 1, .nhRows = true};
+void SetUpFile() {
   ResetEngineData(*EngineDataP);
   EngineDataP->SetLang(1);
   SetFilename(*EngineDataP, "p.txt");
@@ -76,8 +70,14 @@ void LoadNH(const Lines& lines) {
 
 class PipelinesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAll(); }
-  void TearDown() override { ResetAll(); }
+  void SetUp() override {
+    ResetForRequest(kReset);
+    SetUpFile();
+  }
+  void TearDown() override {
+    ResetForRequest(kReset);
+    SetUpFile();
+  }
   TGame game_;
   plat::ConCapture cap_;
 };
@@ -111,7 +111,8 @@ constexpr int kLineOfProgram3 = 9;  // NOP of program 3
 TEST_F(PipelinesTest, EachWideAndNarrowPipelineStopsAtTheFirstFaultyProgram) {
   for (const Case& c : kCases) {
     for (int engine = 0; engine < 4; ++engine) {
-      ResetAll();
+      ResetForRequest(kReset);
+      SetUpFile();
       const bool wide = engine < 2;
       if (wide) {
         LoadWide(ThreePrograms(c.faultyLine));
@@ -148,7 +149,8 @@ TEST_F(PipelinesTest, EachWideAndNarrowPipelineStopsAtTheFirstFaultyProgram) {
 TEST_F(PipelinesTest, CleanProgramsPassEveryPipelineWithNothingCounted) {
   const Lines clean = ThreePrograms("         LD      GR1,=5");
   for (int engine = 0; engine < 4; ++engine) {
-    ResetAll();
+    ResetForRequest(kReset);
+    SetUpFile();
     if (engine < 2) {
       LoadWide(clean);
     } else {
@@ -170,7 +172,8 @@ TEST_F(PipelinesTest, CleanProgramsPassEveryPipelineWithNothingCounted) {
 
 TEST_F(PipelinesTest, NhPipelineStopsAtTheOpcodePassAndLeavesLaterProgramsAlone) {
   for (const Case& c : kCases) {
-    ResetAll();
+    ResetForRequest(kReset);
+    SetUpFile();
     SCOPED_TRACE(c.what);
     LoadNH(ThreePrograms(c.faultyLine));
     EXPECT_EQ(CkEachPrgNH(game_), c.nhResult);
@@ -232,7 +235,8 @@ const RowCase kRowCases[] = {
 
 TEST_F(PipelinesTest, NhLinkJudgesEveryLineAsTheChecksDid) {
   for (const RowCase& c : kRowCases) {
-    ResetAll();
+    ResetForRequest(kReset);
+    SetUpFile();
     SCOPED_TRACE(c.row);
     Lines lines = {"PRG      START", "         LD      GR1,W", "         RET", "W        DC      7", "         END"};
     lines.insert(lines.begin() + (c.code ? 2 : 4), c.row);
@@ -241,7 +245,8 @@ TEST_F(PipelinesTest, NhLinkJudgesEveryLineAsTheChecksDid) {
     EXPECT_EQ(game_.SumErrorKazuAll() > 0, c.refused);
     const int size = BasicDataP->PrgSizeNH[0];
     const std::vector<int> measured(Comet2P->Mry.begin(), Comet2P->Mry.begin() + size);
-    ClearSharedCounts();
+    // The link of the same request: only the counters start again.
+    ResetForRequest({.wideLines = false, .narrowLines = false, .checkerTables = false, .messages = false});
     SetPrgStartAdrsNH();
     InitComet2(*Comet2P);
     EXPECT_EQ(Link2(game_), 0);
@@ -262,7 +267,8 @@ TEST_F(PipelinesTest, NhRefusesACommaRightAfterDcOrDsWithOrWithoutALabel) {
                                 "Error : line 5: Either DC or DS instruction is expected. \n"};
   for (int lang = 0; lang < 2; ++lang) {
     for (const char* row : rows) {
-      ResetAll();
+      ResetForRequest(kReset);
+      SetUpFile();
       CorrectScodeP->SetLang(lang);
       SCOPED_TRACE(row);
       LoadNH({"PRG      START", "         LD      GR1,A", "         RET", "W        DC      7", row, "         END"});

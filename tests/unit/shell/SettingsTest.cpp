@@ -131,7 +131,8 @@ TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
                  "[Src]\nLastSrcFile=" + source + "\n",
                  "[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + path1 + "\nTextEditorPath2=" + path2 + "\n"});
 
-  ResetShellState();
+  ResetForRequest(kShellReset);
+  StartSession();
   ReadIniFile("plenkor.ini");
   EXPECT_EQ(ModeFlagsP->LangInt, 0);
   EXPECT_EQ(EngineDataP->FightFunc, "NaW");
@@ -196,7 +197,8 @@ TEST_F(SettingsTest, MalformedFilesKeepEveryKeyThroughExit) {
       {"UTF-16 big-endian", Utf16Bytes(body, true), true, false, false},
   };
   for (const Case& c : cases) {
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     const std::string said = ReadWithFile(c.file);
     EXPECT_EQ(said, "") << c.what;
     EXPECT_EQ(EngineDataP->FightFunc, "AP") << c.what;
@@ -218,7 +220,8 @@ TEST_F(SettingsTest, MalformedFilesKeepEveryKeyThroughExit) {
                             "[Editor]\nTextEditorIndex=1\nTextEditorPath1=" + josePath + "\nTextEditorPath2=\n",
                             "[Extra]\nkeep=me \xF0\x9F\x98\x80\n"});
 
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     EXPECT_EQ(ReadWithFile(ReadFile("plenkor.ini")), "") << c.what;
     EXPECT_EQ(EngineDataP->FightFunc, "AP") << c.what;
     EXPECT_EQ(BasicDataP->TextEditorPath[1], josePath) << c.what;
@@ -249,7 +252,8 @@ TEST_F(SettingsTest, ExitWritesAFileThatTheNextStartReadsTheSame) {
   const std::string path1 = "tools/ed\r";
   const std::string source = "src\\a.txt\r";
   for (const std::string mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     const std::string file = "\r\n" + mark + "x=1\r\n[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r\nTimeFuncInt=2\r\n"
                              "[Src]\r\nLastSrcFile=" + source + "\r\n[Editor]\r\nTextEditorIndex=1\r\n"
                              "TextEditorPath1=" + path1 + "\r\n[Extra]\r\nkeep=me\r\r\n";
@@ -265,7 +269,8 @@ TEST_F(SettingsTest, ExitWritesAFileThatTheNextStartReadsTheSame) {
       ExpectInOrder(ReadFile("plenkor.ini"), {"\n" + mark + "x=1\n[Mode]\nLangStr=JPN\n", "FightFunc=AP\n",
                                               "LastSrcFile=" + source + "\r\n", "TextEditorPath1=" + path1 + "\r\n",
                                               "[Extra]\nkeep=me\r\r\n"});
-      ResetShellState();
+      ResetForRequest(kShellReset);
+      StartSession();
     }
   }
 }

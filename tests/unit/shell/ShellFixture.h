@@ -1,4 +1,4 @@
-// What the shell tests share: the global objects put back to a known state, a
+// What the shell tests share: a fresh request and session on the global objects, a
 // scratch folder as the current directory, typed input and a captured console.
 #pragma once
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/Menu.h"
 #include "shell/ModeFlags.h"
+#include "shell/RequestReset.h"
 #include "shell/Settings.h"
 #include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
@@ -52,7 +53,12 @@ inline const std::string kFullMenuEn =
     "Input a menu number.\n";
 
 
-inline void ResetShellState() {
+// The request options of a session's start: in English.
+inline constexpr RequestReset kShellReset{.lang = 1};
+
+// Beside a fresh request, the settings, the screens and the time source a fresh
+// session starts from, in English.
+inline void StartSession() {
   SetLangInt(1);
   *ModeFlagsP = TModeFlags{};
   TBasicData& bd = *BasicDataP;
@@ -70,7 +76,6 @@ inline void ResetShellState() {
   for (auto& p : ed.EditorPath) p.clear();
   ed.EditorPathChH.clear();
   ed.SilentFlag = false;
-  MsgStoreP->Clear();
   *EditorStateP = EditorState{};
   *TimeVclP = TTimeVcl{};
   DspTitleCallKazu = 0;
@@ -113,7 +118,8 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     oldCwd_ = cwd;
     ASSERT_EQ(chdir(dir_.c_str()), 0);
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     plat::ConSetEndOfInputHandler([] { throw EndOfInputReached{}; });
   }
 
@@ -121,7 +127,8 @@ class ShellTest : public ::testing::Test {
     plat::ConClearScript();
     plat::ConSetEndOfInputHandler(nullptr);
     unsetenv("VISUAL");
-    ResetShellState();
+    ResetForRequest(kShellReset);
+    StartSession();
     (void)chdir(oldCwd_.c_str());
     nftw(
         dir_.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
@@ -143,18 +150,10 @@ class DriverTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ResetDumpNotes();
-    for (TCommonBase* o : {static_cast<TCommonBase*>(EngineDataP), static_cast<TCommonBase*>(CorrectScodeP),
-                           static_cast<TCommonBase*>(BasicDataP)}) {
-      o->ClearCounts();
-    }
     SetTimeFuncInt(0);
   }
   void TearDown() override {
-    CorrectScodeP->Init();
-    CorrectScodeP->ClearCounts();
-    BasicDataP->ClearCounts();
-    InitBasicData();
-    InitComet2(*Comet2P);
+    ResetForRequest({.nhRows = true, .machine = true});
     ResetDumpNotes();
     ShellTest::TearDown();
   }

@@ -6,16 +6,23 @@
 #include <new>
 
 #include "platform/Console.h"
+#include "shell/RequestReset.h"
 #include "store/CorrectScode.h"
 #include "StoreTestUtil.h"
 
 namespace {
 class CorrectScode : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    CorrectScodeP->Init();
+  void SetUp() override {
+    ResetForRequest({});
+    SetUpLabels();
+  }
+  void TearDown() override {
+    ResetForRequest({});
+    SetUpLabels();
+  }
+  // No label counted, the spare first word zero, an empty label space.
+  static void SetUpLabels() {
     CorrectScodeP->LabelKazuInFile = 0;
     CorrectScodeP->FirstWordN[330] = 0;
     LabelSpaceP->FreeLabels();

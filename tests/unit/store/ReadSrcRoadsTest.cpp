@@ -27,7 +27,8 @@ class ReadSrcRoads : public storetest::StoreTest {
  protected:
   // The lines the reader keeps, widened where they are CP932.
   W Read(Reader r, const std::string& f) {
-    storetest::ResetStoreGlobals();
+    ResetForRequest(storetest::kStoreReset);
+    storetest::SetUpStore();
     plat::ConCapture quiet;
     W lines;
     switch (r) {

@@ -131,7 +131,8 @@ TEST_F(ReadSrc, ReaderTakesTheDetectedBytesOnlyStraightAfterTheDetection) {
   };
   const std::string other = dir.Write("other.cas", "OTHER\n");
   for (const Case& c : cases) {
-    storetest::ResetStoreGlobals();
+    ResetForRequest(storetest::kStoreReset);
+    storetest::SetUpStore();
     const std::string f = dir.Write("f.cas", "OLD\r\nA\rB\r\n");
     plat::ConCapture quiet;
     EngineDataP->DetMoziCodeOfSrcFile(f);
@@ -380,7 +381,8 @@ TEST_F(ReadSrc, FileThatOpensButDoesNotReadIsOneLineInEveryReader) {
   const std::string old = dir.Write("old.cas", "OLD\n");
   for (const Case& c : cases) {
     for (Reader r : {Narrow, Utf8W, Utf16W, NH}) {
-      storetest::ResetStoreGlobals();
+      ResetForRequest(storetest::kStoreReset);
+      storetest::SetUpStore();
       {
         plat::ConCapture quiet;
         EngineDataP->OpenFileToVecA(old);

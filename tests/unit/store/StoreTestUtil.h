@@ -1,5 +1,5 @@
 // Small fixtures for the store tests: a private temporary folder for source files,
-// and a reset of the shared objects the store tests touch.
+// and the request options and set-up the store tests start from.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -45,8 +45,12 @@ class TempDir {
   std::string path_;
 };
 
-inline void ResetStoreGlobals() {
-  ResetForRequest({.checkerTables = false});
+// The store tests read no NH table of the checking object.
+inline constexpr RequestReset kStoreReset{.checkerTables = false};
+
+// Beside a fresh request, what a fresh run has: no file detected or named, the engine
+// data in Japanese with no line limit, the plain title and the character codes as built.
+inline void SetUpStore() {
   BasicDataP->SimpleTitleIndex = 0;
   *MoziCodeP = TMoziCode{};
   ResetEngineData(*EngineDataP);
@@ -57,8 +61,14 @@ inline void ResetStoreGlobals() {
 // Leaves the shared objects as a fresh run has them, before and after each test.
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetStoreGlobals(); }
-  void TearDown() override { ResetStoreGlobals(); }
+  void SetUp() override {
+    ResetForRequest(kStoreReset);
+    SetUpStore();
+  }
+  void TearDown() override {
+    ResetForRequest(kStoreReset);
+    SetUpStore();
+  }
 };
 
 // Console text of narrow CP932 literals, for comparing with a capture.
