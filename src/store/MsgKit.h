@@ -143,4 +143,18 @@ void ReportAt(TCommonBase& who, MsgKind k, int line, const std::basic_string<typ
   Report(who, k, E::Con(), LineHead<typename E::Char>(who, k, line) + body, rec);
 }
 
+// A message that ends without a line end of its own (what is printed next goes on
+// the same line), printed as it is and counted as any other.
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  out << text;
+  who.Count(k);
+}
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text,
+                const TMsgRecW& rec) {
+  ReportOpen(who, k, out, text);
+  MsgStoreP->Append(rec);
+}
+
 }  // namespace msg
