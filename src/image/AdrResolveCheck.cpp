@@ -29,7 +29,7 @@ namespace {
 using chk::Tx;
 
 // One message: up to nine printed lines (a "\n" inside a line is part of its text).
-// {Q} the quoted operand, {N} the line number, {K} a count, {S} "s" unless {K} is 1.
+// %1 the quoted operand, %2 the line number, %3 a count, %4 "s" unless %3 is 1.
 struct MsgText {
   Tx line[9];
 };
@@ -68,62 +68,62 @@ const MsgCount kCount[kMsgCount] = {
 // [message][language] of NaW/NWW; NA and AP print the same on the narrow stream, but for
 // the few texts of kNarrowOwn.
 const MsgText kRef[kMsgCount][2] = {
-    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
-     {TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "
+    {{TX("エラー： %1%2 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
+     {TX("Error : %1line %2: An address constant should be written in capital alphanumeric letters. "
          "There is a non-alphanumeric character in the constant. ")}},
-    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
-     {TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+    {{TX("エラー： %1%2 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
+     {TX("Error : %1line %2: There is a small letter in the address constant. \n"
          "A small letter is not allowed in casl2. ")}},
-    {{TX("エラー： {N} 行目： : {Q}: アドレス定数は８文字以内の制限がある。 {K} 文字ある。 ")},
-     {TX("Error : line {N}: {Q}: An address constant must be 1 to 8 characters in length. "
-         "There are {K} characters in it. ")}},
-    {{TX("警告： {N} 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
+    {{TX("エラー： %2 行目： : %1: アドレス定数は８文字以内の制限がある。 %3 文字ある。 ")},
+     {TX("Error : line %2: %1: An address constant must be 1 to 8 characters in length. "
+         "There are %3 characters in it. ")}},
+    {{TX("警告： %2 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
          "これはあなたの意図ですか？")},
-     {TX("Warning : line {N}: The address constant is a name of the outside program. "
+     {TX("Warning : line %2: The address constant is a name of the outside program. "
          "The comet2 might be out of control. Is this your intention? ")}},
-    {{TX("エラー： {N} 行目： アドレス定数 {Q} と一致するラベル又はプログラム名"
+    {{TX("エラー： %2 行目： アドレス定数 %1 と一致するラベル又はプログラム名"
          "（START アセンブラ命令の左にあるラベル）が存在しない。")},
-     {TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is. "
-         "None of them is identical with {Q}. ")}},
-    {{TX("エラー： {N} 行目： {Q}:  16進数字に0-9又はA-F以外の文字がある。 ")},
-     {TX("Error : line {N}: {Q} A hexadecimal number is written in 0-9 and A-F. ")}},
+     {TX("Error : line %2: %1 Undefined address constant.  Neither label nor program name it is. "
+         "None of them is identical with %1. ")}},
+    {{TX("エラー： %2 行目： %1:  16進数字に0-9又はA-F以外の文字がある。 ")},
+     {TX("Error : line %2: %1 A hexadecimal number is written in 0-9 and A-F. ")}},
     {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}},
-    {{TX("エラー： {N} 行目： : {Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n{K} 桁しかない。")},
-     {TX("Error : line {N}: {Q} A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
-      TX("It is only {K} digit{S}. ")}},
-    {{TX("エラー： {N} 行目： : {Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁ある。")},
-     {TX("Error : line {N}: {Q} A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
-      TX("It is only {K} digits. ")}},
-    {{TX("エラー： {N} 行目： : {Q}: １０進数の中に数字以外の文字がある。")},
-     {TX("Error : line {N}: {Q}: There is a non-numerical character in the decimal number. ")}},
-    {{TX("注意： {N} 行目： 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+    {{TX("エラー： %2 行目： : %1:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n%3 桁しかない。")},
+     {TX("Error : line %2: %1 A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only %3 digit%4. ")}},
+    {{TX("エラー： %2 行目： : %1:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("%3 桁ある。")},
+     {TX("Error : line %2: %1 A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only %3 digits. ")}},
+    {{TX("エラー： %2 行目： : %1: １０進数の中に数字以外の文字がある。")},
+     {TX("Error : line %2: %1: There is a non-numerical character in the decimal number. ")}},
+    {{TX("注意： %2 行目： 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
          "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
          "10 進数の記述が -32768 から 32767 のとき、"
          "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。 \n"
          "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  ")},
-     {TX("Note : line {N}: The decimal number is out of range. \n"
+     {TX("Note : line %2: The decimal number is out of range. \n"
          "The range of a decimal number is from zerp to 65535.\n"
          "When a decimal number exceeds the range, its lower 16-bits is\n"
          "saved in a memory. (Spec. of CASL2 2.3 (4)) \n"
          "When a decimal number is between -32768 and 32767 \n"
          "it is saved in a memory as a binary data in 16 digits. \n"
          "The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
-    {{TX("エラー： {N} 行目： : {Q}: １０進数の中に数字以外の文字がある。")},
-     {TX("Error : line {N}: {Q}: There is a non-numerical character in the decimal number. ")}},
-    {{TX("注意： {N} 行目： : 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+    {{TX("エラー： %2 行目： : %1: １０進数の中に数字以外の文字がある。")},
+     {TX("Error : line %2: %1: There is a non-numerical character in the decimal number. ")}},
+    {{TX("注意： %2 行目： : 10 進数の記述が 0 から 65535 までの範囲外にある。\n"
          "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  "),
       TX("10 進数の記述が -32768 から 32767 のとき、\n"
          "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。\n"
          "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）")},
-     {TX("Note : line {N}: The decimal number is out of range. \n"
+     {TX("Note : line %2: The decimal number is out of range. \n"
          "The range of a decimal number is between zero and 65535. \n"
          "When a decimal number exceeds the range, its lower 16-bits is \n"
          "saved in a memory. (Spec. of 1.2, note 2) \n"
          "A decimal number between -32768 and 32767 \n"
          "is saved in a memory as a binary data in 16 digits. \n"
          "The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
-    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
-     {TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+    {{TX("エラー： %1%2 行目： アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。")},
+     {TX("Error : %1line %2: There is a small letter in the address constant. \n"
          "A small letter is not allowed to be used in CASL2. ")}},
 };
 
@@ -135,72 +135,72 @@ struct NarrowOwn {
 };
 const NarrowOwn kNarrowOwn[] = {
     {kNotAlNum, 0,
-     {{{TX("エラー： {Q}{N} 行目： アドレス定数に英大文字と数字以外の文字がある。")}},
-      {{TX("エラー： {Q}{N} 行目： アドレス定数に英大文字と数字以外の文字がある。")}}}},
+     {{{TX("エラー： %1%2 行目： アドレス定数に英大文字と数字以外の文字がある。")}},
+      {{TX("エラー： %1%2 行目： アドレス定数に英大文字と数字以外の文字がある。")}}}},
     {kNotAlNum, 1,
-     {{{TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "),
+     {{{TX("Error : %1line %2: An address constant should be written in capital alphanumeric letters. "),
         TX("There is a non alphanumeric character in the constant. ")}},
-      {{TX("Error : {Q}line {N}: An address constant should be written in capital alphanumeric letters. "
+      {{TX("Error : %1line %2: An address constant should be written in capital alphanumeric letters. "
            "There is a non alphanumeric character in the constant. ")}}}},
     {kSmallName, 1,
-     {{{TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+     {{{TX("Error : %1line %2: There is a small letter in the address constant. \n"
            "A small letter is not allowed to use in CASL2. ")}},
-      {{TX("Error : {Q}line {N}: There is a small letter in the address constant. \n"
+      {{TX("Error : %1line %2: There is a small letter in the address constant. \n"
            "A small letter is not allowed to be used in CASL2. ")}}}},
     {kUndefined, 1,
-     {{{TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is."
-           "None of them is identical with {Q}. ")}},
-      {{TX("Error : line {N}: {Q} Undefined address constant.  Neither label nor program name it is. "
-           "There is not any identical label with {Q}. ")}}}},
+     {{{TX("Error : line %2: %1 Undefined address constant.  Neither label nor program name it is."
+           "None of them is identical with %1. ")}},
+      {{TX("Error : line %2: %1 Undefined address constant.  Neither label nor program name it is. "
+           "There is not any identical label with %1. ")}}}},
 };
 
 // WP prints and stores its messages line by line. [message][language]
 const MsgText kWP[kMsgCount][2] = {
-    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
-     {TX("Error : {Q}line {N}: "), TX("An address constant should be written in capital alphanumeric letters. "),
+    {{TX("エラー： %1%2 行目： アドレス定数の中に英大文字と数字以外の文字がある。")},
+     {TX("Error : %1line %2: "), TX("An address constant should be written in capital alphanumeric letters. "),
       TX("There is a non-alphanumeric character in the constant. ")}},
-    {{TX("エラー： {Q}{N} 行目： アドレス定数の中に小文字がある。"), TX("CASL2 では小文字は使えない。")},
-     {TX("Error : {Q}line {N}: "), TX("There is a small letter in the address constant. "),
+    {{TX("エラー： %1%2 行目： アドレス定数の中に小文字がある。"), TX("CASL2 では小文字は使えない。")},
+     {TX("Error : %1line %2: "), TX("There is a small letter in the address constant. "),
       TX("A small letter is not allowed in casl2. ")}},
-    {{TX("エラー： {N} 行目： : "), TX("{Q}: "), TX("アドレス定数は８文字以内の制限がある。 {K} 文字ある。 ")},
-     {TX("Error : line {N}: "), TX("{Q}: An address constant must be 1 to 8 characters in length. "),
-      TX("There are {K} characters in it. ")}},
-    {{TX("警告： {N} 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
+    {{TX("エラー： %2 行目： : "), TX("%1: "), TX("アドレス定数は８文字以内の制限がある。 %3 文字ある。 ")},
+     {TX("Error : line %2: "), TX("%1: An address constant must be 1 to 8 characters in length. "),
+      TX("There are %3 characters in it. ")}},
+    {{TX("警告： %2 行目： : アドレス定数として外部のプログラム名を用いている。　暴走の可能性がある。 "
          "これはあなたの意図ですか？")},
-     {TX("Warning : line {N}: The address constant is a name of the outside program. "),
+     {TX("Warning : line %2: The address constant is a name of the outside program. "),
       TX("The comet2 might be out of control. Is this your intention? ")}},
-    {{TX("エラー： {N} 行目： "),
-      TX("アドレス定数 {Q} と一致するラベル又はプログラム名（START アセンブラ命令の左にあるラベル）が存在しない。")},
-     {TX("Error : line {N}: {Q} "), TX("Undefined address constant.  "),
+    {{TX("エラー： %2 行目： "),
+      TX("アドレス定数 %1 と一致するラベル又はプログラム名（START アセンブラ命令の左にあるラベル）が存在しない。")},
+     {TX("Error : line %2: %1 "), TX("Undefined address constant.  "),
       TX("Neither label nor program name it is. ")}},
-    {{TX("エラー： {N} 行目： "), TX("{Q}:  16進数字に0-9又はA-F以外の文字がある。 ")},
-     {TX("Error : line {N}: {Q}"), TX("A hexadecimal number is written in 0-9 and A-F. "),
+    {{TX("エラー： %2 行目： "), TX("%1:  16進数字に0-9又はA-F以外の文字がある。 ")},
+     {TX("Error : line %2: %1"), TX("A hexadecimal number is written in 0-9 and A-F. "),
       TX("Hexadecimal notation uses 0 through 9 and A through F.")}},
     {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}},
-    {{TX("エラー： {N} 行目： : "), TX("{Q}:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁しかない。")},
-     {TX("Error : line {N}: "),
-      TX("{Q}: A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
-      TX("It is only {K} digit{S}. ")}},
-    {{TX("エラー： {N} 行目： : {Q}: "), TX(" １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("{K} 桁ある。")},
-     {TX("Error : line {N}: {Q} "), TX("A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
-      TX("It is {K} digits. ")}},
-    {{TX("エラー： {N} 行目： : {Q}: "), TX("１０進数の中に数字以外の文字がある。")},
-     {TX("Error : line {N}: {Q}: "), TX("There is a nono-numerical character in the decimal number. ")}},
-    {{TX("注意： {N} 行目： "), TX("10 進数の記述が 0 から 65535 までの範囲外にある。"),
+    {{TX("エラー： %2 行目： : "), TX("%1:  １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("%3 桁しかない。")},
+     {TX("Error : line %2: "),
+      TX("%1: A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is only %3 digit%4. ")}},
+    {{TX("エラー： %2 行目： : %1: "), TX(" １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) "), TX("%3 桁ある。")},
+     {TX("Error : line %2: %1 "), TX("A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) "),
+      TX("It is %3 digits. ")}},
+    {{TX("エラー： %2 行目： : %1: "), TX("１０進数の中に数字以外の文字がある。")},
+     {TX("Error : line %2: %1: "), TX("There is a nono-numerical character in the decimal number. ")}},
+    {{TX("注意： %2 行目： "), TX("10 進数の記述が 0 から 65535 までの範囲外にある。"),
       TX("その下位 16 ビットが格納される。(仕様 １・２、 注の２)  "), TX("10 進数の記述が -32768 から 32767 のとき、"),
       TX("16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納する。 "),
       TX("その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  ")},
-     {TX("Note : line {N}: "), TX("The decimal number is out of range. "),
+     {TX("Note : line %2: "), TX("The decimal number is out of range. "),
       TX("The range of a decimal number is from zerp to 65535."),
       TX("When a decimal number exceeds the range, its lower 16-bits is"),
       TX(" saved in a memory. (Spec.of CASL2 2.3 (4)) "), TX("When a decimal number is between -32768 and 32767 "),
       TX("it is saved in a memory as a binary data in 16 digits. "),
       TX("The 15th bit is a sign bit. (Spec. of Plenkor) ")}},
-    {{TX("エラー： {N} 行目： : "), TX("{Q}: "), TX("１０進数の中に数字以外の文字がある。")},
-     {TX("Error : line {N}: "), TX("{Q}: "), TX("There is a non-numerical character in the decimal number. ")}},
+    {{TX("エラー： %2 行目： : "), TX("%1: "), TX("１０進数の中に数字以外の文字がある。")},
+     {TX("Error : line %2: "), TX("%1: "), TX("There is a non-numerical character in the decimal number. ")}},
     {},  // kSignedRange: the lines of kDecRange
-    {{TX("エラー： {Q}{N} 行目： "), TX("アドレス定数の中に小文字がある。 "), TX("CASL2 では小文字は使えない。")},
-     {TX("Error : {Q}line {N}: "), TX("There is a small letter in the address constant. "),
+    {{TX("エラー： %1%2 行目： "), TX("アドレス定数の中に小文字がある。 "), TX("CASL2 では小文字は使えない。")},
+     {TX("Error : %1line %2: "), TX("There is a small letter in the address constant. "),
       TX("A small letter is not allowed to be used in CASL2. ")}},
 };
 
@@ -218,33 +218,19 @@ const MsgText& TextOf(Msg m, int lang) {
   }
 }
 
-template <class Ch>
-std::basic_string<Ch> Expand(const Ch* fmt, const std::basic_string<Ch>& q, int n, int k) {
-  std::basic_string<Ch> out;
-  for (const Ch* p = fmt; *p != Ch(); ++p) {
-    if (*p == Ch('{') && p[1] != Ch() && p[2] == Ch('}')) {
-      switch (static_cast<char>(p[1])) {
-        case 'Q': out += q; p += 2; continue;
-        case 'N': out += chk::Num<Ch>(n); p += 2; continue;
-        case 'K': out += chk::Num<Ch>(k); p += 2; continue;
-        case 'S': if (k != 1) out += Ch('s'); p += 2; continue;
-        default: break;
-      }
-    }
-    out += *p;
-  }
-  return out;
-}
-
 // Prints the message line by line, counts it, and for WP stores it.
 template <class E>
 void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k = 0) {
   const int lang = msg::Col(cs);
   const MsgText& t = TextOf<E>(m, lang);
+  using Str = typename E::Str;
+  const Str n = chk::Num<typename E::Char>(line + 1);
+  const Str count = chk::Num<typename E::Char>(k);
+  const Str plural = k != 1 ? Str(1, 's') : Str();
   std::vector<std::wstring> stored;
   for (const Tx& l : t.line) {
     if (l.a == nullptr) break;
-    auto s = Expand(chk::Pick<typename E::Char>(l), q, line + 1, k);
+    auto s = msg::Fill(chk::Pick<typename E::Char>(l), {q, n, count, plural});
     E::Con() << s << std::endl;
     if constexpr (E::id == kEngWP) stored.push_back(s);
   }

@@ -11,6 +11,7 @@
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 
 namespace {
@@ -20,9 +21,12 @@ namespace {
 const char* const kWordKazuConv[kEngNH] = {"wcstol", "wcstol", "wcstol", "strtol", "strtol"};
 const char* const kMryInConv[kEngNH] = {"strtoL", "strtoL", "strtoL", "strtol", "strtol"};
 
-// English in every language: the learner's reserve does not fit the machine.
-const char* const kTooLarge16 = "cannot be reserved, because the come2 is a 16-bit machine. ";
-const char* const kTooLargeStack = "cannot be reserved, because 500 words has been prereserved for Stack Area in comet2. ";
+// English in every language: the learner's reserve does not fit the machine, [beyond
+// 16 bits, into the stack area].
+const msg::Tx kTooLarge[2] = {
+    TX("More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. "),
+    TX("More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack Area in comet2. "),
+};
 
 template <class E>
 const auto& FirstOprnd(const typename E::Line& ln) {
@@ -71,9 +75,7 @@ int SetWordKazuAtDS_T(TCorrectScode& cs, int line) {
   ln->word_kazu = n;
   ln->FirstWord = 0;
   if (n > 65035) {
-    con << DCW_TX("Error : line ") << line + 1 << DCW_TX(": More than ") << (n > 65535 ? 65535 : 65035)
-        << DCW_TX(" words ") << (n > 65535 ? kTooLarge16 : kTooLargeStack) << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, con, dcw::ErrorHeadEn<Ch>(line) + kTooLarge[n > 65535 ? 0 : 1].Get<Ch>());
     return n > 65535 ? -1 : -2;
   }
   for (int k = 0; k < n; ++k) ln->vecWord.push_back(DsWord());

@@ -28,20 +28,20 @@ using labelmsg::Num;
 // NA; NH prints the same). %1 and %2 the line numbers, %3 the label; the head goes
 // before it. The wide report keeps its lines as the record's text; the narrow one is a
 // single run of text.
-const labelmsg::TextAW kDouble[2][2] = {
+const msg::Tx kDouble[2][2] = {
     {
-        LABELMSG_AW("%1 行目 と %2 行目： 同じラベル %3 が二つある。\n"),
-        LABELMSG_AW("The label %3 is already defined. \n"
-                    "Duplication of the same label of %3. \n"
-                    "line=%1 and line=%2 \n"
-                    "All of the labels must be unique in a program. \n"),
+        TX("%1 行目 と %2 行目： 同じラベル %3 が二つある。\n"),
+        TX("The label %3 is already defined. \n"
+           "Duplication of the same label of %3. \n"
+           "line=%1 and line=%2 \n"
+           "All of the labels must be unique in a program. \n"),
     },
     {
-        LABELMSG_AW("%1 行目 と %2 行目： 同じラベル %3 が二つある。"),
-        LABELMSG_AW("The label %3 is already defined. "
-                    "Duplication of the same label of %3. "
-                    "line=%1 and line=%2 "
-                    "Each of the labels must be unique in a program. "),
+        TX("%1 行目 と %2 行目： 同じラベル %3 が二つある。"),
+        TX("The label %3 is already defined. "
+           "Duplication of the same label of %3. "
+           "line=%1 and line=%2 "
+           "Each of the labels must be unique in a program. "),
     },
 };
 
@@ -67,15 +67,14 @@ void ReportDouble(TCorrectScode& cs, int i, int j, const typename E::Str& label)
   using Ch = typename E::Char;
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(cs);
-  const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kDouble[fam][lang]), {{}, Num<Ch>(i + 1), Num<Ch>(j + 1), label});
-  auto& os = E::Con();
-  os << labelmsg::KindHead<Ch>(cs, MsgKind::Error) << msg.printed;
-  os.flush();
-  cs.Count(MsgKind::Error);
+  const auto text = Compose<Ch>(kDouble[fam][lang].Get<Ch>(), {Num<Ch>(i + 1), Num<Ch>(j + 1), label});
+  const auto printed = msg::KindHead<Ch>(cs, MsgKind::Error) + text.printed;
   if constexpr (E::wide) {
-    TMsgRecW rec = labelmsg::NewRecord(kMsgError, i, 0, lang, QuoteW(label), msg.lines);
+    TMsgRecW rec = msg::Record(cs, kMsgError, 0, i, QuoteW(label), text.lines);
     rec.OtherLine = j;
-    MsgStoreP->Append(rec);
+    msg::ReportOpen(cs, MsgKind::Error, E::Con(), printed, rec);
+  } else {
+    msg::ReportOpen(cs, MsgKind::Error, E::Con(), printed);
   }
 }
 
@@ -109,7 +108,7 @@ std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, boo
 }
 
 std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
-  const auto msg = Compose<char>(kDouble[1][msg::Col(who)].a, {{}, Num<char>(i + 1), Num<char>(j + 1), label});
+  const auto msg = Compose<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
   return who.KindHeadA(MsgKind::Error) + msg.printed;
 }
 

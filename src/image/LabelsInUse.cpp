@@ -21,15 +21,15 @@ using labelmsg::Compose;
 using labelmsg::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
-// NA; NH prints the same). %0 the note head, %1 the line number, %2 the quoted label.
-const labelmsg::TextAW kUnused[2][2] = {
+// NA; NH prints the same). %1 the note head, %2 the line number, %3 the quoted label.
+const msg::Tx kUnused[2][2] = {
     {
-        LABELMSG_AW("%0%1 行目： ラベル %2 は一度も参照されない。 \n"),
-        LABELMSG_AW("%0line %1: %2 Unreferenced label  \n"),
+        TX("%1%2 行目： ラベル %3 は一度も参照されない。 \n"),
+        TX("%1line %2: %3 Unreferenced label  \n"),
     },
     {
-        LABELMSG_AW("%0%1 行目： ラベル %2 は一度も参照されない。 \n"),
-        LABELMSG_AW("%0line %1: %2Unreferenced label  \n"),
+        TX("%1%2 行目： ラベル %3 は一度も参照されない。 \n"),
+        TX("%1line %2: %3Unreferenced label  \n"),
     },
 };
 
@@ -42,13 +42,13 @@ void ReportUnused(TBasicData& bd, int j, const typename E::Str& label) {
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(bd);
   const typename E::Str q = Quoted(label);
-  const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kUnused[fam][lang]),
-                               {labelmsg::KindHead<Ch>(bd, MsgKind::Note), Num<Ch>(j + 1), q});
-  auto& os = E::Con();
-  os << msg.printed;
-  os.flush();
-  bd.Count(MsgKind::Note);
-  if constexpr (E::wide) MsgStoreP->Append(labelmsg::NewRecord(kMsgUnrefLabel, j, 4, lang, q, msg.lines));
+  const auto text = Compose<Ch>(kUnused[fam][lang].Get<Ch>(),
+                               {msg::KindHead<Ch>(bd, MsgKind::Note), Num<Ch>(j + 1), q});
+  if constexpr (E::wide) {
+    msg::ReportOpen(bd, MsgKind::Note, E::Con(), text.printed, msg::Record(bd, kMsgUnrefLabel, 4, j, q, text.lines));
+  } else {
+    msg::ReportOpen(bd, MsgKind::Note, E::Con(), text.printed);
+  }
 }
 
 template <class E>

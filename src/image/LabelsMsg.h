@@ -1,6 +1,6 @@
-// The message kit of the label and program-name checks: one literal gives the narrow
-// (CP932) and the wide text of a message, a template's %0 to %9 are filled in one
-// pass, and the same pass yields the lines a wide engine keeps in its message record.
+// The label and program-name messages keep their printed lines apart in the wide
+// engines' records: a template's %1 to %9 are filled as msg::Fill fills them, and the
+// same pass yields the lines of the record.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -8,29 +8,8 @@
 #include <vector>
 
 #include "store/CharText.h"
-#include "store/CommonBase.h"
-#include "store/MsgStore.h"
-#include "store/TextHelpers.h"
 
 namespace labelmsg {
-
-struct TextAW {
-  const char* a;
-  const wchar_t* w;
-};
-// Both encodings of one literal: the narrow one is compiled as CP932, the wide one as
-// UTF-16 units.
-#define LABELMSG_AW(s) \
-  labelmsg::TextAW { s, L"" s }
-
-template <class Ch>
-const Ch* Pick(const TextAW& t) {
-  if constexpr (sizeof(Ch) == 1) {
-    return t.a;
-  } else {
-    return t.w;
-  }
-}
 
 // In a template "\n" breaks the printed line and the record line; LABELMSG_REC_BREAK
 // breaks only the record line (a printed line kept as two record lines). A literal
@@ -44,7 +23,7 @@ struct Composed {
   std::vector<std::basic_string<Ch>> lines;  // record lines; a final line break adds none
 };
 
-// Fills %k with args[k]. A substituted text is never read again, so a label holding
+// Fills %k with args[k - 1]. A substituted text is never read again, so a label holding
 // "%1" or a line break stays as written.
 template <class Ch>
 Composed<Ch> Compose(const Ch* templ, std::initializer_list<std::basic_string<Ch>> args) {
@@ -52,8 +31,8 @@ Composed<Ch> Compose(const Ch* templ, std::initializer_list<std::basic_string<Ch
   std::basic_string<Ch> line;
   bool open = false;
   for (const Ch* p = templ; *p != Ch(); ++p) {
-    if (*p == Ch('%') && p[1] >= Ch('0') && p[1] <= Ch('9')) {
-      const size_t k = static_cast<size_t>(p[1] - Ch('0'));
+    if (*p == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
+      const size_t k = static_cast<size_t>(p[1] - Ch('1'));
       if (k < args.size()) {
         out.printed += args.begin()[k];
         line += args.begin()[k];
@@ -76,29 +55,5 @@ Composed<Ch> Compose(const Ch* templ, std::initializer_list<std::basic_string<Ch
 }
 
 using chtext::Num;
-
-template <class Ch>
-const std::basic_string<Ch>& KindHead(const TCommonBase& who, MsgKind k) {
-  if constexpr (sizeof(Ch) == 1) {
-    return who.KindHeadA(k);
-  } else {
-    return who.KindHeadW(k);
-  }
-}
-
-
-// A record of a wide engine: `storeHead` is the store's head index (0 error, 1
-// warning, 4 memo); the lines go to Text from line 1 on, the rest stay empty.
-inline TMsgRecW NewRecord(int kind, int line, int storeHead, int lang, std::wstring subject,
-                          const std::vector<std::wstring>& lines) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  rec.Head = MsgStoreP->Head(storeHead, lang);
-  rec.Subject = std::move(subject);
-  for (size_t k = 0; k < lines.size() && k < 9; ++k) rec.Text[k] = lines[k];
-  rec.TrailerA = GetEmptyStr("", "", "");
-  return rec;
-}
 
 }  // namespace labelmsg

@@ -114,18 +114,11 @@ void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
 }
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
-  TMsgRecW rec;
-  rec.Kind = kMsgPrgError;
-  rec.Line = line;
+  const std::vector<std::wstring> lines = {kStrangeKindHead, std::wstring(kind), kStrangeKindLine + IntToWStr(line + 1),
+                                           kStrangeKindWhere + IntToWStr(k) + L"] = " + std::wstring(kind)};
+  TMsgRecW rec = msg::Record(game, kMsgPrgError, -1, line, std::wstring(), lines);
   rec.ConstIndex = k;
-  rec.Text[0] = kStrangeKindHead;
-  rec.Text[1] = std::wstring(kind);
-  rec.Text[2] = kStrangeKindLine + IntToWStr(line + 1);
-  rec.Text[3] = kStrangeKindWhere + IntToWStr(k) + L"] = " + std::wstring(kind);
-  for (int t = 0; t < 4; ++t) plat::ConW() << rec.Text[t] << L"\n";
-  plat::ConW() << std::flush;
-  game.Count(MsgKind::Error);
-  MsgStoreP->Append(rec);
+  msg::Report(game, MsgKind::Error, plat::ConW(), lines[0] + L"\n" + lines[1] + L"\n" + lines[2] + L"\n" + lines[3], rec);
 }
 
 // ---- the walk ----

@@ -17,6 +17,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/Engines.h"
 #include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
@@ -78,17 +79,16 @@ const PassRow* FindRow(const char* op, int words) {
   return nullptr;
 }
 
+// [language]: %1 the quoted opcode, %2 the line index, %3 its words, %4 the opcode.
+const msg::Tx kUnlisted[2] = {
+    TX("%1 に該当する命令がない。word_kazu[%2]=%3\n"),
+    TX("There is not any opcode which is identical with %1. %4 is not an opcode. "),
+};
+
 void SayUnlisted(TCorrectScode& cs, int line, const std::string& op) {
-  auto& os = plat::ConA();
-  os << cs.LineHeadA(MsgKind::Error, line);
-  if (msg::Col(cs) == 0) {
-    os << QuoteA(op) << " に該当する命令がない。word_kazu[" << Num(line) << "]=" << Num(cs.word_kazu[line]) << std::endl
-       << std::endl;
-  } else {
-    os << "There is not any opcode which is identical with " << QuoteA(op) << ". " << op << " is not an opcode. "
-       << std::endl;
-  }
-  cs.Count(MsgKind::Error);
+  msg::ReportAt<EngineNH>(
+      cs, MsgKind::Error, line,
+      msg::Fill(kUnlisted[msg::Col(cs)].a, {QuoteA(op), Num(line), Num(cs.word_kazu[line]), op}));
 }
 
 // ---- literal words ----
@@ -120,79 +120,99 @@ Str QuotedChars(const Str& t, size_t from) {
 }
 
 // ---- the messages of the address-constant check: [language] ----
+// %1 is the quoted operand where a text has it.
 
-const char* const kNameBadChar[2] = {
-    "アドレス定数に英大文字と数字以外の文字がある。\n\n",
-    "An address constant should be written in capital alphanumeric letters. \n"
-    "There is a non alphanumeric letter in the address constant. \n\n",
+const msg::Tx kNameBadChar[2] = {
+    TX("アドレス定数に英大文字と数字以外の文字がある。\n"),
+    TX("An address constant should be written in capital alphanumeric letters. \n"
+       "There is a non alphanumeric letter in the address constant. \n"),
 };
-const char* const kNameSmall[2] = {
-    "アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。\n",
-    "There is a small letter in the address constant. \nA small letter cannnot be used in casl2. \n",
+const msg::Tx kNameSmall[2] = {
+    TX("アドレス定数の中に小文字がある。 \nCASL2 では小文字は使えない。"),
+    TX("There is a small letter in the address constant. \nA small letter cannnot be used in casl2. "),
 };
-const char* const kNameLength[2][2] = {
-    {"アドレス定数は８文字以内の制限がある。 ", " 文字ある。 \n"},
-    {"An address constant must be 1 to 8 characters in length. There are ", " characters in it. \n"},
+// %2 the characters of the operand.
+const msg::Tx kNameLength[2] = {
+    TX("%1: アドレス定数は８文字以内の制限がある。 %2 文字ある。 "),
+    TX("%1: An address constant must be 1 to 8 characters in length. There are %2 characters in it. "),
 };
-const char* const kHexBadChar[2] = {
-    " 16進数字に0-9又はA-F以外の文字がある。 \n",
-    " A hexadecimal number is written in 0-9 nad A-F. \n",
+const msg::Tx kHexBadChar[2] = {
+    TX("%1 16進数字に0-9又はA-F以外の文字がある。 "),
+    TX("%1 A hexadecimal number is written in 0-9 nad A-F. "),
 };
-const char* const kHexNotFour[2] = {
-    " １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n",
-    " A hexadecimal nmuber should be written in four digits. \n(Spec. 2.3 (4)) \n",
+// The first line of a report that goes on with kHexNothing or kHexDigits.
+const msg::Tx kHexNotFour[2] = {
+    TX("%1 １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n"),
+    TX("%1 A hexadecimal nmuber should be written in four digits. \n(Spec. 2.3 (4)) \n"),
 };
-const char* const kHexNothing[2] = {"# の右に記述がない。\n", "There is no descrioption at the right side of #. \n"};
-const char* const kHexDigits[2][2] = {{"", " 桁ある。\n"}, {"It is only ", " digit(s). \n"}};
-const char* const kHexShort[2][2] = {
-    {" １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n", " 桁しかない。\n"},
-    {" A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) \nIt is only ", " digit(s). \n"},
+const msg::Tx kHexNothing[2] = {TX("# の右に記述がない。"), TX("There is no descrioption at the right side of #. ")};
+// %1 the digits.
+const msg::Tx kHexDigits[2] = {TX("%1 桁ある。"), TX("It is only %1 digit(s). ")};
+// %2 the digits.
+const msg::Tx kHexShort[2] = {
+    TX("%1 １６ 進数は ４ 桁で記述する。(仕様2･3 (4)) \n%2 桁しかない。"),
+    TX("%1 A hexadecimal number should be written in four digits. (Spec. 2.3 (4)) \nIt is only %2 digit(s). "),
 };
-const char* const kDecNonDigit[2] = {
-    "１０進数の中に数字以外の文字がある。\n",
-    "There is a non-numerical character in the decimal number. \n",
+// An unsigned number with %1 the operand as it is; a signed one.
+const msg::Tx kDecNonDigit[2][2] = {
+    {TX("\"%1\" １０進数の中に数字以外の文字がある。"),
+     TX("\"%1\" There is a non-numerical character in the decimal number. ")},
+    {TX(": %1: １０進数の中に数字以外の文字がある。"),
+     TX("%1: There is a non-numerical character in the decimal number. ")},
 };
 // [unsigned, signed][language]
-const char* const kDecRange[2][2] = {
+const msg::Tx kDecRange[2][2] = {
     {
-        "10 進数の記述が 0 から 65535 までの範囲外にある。\n"
-        "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
-        "10 進数の記述が -32768 から 32767 のとき、"
-        "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。 \n"
-        "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  \n",
-        "The decimal number is out of range. \n"
-        "The range of a decimal number is from zerp to 65535.\n"
-        "When a decimal number exceeds the range, its lower 16-bits is\n"
-        "saved in a memory. (Spec. of CASL2 2.3 (4)) \n"
-        "When a decimal number is between -32768 and 32767 \n"
-        "it is saved in a memory as a binary data in 16 digits. \n"
-        "The 15th bit is a sign bit. (Spec. of Plenkor) \n",
+        TX("10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+           "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
+           "10 進数の記述が -32768 から 32767 のとき、"
+           "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。 \n"
+           "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  "),
+        TX("The decimal number is out of range. \n"
+           "The range of a decimal number is from zerp to 65535.\n"
+           "When a decimal number exceeds the range, its lower 16-bits is\n"
+           "saved in a memory. (Spec. of CASL2 2.3 (4)) \n"
+           "When a decimal number is between -32768 and 32767 \n"
+           "it is saved in a memory as a binary data in 16 digits. \n"
+           "The 15th bit is a sign bit. (Spec. of Plenkor) "),
     },
     {
-        "10 進数の記述が 0 から 65535 までの範囲外にある。\n"
-        "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
-        "10 進数の記述が -32768 から 32767 のとき、\n"
-        "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。\n"
-        "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）\n",
-        "The decimal number is out of range. \n"
-        "The range of a decimal number is between zero and 65535. \n"
-        "When a decimal number exceeds the range, its lower 16-bits is \n"
-        "saved in a memory. (Spec. of 1.2, note 2) \n"
-        "A decimal number between -32768 and 32767 \n"
-        "is saved in a memory as a binary data in 16 digits. \n"
-        "The 15th bit is a sign bit. (Spec. of Plenkor) \n",
+        TX("10 進数の記述が 0 から 65535 までの範囲外にある。\n"
+           "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  \n"
+           "10 進数の記述が -32768 から 32767 のとき、\n"
+           "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。\n"
+           "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）"),
+        TX("The decimal number is out of range. \n"
+           "The range of a decimal number is between zero and 65535. \n"
+           "When a decimal number exceeds the range, its lower 16-bits is \n"
+           "saved in a memory. (Spec. of 1.2, note 2) \n"
+           "A decimal number between -32768 and 32767 \n"
+           "is saved in a memory as a binary data in 16 digits. \n"
+           "The 15th bit is a sign bit. (Spec. of Plenkor) "),
     },
 };
-const char* const kUndefined[2][3] = {
-    {"*アドレス定数 ", " と一致するラベル又はプログラム名（START アセンブラ命令の左にあるラベル）が存在しない。\n", ""},
-    {" Undefined address constant.  There is neither label nor program name which is identical with "
-     "the address constant of ",
-     ". \nThe program name is a label at the left side of START assembler instruction. \n", ""},
+// %2 the operand quoted plainly.
+const msg::Tx kUndefined[2] = {
+    TX("*アドレス定数 %1 と一致するラベル又はプログラム名（START アセンブラ命令の左にあるラベル）が存在しない。"),
+    TX("%1 Undefined address constant.  There is neither label nor program name which is identical with "
+       "the address constant of %2. \nThe program name is a label at the left side of START assembler instruction. "),
 };
-const char* const kNoLiteral[2][2] = {
-    {"= と その直後の文字 の組み合わせ ", " は、リテラルにもラベルにも読み取れない。\n"},
-    {"The = and the following letters cannot be read as a literal. \n", ""},
+const msg::Tx kNoLiteral[2] = {
+    TX("= と その直後の文字 の組み合わせ %1 は、リテラルにもラベルにも読み取れない。"),
+    TX("The = and the following letters cannot be read as a literal. "),
 };
+// A literal decimal constant out of range: %1 the line, %2 the operand's place, %3 its value.
+const msg::Tx kLiteDecRange[2] = {
+    TX("%1 行目： %2 番目の定数： リテラル 十進定数 %3 が -32768 から 32767 までの範囲にないので、"
+       "その下位１６ビットが格納される。（独自仕様）  "),
+    TX("line %1 Constant Nr=%2: The decimal number %3 is out of range. The decimal number %3 should be between "
+       "-32768 and 32767. The lower 16-bits are saved in a memory. (Specification of plenkor). "),
+};
+
+// A hexadecimal number of other than four digits: its first line, then `tail`.
+void SayHexNotFour(TCorrectScode& cs, int line, const std::string& q, const std::string& tail) {
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexNotFour[msg::Col(cs)].a, {q}) + tail);
+}
 
 // The hexadecimal value of the characters after the mark, as the conversion reads it:
 // at most seven characters.
@@ -204,8 +224,7 @@ int HexValue(const std::string& digits) {
 void DecimalWord(TCorrectScode& cs, int line, const std::string& t, bool sign) {
   const long long v = plat::AtoL32(t);
   if (v < -32768 || v > 65535) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Note, line) << kDecRange[sign ? 1 : 0][msg::Col(cs)];
-    cs.Count(MsgKind::Note);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Note, line, kDecRange[sign ? 1 : 0][msg::Col(cs)].a);
   }
   cs.SecondWordN[line] = static_cast<int>(v & 0xFFFF);
 }
@@ -221,19 +240,17 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
   const int lg = msg::Col(cs);
   auto& os = plat::ConA();
   const std::string q = QuoteLocA(op);
+  // These two put the operand before the line head.
   if (FindNonAlNumCapA(op) > 0) {
-    os << QuoteA(op) << ": " << cs.LineHeadA(MsgKind::Error, line) << kNameBadChar[lg];
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + ": " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameBadChar[lg].a);
     AnalystZenKMoziA(cs, op.c_str(), static_cast<unsigned>(line), "");
   }
   if (CkMoziSmall(op.c_str()) > 0) {
-    os << QuoteA(op) << " " << cs.LineHeadA(MsgKind::Error, line) << kNameSmall[lg];
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + " " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameSmall[lg].a);
   }
   if (op.size() > 8) {
-    os << cs.LineHeadA(MsgKind::Error, line) << q << ": " << kNameLength[lg][0] << Num(static_cast<long long>(op.size()))
-       << kNameLength[lg][1];
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line,
+                            msg::Fill(kNameLength[lg].a, {q, Num(static_cast<long long>(op.size()))}));
     return 1;
   }
   // Labels of the program at work come before the names of programs.
@@ -260,38 +277,24 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
     bd.PrgCalled[j] = 1;
     return 0;
   }
-  os << cs.LineHeadA(MsgKind::Error, line);
-  if (lg == 0) {
-    os << kUndefined[0][0] << q << kUndefined[0][1];
-  } else {
-    os << q << kUndefined[1][0] << QuoteA(op) << kUndefined[1][1];
-  }
-  cs.Count(MsgKind::Error);
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kUndefined[lg].a, {q, QuoteA(op)}));
   ZenKakuSpaceAnalyst(cs, op.c_str(), line);
   return 1;
 }
 
 int CkHex(TCorrectScode& cs, int line, const std::string& op) {
   const int lg = msg::Col(cs);
-  auto& os = plat::ConA();
   const std::string q = QuoteLocA(op);
-  const std::string head = cs.LineHeadA(MsgKind::Error, line);
-  if (CkMozi20ACS(op.c_str()) != 0) {
-    os << head << q << kHexBadChar[lg];
-    cs.Count(MsgKind::Error);
-  }
+  if (CkMozi20ACS(op.c_str()) != 0) msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexBadChar[lg].a, {q}));
   const size_t d = op.size() - 1;
-  if (d == 0 || d > 4) {
-    os << head << q << kHexNotFour[lg];
-    cs.Count(MsgKind::Error);
-    if (d == 0) {
-      os << kHexNothing[lg];
-      return 1;
-    }
-    os << kHexDigits[lg][0] << Num(static_cast<long long>(d)) << kHexDigits[lg][1];
+  if (d == 0) {
+    SayHexNotFour(cs, line, q, kHexNothing[lg].a);
+    return 1;
+  }
+  if (d > 4) {
+    SayHexNotFour(cs, line, q, msg::Fill(kHexDigits[lg].a, {Num(static_cast<long long>(d))}));
   } else if (d < 4) {
-    os << head << q << kHexShort[lg][0] << Num(static_cast<long long>(d)) << kHexShort[lg][1];
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexShort[lg].a, {q, Num(static_cast<long long>(d))}));
   }
   cs.SecondWordN[line] = HexValue(op.substr(1));
   return 0;
@@ -299,8 +302,7 @@ int CkHex(TCorrectScode& cs, int line, const std::string& op) {
 
 int CkUnsigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << '"' << op << "\" " << kDecNonDigit[msg::Col(cs)];
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[0][msg::Col(cs)].a, {op}));
     ZenKakuSpaceAnalyst(cs, op.c_str(), line);
     return 1;
   }
@@ -310,11 +312,7 @@ int CkUnsigned(TCorrectScode& cs, int line, const std::string& op) {
 
 int CkSigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
-    auto& os = plat::ConA();
-    os << cs.LineHeadA(MsgKind::Error, line);
-    if (msg::Col(cs) == 0) os << ": ";
-    os << QuoteLocA(op) << ": " << kDecNonDigit[msg::Col(cs)];
-    cs.Count(MsgKind::Error);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[1][msg::Col(cs)].a, {QuoteLocA(op)}));
     return 1;
   }
   DecimalWord(cs, line, op, true);
@@ -326,10 +324,8 @@ int CkLiteral(TCorrectScode& cs, int line, int oprnd, const std::string& op) {
     const std::string digits = op.substr(2);
     if (digits.size() > static_cast<size_t>(kHexRoom)) {
       // More than the conversion can hold: refused as too long a hexadecimal number.
-      const int lg = msg::Col(cs);
-      plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(op) << kHexNotFour[lg] << kHexDigits[lg][0]
-                   << Num(static_cast<long long>(digits.size())) << kHexDigits[lg][1];
-      cs.Count(MsgKind::Error);
+      SayHexNotFour(cs, line, QuoteLocA(op),
+                    msg::Fill(kHexDigits[msg::Col(cs)].a, {Num(static_cast<long long>(digits.size()))}));
       return 1;
     }
     LayLiteWord(cs, line, HexValue(digits), true);
@@ -361,10 +357,7 @@ int CkAdrConst3(TCorrectScode& cs, int line, int oprnd) {
     const int r = CkLiteral(cs, line, oprnd, op);
     if (r >= 0) return r;
   }
-  const int lg = msg::Col(cs);
-  plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << kNoLiteral[lg][0] << (lg == 0 ? QuoteLocA(op) : "")
-               << kNoLiteral[lg][1];
-  cs.Count(MsgKind::Error);
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kNoLiteral[msg::Col(cs)].a, {QuoteLocA(op)}));
   return 1;
 }
 
@@ -373,18 +366,10 @@ int SetLiteDecConstMryInNH(TCorrectScode& cs, int line, int oprnd) {
   const std::string op = Oprnd(cs, line, oprnd);
   const long long a = plat::AtoL32(op.substr(1));
   if (a < -32768 || a > 32767) {
-    auto& os = plat::ConA();
-    if (msg::Col(cs) == 0) {
-      os << "注意： " << Num(line + 1) << " 行目： " << Num(oprnd + 1) << " 番目の定数： リテラル 十進定数 " << Num(a)
-         << " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（独自仕様）  " << std::endl;
-    } else {
-      os << "Note : line " << Num(line + 1) << " Constant Nr=" << Num(oprnd + 1) << ": The decimal number " << Num(a)
-         << " is out of range. The decimal number " << Num(a)
-         << " should be between -32768 and 32767. The lower 16-bits are saved in a memory. "
-            "(Specification of plenkor). "
-         << std::endl;
-    }
-    cs.Count(MsgKind::Note);
+    // Its English head has no colon after the line number: not the common line head.
+    msg::Report(cs, MsgKind::Note, plat::ConA(),
+                msg::KindHead<char>(cs, MsgKind::Note) +
+                    msg::Fill(kLiteDecRange[msg::Col(cs)].a, {Num(line + 1), Num(oprnd + 1), Num(a)}));
   }
   LayLiteWord(cs, line, Word16NH(a), true);
   cs.max_rl_memory_l = cs.LiteIndex;

@@ -14,6 +14,7 @@
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/Engines.h"
 #include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
@@ -24,6 +25,38 @@ constexpr int kMaxConsts = 20;    // constants a DC line may hold
 constexpr int kRowLen = 80;
 
 std::string RowText(const char* row, size_t room) { return std::string(row, strnlen(row, room)); }
+
+// ---- texts: [language]; the faults of the program itself and the limit on the DC
+// and DS lines are said in one language only ----
+
+const msg::Tx kTooManyConsts[2] = {
+    TX("DC オペランドの数は、一行につき %1 個に制限されています。（Plenkor の独自仕様）\n%2 個あります。\n"
+       "DC オペランドの個数を削減する必要があります。 "),
+    TX("There are too many operands of DC instruction. The number of the DC operands is limited to %1 in a line "
+       "(Spec. of Plenkor). There are %2 operands. Decrease the number of the operands in the line. "),
+};
+const msg::Tx kDecOutOfRange[2] = {
+    TX("%1 番目の定数： 十進定数 %2 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。"
+       "（仕様2・3（４））  "),
+    TX(" Constant Nr=%1: %2 The decimal number constant is out of range. It should be between -32768 and 32767. "
+       "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) "),
+};
+const msg::Tx kTooManyDcDsLines =
+    TX("エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=%1 行に制限されています。　\n"
+       "DC行が %2 行あります。 \nDS行が %3 行あります。 \nDCとDSの行の数の合計が %4 行あります。 \n"
+       "メモリの節約のため削減をお願いします。 ");
+// A line of a DC/DS block that is neither, first while counting, then while filling.
+const msg::Tx kNeitherDcNorDs[2] = {
+    TX("Error : line %1: Either DC or DS shoule have been set between ret_line[1] and end_line[1] in "
+       "dcds_memory_in();. "),
+    TX("Error : line %1: Either DC or DS shoule have been set between ret_line[1] and end_line[1] # in "
+       "dcds_memory_in();."),
+};
+const msg::Tx kNoDcLine = TX("エラー： %1 行目： An unknown error has happened in GetDcLine(i,b) \n"
+                             "between dcdsWordKazu30 and dcdsMemoryIn.  ");
+const msg::Tx kUnknownConstWords = TX("エラー： %1 行目： An unknown error in dc_word_kazu(i);.");
+const msg::Tx kUnknownConstMemory = TX("Error : line %1: An unknown error in dc_memory_in(i);. k=%2");
+const msg::Tx kNotConverted = TX("mbsrtowcs_s() has returned Error. MbChToWCs(). ");
 
 bool StartsWith(const char* op, const char* head) { return std::strncmp(op, head, std::strlen(head)) == 0; }
 
@@ -66,9 +99,9 @@ void BlockOf(const TCorrectScode& cs, int prg, int& def, int& end) {
   end = cs.EndLineList[p] > kNhLines - 1 ? kNhLines - 1 : cs.EndLineList[p];
 }
 
-void SayNeitherDcNorDs(int line, const char* tail) {
-  plat::ConA() << "Error : line " << IntToStrA(line + 1) << ": Either DC or DS shoule have been set " << tail
-               << std::endl;
+// Said, not counted: the fault is the program's own.
+void SayNeitherDcNorDs(int line, int stage) {
+  plat::ConA() << msg::Fill(kNeitherDcNorDs[stage].a, {IntToStrA(line + 1)}) << std::endl;
 }
 
 // The characters of a character constant or literal as words: the UTF-16 units of its
@@ -77,7 +110,7 @@ void SayNeitherDcNorDs(int line, const char* tail) {
 std::wstring CharsOfQuoted(const std::string& text) {
   std::wstring w = plat::Cp932ToWide(text);
   if (w.empty() && !text.empty()) {
-    plat::ConA() << "mbsrtowcs_s() has returned Error. MbChToWCs(). ";
+    plat::ConA() << kNotConverted.a;
     w.clear();
     for (char c : text) w.push_back(static_cast<wchar_t>(static_cast<signed char>(c)));
   }
@@ -100,22 +133,9 @@ int RowCount(const TCorrectScode& cs, int p) {
 
 std::string DcText(const TCorrectScode& cs, int p, int row) { return RowText(cs.DcChH[p][row], kRowLen + 1); }
 
-const char* const kTooManyDcJ[3] = {"DC オペランドの数は、一行につき ", " 個に制限されています。（Plenkor の独自仕様）",
-                                    " 個あります。"};
-
 void SayTooManyConstants(TCorrectScode& cs, int line, int count) {
-  auto& os = plat::ConA();
-  os << cs.LineHeadA(MsgKind::Error, line);
-  if (msg::Col(cs) == 0) {
-    os << kTooManyDcJ[0] << IntToStrA(kMaxConsts) << kTooManyDcJ[1] << std::endl
-       << IntToStrA(count) << kTooManyDcJ[2] << std::endl
-       << "DC オペランドの個数を削減する必要があります。 " << std::endl;
-  } else {
-    os << "There are too many operands of DC instruction. The number of the DC operands is limited to "
-       << IntToStrA(kMaxConsts) << " in a line (Spec. of Plenkor). There are " << IntToStrA(count)
-       << " operands. Decrease the number of the operands in the line. " << std::endl;
-  }
-  cs.Count(MsgKind::Error);
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line,
+                          msg::Fill(kTooManyConsts[msg::Col(cs)].a, {IntToStrA(kMaxConsts), IntToStrA(count)}));
 }
 
 }  // namespace
@@ -128,8 +148,7 @@ int GetDcLine(TCorrectScode& cs, int line) {
   int k = 0;
   while (k < kNhDcLines && cs.DcLine[k] != line && cs.DcLine[k] != -1) ++k;
   if (k > kNhDcLines) {
-    plat::ConA() << "エラー： " << IntToStrA(line + 1) << " 行目： An unknown error has happened in GetDcLine(i,b) \n"
-                 << "between dcdsWordKazu30 and dcdsMemoryIn.  " << std::endl;
+    plat::ConA() << msg::Fill(kNoDcLine.a, {IntToStrA(line + 1)}) << std::endl;
   }
   return k;
 }
@@ -147,7 +166,7 @@ int dc_word_kazu(TCorrectScode& cs, int line) {
       cs.word_kazu[line] += static_cast<int>(CharsOfQuoted(t).size());
     } else {
       cs.DcConstKazu[p] = consts;
-      plat::ConA() << "エラー： " << IntToStrA(line + 1) << " 行目： An unknown error in dc_word_kazu(i);.";
+      plat::ConA() << msg::Fill(kUnknownConstWords.a, {IntToStrA(line + 1)});
       return 1;
     }
     ++consts;
@@ -168,19 +187,8 @@ int SetDcDecConstMryInNH(TCorrectScode& cs, int dcPos, int row) {
   if (dcPos < 0 || dcPos >= kNhDcLines || row < 0 || row >= kDcRows) return 0;
   const int32_t v = plat::AtoL32(DcText(cs, dcPos, row));
   if (v < -32768 || v > 32767) {
-    const int line = cs.DcLine[dcPos];
-    auto& os = plat::ConA();
-    if (msg::Col(cs) == 0) {
-      os << "注意： " << IntToStrA(line + 1) << " 行目： " << IntToStrA(row + 1) << " 番目の定数： 十進定数 "
-         << IntToStrA(v) << " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  "
-         << std::endl;
-    } else {
-      os << "Note : line " << IntToStrA(line + 1) << ":  Constant Nr=" << IntToStrA(row + 1) << ": " << IntToStrA(v)
-         << " The decimal number constant is out of range. It should be between -32768 and 32767. "
-            "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) "
-         << std::endl;
-    }
-    cs.Count(MsgKind::Note);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Note, cs.DcLine[dcPos],
+                            msg::Fill(kDecOutOfRange[msg::Col(cs)].a, {IntToStrA(row + 1), IntToStrA(v)}));
   }
   AppendDcDsWordNH(cs, v);
   return 0;
@@ -210,8 +218,7 @@ int dc_memory_in(TCorrectScode& cs, int line) {
         break;
       }
     } else {
-      plat::ConA() << "Error : line " << IntToStrA(line + 1) << ": An unknown error in dc_memory_in(i);. k="
-                   << IntToStrA(j);
+      plat::ConA() << msg::Fill(kUnknownConstMemory.a, {IntToStrA(line + 1), IntToStrA(j)});
       return 1;
     }
   }
@@ -237,18 +244,14 @@ int dcdsWordKazu40(TCorrectScode& cs, int prg) {
       dc_word_kazu(cs, j);
       ++cs.DcLinesNH;
     } else {
-      SayNeitherDcNorDs(j, "between ret_line[1] and end_line[1] in dcds_memory_in();. ");
+      SayNeitherDcNorDs(j, 0);
       return 1;
     }
   }
   if (cs.DcLinesNH + cs.DsLinesNH <= kNhDcLines) return 0;
-  plat::ConA() << "エラー： 仕様：DCとDSの行の数の合計は「最大行数の６分の１」=" << IntToStrA(kNhDcLines)
-               << " 行に制限されています。　" << std::endl
-               << "DC行が " << IntToStrA(cs.DcLinesNH) << " 行あります。 " << std::endl
-               << "DS行が " << IntToStrA(cs.DsLinesNH) << " 行あります。 " << std::endl
-               << "DCとDSの行の数の合計が " << IntToStrA(cs.DcLinesNH + cs.DsLinesNH) << " 行あります。 " << std::endl
-               << "メモリの節約のため削減をお願いします。 " << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::Fill(kTooManyDcDsLines.a, {IntToStrA(kNhDcLines), IntToStrA(cs.DcLinesNH), IntToStrA(cs.DsLinesNH),
+                                              IntToStrA(cs.DcLinesNH + cs.DsLinesNH)}));
   return -1;
 }
 
@@ -269,7 +272,7 @@ int dcds_memory_in(TCorrectScode& cs, int prg) {
     } else if (StartsWith(op, "DC")) {
       dc_memory_in(cs, j);
     } else {
-      SayNeitherDcNorDs(j, "between ret_line[1] and end_line[1] # in dcds_memory_in();.");
+      SayNeitherDcNorDs(j, 1);
       return 1;
     }
   }

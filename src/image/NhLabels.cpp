@@ -6,11 +6,14 @@
 #include <string>
 
 #include "analysis/ZenKaku.h"
+#include "image/Labels.h"
 #include "image/NhAreas.h"
+#include "image/PrgNames.h"
 #include "platform/Console.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/Engines.h"
 #include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
@@ -28,25 +31,30 @@ bool TakesPart(const std::string& label) { return !(label.empty() || label == " 
 
 // ---- program-name texts: [language] ----
 
-const char* const kNoLabel[2] = {"START アセンブラ命令の左にラベルが必要。",
-                                 "A label is expected at the left side of the START assembler instruction. \n"};
-const char* const kFirstLetter[2] = {
-    "ラベルの先頭文字は英大文字であること。\n先頭文字に数字は使えない。\n",
-    "The first letter of a label must be a capital alphabetical letter. \n"
-    "A numeral is not allowed to be used as the first letter of a label. \n",
+const msg::Tx kNoLabel[2] = {TX("START アセンブラ命令の左にラベルが必要。"),
+                             TX("A label is expected at the left side of the START assembler instruction. \n")};
+const msg::Tx kFirstLetter[2] = {
+    TX("ラベルの先頭文字は英大文字であること。\n先頭文字に数字は使えない。\n"),
+    TX("The first letter of a label must be a capital alphabetical letter. \n"
+       "A numeral is not allowed to be used as the first letter of a label. \n"),
 };
-const char* const kBadChar[2][2] = {
-    {"ラベル '", "' に英大文字、 数字 以外の文字が使われている。 "},
-    {"There is non-alpha-numeral character in the label of '", "'. "},
+const msg::Tx kBadChar[2] = {
+    TX("ラベル '%1' に英大文字、 数字 以外の文字が使われている。 "),
+    TX("There is non-alpha-numeral character in the label of '%1'. "),
 };
-const char* const kSmall[2] = {"ラベルに英小文字が使われている。　英小文字は使えない。 ",
-                               "There is a small letter in the label. A small letter is not allowed for casl2. \n"};
-const char* const kLength[2][2] = {
-    {"ラベルの長さは８文字まで。 \n", " 文字ある。\n"},
-    {"A label must be 1 to 8 characters in length. \nThere are ", " letters. \n"},
+const msg::Tx kSmall[2] = {TX("ラベルに英小文字が使われている。　英小文字は使えない。 "),
+                           TX("There is a small letter in the label. A small letter is not allowed for casl2. \n")};
+const msg::Tx kLength[2] = {
+    TX("ラベルの長さは８文字まで。 \n%1 文字ある。\n"),
+    TX("A label must be 1 to 8 characters in length. \nThere are %1 letters. \n"),
 };
-const char* const kRegister[2] = {"ラベルに予約語(GR0 - GR7) は使えない。\n",
-                                  "The reserved words(GR0-GR7) are not allowed in a label of casl2. \n"};
+const msg::Tx kRegister[2] = {TX("ラベルに予約語(GR0 - GR7) は使えない。\n"),
+                              TX("The reserved words(GR0-GR7) are not allowed in a label of casl2. \n")};
+const msg::Tx kNameTwice[2] = {
+    TX("プログラム名の重複： %1 ２ 個ある。 \n%2 番目と %3 番目のプログラムが同名である。 "),
+    TX("%1 Duplication of the program name. The program name has been already defined in both Program %2 and "
+       "Program %3. \nEach of the names must be unique. \n"),
+};
 
 bool IsRegister(const std::string& l) { return l.size() == 3 && l[0] == 'G' && l[1] == 'R' && l[2] >= '0' && l[2] <= '7'; }
 
@@ -55,20 +63,12 @@ bool IsRegister(const std::string& l) { return l.size() == 3 && l[0] == 'G' && l
 int CkLabelDouble(TCorrectScode& cs, int firstLine, int lastLine) {
   const int first = firstLine < 0 ? 0 : firstLine;
   const int last = lastLine > kNhLines - 1 ? kNhLines - 1 : lastLine;
-  auto& os = plat::ConA();
   for (int i = first; i <= last; ++i) {
     const std::string li = LabelRow(cs, i);
     if (!TakesPart(li)) continue;
     for (int j = i + 1; j <= last; ++j) {
       if (LabelRow(cs, j) != li) continue;
-      if (msg::Col(cs) == 0) {
-        os << "エラー： " << Num(i + 1) << " 行目 と " << Num(j + 1) << " 行目： 同じラベル " << li << " が二つある。";
-      } else {
-        os << "Error : The label " << li << " is already defined. Duplication of the same label of " << li
-           << ". line=" << Num(i + 1) << " and line=" << Num(j + 1)
-           << " Each of the labels must be unique in a program. ";
-      }
-      cs.Count(MsgKind::Error);
+      msg::ReportOpen(cs, MsgKind::Error, plat::ConA(), LabelDoubleTextA(cs, i, j, li));
       break;
     }
   }
@@ -77,19 +77,10 @@ int CkLabelDouble(TCorrectScode& cs, int firstLine, int lastLine) {
 
 int CkLabelInUse() {
   TCorrectScode& cs = *CorrectScodeP;
-  auto& os = plat::ConA();
   for (int r = 0; r < kNhLines; ++r) {
     const char c = cs.LabelChH[r][0];
     if (c < 'A' || c > 'Z' || cs.LabelRefKazu[r] != 0) continue;
-    const std::string q = QuoteA(LabelRow(cs, r));
-    os << cs.LineHeadA(MsgKind::Note, r);
-    if (msg::Col(cs) == 0) {
-      os << "ラベル " << q << " は一度も参照されない。 ";
-    } else {
-      os << q << "Unreferenced label  ";
-    }
-    os << std::endl;
-    cs.Count(MsgKind::Note);
+    msg::ReportOpen(cs, MsgKind::Note, plat::ConA(), LabelUnusedTextA(cs, r, LabelRow(cs, r)));
   }
   return 0;
 }
@@ -106,8 +97,7 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   const std::string head = cs.LineHeadA(MsgKind::Error, b);
   const std::string row = Row(bd.ChHLine[b], sizeof bd.ChHLine[b]);
   if (!row.empty() && row[0] == ' ') {
-    os << head << kNoLabel[lg];
-    cs.Count(MsgKind::Error);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kNoLabel[lg].a);
     return -1;
   }
   const std::string label = row.substr(0, row.find(' '));
@@ -116,29 +106,22 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   std::memcpy(bd.PrgNameChH[prg], slot.c_str(), slot.size() + 1);
   bd.PrgNameLine[prg] = b;
   if (!row.empty() && row[0] != '\t' && (row[0] < 'A' || row[0] > 'Z')) {
-    os << head << kFirstLetter[lg];
-    cs.Count(MsgKind::Error);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kFirstLetter[lg].a);
     return -2;
   }
   if (label.empty() || FindNonAlNumCapA(label) > 0) {
-    cs.Count(MsgKind::Error);
-    os << head << kBadChar[lg][0] << label << kBadChar[lg][1];
+    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kBadChar[lg].a, {label}));
     ZenKakuSpaceAnalyst(cs, label.c_str(), b);
-    if (CkMoziSmall(label.c_str()) > 0) {
-      os << kSmall[lg];
-      cs.Count(MsgKind::Error);
-    }
+    if (CkMoziSmall(label.c_str()) > 0) msg::ReportOpen(cs, MsgKind::Error, os, std::string(kSmall[lg].a));
     return -3;
   }
   const size_t c = row.find_first_of(" \t") == std::string::npos ? row.size() : row.find_first_of(" \t");
   if (c > 8) {
-    os << head << kLength[lg][0] << Num(static_cast<long long>(c)) << kLength[lg][1];
-    cs.Count(MsgKind::Error);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kLength[lg].a, {Num(static_cast<long long>(c))}));
     return -4;
   }
   if (IsRegister(label)) {
-    os << head << kRegister[lg];
-    cs.Count(MsgKind::Error);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kRegister[lg].a);
     return -5;
   }
   return 0;
@@ -151,17 +134,9 @@ int CkPrgNameDoubleBD() {
     const std::string name = Row(bd.PrgNameChH[t], sizeof bd.PrgNameChH[t]);
     for (int j = t + 1; j < n; ++j) {
       if (name != Row(bd.PrgNameChH[j], sizeof bd.PrgNameChH[j])) continue;
-      auto& os = plat::ConA();
-      if (msg::Col(bd) == 0) {
-        os << "エラー： プログラム名の重複： " << QuoteA(name) << " ２ 個ある。 " << std::endl
-           << Num(t + 1) << " 番目と " << Num(j + 1) << " 番目のプログラムが同名である。 ";
-      } else {
-        os << "Error : " << QuoteA(name)
-           << " Duplication of the program name. The program name has been already defined in both Program "
-           << Num(t + 1) << " and Program " << Num(j + 1) << ". " << std::endl
-           << "Each of the names must be unique. " << std::endl;
-      }
-      bd.Count(MsgKind::Error);
+      msg::ReportOpen(bd, MsgKind::Error, plat::ConA(),
+                      msg::KindHead<char>(bd, MsgKind::Error) +
+                          msg::Fill(kNameTwice[msg::Col(bd)].a, {QuoteA(name), Num(t + 1), Num(j + 1)}));
       return 1;
     }
   }
@@ -172,18 +147,10 @@ int CkPrgNameInUseBD() {
   TBasicData& bd = *BasicDataP;
   bd.PrgCalled[0] = 1;
   const int n = PrgCountNH();
-  auto& os = plat::ConA();
   for (int j = 0; j < n; ++j) {
     if (bd.PrgCalled[j] != 0) continue;
     const std::string name = Row(bd.PrgNameChH[j], sizeof bd.PrgNameChH[j]);
-    os << bd.LineHeadA(MsgKind::Warning, bd.PrgNameLine[j]);
-    if (msg::Col(bd) == 0) {
-      os << "プログラム " << name << " は他のプログラムから呼び出しがなく一度も実行されない。 ";
-    } else {
-      os << "A program of the '" << name << "' is never executed. Becasue it is not called by any other program. ";
-    }
-    os << std::endl;
-    bd.Count(MsgKind::Warning);
+    msg::ReportOpen(bd, MsgKind::Warning, plat::ConA(), PrgNeverCalledTextA(kEngNH, bd, bd.PrgNameLine[j], name));
   }
   return 0;
 }

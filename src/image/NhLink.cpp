@@ -26,12 +26,30 @@
 #include "store/BasicData.h"
 #include "store/CommonBase.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
 std::string Num(long long v) { return std::to_string(v); }
+
+// ---- texts; the faults of the program itself are said in English only ----
+
+// Before the memory check's own report on an area that does not fit; then the mark of
+// the area (DC/DS, literals) and where the linker stood.
+const msg::Tx kLinkerHead = TX("Linker Error: ");
+const msg::Tx kAreaMark[2] = {TX("785E3A85\n"), TX("729E3A74\n")};
+const msg::Tx kImageOver = TX("Prg. Error: MaxMemory < maxAdr\n");
+// [language]: %1 the words needed, %2 the words there are.
+const msg::Tx kFileOver[2] = {
+    TX("必要な全メモリ数は %1 個です。 しかし、このシミレータで用意されている全メモリ数は %2 "
+       "個（パソコンのメモリの節約のため*）なので制限をこえています。 工夫をしてご利用ください。"),
+    TX("Your program needs all the %1 words in memory. This simulator has only %2 words in it. You should reduce "
+       "the reserved memories by your program. "),
+};
+const msg::Tx kLinkOver = TX("Linker Error: Your reserved memory sizehas exceeded MaxMemory(=%1).\n"
+                             "Rewrite your casl2 program a little and reduce the reserved memory size. ");
 
 int Clamp(int line) { return line < 0 ? 0 : (line > kNhLines ? kNhLines : line); }
 
@@ -65,22 +83,20 @@ int CopyAreas(TCommonBase* game, TCorrectScode& cs, int& a) {
   const bool report = game != nullptr;
   const int d = Get_max_rl_memory_d(cs);
   if (report && a + d > kNhMaxMemory) {
-    plat::ConA() << "Linker Error: ";
+    plat::ConA() << kLinkerHead.a;
     CkMaxMemoryLimit(cs, a + d, cs.CurEndLine);
-    plat::ConA() << "785E3A85" << std::endl
-                 << FileLineMsgStr("SetMemory25", 191, "u+cs->Get_max_rl_memory_d()") << std::endl;
-    game->Count(MsgKind::Error);
+    msg::Report(*game, MsgKind::Error, plat::ConA(),
+                kAreaMark[0].a + FileLineMsgStr("SetMemory25", 191, "u+cs->Get_max_rl_memory_d()"));
     return kNhMaxMemory - a - d;
   }
   for (int k = 0; k < d; ++k) StoreWord(a + k, k < kMaxMemoryDCDS ? cs.DcDsMry[k] : 0);
   a += d;
   const int l = Get_max_rl_memory_l(cs);
   if (report && a + l > kNhMaxMemory) {
-    plat::ConA() << "Linker Error: ";
+    plat::ConA() << kLinkerHead.a;
     CkMaxMemoryLimit(cs, a + l, cs.CurEndLine);
-    plat::ConA() << "729E3A74" << std::endl
-                 << FileLineMsgStr("SetMemory25", 207, "u+cs->Get_max_rl_memory_l()") << std::endl;
-    game->Count(MsgKind::Error);
+    msg::Report(*game, MsgKind::Error, plat::ConA(),
+                kAreaMark[1].a + FileLineMsgStr("SetMemory25", 207, "u+cs->Get_max_rl_memory_l()"));
     return kNhMaxMemory - a - l;
   }
   for (int k = 0; k < l; ++k) StoreWord(a + k, k < kMaxMemoryLiteral ? cs.LiteMry[k] : 0);
@@ -94,7 +110,7 @@ void CloseImage(int a) {
   if (a <= kNhMaxMemory) {
     Comet2P->maxAdr = a;
   } else {
-    plat::ConA() << "Prg. Error: MaxMemory < maxAdr\n" << std::endl;
+    plat::ConA() << kImageOver.a << std::endl;
   }
 }
 
@@ -157,15 +173,9 @@ int SetPrgStartAdrsNH() {
   for (int i = 1; i < n; ++i) bd.PrgStartAdrNH[i] = bd.PrgStartAdrNH[i - 1] + bd.PrgSizeNH[i - 1];
   const int total = bd.PrgStartAdrNH[n - 1] + bd.PrgSizeNH[n - 1];
   if (total <= kNhMaxMemory) return 0;
-  auto& os = plat::ConA();
-  if (bd.Lang == 0) {
-    os << "エラー： 必要な全メモリ数は " << Num(total) << " 個です。 しかし、このシミレータで用意されている全メモリ数は "
-       << Num(kNhMaxMemory) << " 個（パソコンのメモリの節約のため*）なので制限をこえています。 工夫をしてご利用ください。";
-  } else {
-    os << "Error : Your program needs all the " << Num(total) << " words in memory. This simulator has only "
-       << Num(kNhMaxMemory) << " words in it. You should reduce the reserved memories by your program. ";
-  }
-  bd.Count(MsgKind::Error);
+  msg::ReportOpen(bd, MsgKind::Error, plat::ConA(),
+                  msg::KindHead<char>(bd, MsgKind::Error) +
+                      msg::Fill(kFileOver[msg::Col(bd)].a, {Num(total), Num(kNhMaxMemory)}));
   return 1;
 }
 
@@ -294,10 +304,7 @@ int Link2(TCommonBase& game) {
     AdrCk3(cs, i);
     const int r = SetMemory(game, i);
     if (r < 0) {
-      plat::ConA() << "Linker Error: Your reserved memory sizehas exceeded MaxMemory(=" << Num(kNhMaxMemory) << ")."
-                   << std::endl
-                   << "Rewrite your casl2 program a little and reduce the reserved memory size. " << std::endl;
-      game.Count(MsgKind::Error);
+      msg::Report(game, MsgKind::Error, plat::ConA(), msg::Fill(kLinkOver.a, {Num(kNhMaxMemory)}));
       return r;
     }
   }

@@ -32,61 +32,61 @@ const int kResult[kReportCount] = {-1, -2, -3, -3, -4, -5};
 
 // ---- message tables: [family][report][language]; family 0 the wide engines (NaW, NWW,
 // WP), 1 the narrow ones (AP, NA). ----
-// %0 the error head, %1 the line number, %2 the quoted label of the location part,
-// %3 the quoted label of the text, %4 the position or the length.
+// %1 the error head, %2 the line number, %3 the quoted label of the location part,
+// %4 the quoted label of the text, %5 the position or the length.
 
 // The location part, which the wide record does not keep.
-const labelmsg::TextAW kLocation[2][kReportCount][2] = {
+const msg::Tx kLocation[2][kReportCount][2] = {
     {
-        {LABELMSG_AW("%0%1 行目： "), LABELMSG_AW("%0line %1: ")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW(""), LABELMSG_AW("")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW("%0%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
+        {TX("%1%2 行目： "), TX("%1line %2: ")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX(""), TX("")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX("%1%2 行目： "), TX("%1%3line %2: ")},
     },
     {
-        {LABELMSG_AW("%0%1 行目： "), LABELMSG_AW("%0line %1: ")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW(""), LABELMSG_AW("")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
-        {LABELMSG_AW("%0%2%1 行目： "), LABELMSG_AW("%0%2line %1: ")},
+        {TX("%1%2 行目： "), TX("%1line %2: ")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX(""), TX("")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
+        {TX("%1%3%2 行目： "), TX("%1%3line %2: ")},
     },
 };
 
 // The text after the location part. Some narrow texts end without a line break, so
 // what comes next continues the line.
-const labelmsg::TextAW kText[2][kReportCount][2] = {
+const msg::Tx kText[2][kReportCount][2] = {
     {
-        {LABELMSG_AW("START アセンブラ命令の左にラベルが必要です。\n"),
-         LABELMSG_AW("A label is expected at the left side of the START assembler instruction. \n")},
-        {LABELMSG_AW("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
-         LABELMSG_AW("The first letter of a label must be a capital alphabetical letter. " LABELMSG_REC_BREAK
-                     "A numeral is not allowed to be used as the first letter of a label. \n")},
-        {LABELMSG_AW("ラベル %3" LABELMSG_REC_BREAK " の第 %4 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
-         LABELMSG_AW("There is non-alpha-numeral character in the label of %3. \n")},
-        {LABELMSG_AW("ラベル %3 の第 %4 文字目に英小文字が使われている。 英小文字は使えない。 \n"),
-         LABELMSG_AW("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
-        {LABELMSG_AW("ラベル の長さは８文字までの制限（仕様）がある。。 \n%3: %4 文字ある。\n"),
-         LABELMSG_AW("A label must be 1 to 8 characters in length. \nLabel: %3: There are %4 letters in it. \n")},
-        {LABELMSG_AW("ラベルに予約語(GR0 - GR7) は使えない。\n"),
-         LABELMSG_AW("The reserved words(GR0-GR7) are not allowed in a label. \n")},
+        {TX("START アセンブラ命令の左にラベルが必要です。\n"),
+         TX("A label is expected at the left side of the START assembler instruction. \n")},
+        {TX("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
+         TX("The first letter of a label must be a capital alphabetical letter. " LABELMSG_REC_BREAK
+            "A numeral is not allowed to be used as the first letter of a label. \n")},
+        {TX("ラベル %4" LABELMSG_REC_BREAK " の第 %5 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
+         TX("There is non-alpha-numeral character in the label of %4. \n")},
+        {TX("ラベル %4 の第 %5 文字目に英小文字が使われている。 英小文字は使えない。 \n"),
+         TX("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
+        {TX("ラベル の長さは８文字までの制限（仕様）がある。。 \n%4: %5 文字ある。\n"),
+         TX("A label must be 1 to 8 characters in length. \nLabel: %4: There are %5 letters in it. \n")},
+        {TX("ラベルに予約語(GR0 - GR7) は使えない。\n"),
+         TX("The reserved words(GR0-GR7) are not allowed in a label. \n")},
     },
     {
-        {LABELMSG_AW("START アセンブラ命令の左にラベルが必要です。\n"),
-         LABELMSG_AW("A label is expected at the left side of the START assembler instruction. \n")},
-        {LABELMSG_AW("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
-         LABELMSG_AW("The first letter of a label must be a capital alphabetical letter. "
-                     "A numeral is not allowed to be used as the first letter of a label. \n")},
-        {LABELMSG_AW("ラベル %3 の第 %4 文字目に英大文字、 数字 以外の文字が使われている。 "),
-         LABELMSG_AW("There is non-alpha-numeral character in the label of %3. ")},
-        {LABELMSG_AW("ラベル %3 の第 %4 文字目に英小文字が使われている。 英小文字は使えない。 "),
-         LABELMSG_AW("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
-        {LABELMSG_AW("ラベル の長さは８文字まで。 \n%3: %4 文字ある。\n"),
-         LABELMSG_AW("A label must be 1 to 8 characters in length. \nLabel: %3: There are %4 letters in it. \n")},
-        {LABELMSG_AW("ラベルに予約語(GR0 - GR7) は使えない。\n"),
-         LABELMSG_AW("The reserved words(GR0-GR7) are not allowed in a label. \n")},
+        {TX("START アセンブラ命令の左にラベルが必要です。\n"),
+         TX("A label is expected at the left side of the START assembler instruction. \n")},
+        {TX("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
+         TX("The first letter of a label must be a capital alphabetical letter. "
+            "A numeral is not allowed to be used as the first letter of a label. \n")},
+        {TX("ラベル %4 の第 %5 文字目に英大文字、 数字 以外の文字が使われている。 "),
+         TX("There is non-alpha-numeral character in the label of %4. ")},
+        {TX("ラベル %4 の第 %5 文字目に英小文字が使われている。 英小文字は使えない。 "),
+         TX("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
+        {TX("ラベル の長さは８文字まで。 \n%4: %5 文字ある。\n"),
+         TX("A label must be 1 to 8 characters in length. \nLabel: %4: There are %5 letters in it. \n")},
+        {TX("ラベルに予約語(GR0 - GR7) は使えない。\n"),
+         TX("The reserved words(GR0-GR7) are not allowed in a label. \n")},
     },
 };
 
@@ -147,20 +147,17 @@ int ReportName(TCorrectScode& cs, Report r, int line, const typename E::Str& lab
   using W = Ways<E>;
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(cs);
-  const auto& head = labelmsg::KindHead<Ch>(cs, MsgKind::Error);
-  const auto loc = Compose<Ch>(labelmsg::Pick<Ch>(kLocation[fam][r][lang]),
+  const auto& head = msg::KindHead<Ch>(cs, MsgKind::Error);
+  const auto loc = Compose<Ch>(kLocation[fam][r][lang].Get<Ch>(),
                                {head, Num<Ch>(line + 1), W::LocQuote(label)});
-  const auto text = Compose<Ch>(labelmsg::Pick<Ch>(kText[fam][r][lang]),
+  const auto text = Compose<Ch>(kText[fam][r][lang].Get<Ch>(),
                                 {head, Num<Ch>(line + 1), W::LocQuote(label), W::TextQuote(label), Num<Ch>(pos)});
-  auto& os = E::Con();
-  os << loc.printed << text.printed;
-  os.flush();
-  cs.Count(MsgKind::Error);
   if constexpr (E::wide) {
-    TMsgRecW rec = labelmsg::NewRecord(kMsgError, line, 0, lang, r == kNoLabel ? std::wstring() : QuoteW(label),
-                                       text.lines);
+    TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, r == kNoLabel ? std::wstring() : QuoteW(label), text.lines);
     if (r == kBadChar || r == kSmall) rec.ConstIndex = pos - 1;
-    MsgStoreP->Append(rec);
+    msg::ReportOpen(cs, MsgKind::Error, E::Con(), loc.printed + text.printed, rec);
+  } else {
+    msg::ReportOpen(cs, MsgKind::Error, E::Con(), loc.printed + text.printed);
   }
   return kResult[r];
 }

@@ -23,21 +23,21 @@ using labelmsg::Num;
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
 // NA). %1 the quoted name, %2 and %4 the program numbers, %3 and %5 their START line
 // numbers. The head goes before it on the narrow stream in every engine.
-const labelmsg::TextAW kDouble[2][2] = {
+const msg::Tx kDouble[2][2] = {
     {
-        LABELMSG_AW("プログラム名の重複： %1 が二つある。 \n"
-                    "プログラム%2 と プログラム%4 の名前 \n"
-                    "%3 行目 と %5 行目にある。\n"),
-        LABELMSG_AW("%1 is already defined. Duplication of the program name. \n"
-                    "Program %2, line %3 and Program %4, line %5.\n"
-                    "Their names must be unique each other. \n"),
+        TX("プログラム名の重複： %1 が二つある。 \n"
+           "プログラム%2 と プログラム%4 の名前 \n"
+           "%3 行目 と %5 行目にある。\n"),
+        TX("%1 is already defined. Duplication of the program name. \n"
+           "Program %2, line %3 and Program %4, line %5.\n"
+           "Their names must be unique each other. \n"),
     },
     {
-        LABELMSG_AW("プログラム名の重複： %1 が二つある。 \n"
-                    "プログラム%2 と プログラム%4 の名前 \n"
-                    "%3 行目 と %5 行目にある。\n"),
-        LABELMSG_AW("%1 is already defined. Duplication of the program name. \n"
-                    "Program %2, line %3 and Program %4, line %5.\n"),
+        TX("プログラム名の重複： %1 が二つある。 \n"
+           "プログラム%2 と プログラム%4 の名前 \n"
+           "%3 行目 と %5 行目にある。\n"),
+        TX("%1 is already defined. Duplication of the program name. \n"
+           "Program %2, line %3 and Program %4, line %5.\n"),
     },
 };
 
@@ -59,18 +59,17 @@ int PrgNameDouble() {
     const auto& a = prgs[t];
     const auto& b = prgs[static_cast<size_t>(next[t])];
     const int lang = msg::Col(bd);
-    const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kDouble[fam][lang]),
-                                 {{}, Quoted(a.PrgName), Num<Ch>(static_cast<int>(t) + 1), Num<Ch>(a.StartLine + 1),
+    const auto text = Compose<Ch>(kDouble[fam][lang].Get<Ch>(),
+                                 {Quoted(a.PrgName), Num<Ch>(static_cast<int>(t) + 1), Num<Ch>(a.StartLine + 1),
                                   Num<Ch>(next[t] + 1), Num<Ch>(b.StartLine + 1)});
     plat::ConA() << bd.KindHeadA(MsgKind::Error);
-    auto& os = E::Con();
-    os << msg.printed;
-    os.flush();
-    bd.Count(MsgKind::Error);
+    // The head goes on the narrow stream in every engine.
     if constexpr (E::wide) {
-      TMsgRecW rec = labelmsg::NewRecord(kMsgError, a.StartLine, 0, lang, QuoteW(a.PrgName), msg.lines);
+      TMsgRecW rec = msg::Record(bd, kMsgError, 0, a.StartLine, QuoteW(a.PrgName), text.lines);
       rec.OtherLine = b.StartLine;
-      MsgStoreP->Append(rec);
+      msg::ReportOpen(bd, MsgKind::Error, E::Con(), text.printed, rec);
+    } else {
+      msg::ReportOpen(bd, MsgKind::Error, E::Con(), text.printed);
     }
     return -bd.ErrorKazu;
   }

@@ -19,22 +19,22 @@ using labelmsg::Compose;
 using labelmsg::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 AP and NA, 2 NH.
-// %0 the warning head, %1 the START line number, %2 the name.
-const labelmsg::TextAW kNeverCalled[3][2] = {
+// %1 the warning head, %2 the START line number, %3 the name.
+const msg::Tx kNeverCalled[3][2] = {
     {
-        LABELMSG_AW("%0%1 行目： \nプログラム %2 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
-        LABELMSG_AW("%0line %1: \nA program of the \"%2\" is never executed, becasue it is not called "
-                    "by any other program. \n"),
+        TX("%1%2 行目： \nプログラム %3 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
+        TX("%1line %2: \nA program of the \"%3\" is never executed, becasue it is not called "
+           "by any other program. \n"),
     },
     {
-        LABELMSG_AW("%0%1 行目： プログラム %2 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
-        LABELMSG_AW("%0line %1: A program of the \"%2\" is never executed. Becasue it is not called "
-                    "by any other program. \n"),
+        TX("%1%2 行目： プログラム %3 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
+        TX("%1line %2: A program of the \"%3\" is never executed. Becasue it is not called "
+           "by any other program. \n"),
     },
     {
-        LABELMSG_AW("%0%1 行目： プログラム %2 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
-        LABELMSG_AW("%0line %1: A program of the '%2' is never executed. Becasue it is not called "
-                    "by any other program. \n"),
+        TX("%1%2 行目： プログラム %3 は他のプログラムから呼び出しがなく一度も実行されない。 \n"),
+        TX("%1line %2: A program of the '%3' is never executed. Becasue it is not called "
+           "by any other program. \n"),
     },
 };
 
@@ -49,14 +49,15 @@ int PrgNameInUse() {
     if (p.IsCalled) continue;
     const int lang = msg::Col(bd);
     const int s = p.StartLine + 1;
-    const auto msg = Compose<Ch>(labelmsg::Pick<Ch>(kNeverCalled[fam][lang]),
-                                 {labelmsg::KindHead<Ch>(bd, MsgKind::Warning), Num<Ch>(s), p.PrgName});
-    auto& os = E::Con();
-    os << msg.printed;
-    os.flush();
-    bd.Count(MsgKind::Warning);
+    const auto text = Compose<Ch>(kNeverCalled[fam][lang].Get<Ch>(),
+                                 {msg::KindHead<Ch>(bd, MsgKind::Warning), Num<Ch>(s), p.PrgName});
     // The record names the line by its number, not its index.
-    if constexpr (E::wide) MsgStoreP->Append(labelmsg::NewRecord(kMsgWarning, s, 1, lang, std::wstring(), msg.lines));
+    if constexpr (E::wide) {
+      msg::ReportOpen(bd, MsgKind::Warning, E::Con(), text.printed,
+                      msg::Record(bd, kMsgWarning, 1, s, std::wstring(), text.lines));
+    } else {
+      msg::ReportOpen(bd, MsgKind::Warning, E::Con(), text.printed);
+    }
   }
   return 0;
 }

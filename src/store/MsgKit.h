@@ -155,4 +155,12 @@ void ReportAt(TCommonBase& who, MsgKind k, int line, const std::basic_string<typ
   Report(who, k, E::Con(), LineHead<typename E::Char>(who, k, line) + body, rec);
 }
 
+// The same, keeping the record of the message too.
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text,
+                const TMsgRecW& rec) {
+  ReportOpen(who, k, out, text);
+  MsgStoreP->Append(rec);
+}
+
 }  // namespace msg

@@ -124,3 +124,19 @@ TEST_F(MsgKit, TheColumnAndTheRecordsHeadFollowTheReportersLanguage) {
     EXPECT_EQ(msg::Record(who, kMsgPrgError, -1, 11, L"", {}).Head, L"");
   }
 }
+
+TEST_F(MsgKit, AnOpenReportLeavesItsLineOpenAndCountsAsAnyOther) {
+  TCommonBase who;
+  MsgStoreP->Clear();
+  plat::ConCapture cap;
+  msg::ReportOpen(who, MsgKind::Error, plat::ConA(), std::string("one "));
+  msg::ReportOpen(who, MsgKind::Note, plat::ConW(), std::wstring(L"two\n"),
+                  msg::Record(who, kMsgNote, -1, 3, std::wstring(), {L"two"}));
+  msg::ReportOpen(who, MsgKind::Error, plat::ConA(), std::string("three"));
+  EXPECT_EQ(cap.Text(), "one two\nthree");
+  EXPECT_EQ(who.ErrorKazu, 2);
+  EXPECT_EQ(who.NoteKazu, 1);
+  ASSERT_FALSE(MsgStoreP->Records.empty());
+  EXPECT_EQ(MsgStoreP->Records.back().Line, 3);
+  EXPECT_EQ(MsgStoreP->Records.back().Text[0], L"two");
+}
