@@ -143,4 +143,43 @@ void ReportAt(TCommonBase& who, MsgKind k, int line, const std::basic_string<typ
   Report(who, k, E::Con(), LineHead<typename E::Char>(who, k, line) + body, rec);
 }
 
+// A message of several lines, each printed with its line end, counted once; with a
+// record, kept once.
+template <class Ch>
+void ReportLines(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out,
+                 const std::vector<std::basic_string<Ch>>& lines) {
+  for (const std::basic_string<Ch>& l : lines) out << l << std::endl;
+  who.Count(k);
+}
+template <class Ch>
+void ReportLines(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out,
+                 const std::vector<std::basic_string<Ch>>& lines, const TMsgRecW& rec) {
+  ReportLines(who, k, out, lines);
+  MsgStoreP->Append(rec);
+}
+
+// A message whose line end goes to another stream than its text (the wide engines
+// that end a wide line on the narrow console), counted once; with a record, kept once.
+template <class Ch, class EndCh>
+void ReportEndOn(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text,
+                 std::basic_ostream<EndCh>& endOut) {
+  out << text;
+  endOut << std::endl;
+  who.Count(k);
+}
+template <class Ch, class EndCh>
+void ReportEndOn(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text,
+                 std::basic_ostream<EndCh>& endOut, const TMsgRecW& rec) {
+  ReportEndOn(who, k, out, text, endOut);
+  MsgStoreP->Append(rec);
+}
+
+// A message left open for what its caller prints after it on the same line: the text
+// without a line end, counted once.
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text) {
+  out << text;
+  who.Count(k);
+}
+
 }  // namespace msg
