@@ -80,14 +80,17 @@ bool IsZenBlank(std::wstring_view subject) { return subject == L"\x3000"; }
 bool IsZenBlank(std::string_view subject) { return subject == "\x81\x40"; }
 
 // The trace the narrow members print before their report.
+// Its lines: %1 and %2 the first and last index of the subject, %3 the whole line,
+// %4 the subject, %5 the subject's length.
+const msg::Tx kTrace[6] = {TX(""), TX("indexFirst=%1"), TX("indexLast=%2"), TX("1. [%3]"), TX("2. [%4]"),
+                           TX("3. size=%5")};
 void Trace(std::string_view whole, size_t f, size_t l, std::string_view subject) {
   std::ostream& os = plat::ConA();
-  os << std::endl;
-  os << "indexFirst=" << f << std::endl;
-  os << "indexLast=" << l << std::endl;
-  os << "1. [" << whole << "]" << std::endl;
-  os << "2. [" << subject << "]" << std::endl;
-  os << "3. size=" << subject.size() << std::endl;
+  for (const msg::Tx& t : kTrace) {
+    os << msg::Fill(t.a, {std::to_string(f), std::to_string(l), std::string(whole), std::string(subject),
+                          std::to_string(subject.size())})
+       << std::endl;
+  }
 }
 
 void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
