@@ -23,50 +23,46 @@ namespace {
 // ---- texts ----
 
 // The three Japanese sentences, and the two that follow for a lone full-width blank.
-const wchar_t* const kJaW[3] = {
-    L"プログラムとプログラムの間にソースコードがある。",
-    L"END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。",
-    L"コメント記号(;)を前置する、あるいは、削除する。",
+const msg::Tx kJa[3] = {
+    TX("プログラムとプログラムの間にソースコードがある。"),
+    TX("END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。"),
+    TX("コメント記号(;)を前置する、あるいは、削除する。"),
 };
-const wchar_t* const kJaZenW[2] = {
-    L"それは「全角の空白」文字である。",
-    L"「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 ",
-};
-const char* const kJaA[3] = {
-    "プログラムとプログラムの間にソースコードがある。",
-    "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。",
-    "コメント記号(;)を前置する、あるいは、削除する。",
-};
-const char* const kJaZenA[2] = {
-    "それは「全角の空白」文字である。",
-    "「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 ",
+const msg::Tx kJaZen[2] = {
+    TX("それは「全角の空白」文字である。"),
+    TX("「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 "),
 };
 
-// English: the four sentences of the wide and narrow members, and the full-width hint.
-const wchar_t* const kEnW[4] = {
-    L": There are some unknown string between two programs. ",
-    L"There are some unknown string between END and START. ",
-    L"It should be deleted. Or a comment mark(;) ",
-    L"is expected at the left side of the description.",
+// English: the four sentences of the wide and narrow members, and the full-width hint
+// (the narrow members print the hint as two lines).
+const msg::Tx kEn[4] = {
+    TX(": There are some unknown string between two programs. "),
+    TX("There are some unknown string between END and START. "),
+    TX("It should be deleted. Or a comment mark(;) "),
+    TX("is expected at the left side of the description."),
 };
-const wchar_t* const kEnZenW[2] = {
-    L"It is not a 1-byte space, but a 2-byte one.  ",
-    L"A 2-byte space is not allowed for use in CASL2. ",
+const msg::Tx kEnZen[2] = {
+    TX("It is not a 1-byte space, but a 2-byte one.  "),
+    TX("A 2-byte space is not allowed for use in CASL2. "),
 };
-const char* const kEnA =
-    ": There are some unknown string between two programs. "
-    "There are some unknown string between END and START. "
-    "It should be deleted. Or a comment mark(;) "
-    "is expected at the left side of the description.";
-const char* const kEnNH =
+// The first English line of the wide members (%1 the kind head, %2 the store's line
+// word, %3 the line number, %4 the quoted subject) and of the narrow ones (%1 the line
+// head, %2 the quoted subject); NH says it all in one text.
+const msg::Tx kEnFirstW = TX("%1%2%3: %4 ");
+const msg::Tx kEnFirstA = TX("%1%2 ");
+const msg::Tx kEnNH = TX(
+    "%1%2%3; %4 "
     ": There are some unknown string between programs.\n"
     "There are some unknown string between END and START.\n"
-    "It should be deleted. Or a comment mark(;) is expected at the left side.";
-// The narrow members print the hint as two lines, the first ending in its own line end.
-const char* const kEnZenA[2] = {
-    "It is not a 1-byte space, but a 2-byte one.  \n",
-    "A 2-byte space is not allowed for use in CASL2. ",
-};
+    "It should be deleted. Or a comment mark(;) is expected at the left side.");
+
+// The texts of a row joined, in the engine's width.
+template <class Ch, size_t N>
+std::basic_string<Ch> Joined(const msg::Tx (&row)[N]) {
+  std::basic_string<Ch> out;
+  for (const msg::Tx& t : row) out += t.View<Ch>();
+  return out;
+}
 
 // ---- shared cores ----
 
@@ -84,80 +80,71 @@ bool IsZenBlank(std::wstring_view subject) { return subject == L"\x3000"; }
 bool IsZenBlank(std::string_view subject) { return subject == "\x81\x40"; }
 
 // The trace the narrow members print before their report.
+// Its lines: %1 and %2 the first and last index of the subject, %3 the whole line,
+// %4 the subject, %5 the subject's length.
+const msg::Tx kTrace[6] = {TX(""), TX("indexFirst=%1"), TX("indexLast=%2"), TX("1. [%3]"), TX("2. [%4]"),
+                           TX("3. size=%5")};
 void Trace(std::string_view whole, size_t f, size_t l, std::string_view subject) {
   std::ostream& os = plat::ConA();
-  os << std::endl;
-  os << "indexFirst=" << f << std::endl;
-  os << "indexLast=" << l << std::endl;
-  os << "1. [" << whole << "]" << std::endl;
-  os << "2. [" << subject << "]" << std::endl;
-  os << "3. size=" << subject.size() << std::endl;
+  for (const msg::Tx& t : kTrace) {
+    os << msg::Fill(t.a, {std::to_string(f), std::to_string(l), std::string(whole), std::string(subject),
+                          std::to_string(subject.size())})
+       << std::endl;
+  }
 }
 
 void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
   bool zen = IsZenBlank(subject);
-  std::wostream& os = plat::ConW();
+  std::vector<std::wstring> shown;
   std::vector<std::wstring> lines;
   if (msg::Col(cs) == 0) {
-    os << cs.KindHeadW(MsgKind::Error) << IntToWStr(i + 1) << cs.HeadW[4] << QuoteLocW(subject);
-    for (const wchar_t* t : kJaW) {
-      os << t;
-      lines.push_back(t);
-    }
-    os << std::endl;
+    shown.push_back(msg::KindHead<wchar_t>(cs, MsgKind::Error) + IntToWStr(i + 1) + cs.HeadW[4] + QuoteLocW(subject) +
+                    Joined<wchar_t>(kJa));
+    for (const msg::Tx& t : kJa) lines.push_back(t.w);
     if (zen) {
-      for (const wchar_t* t : kJaZenW) {
-        os << t;
-        lines.push_back(t);
-      }
-      os << std::endl;
+      shown.push_back(Joined<wchar_t>(kJaZen));
+      for (const msg::Tx& t : kJaZen) lines.push_back(t.w);
     }
   } else {
     // The record keeps each console line whole.
-    lines.push_back(cs.KindHeadW(MsgKind::Error) + cs.HeadW[10] + MbStrToWStr(IntToStrA(i + 1)) + L": " +
-                    QuoteW(subject) + L" ");
-    std::wstring second;
-    for (const wchar_t* t : kEnW) second += t;
-    lines.push_back(second);
-    if (zen) lines.push_back(std::wstring(kEnZenW[0]) + kEnZenW[1]);
-    for (const std::wstring& l : lines) os << l << std::endl;
+    lines.push_back(msg::Fill(kEnFirstW.w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), cs.HeadW[10],
+                                            MbStrToWStr(IntToStrA(i + 1)), QuoteW(subject)}));
+    lines.push_back(Joined<wchar_t>(kEn));
+    if (zen) lines.push_back(Joined<wchar_t>(kEnZen));
+    shown = lines;
   }
-  cs.Count(MsgKind::Error);
   TMsgRecW rec = msg::Record(cs, kMsgError, 0, i, QuoteW(subject), lines);
   rec.TrailerA = GetEmptyStr("", "", "");
-  MsgStoreP->Append(rec);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConW(), shown, rec);
 }
 
 void ReportA(TCorrectScode& cs, int i, const std::string& subject) {
   bool zen = IsZenBlank(subject);
-  std::ostream& os = plat::ConA();
+  std::vector<std::string> shown;
+  std::string head = msg::LineHead<char>(cs, MsgKind::Error, i);
   if (msg::Col(cs) == 0) {
-    os << cs.LineHeadA(MsgKind::Error, i) << QuoteA(subject) << kJaA[0] << kJaA[1] << kJaA[2] << std::endl;
-    if (zen) os << kJaZenA[0] << kJaZenA[1] << std::endl;
+    shown.push_back(head + QuoteA(subject) + Joined<char>(kJa));
+    if (zen) shown.push_back(Joined<char>(kJaZen));
   } else {
-    os << cs.LineHeadA(MsgKind::Error, i) << QuoteA(subject) << " " << kEnA << std::endl;
-    if (zen) os << kEnZenA[0] << kEnZenA[1] << std::endl;
+    shown.push_back(msg::Fill(kEnFirstA.a, {head, QuoteA(subject)}) + Joined<char>(kEn));
+    if (zen) shown.insert(shown.end(), {kEnZen[0].a, kEnZen[1].a});
   }
-  cs.Count(MsgKind::Error);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
 }
 
 void ReportNH(TCorrectScode& cs, int i, const std::string& subject) {
   bool zen = IsZenBlank(subject);
-  std::ostream& os = plat::ConA();
+  std::vector<std::string> shown;
   if (msg::Col(cs) == 0) {
-    os << cs.LineHeadA(MsgKind::Error, i) << QuoteA(subject) << kJaA[0] << std::endl;
-    os << kJaA[1] << std::endl;
-    os << kJaA[2] << std::endl;
-    if (zen) {
-      os << kJaZenA[0] << std::endl;
-      os << kJaZenA[1] << std::endl;
-    }
+    shown.push_back(msg::LineHead<char>(cs, MsgKind::Error, i) + QuoteA(subject) + kJa[0].a);
+    shown.insert(shown.end(), {kJa[1].a, kJa[2].a});
+    if (zen) shown.insert(shown.end(), {kJaZen[0].a, kJaZen[1].a});
   } else {
-    os << cs.KindHeadA(MsgKind::Error) << cs.HeadA[10] << IntToStrA(i + 1) << "; " << QuoteA(subject) << " "
-       << kEnNH << std::endl;
-    if (zen) os << kEnZenA[0] << kEnZenA[1] << std::endl;
+    shown.push_back(msg::Fill(kEnNH.a, {msg::KindHead<char>(cs, MsgKind::Error), cs.HeadA[10], IntToStrA(i + 1),
+                                        QuoteA(subject)}));
+    if (zen) shown.insert(shown.end(), {kEnZen[0].a, kEnZen[1].a});
   }
-  cs.Count(MsgKind::Error);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
 }
 
 template <class E>

@@ -15,6 +15,8 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
+#include "store/TextHelpers.h"
 
 namespace {
 
@@ -157,6 +159,9 @@ int SearchApostForNonCharConstOPW(int prg) {
   return SearchApostLines<EngineNWW>(prg, [](int i) { SearchApostCoreW(i); });
 }
 
+// A semicolon that opens the operand field (%1 the line index); said in English only.
+const msg::Tx kNoOperands = TX("Error: line=%1: No description of operands. ");
+
 int SearchApostForNonCharConstOP_NAWCS(TCorrectScode& cs, int line) {
   auto& lines = BasicDataP->vecSrcA;
   if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 2;
@@ -164,8 +169,7 @@ int SearchApostForNonCharConstOP_NAWCS(TCorrectScode& cs, int line) {
   size_t d = l.OprndComStr.find(';');
   if (d == std::string::npos) return 2;
   if (d == 0) {
-    plat::ConA() << "Error: " << "line=" << line << ": " << "No description of operands. " << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, plat::ConA(), msg::Fill(kNoOperands.a, {IntToStrA(line)}));
     return -2;
   }
   l.ComStr = l.OprndComStr.substr(d);

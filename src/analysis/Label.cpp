@@ -33,51 +33,51 @@ enum Check { kLone = 0, kFirst, kChars, kLen, kReg, kCheckCount };
 // The wide engines keep each report as a record too: the first text and the second
 // text are its two text lines; the prefix is printed and not kept.
 struct MsgW {
-  const wchar_t* prefix;
-  const wchar_t* text1;
-  const wchar_t* text2;
+  msg::Tx prefix;
+  msg::Tx text1;
+  msg::Tx text2;
   bool text2OwnLine;
 };
 const MsgW kMsgW[kCheckCount][2] = {
-    {{L": ", L"%1: ラベルはあるが、命令語の記述がない。", nullptr, false}, {L"", L"%1: ", nullptr, false}},
-    {{L"", L"%1: ", nullptr, false}, {L"", L"%1: ", nullptr, false}},
-    {{L"", L"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ", nullptr, false},
-     {L"", L"There is an unsuitable character in the label of '%2'. ", nullptr, false}},
-    {{L"", L"%1", L" ラベルの長さは %3 文字までに制限されている。 %4 文字ある。", false},
-     {L"", L"%1  A label must be 1 to 8 characters in length. It includes %4 characters in it. ", nullptr, false}},
-    {{L"", L"ラベルに予約語(GR0 - GR7) は使えない。", L"CASL2の仕様　2.1（注）", false},
-     {L"", L"%2 is one of the reserved words(GR0-GR7). ",
-      L"Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) ", true}},
+    {{TX(": "), TX("%1: ラベルはあるが、命令語の記述がない。"), {}, false}, {TX(""), TX("%1: "), {}, false}},
+    {{TX(""), TX("%1: "), {}, false}, {TX(""), TX("%1: "), {}, false}},
+    {{TX(""), TX("ラベル %2 に英大文字、 数字 以外の文字が使われている。 "), {}, false},
+     {TX(""), TX("There is an unsuitable character in the label of '%2'. "), {}, false}},
+    {{TX(""), TX("%1"), TX(" ラベルの長さは %3 文字までに制限されている。 %4 文字ある。"), false},
+     {TX(""), TX("%1  A label must be 1 to 8 characters in length. It includes %4 characters in it. "), {}, false}},
+    {{TX(""), TX("ラベルに予約語(GR0 - GR7) は使えない。"), TX("CASL2の仕様　2.1（注）"), false},
+     {TX(""), TX("%2 is one of the reserved words(GR0-GR7). "),
+      TX("Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) "), true}},
 };
 
 // The narrow engines print one line after the line head. [0] AP and NA, [1] NH.
 enum NarrowKind { kNarrowAN = 0, kNarrowNH = 1 };
-const char* const kMsgA[2][kCheckCount][2] = {
+const msg::Tx kMsgA[2][kCheckCount][2] = {
     {
-        {": %1: ラベルはあるが、命令語の記述がない。",
-         "%1: A label is detected. But there is not any instruction code in the line. "},
-        {"%1: ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。",
-         "%1: The first letter of a label must be a capital alphabetical letter. "
-         "A numeral cannot be used as the first letter. "},
-        {"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ", "\"%2\" There is an unsuitable character for a label."},
-        {"%1 ラベルの長さは %3 文字まで。 %4 文字ある。",
-         "%1 A label must be 1 to 8 characters in length. It includes %4 characters in it. "},
-        {"ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）",
-         "%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
-         "Spec. of CASL2   2.1 (Note) "},
+        {TX(": %1: ラベルはあるが、命令語の記述がない。"),
+         TX("%1: A label is detected. But there is not any instruction code in the line. ")},
+        {TX("%1: ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。"),
+         TX("%1: The first letter of a label must be a capital alphabetical letter. "
+         "A numeral cannot be used as the first letter. ")},
+        {TX("ラベル %2 に英大文字、 数字 以外の文字が使われている。 "), TX("\"%2\" There is an unsuitable character for a label.")},
+        {TX("%1 ラベルの長さは %3 文字まで。 %4 文字ある。"),
+         TX("%1 A label must be 1 to 8 characters in length. It includes %4 characters in it. ")},
+        {TX("ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）"),
+         TX("%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
+         "Spec. of CASL2   2.1 (Note) ")},
     },
     {
-        {nullptr, nullptr},
-        {"ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。",
-         "The first letter of a label must be a capital alphabetical letter. "
-         "A numeral cannot be used as the first letter. "},
-        {"ラベル %2 に英大文字、 数字 以外の文字が使われている。 ",
-         "There is an unsuitable character in the label of '%2'. "},
-        {"%1 ラベルの長さは %3 文字まで。 %4 文字ある。",
-         "%1: A label must be 1 to 8 characters in length. There are %4 characters in it. "},
-        {"ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）",
-         "%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
-         "Spec. of CASL2   2.1 (Note) "},
+        {{}, {}},
+        {TX("ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。"),
+         TX("The first letter of a label must be a capital alphabetical letter. "
+         "A numeral cannot be used as the first letter. ")},
+        {TX("ラベル %2 に英大文字、 数字 以外の文字が使われている。 "),
+         TX("There is an unsuitable character in the label of '%2'. ")},
+        {TX("%1 ラベルの長さは %3 文字まで。 %4 文字ある。"),
+         TX("%1: A label must be 1 to 8 characters in length. There are %4 characters in it. ")},
+        {TX("ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）"),
+         TX("%2 is one of the reserved words(GR0-GR7). Reserved words, GR0 through GR7, are not available for labels. "
+         "Spec. of CASL2   2.1 (Note) ")},
     },
 };
 
@@ -87,24 +87,10 @@ std::wstring NumText(int n, wchar_t) { return IntToWStr(n); }
 std::string Quoted(const std::string& s) { return QuoteA(s); }
 std::wstring Quoted(const std::wstring& s) { return QuoteW(s); }
 
-// One pass over the text, so a label that itself holds "%1" stays as written.
+// A label that itself holds "%1" stays as written.
 template <class Ch>
-std::basic_string<Ch> Fill(const Ch* text, const std::basic_string<Ch>& label, int limit) {
-  std::basic_string<Ch> out;
-  for (const Ch* p = text; *p != Ch(); ++p) {
-    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('4')) {
-      switch (p[1]) {
-        case Ch('1'): out += Quoted(label); break;
-        case Ch('2'): out += label; break;
-        case Ch('3'): out += NumText(limit, Ch()); break;
-        default: out += NumText(static_cast<int>(label.size()), Ch()); break;
-      }
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
+std::basic_string<Ch> FillLabel(const Ch* text, const std::basic_string<Ch>& label, int limit) {
+  return msg::Fill(text, {Quoted(label), label, NumText(limit, Ch()), NumText(static_cast<int>(label.size()), Ch())});
 }
 
 template <class Ch>
@@ -126,17 +112,15 @@ struct PolicyW {
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
     const int lang = msg::Col(cs);
     const MsgW& m = kMsgW[c][lang];
-    Str t1 = Fill(m.text1, label, cs.MaxLabelLen);
-    Str t2 = m.text2 != nullptr ? Fill(m.text2, label, cs.MaxLabelLen) : Str();
-    std::wostream& os = plat::ConW();
-    os << cs.LineHeadW(MsgKind::Error, line) << m.prefix << t1;
-    if (m.text2 != nullptr) {
-      if (m.text2OwnLine) os << std::endl;
-      os << t2;
+    Str t1 = FillLabel(m.text1.w, label, cs.MaxLabelLen);
+    Str t2 = m.text2.w != nullptr ? FillLabel(m.text2.w, label, cs.MaxLabelLen) : Str();
+    Str first = msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + m.prefix.w + t1;
+    TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, QuoteW(label), {t1, t2});
+    if (m.text2OwnLine) {
+      msg::ReportLines(cs, MsgKind::Error, plat::ConW(), {first, t2}, rec);
+    } else {
+      msg::Report(cs, MsgKind::Error, plat::ConW(), first + t2, rec);
     }
-    os << std::endl;
-    cs.Count(MsgKind::Error);
-    MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, QuoteW(label), {t1, t2}));
   }
   static int BadCharPos(const Str& label) { return CkMoziAlNumCapW(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
@@ -156,9 +140,8 @@ struct PolicyA {
   using Str = std::string;
   using View = std::string_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << Fill(kMsgA[K][c][msg::Col(cs)], label, cs.MaxLabelLen)
-                 << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, plat::ConA(),
+                msg::LineHead<char>(cs, MsgKind::Error, line) + FillLabel(kMsgA[K][c][msg::Col(cs)].a, label, cs.MaxLabelLen));
   }
   static int BadCharPos(const Str& label) { return FindNonAlNumCapA(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "analysis/MnemonicKeys.h"
 #include "analysis/ZenKaku.h"
@@ -35,8 +36,10 @@ const Tx kUnknown[2] = {
     TX(" は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。  正しい 命令語 の記述が必要です。 "),
     TX(" is not either assembler instruction, machine instruction, or macro instruction.  "),
 };
-// NH English puts the opcode in apostrophes instead of quoting it.
-const char* const kUnknownNhEn[2] = {"'", "' is not either assembler instruction, machine instruction, or macro instruction.  "};
+// NH English puts the opcode (%1) in apostrophes instead of quoting it.
+const Tx kUnknownNhEn = TX("'%1' is not either assembler instruction, machine instruction, or macro instruction.  ");
+// A report after the head of the opcode reports (%1) that leaves the colon to it.
+const Tx kAfterHead = TX("%1: %2");
 
 // Full-width blank in the opcode: [engine: 0 wide, 1 narrow][language].
 const Tx kZenSpace[2][2] = {
@@ -57,50 +60,51 @@ const Tx kComma[2] = {
 
 // The comment mark glued to an instruction without operands. Wide: the six lines
 // (the first after the head and the quoted blank form).
-const wchar_t* const kGluedW[2][6] = {
-    {L"", L"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する",
-     L"コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。",
-     L"例１： RPUSH; GR1 - GR7　の内容をスタックへ格納(正）", L"例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）",
-     L"仕様２．１（４）表の３行目"},
-    {L": ", L"NOP, RPUSH, RPOP, RET, and END do not take any operand, but a space at the right side. ",
-     L"One space or more are expected between the opcode and a comment mark(;).",
-     L"Example 1: RPUSH ;Comments (Good)", L"Example 2: RPUSH;Comments  (Error)", L"Spec. 2. 1, Table (4) Row 3."},
+const Tx kGluedW[2][6] = {
+    {TX(""), TX("オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"),
+     TX("コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。"),
+     TX("例１： RPUSH; GR1 - GR7　の内容をスタックへ格納(正）"), TX("例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）"),
+     TX("仕様２．１（４）表の３行目")},
+    {TX(": "), TX("NOP, RPUSH, RPOP, RET, and END do not take any operand, but a space at the right side. "),
+     TX("One space or more are expected between the opcode and a comment mark(;)."),
+     TX("Example 1: RPUSH ;Comments (Good)"), TX("Example 2: RPUSH;Comments  (Error)"), TX("Spec. 2. 1, Table (4) Row 3.")},
 };
 // Narrow: the rest of the first line, then three lines.
-const char* const kGluedA[2][4] = {
-    {"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
-     "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。",
-     "例１： RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）", "例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）",
-     "仕様２．１（４）表の３行目"},
-    {": NOP, RPUSH, RPOP, RET and END do not take any operand, but a space. "
-     "One space or more are expected between the opcode and a comment mark(;).",
-     "Example 1: RPUSH ;Comments (Good)", "Example 2: RPUSH;Comments  (Error)", "Spec. 2. 1, Table (4) Row 3."},
+const Tx kGluedA[2][4] = {
+    {TX("オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
+     "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要。"),
+     TX("例１： RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）"), TX("例２： RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）"),
+     TX("仕様２．１（４）表の３行目")},
+    {TX(": NOP, RPUSH, RPOP, RET and END do not take any operand, but a space. "
+     "One space or more are expected between the opcode and a comment mark(;)."),
+     TX("Example 1: RPUSH ;Comments (Good)"), TX("Example 2: RPUSH;Comments  (Error)"), TX("Spec. 2. 1, Table (4) Row 3.")},
 };
 // NH: the same hint without head; an empty text ends the lines.
-const char* const kGluedNH[2][4] = {
-    {"オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
+const Tx kGluedNH[2][4] = {
+    {TX("オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
      "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要です。"
-     "例：  RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）",
-     "例：  RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）", "仕様２．１（４）表の３行目", ""},
-    {"These opcodes such as NOP, RPUSH, RPOP, RET, END do not take any operand. "
-     "One space or more are expected between the opcode and a comment mark(;).",
-     "Example 1: RPUSH ;Comments (Good)", "Example 2: RPUSH;Comments  (Error)", "Spec. 2. 1, Table (4) Row 3."},
+     "例：  RPUSH ;GR1-GR7　の内容をスタックへ格納 (正）"),
+     TX("例：  RPUSH;GR1-GR7　の内容をスタックへ格納 (誤）"), TX("仕様２．１（４）表の３行目"), TX("")},
+    {TX("These opcodes such as NOP, RPUSH, RPOP, RET, END do not take any operand. "
+     "One space or more are expected between the opcode and a comment mark(;)."),
+     TX("Example 1: RPUSH ;Comments (Good)"), TX("Example 2: RPUSH;Comments  (Error)"), TX("Spec. 2. 1, Table (4) Row 3.")},
 };
 
-// NH: an opcode longer than five characters; around the limit and the quoted head.
-const char* const kTooLong[2][2] = {
-    {" 文字を超える演算子は存在しない。", " "},
-    {": There does not exist any operator which consists of more than ", " characters. "},
+// NH: an opcode longer than five characters; %1 the line head, %2 the quoted head of
+// the opcode, %3 the limit.
+const Tx kTooLong[2] = {
+    TX("%1%3 文字を超える演算子は存在しない。%2 "),
+    TX("%1%2: There does not exist any operator which consists of more than %3 characters. "),
 };
 constexpr size_t kNhOpMax = 5;
 
-const char* const kDcDsPlace[2] = {
-    "DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
+const Tx kDcDsPlace[2] = {
+    TX("DC と DS の 非実行文は、ソースコードを読みやすくするために、 "
     "END アセンブラ命令の直前にまとめて記述する（独自仕様）。 "
-    "Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。",
-    "Both DC and DS are assembler instructions. They should be described between all the machine "
+    "Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。"),
+    TX("Both DC and DS are assembler instructions. They should be described between all the machine "
     "instructions and END assembler instruction. (Spec. of plenkor) "
-    "It improves readability of the source codes. ",
+    "It improves readability of the source codes. "),
 };
 
 // ---- mnemonics ----
@@ -188,14 +192,17 @@ std::wstring LineHead(const TCorrectScode& cs, int line, wchar_t) {
 std::string Quote(std::string s) { return QuoteLocA(std::move(s)); }
 std::wstring Quote(std::wstring s) { return QuoteLocW(std::move(s)); }
 
-void Keep(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> texts) {
-  MsgStoreP->Append(msg::Record(cs, kMsgError, 0, line, std::wstring(), texts));
+TMsgRecW Kept(const TCorrectScode& cs, int line, const std::vector<std::wstring>& texts) {
+  return msg::Record(cs, kMsgError, 0, line, std::wstring(), texts);
 }
 
+// A report of one line; the wide engines keep `kept` as its record.
 template <class Ch>
-void KeepIfWide(const TCorrectScode& cs, int line, const std::basic_string<Ch>& text) {
+void ReportKept(TCorrectScode& cs, int line, const std::basic_string<Ch>& shown, const std::basic_string<Ch>& kept) {
   if constexpr (std::is_same_v<Ch, wchar_t>) {
-    Keep(cs, line, {text});
+    msg::Report(cs, MsgKind::Error, plat::ConW(), shown, Kept(cs, line, {kept}));
+  } else {
+    msg::Report(cs, MsgKind::Error, plat::ConA(), shown);
   }
 }
 
@@ -231,25 +238,18 @@ std::string_view GluedMnemonic(std::basic_string_view<Ch> op, std::basic_string_
   return {};
 }
 
-template <class Ch>
-std::basic_ostream<Ch>& Con() {
-  if constexpr (std::is_same_v<Ch, char>) {
-    return plat::ConA();
-  } else {
-    return plat::ConW();
-  }
-}
-
 // The comma hint. The wide member ends its line, the narrow ones leave it open.
 template <class Ch>
 void ReportComma(TCorrectScode& cs, int line, bool endLine) {
   const int lang = msg::Col(cs);
-  auto& os = Con<Ch>();
-  os << LineHead(cs, line, Ch());
-  if (lang != 0) os << ": ";
-  os << kComma[lang].Get<Ch>();
-  if (endLine) os << std::endl;
-  cs.Count(MsgKind::Error);
+  const std::basic_string<Ch> head = LineHead(cs, line, Ch());
+  const std::basic_string<Ch> body(kComma[lang].View<Ch>());
+  const std::basic_string<Ch> text = lang != 0 ? msg::Fill(kAfterHead.Get<Ch>(), {head, body}) : head + body;
+  if (endLine) {
+    msg::Report(cs, MsgKind::Error, msg::Con<Ch>(), text);
+  } else {
+    msg::ReportOpen(cs, MsgKind::Error, msg::Con<Ch>(), std::basic_string_view<Ch>(text));
+  }
 }
 
 template <class Ch>
@@ -258,8 +258,7 @@ void ReportSmall(TCorrectScode& cs, int line, std::basic_string_view<Ch> op) {
   std::basic_string<Ch> text = kSmall[lang][0].Get<Ch>();
   text += op;
   text += kSmall[lang][1].Get<Ch>();
-  Con<Ch>() << LineHead(cs, line, Ch()) << ": " << text << std::endl;
-  KeepIfWide(cs, line, text);
+  ReportKept(cs, line, msg::Fill(kAfterHead.Get<Ch>(), {LineHead(cs, line, Ch()), text}), text);
 }
 
 template <class E>
@@ -271,19 +270,20 @@ int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
   std::string_view m = GluedMnemonic<Ch>(ln.OpStr.view(), ln.SrcStr.view());
   if (m.empty()) return 0;
   const int lang = msg::Col(cs);
-  auto& os = Con<Ch>();
   // The hint quotes the blank form, whichever form the line holds.
   std::basic_string<Ch> q = Quote(Widen<Ch>(" ") + Widen<Ch>(m) + Widen<Ch>(";"));
+  const std::basic_string<Ch> head = msg::KindHead<Ch>(cs, MsgKind::Error);
   if constexpr (E::wide) {
-    std::wstring first = q + kGluedW[lang][0];
-    os << cs.KindHeadW(MsgKind::Error) << first << std::endl;
-    for (int k = 1; k < 6; ++k) os << kGluedW[lang][k] << std::endl;
-    Keep(cs, line, {first, kGluedW[lang][1], kGluedW[lang][2], kGluedW[lang][3], kGluedW[lang][4], kGluedW[lang][5]});
+    std::vector<std::wstring> kept{q + kGluedW[lang][0].w};
+    for (int k = 1; k < 6; ++k) kept.push_back(kGluedW[lang][k].w);
+    std::vector<std::wstring> shown = kept;
+    shown[0] = head + shown[0];
+    msg::ReportLines(cs, MsgKind::Error, plat::ConW(), shown, Kept(cs, line, kept));
   } else {
-    os << cs.KindHeadA(MsgKind::Error) << q << kGluedA[lang][0] << std::endl;
-    for (int k = 1; k < 4; ++k) os << kGluedA[lang][k] << std::endl;
+    std::vector<std::string> shown{head + q + kGluedA[lang][0].a};
+    for (int k = 1; k < 4; ++k) shown.push_back(kGluedA[lang][k].a);
+    msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
   }
-  cs.Count(MsgKind::Error);
   return -1;
 }
 
@@ -302,12 +302,9 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   if (i > last) return 0;
 
   const int lang = msg::Col(cs);
-  auto& os = Con<Ch>();
   const std::basic_string<Ch> op = lines[static_cast<size_t>(i)].OpStr.str();
   const std::basic_string<Ch> unknown = Quote(op) + kUnknown[lang].Get<Ch>();
-  os << LineHead(cs, i, Ch()) << unknown << std::endl;
-  KeepIfWide(cs, i, unknown);
-  cs.Count(MsgKind::Error);
+  ReportKept(cs, i, LineHead(cs, i, Ch()) + unknown, unknown);
 
   if constexpr (E::wide) {
     ZenKakuSpaceAnalystNW(cs, op, static_cast<unsigned>(i));
@@ -316,15 +313,12 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   }
   if (HasZenSpace(std::basic_string_view<Ch>(op))) {
     const std::basic_string<Ch> text = kZenSpace[E::wide ? 0 : 1][lang].template Get<Ch>();
-    os << text << std::endl;
-    KeepIfWide(cs, i, text);
-    cs.Count(MsgKind::Error);
+    ReportKept(cs, i, text, text);
   }
   // The hint counts one error itself; the mistake it explains counts one more.
   if (RemoveNoOprndOpSemiColnT<E>(cs, i) < 0) cs.Count(MsgKind::Error);
   if (HasSmallLetter(std::basic_string_view<Ch>(op))) {
     ReportSmall<Ch>(cs, i, op);
-    cs.Count(MsgKind::Error);
   }
   if constexpr (E::wide) {
     AnalystOPNWCS(cs, i);
@@ -340,16 +334,9 @@ size_t RowLen(const char* row) { return strnlen(row, sizeof BasicDataP->ChHLine[
 
 void ReportTooLong(TCorrectScode& cs, int row, std::string_view head) {
   const int lang = msg::Col(cs);
-  std::string q = QuoteA(std::string(head));
-  auto& os = plat::ConA();
-  os << cs.LineHeadA(MsgKind::Error, row);
-  if (lang == 0) {
-    os << IntToStrA(static_cast<int>(kNhOpMax)) << kTooLong[0][0] << q << kTooLong[0][1];
-  } else {
-    os << q << kTooLong[1][0] << IntToStrA(static_cast<int>(kNhOpMax)) << kTooLong[1][1];
-  }
-  os << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::Fill(kTooLong[lang].a, {msg::LineHead<char>(cs, MsgKind::Error, row), QuoteA(std::string(head)),
+                                           IntToStrA(static_cast<int>(kNhOpMax))}));
 }
 
 // Fills the opcode table from the rows `from` to `to`, both included, up to the end row
@@ -407,9 +394,9 @@ int AnalystOP(TCorrectScode& cs, int line) {
   if (line < 0 || line >= kNhLines) return 0;
   std::string_view op(cs.OpChH[line], strnlen(cs.OpChH[line], sizeof cs.OpChH[line]));
   if (!InList(op, kGluedNHOps)) return 0;
-  for (const char* text : kGluedNH[msg::Col(cs)]) {
-    if (text[0] == '\0') break;
-    plat::ConA() << text << std::endl;
+  for (const Tx& text : kGluedNH[msg::Col(cs)]) {
+    if (text.na == 0) break;
+    plat::ConA() << text.a << std::endl;
   }
   return 1;
 }
@@ -428,19 +415,17 @@ int op30(TCorrectScode& cs, int prg) {
   for (int i = from; i < e; ++i) {
     std::string_view op(cs.OpChH[i], strnlen(cs.OpChH[i], sizeof cs.OpChH[i]));
     if (op.empty() || kKnownNHKeys.Has(op)) continue;
-    os << LineHead(cs, i, char()) << ": ";
-    if (lang == 0) {
-      os << QuoteLocA(std::string(op)) << kUnknown[0].a;
-    } else {
-      os << kUnknownNhEn[0] << op << kUnknownNhEn[1];
-    }
-    os << std::endl;
-    ZenKakuSpaceAnalyst(cs, std::string(op).c_str(), i);
+    const std::string head = LineHead(cs, i, char());
+    const std::string opText(op);
+    const std::string body =
+        lang == 0 ? QuoteLocA(opText) + kUnknown[0].a : msg::Fill(kUnknownNhEn.a, {opText});
+    // One error however many hints follow it.
+    msg::Report(cs, MsgKind::Error, os, msg::Fill(kAfterHead.a, {head, body}));
+    ZenKakuSpaceAnalyst(cs, opText.c_str(), i);
     AnalystOP(cs, i);
     if (HasSmallLetter(op)) {
-      os << LineHead(cs, i, char()) << ": " << kSmall[lang][0].a << op << kSmall[lang][1].a << std::endl;
+      os << msg::Fill(kAfterHead.a, {head, kSmall[lang][0].a + opText + kSmall[lang][1].a}) << std::endl;
     }
-    cs.Count(MsgKind::Error);
     if (op.back() == ',') ReportComma<char>(cs, i, false);
     // Four errors are enough to start mending; more would scroll the first away.
     if (cs.ErrorKazu > 3) return 1;
@@ -461,8 +446,7 @@ int op30(TCorrectScode& cs, int prg) {
   }
   for (int i = f; i < e; ++i) {
     if (cs.OpChH[i][0] == '\0' || IsDcDs(cs.OpChH[i])) continue;
-    os << cs.LineHeadA(MsgKind::Error, i) << kDcDsPlace[lang] << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, os, msg::LineHead<char>(cs, MsgKind::Error, i) + kDcDsPlace[lang].a);
     return 1;
   }
   return 0;

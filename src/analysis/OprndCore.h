@@ -8,7 +8,6 @@
 
 #include "store/CharText.h"
 #include "store/Engines.h"
-#include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace oprnd {
@@ -36,20 +35,6 @@ bool SameAscii(std::basic_string_view<Ch> s, std::string_view ascii) {
     if (s[i] != static_cast<Ch>(static_cast<unsigned char>(ascii[i]))) return false;
   }
   return true;
-}
-
-
-// Appends the copy of a report of a wide engine to the message store.
-inline void StoreRecord(int kind, int line, int headIndex, int lang, const std::wstring& subject,
-                        const std::wstring& text1, const std::wstring& text2 = std::wstring()) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  rec.Head = MsgStoreP->Head(headIndex, lang);
-  rec.Subject = subject;
-  rec.Text[0] = text1;
-  rec.Text[1] = text2;
-  MsgStoreP->Append(rec);
 }
 
 }  // namespace oprnd

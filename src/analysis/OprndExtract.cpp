@@ -69,38 +69,25 @@ constexpr ExtractFlavour kFlavourWP = {kDcNWP, true, 0, true};
 constexpr ExtractFlavour kFlavourAP = {kDcPassOver, true, 0, false};
 constexpr ExtractFlavour kFlavourNA = {kDcPassOver, false, 1, false};
 
-// An unknown mnemonic: [NW/WP/AP, NA][language]; %i the line index, %O the opcode,
-// %Q the opcode quoted.
-const char* const kUnknownOpMsg[2][2] = {
-    {"Prg Error: line=%i: %Q: 該当する OP code が存在しない。",
-     "Prg Error: line= %i: There does not exist an op code of %O in casl2."},
-    {"Prg. Error: line=%i: %Q: 該当する OP code が存在しない。",
-     "Prg. Error: line= %i: %Q is not an op code defined in casl2. "},
+// An unknown mnemonic: [NW/WP/AP, NA][language]; %1 the line index, %2 the opcode,
+// %3 the opcode quoted.
+const msg::Tx kUnknownOpMsg[2][2] = {
+    {TX("Prg Error: line=%1: %3: 該当する OP code が存在しない。"),
+     TX("Prg Error: line= %1: There does not exist an op code of %2 in casl2.")},
+    {TX("Prg. Error: line=%1: %3: 該当する OP code が存在しない。"),
+     TX("Prg. Error: line= %1: %3 is not an op code defined in casl2. ")},
 };
 
 // The two text lines of the WP record of that report, [language].
-const char* const kUnknownOpRecord[2][2] = {
-    {"%Q: ", "該当する OP code が存在しない。"},
-    {"There does not exist an op code of %O in casl2.", ""},
+const msg::Tx kUnknownOpRecord[2][2] = {
+    {TX("%3: "), TX("該当する OP code が存在しない。")},
+    {TX("There does not exist an op code of %2 in casl2."), TX("")},
 };
 
 template <class Ch>
-std::basic_string<Ch> FillOp(const char* pattern, int line, const std::basic_string<Ch>& op,
+std::basic_string<Ch> FillOp(const msg::Tx& pattern, int line, const std::basic_string<Ch>& op,
                              const std::basic_string<Ch>& quoted) {
-  std::basic_string<Ch> s = oprnd::Txt<Ch>(pattern);
-  std::basic_string<Ch> out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == Ch('%') && i + 1 < s.size()) {
-      Ch k = s[i + 1];
-      if (k == Ch('i') || k == Ch('O') || k == Ch('Q')) {
-        out += k == Ch('i') ? oprnd::Num<Ch>(line) : (k == Ch('O') ? op : quoted);
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(s[i]);
-  }
-  return out;
+  return msg::Fill(pattern.Get<Ch>(), {oprnd::Num<Ch>(line), op, quoted});
 }
 
 template <class E>
@@ -114,14 +101,17 @@ void ReportUnknownOp(const ExtractFlavour& f, int line, const typename E::Str& o
   } else {
     quoted = QuoteLocA(op);
   }
-  E::Con() << FillOp<Ch>(kUnknownOpMsg[f.msgRow][lang], line, op, quoted) << std::endl;
+  Str text = FillOp<Ch>(kUnknownOpMsg[f.msgRow][lang], line, op, quoted);
   if constexpr (E::wide) {
     if (f.keepsRecord) {
-      oprnd::StoreRecord(kMsgPrgError, line, 6, lang, quoted, FillOp<Ch>(kUnknownOpRecord[lang][0], line, op, quoted),
-                         FillOp<Ch>(kUnknownOpRecord[lang][1], line, op, quoted));
+      msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), text,
+                  msg::Record(*BasicDataP, kMsgPrgError, 6, line, quoted,
+                              {FillOp<Ch>(kUnknownOpRecord[lang][0], line, op, quoted),
+                               FillOp<Ch>(kUnknownOpRecord[lang][1], line, op, quoted)}));
+      return;
     }
   }
-  CorrectScodeP->Count(MsgKind::Error);
+  msg::Report(*CorrectScodeP, MsgKind::Error, E::Con(), text);
 }
 
 template <class E>

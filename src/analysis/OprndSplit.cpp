@@ -24,26 +24,26 @@ constexpr size_t kRowRoom = kFixedOprndRoom - 1;    // characters a fixed operan
 constexpr int kNhRowLen = 80;                       // characters an NH row holds
 
 // ---- the length warning of the fixed-field copy: [NW, NA][language] ----
-// %n the line number, %L the length of the operand text, %R the characters read.
+// %1 the line number, %2 the length of the operand text, %3 the characters read.
 
-const char* const kLongLineFirst = "（規定の文字の長さ、文字数）＝（%R, %L）";
+const msg::Tx kLongLineFirst = TX("（規定の文字の長さ、文字数）＝（%3, %2）");
 
-const char* const kLongLineMsg[2][2] = {
+const msg::Tx kLongLineMsg[2][2] = {
     {
-        "警告: %n行目：%L 文字ある。Plenkorの仕様の規定よりも長い行がある。 %R 文字まで読取り、"
-        "それ以降の文字は読み捨てる。",
-        "Warning: line %n: There are %L characters in the line. "
+        TX("警告: %1行目：%2 文字ある。Plenkorの仕様の規定よりも長い行がある。 %3 文字まで読取り、"
+        "それ以降の文字は読み捨てる。"),
+        TX("Warning: line %1: There are %2 characters in the line. "
         "The Spec. of Plenkor has a length limit in every line. "
-        "The assembler reads %R characters or less a line. "
-        "This might have caused an error for all your intention. ",
+        "The assembler reads %3 characters or less a line. "
+        "This might have caused an error for all your intention. "),
     },
     {
-        "警告: %n行目：仕様の規定よりも長い行がある。 %L 文字ある。%R 文字まで読取り、"
-        "それ以降の文字は読み捨てる。",
-        "Warning: line %n: There are %L characters in the line. "
+        TX("警告: %1行目：仕様の規定よりも長い行がある。 %2 文字ある。%3 文字まで読取り、"
+        "それ以降の文字は読み捨てる。"),
+        TX("Warning: line %1: There are %2 characters in the line. "
         "The Spec. of plenkor has a length limit in a line. "
-        "The assembler reads %R characters or less in a line. "
-        "This might have caused an error for all your intention. ",
+        "The assembler reads %3 characters or less in a line. "
+        "This might have caused an error for all your intention. "),
     },
 };
 
@@ -51,40 +51,25 @@ const char* const kLongLineMsg[2][2] = {
 
 enum Cutter { kCutNW = 0, kCutNA = 1, kCutNH = 2 };
 
-const char* const kLiteralMsg[3][2][2] = {
+const msg::Tx kLiteralMsg[3][2][2] = {
     {
-        {": リテラル文字定数が正しく閉じていない。 ", ": A literal charcter constant is not correctly closed. "},
-        {": リテラル文字定数が正しく閉じていない。", ": The literal string constant is not correctly closed. "},
+        {TX(": リテラル文字定数が正しく閉じていない。 "), TX(": A literal charcter constant is not correctly closed. ")},
+        {TX(": リテラル文字定数が正しく閉じていない。"), TX(": The literal string constant is not correctly closed. ")},
     },
     {
-        {": リテラル文字定数が正しく閉じていない。 ", ": The literal charcter constant is not correctly closed. "},
-        {": リテラル文字定数が正しく閉じていない。", ": A literal character constant is not correctly closed. "},
+        {TX(": リテラル文字定数が正しく閉じていない。 "), TX(": The literal charcter constant is not correctly closed. ")},
+        {TX(": リテラル文字定数が正しく閉じていない。"), TX(": A literal character constant is not correctly closed. ")},
     },
     {
-        {": リテラル文字定数が正しく閉じていない。 ", ": A literal charcter constant is not correctly closed. "},
-        {": リテラル文字定数が正しく閉じていない。", ": This literal character constant is not correctly closed. "},
+        {TX(": リテラル文字定数が正しく閉じていない。 "), TX(": A literal charcter constant is not correctly closed. ")},
+        {TX(": リテラル文字定数が正しく閉じていない。"), TX(": This literal character constant is not correctly closed. ")},
     },
 };
 
 template <class Ch>
-std::basic_string<Ch> Fill(std::basic_string<Ch> s, int n, size_t len) {
-  const std::basic_string<Ch> values[3] = {oprnd::Num<Ch>(n), oprnd::Num<Ch>(static_cast<long long>(len)),
-                                           oprnd::Num<Ch>(static_cast<long long>(kCopyRoom))};
-  const Ch keys[3] = {Ch('n'), Ch('L'), Ch('R')};
-  std::basic_string<Ch> out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == Ch('%') && i + 1 < s.size()) {
-      int k = 0;
-      while (k < 3 && keys[k] != s[i + 1]) ++k;
-      if (k < 3) {
-        out += values[k];
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(s[i]);
-  }
-  return out;
+std::basic_string<Ch> Fill(const msg::Tx& t, int n, size_t len) {
+  return msg::Fill(t.Get<Ch>(), {oprnd::Num<Ch>(n), oprnd::Num<Ch>(static_cast<long long>(len)),
+                                 oprnd::Num<Ch>(static_cast<long long>(kCopyRoom))});
 }
 
 // ---- copy ----
@@ -101,8 +86,8 @@ int CopyToFixedField(int prg) {
     size_t len = lines[i].OprndComStr.size();
     if (len <= kCopyRoom) continue;
     if (++longLines > 1) break;
-    if constexpr (E::wide) E::Con() << Fill(Txt<Ch>(kLongLineFirst), i + 1, len) << std::endl;
-    E::Con() << Fill(Txt<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang]), i + 1, len) << std::endl;
+    if constexpr (E::wide) E::Con() << Fill<Ch>(kLongLineFirst, i + 1, len) << std::endl;
+    E::Con() << Fill<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang], i + 1, len) << std::endl;
   }
   // A text that fits is the same text: the row shares its block.
   for (int i = from; i < to; ++i) {
@@ -242,15 +227,15 @@ Cut CutStep(const std::basic_string<Ch>& text, std::basic_string<Ch>& slot, int*
 template <class Ch>
 void ReportLiteral(TCorrectScode& cs, Cutter who, Cut r, int line, const std::basic_string<Ch>& text) {
   int lang = msg::Col(cs);
-  std::basic_string<Ch> msg = Txt<Ch>(kLiteralMsg[who][r == Cut::BadClose ? 0 : 1][lang]);
+  std::basic_string<Ch> body(kLiteralMsg[who][r == Cut::BadClose ? 0 : 1][lang].template View<Ch>());
+  std::basic_string<Ch> head = msg::LineHead<Ch>(cs, MsgKind::Error, line);
   if constexpr (sizeof(Ch) > 1) {
     std::wstring quoted = QuoteW(text);
-    plat::ConW() << cs.LineHeadW(MsgKind::Error, line) << quoted << msg << std::endl;
-    oprnd::StoreRecord(kMsgError, line, 0, lang, quoted, quoted + msg);
+    msg::Report(cs, MsgKind::Error, plat::ConW(), head + quoted + body,
+                msg::Record(cs, kMsgError, 0, line, quoted, {quoted + body}));
   } else {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, line) << QuoteA(text) << msg << std::endl;
+    msg::Report(cs, MsgKind::Error, plat::ConA(), head + QuoteA(text) + body);
   }
-  cs.Count(MsgKind::Error);
 }
 
 template <class Ch>

@@ -12,8 +12,12 @@
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/MsgKit.h"
 
 namespace {
+
+// An opcode the cleaning has no class for (%1), said by the narrow engines only.
+const msg::Tx kNotAnOpcode = TX("Prg. Error: %1 is not an op code defined in casl2.");
 
 using oprnd::SameAscii;
 
@@ -211,7 +215,7 @@ bool CleanLine(typename E::Line& line) {
   Cleaning c = ClassOf<Ch>(line.OpStr.view());
   if (c == Cleaning::None) {
     if constexpr (!E::wide) {
-      E::Con() << "Prg. Error: " << line.OpStr << " is not an op code " << "defined in casl2." << std::endl;
+      E::Con() << msg::Fill(kNotAnOpcode.a, {line.OpStr.str()}) << std::endl;
     }
     return false;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "analysis/FieldText.h"
 #include "analysis/StartEndScan.h"
@@ -22,19 +23,19 @@ namespace {
 
 // ---- texts: [language], 0 Japanese, 1 English; each entry one console line ----
 
-const wchar_t* const kEmptyW[2] = {
-    L"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ",
-    L"Error: The source code is empty.  The assembler is ready to go!",
+const msg::Tx kEmptyW[2] = {
+    TX("エラー：　アセンブラは準備完了、 ソースコードの記述がない。 "),
+    TX("Error: The source code is empty.  The assembler is ready to go!"),
 };
-const char* const kEmptyA[2][2] = {
-    {"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ", nullptr},
-    {"Error: The source code is empty.", "  The assembler is ready to go! "},
+const msg::Tx kEmptyA[2][2] = {
+    {TX("エラー：　アセンブラは準備完了、 ソースコードの記述がない。 "), {}},
+    {TX("Error: The source code is empty."), TX("  The assembler is ready to go! ")},
 };
 // NH prints the English pair on one line and ends neither.
-const char* const kEmptyNH[2] = {
-    "アセンブラは準備完了、 ソースコードの記述がない。 ",
-    "The assembler is ready to go! "
-    "But the source code is empty. ",
+const msg::Tx kEmptyNH[2] = {
+    TX("アセンブラは準備完了、 ソースコードの記述がない。 "),
+    TX("The assembler is ready to go! "
+       "But the source code is empty. "),
 };
 
 
@@ -149,18 +150,19 @@ int editNWB() {
   plat::SetUserLocale();
   if (EditLines<WideStore>([](const SrcDataW& line) -> const CompactStr<wchar_t>& { return line.SrcStr; })) return 0;
   const int lang = msg::Col(*BasicDataP);
-  msg::Report(*EngineDataP, MsgKind::Error, plat::ConW(), std::wstring(kEmptyW[lang]),
-              msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang]}));
+  msg::Report(*EngineDataP, MsgKind::Error, plat::ConW(), kEmptyW[lang].View<wchar_t>(),
+              msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang].w}));
   return 1;
 }
 
 int editNA() {
   if (EditLines<NarrowStore>([](const SrcDataA& line) -> const CompactStr<char>& { return line.WorkStr; })) return 0;
   const int lang = msg::Col(*BasicDataP);
-  for (const char* text : kEmptyA[lang]) {
-    if (text != nullptr) plat::ConA() << text << std::endl;
+  std::vector<std::string> lines;
+  for (const msg::Tx& text : kEmptyA[lang]) {
+    if (text.a != nullptr) lines.push_back(text.a);
   }
-  EngineDataP->Count(MsgKind::Error);
+  msg::ReportLines(*EngineDataP, MsgKind::Error, plat::ConA(), lines);
   return 1;
 }
 
@@ -199,8 +201,10 @@ int editN() {
     if (FirstNonBlank(row) < row.size()) return 0;
   }
   const int lang = msg::Col(ed);
-  plat::ConA() << kEmptyNH[lang];
-  if (lang == 0) plat::ConA() << std::endl;
-  ed.Count(MsgKind::Error);
+  if (lang == 0) {
+    msg::Report(ed, MsgKind::Error, plat::ConA(), kEmptyNH[lang].View<char>());
+  } else {
+    msg::ReportOpen(ed, MsgKind::Error, plat::ConA(), kEmptyNH[lang].View<char>());
+  }
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/DirectiveHooks.h"
 #include "analysis/FieldText.h"
@@ -19,36 +20,35 @@
 namespace {
 
 using oprnd::IsBlankTab;
-using oprnd::Txt;
 
 enum Step { kLiteralStep = 0, kSignStep = 1 };
 enum Width { kWide = 0, kNarrow = 1 };
 
 // [step][width][language] (0 Japanese, 1 English): the texts after the quoted working
 // text. Each entry holds up to two printed lines; an empty second entry prints none.
-const char* const kSignText[2][2][2][2] = {
+const msg::Tx kSignText[2][2][2][2] = {
     {
         {
-            {": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
-            {": There is a space just after =+, =-, or =#. "
-             "Remove off the space at the right side of the literal figure. ",
-             ""},
+            {TX(": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。"), TX("")},
+            {TX(": There is a space just after =+, =-, or =#. "
+             "Remove off the space at the right side of the literal figure. "),
+             TX("")},
         },
         {
-            {": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
-            {": There is a space just after =+, =-, or =#. Remove off the space at the left side "
-             "of the literal figure.",
-             ""},
+            {TX(": =+, =-, =# 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。"), TX("")},
+            {TX(": There is a space just after =+, =-, or =#. Remove off the space at the left side "
+             "of the literal figure."),
+             TX("")},
         },
     },
     {
         {
-            {": +, -, # 記号の直後に空白がある。", "記号の直後、数字の直前にある空白を取り除くこと。"},
-            {": There is a space just after +, -, or #. ", "Remove off the space at the left side of the figure."},
+            {TX(": +, -, # 記号の直後に空白がある。"), TX("記号の直後、数字の直前にある空白を取り除くこと。")},
+            {TX(": There is a space just after +, -, or #. "), TX("Remove off the space at the left side of the figure.")},
         },
         {
-            {": +, -, # 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。", ""},
-            {": There is a space just after +, -, or #. Remove off the space at the left side of the figure.", ""},
+            {TX(": +, -, # 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。"), TX("")},
+            {TX(": There is a space just after +, -, or #. Remove off the space at the left side of the figure."), TX("")},
         },
     },
 };
@@ -126,18 +126,19 @@ void ReportSignBlank(TCorrectScode& cs, Step step, int line, const typename E::S
   using Ch = typename E::Char;
   using Str = typename E::Str;
   int lang = msg::Col(cs);
-  const char* const* t = kSignText[step][E::wide ? kWide : kNarrow][lang];
-  Str first = Txt<Ch>(t[0]);
-  Str second = Txt<Ch>(t[1]);
+  const msg::Tx* t = kSignText[step][E::wide ? kWide : kNarrow][lang];
+  Str first(t[0].View<Ch>());
+  Str second(t[1].View<Ch>());
+  Str head = msg::LineHead<Ch>(cs, MsgKind::Error, line);
   if constexpr (E::wide) {
     Str quoted = QuoteW(text);
-    E::Con() << cs.LineHeadW(MsgKind::Error, line) << quoted << first << std::endl;
-    if (!second.empty()) E::Con() << second << std::endl;
-    oprnd::StoreRecord(kMsgError, line, 0, lang, quoted, quoted + first, second);
+    std::vector<Str> lines{head + quoted + first};
+    if (!second.empty()) lines.push_back(second);
+    msg::ReportLines(cs, MsgKind::Error, E::Con(), lines,
+                     msg::Record(cs, kMsgError, 0, line, quoted, {quoted + first, second}));
   } else {
-    E::Con() << cs.LineHeadA(MsgKind::Error, line) << QuoteLocA(text) << first << std::endl;
+    msg::Report(cs, MsgKind::Error, E::Con(), head + QuoteLocA(text) + first);
   }
-  cs.Count(MsgKind::Error);
 }
 
 // The literal step (with the close-up) or the sign step over one program; the first

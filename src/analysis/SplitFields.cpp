@@ -19,19 +19,12 @@ namespace {
 constexpr size_t kOprndComRoom = kFixedOprndRoom - 25;
 
 // ---- message table: [language]; 0 Japanese, 1 English ----
-// The long-line warning, around the line number N, the length L and the room.
-struct LongLineText {
-  const wchar_t* beforeN;
-  const wchar_t* beforeL;
-  const wchar_t* beforeRoom;
-  const wchar_t* tail;
-};
-const LongLineText kLongLine[2] = {
-    {L"警告: ", L"行目：Plenkorの仕様よりも長い行がある。 ", L" 文字ある。", L" 文字まで読取り、それ以降の文字は読み捨てる。"},
-    // The English head takes "line " from the store's own wide heads.
-    {L"Warning: ", L": There are ",
-     L" characters in the line. The Spec. of Plenkor has a length limit for every line. The assembler reads ",
-     L" characters or less a line. This might have caused an error for all your intention. "},
+// The long-line warning: %1 the store's word "line " (English only), %2 the line
+// number, %3 the length, %4 the room.
+const msg::Tx kLongLine[2] = {
+    TX("警告: %2行目：Plenkorの仕様よりも長い行がある。 %3 文字ある。%4 文字まで読取り、それ以降の文字は読み捨てる。"),
+    TX("Warning: %1%2: There are %3 characters in the line. The Spec. of Plenkor has a length limit for every line. "
+       "The assembler reads %4 characters or less a line. This might have caused an error for all your intention. "),
 };
 
 // The lines of program prg, START and END included.
@@ -82,12 +75,10 @@ std::basic_string_view<typename E::Char> OprndComOf(const typename E::Line& ln) 
 
 void WarnLongLine(size_t line, size_t len) {
   const int lang = msg::Col(*BasicDataP);
-  const LongLineText& t = kLongLine[lang];
-  std::wostream& os = plat::ConW();
-  os << t.beforeN;
-  if (lang != 0) os << BasicDataP->HeadW[10];
-  os << IntToWStr(static_cast<int>(line + 1)) << t.beforeL << IntToWStr(static_cast<int>(len)) << t.beforeRoom
-     << IntToWStr(static_cast<int>(kOprndComRoom)) << t.tail << std::endl;
+  plat::ConW() << msg::Fill(kLongLine[lang].w, {BasicDataP->HeadW[10], IntToWStr(static_cast<int>(line + 1)),
+                                                IntToWStr(static_cast<int>(len)),
+                                                IntToWStr(static_cast<int>(kOprndComRoom))})
+               << std::endl;
 }
 
 // The operand-and-comment text of NaW/NWW, kept whole and in the fixed row; the first

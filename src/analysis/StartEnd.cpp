@@ -35,52 +35,52 @@ const Tx k10[2][2][2] = {
 
 // Layout pass of the wide engines: [case][language][line]. The narrow ones are
 // setext::k20A.
-const wchar_t* const k20W[setext::kCases20][2][5] = {
-    {{L"START アセンブラ命令 が どこにもない。 ", L"START の左に空白が必要です"},
-     {L"START is not found anywhere.", L"A space is expected at the left side of the START. "}},
-    {{L"START アセンブラ命令の左にラベルが必要です。 "},
-     {L"A label name is expected at the left side "
-      L"of START assembler instruction. "}},
-    {{L"END アセンブラ命令 が どこにもない。", L"END 命令は、プログラムの終わりを定義する。",
-      L"END の左には、空白が必要です。"},
-     {L"END is not found anywhere. ", L"The END instruction defines the end of a program.",
-      L"A space is expected at the left side of the END. "}},
-    {{L"END アセンブラ命令の左にラベルがある。 ",
-      L"END アセンブラ命令の左のラベルには、"
-      L"CASL2 仕様上の役目はないので不要である。"},
-     {L"There is a label at the left side of the END "
-      L"assembler instruction. ",
-      L"It is of no use. "}},
-    {{L"(START > END): プログラムが正しく閉じていない。",
-      L"START アセンブラ命令の個数と END アセンブラ命令の"
-      L"個数が異なる。 同数のはずです。 ",
-      L"START アセンブラ命令 が ファイル(%3 ) の中に"
-      L"全部で %1 個ある。 ",
-      L"END アセンブラ命令 が ファイル(%3 ) の中に全部で %2 個ある。 "},
-     {L"(START > END): The program is not correctly closed. ",
-      L"The number of START assembler instructions is "
-      L"different from that of END's. ",
-      L"They should be the same. ",
-      L"There are %1 START assembler instructions "
-      L"in %3. ",
-      L"There are %2 END assembler instructions "
-      L"in %3. "}},
-    {{L"(START < END): プログラムが正しく閉じていない。 ",
-      L"START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 ", L"同数のはずです。",
-      L"START アセンブラ命令 が ファイル( %3 ) の中に全部で %1 個ある。 ",
-      L"END アセンブラ命令 が ファイル( %3 ) の中に全部で %2 個ある。 "},
-     {L"(START < END): The program is not correctly closed.",
-      L"There is a differece "
-      L"between START and END in number.",
-      L"They should be the same in a program. ",
-      L"There are %1 START assembler instructions "
-      L"in %3. ",
-      L"There are %2 END assembler instructions "
-      L"in %3. "}},
-    {{L"START と END アセンブラ命令 が逆順です。 "},
-     {L"START and END are out of order. ", L"START should be followed by END. "}},
-    {{L"START と END アセンブラ命令 が逆順です。 "},
-     {L"START and END are out of order. ", L"START should be followed by END."}},
+const Tx k20W[setext::kCases20][2][5] = {
+    {{TX("START アセンブラ命令 が どこにもない。 "), TX("START の左に空白が必要です")},
+     {TX("START is not found anywhere."), TX("A space is expected at the left side of the START. ")}},
+    {{TX("START アセンブラ命令の左にラベルが必要です。 ")},
+     {TX("A label name is expected at the left side "
+      "of START assembler instruction. ")}},
+    {{TX("END アセンブラ命令 が どこにもない。"), TX("END 命令は、プログラムの終わりを定義する。"),
+      TX("END の左には、空白が必要です。")},
+     {TX("END is not found anywhere. "), TX("The END instruction defines the end of a program."),
+      TX("A space is expected at the left side of the END. ")}},
+    {{TX("END アセンブラ命令の左にラベルがある。 "),
+      TX("END アセンブラ命令の左のラベルには、"
+      "CASL2 仕様上の役目はないので不要である。")},
+     {TX("There is a label at the left side of the END "
+      "assembler instruction. "),
+      TX("It is of no use. ")}},
+    {{TX("(START > END): プログラムが正しく閉じていない。"),
+      TX("START アセンブラ命令の個数と END アセンブラ命令の"
+      "個数が異なる。 同数のはずです。 "),
+      TX("START アセンブラ命令 が ファイル(%3 ) の中に"
+      "全部で %1 個ある。 "),
+      TX("END アセンブラ命令 が ファイル(%3 ) の中に全部で %2 個ある。 ")},
+     {TX("(START > END): The program is not correctly closed. "),
+      TX("The number of START assembler instructions is "
+      "different from that of END's. "),
+      TX("They should be the same. "),
+      TX("There are %1 START assembler instructions "
+      "in %3. "),
+      TX("There are %2 END assembler instructions "
+      "in %3. ")}},
+    {{TX("(START < END): プログラムが正しく閉じていない。 "),
+      TX("START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 "), TX("同数のはずです。"),
+      TX("START アセンブラ命令 が ファイル( %3 ) の中に全部で %1 個ある。 "),
+      TX("END アセンブラ命令 が ファイル( %3 ) の中に全部で %2 個ある。 ")},
+     {TX("(START < END): The program is not correctly closed."),
+      TX("There is a differece "
+      "between START and END in number."),
+      TX("They should be the same in a program. "),
+      TX("There are %1 START assembler instructions "
+      "in %3. "),
+      TX("There are %2 END assembler instructions "
+      "in %3. ")}},
+    {{TX("START と END アセンブラ命令 が逆順です。 ")},
+     {TX("START and END are out of order. "), TX("START should be followed by END. ")}},
+    {{TX("START と END アセンブラ命令 が逆順です。 ")},
+     {TX("START and END are out of order. "), TX("START should be followed by END.")}},
 };
 
 // The program count, both stores alike: [language][one program or several].
@@ -91,34 +91,34 @@ const Tx kCount[2][2] = {
 
 // The wide missing-RET warning, English: the console lines, then the lines of its
 // record (%1 the ordinal text).
-const wchar_t* const kNoRetEnW[3] = {
-    L"The %1 "
-    L"program: "
-    L"There is not any RET opcode at all there. "
-    L"It may run out of control. "
-    L"It may go into an infinite loop. ",
-    L"Is this your intention? "
-    L"If not, you should add the code. ",
-    L"Note: A space is expected at the both sides of RET. ",
+const Tx kNoRetEnW[3] = {
+    TX("The %1 "
+    "program: "
+    "There is not any RET opcode at all there. "
+    "It may run out of control. "
+    "It may go into an infinite loop. "),
+    TX("Is this your intention? "
+    "If not, you should add the code. "),
+    TX("Note: A space is expected at the both sides of RET. "),
 };
-const wchar_t* const kNoRetEnRecW[4] = {
-    L"The %1 "
-    L"program: "
-    L"There is not any RET opcode at all there. ",
-    L"It may run out of control. "
-    L"It may go into an infinite loop. ",
-    L"Is this your intention? "
-    L"If not, you should add the code. ",
-    L"Note: A space is expected at the both sides of RET. ",
+const Tx kNoRetEnRecW[4] = {
+    TX("The %1 "
+    "program: "
+    "There is not any RET opcode at all there. "),
+    TX("It may run out of control. "
+    "It may go into an infinite loop. "),
+    TX("Is this your intention? "
+    "If not, you should add the code. "),
+    TX("Note: A space is expected at the both sides of RET. "),
 };
 // Japanese: the five pieces of the record (%1 the number); the console shows the
 // first three on one line and the last two on the next.
-const wchar_t* const kNoRetJaW[5] = {
-    L"%1 番目のプログラム： ",
-    L"RET 命令が一つもない。 暴走の可能性が大きい。 ",
-    L"あるいは、無限ループに入り、実行が終了しない。",
-    L"意図的でなければ修正が必要です。 ",
-    L"NOTE: RET の 右 又は 左 に空白が必要です。 ",
+const Tx kNoRetJaW[5] = {
+    TX("%1 番目のプログラム： "),
+    TX("RET 命令が一つもない。 暴走の可能性が大きい。 "),
+    TX("あるいは、無限ループに入り、実行が終了しない。"),
+    TX("意図的でなければ修正が必要です。 "),
+    TX("NOTE: RET の 右 又は 左 に空白が必要です。 "),
 };
 
 // ---- saying a fault ----
@@ -139,27 +139,40 @@ struct Say {
     }
   }
 
-  // Prints the head and the lines, each line ended, records them and counts.
+  // Prints the lines, each ended, counts them as one message and, in the wide
+  // engines, keeps `kept` with the store's head `head`.
+  static void Report(MsgKind kind, const std::vector<Str>& shown, int recKind, int line, std::wstring head,
+                     const std::vector<Str>& kept) {
+    auto& con = setext::Con<Ch>();
+    if constexpr (T::wide) {
+      TMsgRecW rec = msg::Record(*EngineDataP, recKind, -1, line, std::wstring(), kept);
+      rec.Head = std::move(head);
+      msg::ReportLines(*EngineDataP, kind, con, shown, rec);
+    } else {
+      msg::ReportLines(*EngineDataP, kind, con, shown);
+    }
+  }
+
+  // The head before the lines, each line ended, recorded and counted.
   // `line` < 0: the head names no line. `afterHead` follows the head.
   static void Fault(MsgKind kind, int line, const std::vector<Str>& lines, Str afterHead = {}) {
-    auto& con = setext::Con<Ch>();
-    con << (line < 0 ? setext::Head<Ch>(kind) : setext::HeadAt<Ch>(kind, line)) << afterHead;
-    for (const Str& l : lines) con << l << std::endl;
+    Str head = (line < 0 ? setext::Head<Ch>(kind) : setext::HeadAt<Ch>(kind, line)) + afterHead;
+    std::vector<Str> shown = lines;
+    if (shown.empty()) {
+      // Nothing to say after the head: it stays open.
+      setext::Con<Ch>() << head;
+    } else {
+      shown[0] = head + shown[0];
+    }
     const int store = kind == MsgKind::Error ? 0 : 1;
-    Record(kind == MsgKind::Error ? kMsgError : kMsgWarning, line < 0 ? 0 : line,
+    Report(kind, shown, kind == MsgKind::Error ? kMsgError : kMsgWarning, line < 0 ? 0 : line,
            MsgStoreP->Head(store, Lang()), lines);
-    EngineDataP->Count(kind);
   }
 
   static std::vector<Str> Lines(const Tx* texts, size_t n, std::initializer_list<Str> args = {}) {
     std::vector<Str> out;
     for (size_t i = 0; i < n && texts[i].template Get<Ch>() != nullptr; ++i)
       out.push_back(setext::Fill<Ch>(texts[i].template Get<Ch>(), args));
-    return out;
-  }
-  static std::vector<Str> Lines(const Ch* const* texts, size_t n, std::initializer_list<Str> args = {}) {
-    std::vector<Str> out;
-    for (size_t i = 0; i < n && texts[i] != nullptr; ++i) out.push_back(setext::Fill<Ch>(texts[i], args));
     return out;
   }
   static std::vector<Str> Lines20(setext::Case20 c, std::initializer_list<Str> args = {}) {
@@ -245,20 +258,19 @@ void WarnNoRet(size_t k, int endLine) {
     std::vector<Str> kept;
     if (lang != 0) {
       const Str ordinal = GetOrdinalStrW(n);
-      for (const wchar_t* t : kNoRetEnW) shown.push_back(setext::Fill<Ch>(t, {ordinal}));
-      for (const wchar_t* t : kNoRetEnRecW) kept.push_back(setext::Fill<Ch>(t, {ordinal}));
+      for (const Tx& t : kNoRetEnW) shown.push_back(setext::Fill<Ch>(t.w, {ordinal}));
+      for (const Tx& t : kNoRetEnRecW) kept.push_back(setext::Fill<Ch>(t.w, {ordinal}));
     } else {
-      for (const wchar_t* t : kNoRetJaW) kept.push_back(setext::Fill<Ch>(t, {setext::Num<Ch>(n)}));
+      for (const Tx& t : kNoRetJaW) kept.push_back(setext::Fill<Ch>(t.w, {setext::Num<Ch>(n)}));
       shown = {kept[0] + kept[1] + kept[2], kept[3] + kept[4]};
     }
-    con << head;
-    for (const Str& l : shown) con << l << std::endl;
-    S::Record(kMsgWarning, endLine, MsgStoreP->Head(1, lang), kept);
+    shown[0] = head + shown[0];
+    S::Report(MsgKind::Warning, shown, kMsgWarning, endLine, MsgStoreP->Head(1, lang), kept);
   } else {
-    con << head << setext::Fill<Ch>(setext::kNoRetA[lang], {setext::Num<Ch>(n), setext::RetSuffixA(static_cast<int>(k))})
-        << std::endl;
+    msg::Report(*EngineDataP, MsgKind::Warning, con,
+                head + setext::Fill<Ch>(setext::kNoRetA[lang].template Get<Ch>(),
+                                        {setext::Num<Ch>(n), setext::RetSuffixA(static_cast<int>(k))}));
   }
-  EngineDataP->Count(MsgKind::Warning);
 }
 
 template <class T>

@@ -65,48 +65,51 @@ const Tx kFormHint[2][3][2] = {
 };
 
 // NH's semicolon hint for END: two lines, each ended. [language][line]
-const char* const kEndSemicolonNH[2][2] = {
-    {" END の右に１個以上の空白が必要です。 "
-     "' END;'はエラー、' END' または 'END 'と記述する。 ",
-     " （２．１　言語の仕様（４）"
-     "　オペランドのない命令の場合） "},
-    {" A space is expected at the right side of END instruction. ",
-     "Spce. 2.1 (4) in a case of Without operand. "},
+const Tx kEndSemicolonNH[2][2] = {
+    {TX(" END の右に１個以上の空白が必要です。 "
+     "' END;'はエラー、' END' または 'END 'と記述する。 "),
+     TX(" （２．１　言語の仕様（４）"
+     "　オペランドのない命令の場合） ")},
+    {TX(" A space is expected at the right side of END instruction. "),
+     TX("Spce. 2.1 (4) in a case of Without operand. ")},
 };
 
-// Full-width blank beside the keyword (NH): [key][after=0, before=1][language].
-const char* const kZenHint[2][2][2] = {
+// Full-width blank beside the keyword (NH): the head (%1) and the rest of the row from
+// the blank (%2), in apostrophes or quoted, then the hint [key][after=0, before=1][language].
+const Tx kZenSubject[2] = {TX("%1'%2' "), TX("%1%2 ")};
+
+const Tx kZenHint[2][2][2] = {
     {
-        {"START の右（直後）に全角の空白がある。　"
+        {TX("START の右（直後）に全角の空白がある。　"
          " CASL2では全角の空白は使えない。　"
-         " CASL2では半角の空白を使う。",
-         "There is a 2-byte space at the end of START. "
+         " CASL2では半角の空白を使う。"),
+         TX("There is a 2-byte space at the end of START. "
          "A 2-byte space is not allowed to be used in casl2. "
          "A 1-byte space is allowed to be used in casl2. "
-         "Remove off the 2-byte space at the end of the START. "},
-        {"START の左（直前）に全角の空白がある。　"
+         "Remove off the 2-byte space at the end of the START. ")},
+        {TX("START の左（直前）に全角の空白がある。　"
          " CASL2では全角の空白は使えない。　"
-         " CASL2では半角の空白を使う。",
-         "There is a 2-byte space at the front of START. "
+         " CASL2では半角の空白を使う。"),
+         TX("There is a 2-byte space at the front of START. "
          "A 2-byte space is not allowed to be used in casl2. "
          "A 1-byte space is allowed to be used in casl2. "
-         "Remove off the 2-byte space at the front of the START. "},
+         "Remove off the 2-byte space at the front of the START. ")},
     },
     {
-        {"END の右（直後）に全角の空白がある。　"
+        {TX("END の右（直後）に全角の空白がある。　"
          " CASL2では全角の空白は使えない。　"
-         " CASL2では半角の空白を使う。",
-         "There is a 2-byte space at the end of END. "
+         " CASL2では半角の空白を使う。"),
+         TX("There is a 2-byte space at the end of END. "
          "Not a 2-byte space but a 1-byte space is "
          "allowed to be used in casl2.  "
-         "Remove off the 2-byte space at the end of the END. "},
-        {"END の左（直前）に全角の空白がある。　"
+         "Remove off the 2-byte space at the end of the END. ")},
+        {TX("END の左（直前）に全角の空白がある。　"
          " CASL2では全角の空白は使えない。　"
-         " CASL2では半角の空白を使う。",
-         "There is a 2-byte space at the front of END. "
+         " CASL2では半角の空白を使う。"),
+         TX("There is a 2-byte space at the front of END. "
          "A 2-byte space is not allowed to be used in casl2. "
          "A 1-byte space is allowed to be used in casl2.  "
-         "Remove off the 2-byte space at the front of the END. "},
+         "Remove off the 2-byte space at the front of the END. ")},
     },
 };
 
@@ -134,13 +137,16 @@ bool FormHint(int count, TextAt textAt, Key key, bool nhEndSemicolon) {
     if (form == kNone) continue;
     auto& con = setext::Con<Ch>();
     const int lang = msg::Col(*EngineDataP);
-    if (lang == 0) con << setext::HeadAt<Ch>(MsgKind::Error, n) << kFormLead[key].template Get<Ch>();
+    std::basic_string<Ch> lead;
+    if (lang == 0) lead = setext::HeadAt<Ch>(MsgKind::Error, n) + kFormLead[key].template Get<Ch>();
     if (form == kSemicolon && nhEndSemicolon) {
-      for (const char* line : kEndSemicolonNH[lang]) setext::Con<Ch>() << line << std::endl;
+      msg::ReportLines(*EngineDataP, MsgKind::Error, con,
+                       {lead + kEndSemicolonNH[lang][0].template Get<Ch>(),
+                        std::basic_string<Ch>(kEndSemicolonNH[lang][1].template Get<Ch>())});
     } else {
-      con << kFormHint[key][form][lang].template Get<Ch>();
+      msg::ReportOpen(*EngineDataP, MsgKind::Error, con,
+                      std::basic_string_view<Ch>(lead + kFormHint[key][form][lang].template Get<Ch>()));
     }
-    EngineDataP->Count(MsgKind::Error);
     return true;
   }
   return false;
@@ -173,17 +179,11 @@ int DetZenKakuSpace(Key key) {
     }
     const std::string rest(row.substr(from));
     const int lang = msg::Col(*EngineDataP);
-    auto& con = plat::ConA();
-    con << EngineDataP->LineHeadA(MsgKind::Error, n);
-    if (key == kKeyStart) {
-      con << QuoteA(rest) << " ";
-    } else if (side == 0 && lang != 0) {
-      con << QuoteA(rest) << " ";
-    } else {
-      con << "'" << rest << "' ";
-    }
-    con << kZenHint[key][side][lang];
-    EngineDataP->Count(MsgKind::Error);
+    const bool quoted = key == kKeyStart || (side == 0 && lang != 0);
+    const std::string text =
+        msg::Fill(kZenSubject[quoted ? 1 : 0].a, {setext::HeadAt<char>(MsgKind::Error, n), quoted ? QuoteA(rest) : rest}) +
+        kZenHint[key][side][lang].a;
+    msg::ReportOpen(*EngineDataP, MsgKind::Error, plat::ConA(), std::string_view(text));
     return 1;
   }
   return 0;

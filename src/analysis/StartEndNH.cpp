@@ -25,95 +25,104 @@ constexpr int kMaxPrgNH = kNhPrgSlots - 1;
 // ---- texts: [language][line], each line ended; %1 and %2 the START and END
 // totals, %3 the source file name, %6 the program limit ----
 
-const char* const kNoStartExist[2][2] = {
-    {"START アセンブラ命令 が どこにもない。"},
-    {"START is not found anywhere. ", "START assembler instruction is expected. "},
+const setext::Tx kNoStartExist[2][2] = {
+    {TX("START アセンブラ命令 が どこにもない。")},
+    {TX("START is not found anywhere. "), TX("START assembler instruction is expected. ")},
 };
-const char* const kNoEndExist[2][2] = {
-    {"END アセンブラ命令 が どこにもない。"},
-    {"END is not found anywhere. ", "END assembler instruction is expected. "},
+const setext::Tx kNoEndExist[2][2] = {
+    {TX("END アセンブラ命令 が どこにもない。")},
+    {TX("END is not found anywhere. "), TX("END assembler instruction is expected. ")},
 };
 
-const char* const kNoStart[2][2] = {
-    {"START アセンブラ命令 が どこにもない。 ", "START の左に空白が必要。"},
-    {"START is not found anywhere. ", "A space is expected at the left side of the START. "},
+const setext::Tx kNoStart[2][2] = {
+    {TX("START アセンブラ命令 が どこにもない。 "), TX("START の左に空白が必要。")},
+    {TX("START is not found anywhere. "), TX("A space is expected at the left side of the START. ")},
 };
-const char* const kNoLabel[2][1] = {
-    {"START アセンブラ命令の左にラベルが必要。 "},
-    {"A label name is expected at the left side of START. "},
+const setext::Tx kNoLabel[2][1] = {
+    {TX("START アセンブラ命令の左にラベルが必要。 ")},
+    {TX("A label name is expected at the left side of START. ")},
 };
-const char* const kNoEnd[2][2] = {
-    {"END アセンブラ命令 が どこにもない。 ", "END の左に空白が必要。"},
-    {"END is not found anywhere. ", "A space is expected at the left side of END. "},
+const setext::Tx kNoEnd[2][2] = {
+    {TX("END アセンブラ命令 が どこにもない。 "), TX("END の左に空白が必要。")},
+    {TX("END is not found anywhere. "), TX("A space is expected at the left side of END. ")},
 };
-const char* const kEndLabel[2][2] = {
-    {"END アセンブラ命令の左にラベルがある。 "},
-    {"There is a label at the left side of END "
-     "assembler instruction. ",
-     "A label at the left side of the END "
-     "is of no use. "},
+const setext::Tx kEndLabel[2][2] = {
+    {TX("END アセンブラ命令の左にラベルがある。 ")},
+    {TX("There is a label at the left side of END "
+     "assembler instruction. "),
+     TX("A label at the left side of the END "
+     "is of no use. ")},
 };
-const char* const kTooManyStart[2][3] = {
-    {"START アセンブラ命令の数を減らす必要がある。 ", "このアセンブラでは、一つのファイルの中のプログラムの数は ",
-     "%6 個に制限されています。"},
-    {"The number of START assembler instructions should be "
-     "reduced. ",
-     "The number of the programs in a src file"
+const setext::Tx kTooManyStart[2][3] = {
+    {TX("START アセンブラ命令の数を減らす必要がある。 "), TX("このアセンブラでは、一つのファイルの中のプログラムの数は "),
+     TX("%6 個に制限されています。")},
+    {TX("The number of START assembler instructions should be "
+     "reduced. "),
+     TX("The number of the programs in a src file"
      "is limited to "
      "%6"
-     "."},
+     ".")},
 };
-const char* const kTooManyEnd[2][3] = {
-    {"END アセンブラ命令の数を減らす必要がある。", " このアセンブラでは、一つのファイルの中のプログラムの数は ",
-     "%6 個以下に制限されています。"},
-    {"The number of END assembler instructions "
-     "should be reduced. ",
-     "The number of the programs "
+const setext::Tx kTooManyEnd[2][3] = {
+    {TX("END アセンブラ命令の数を減らす必要がある。"), TX(" このアセンブラでは、一つのファイルの中のプログラムの数は "),
+     TX("%6 個以下に制限されています。")},
+    {TX("The number of END assembler instructions "
+     "should be reduced. "),
+     TX("The number of the programs "
      "is limited to "
      "%6"
-     " in a source code file. "},
+     " in a source code file. ")},
 };
 // English of the count faults; the Japanese is the narrow layout pass's.
-const char* const kMoreStartEn[4] = {
-    "(START > END): The program is not correctly closed. ",
-    "The number of START assembler instruction is "
+const setext::Tx kMoreStartEn[4] = {
+    TX("(START > END): The program is not correctly closed. "),
+    TX("The number of START assembler instruction is "
     "different from from that of END's. "
-    "They should be the same. ",
-    "There are %1 START assembler instructions "
-    "in %3. ",
-    "There are %2 END assembler instructions "
-    "in %3. ",
+    "They should be the same. "),
+    TX("There are %1 START assembler instructions "
+    "in %3. "),
+    TX("There are %2 END assembler instructions "
+    "in %3. "),
 };
-const char* const kFewerStartEn[5] = {
-    "(START < END): The program is not correctly closed. ",
-    "There is a differece between START and END in number. ",
-    "They should be the same in a program. ",
-    "There are %1 START assembler instructions "
-    "in %3. ",
-    "There are %2 END assembler instructions "
-    "in %3. ",
+const setext::Tx kFewerStartEn[5] = {
+    TX("(START < END): The program is not correctly closed. "),
+    TX("There is a differece between START and END in number. "),
+    TX("They should be the same in a program. "),
+    TX("There are %1 START assembler instructions "
+    "in %3. "),
+    TX("There are %2 END assembler instructions "
+    "in %3. "),
 };
-const char* const kOrder[2] = {
-    "START と END アセンブラ命令 が逆順。 ",
-    "START and END are out of order. ",
+const setext::Tx kOrder[2] = {
+    TX("START と END アセンブラ命令 が逆順。 "),
+    TX("START and END are out of order. "),
 };
+// The second order fault puts a blank after the head in Japanese.
+const setext::Tx kOrderGap = TX(" ");
 // [language][one program or several]; two line ends follow.
-const char* const kCount[2][2] = {
-    {"  %1 個のプログラムがある。", "  %1 個のプログラムがある。"},
-    {"There is %1 program in it. (Assembler)", "There are %1 programs in it. (Assembler)"},
+const setext::Tx kCount[2][2] = {
+    {TX("  %1 個のプログラムがある。"), TX("  %1 個のプログラムがある。")},
+    {TX("There is %1 program in it. (Assembler)"), TX("There are %1 programs in it. (Assembler)")},
 };
 
 int Lang() { return msg::Col(*EngineDataP); }
 
-// Head (alone, or at a row when row >= 0), then each text filled and ended.
+// One error: the head (alone, or at a row when row >= 0) and `afterHead`, then each
+// text filled and ended.
 template <size_t N>
-void Say(int row, const char* const (&texts)[N], std::initializer_list<std::string> args = {},
-         const char* afterHead = "") {
-  auto& con = plat::ConA();
-  con << (row < 0 ? EngineDataP->KindHeadA(MsgKind::Error) : EngineDataP->LineHeadA(MsgKind::Error, row))
-      << afterHead;
-  for (const char* t : texts) {
-    if (t != nullptr) con << setext::Fill<char>(t, args) << std::endl;
+void Say(int row, const setext::Tx (&texts)[N], std::initializer_list<std::string> args = {},
+         std::string_view afterHead = {}) {
+  std::string head = row < 0 ? setext::Head<char>(MsgKind::Error) : setext::HeadAt<char>(MsgKind::Error, row);
+  head += afterHead;
+  std::vector<std::string> lines;
+  for (const setext::Tx& t : texts) {
+    if (t.a != nullptr) lines.push_back(setext::Fill<char>(t.a, args));
+  }
+  if (lines.empty()) {
+    msg::ReportOpen(*EngineDataP, MsgKind::Error, plat::ConA(), std::string_view(head));
+  } else {
+    lines[0] = head + lines[0];
+    msg::ReportLines(*EngineDataP, MsgKind::Error, plat::ConA(), lines);
   }
 }
 
@@ -153,7 +162,6 @@ int CkStartEndExistNH() {
     Say(-1, kNoStartExist[Lang()]);
     DetSTARTatZenKakuSpace();
     CkSTART_LR_N();
-    ed.Count(MsgKind::Error);
     return -1;
   }
   ed.StartLineF = start.back();
@@ -162,16 +170,14 @@ int CkStartEndExistNH() {
   if (end.empty()) {
     Say(-1, kNoEndExist[Lang()]);
     DetENDatZenKakuSpace();
-    ed.Count(MsgKind::Error);
     CkEnd_LR_N();
     return -3;
   }
   ed.EndLineF = end.back();
 
   if (ed.EndLineF < ed.StartLineF) {
-    const char* const text[1] = {setext::kEndBeforeStart[Lang()].a};
+    const setext::Tx text[1] = {setext::kEndBeforeStart[Lang()]};
     Say(ed.StartLineF, text);
-    ed.Count(MsgKind::Error);
     return -4;
   }
   return 0;
@@ -188,20 +194,17 @@ int StartEnd20N() {
   const std::vector<int> start = RowsHolding(rows, kw::Word<char>::kStart, kw::SpacedNH<char>);
   if (start.empty()) {
     Say(-1, kNoStart[lang]);
-    ed.Count(MsgKind::Error);
     return 1;
   }
   ed.StartLineF = start.back();
   FillList(bd.StartLineList, start);
   if (kw::IsBlankTab(bd.ChHLine[ed.StartLineF][0])) {
     Say(ed.StartLineF, kNoLabel[lang]);
-    ed.Count(MsgKind::Error);
   }
 
   const std::vector<int> end = RowsHolding(rows, kw::Word<char>::kEnd, kw::SpacedNH<char>);
   if (end.empty()) {
     Say(-1, kNoEnd[lang]);
-    ed.Count(MsgKind::Error);
     CkEnd_LR_N();
     return 3;
   }
@@ -209,17 +212,14 @@ int StartEnd20N() {
   FillList(bd.EndLineList, end);
   if (!kw::IsBlankTab(bd.ChHLine[ed.EndLineF][0])) {
     Say(ed.EndLineF, kEndLabel[lang]);
-    ed.Count(MsgKind::Error);
   }
 
   const std::string limit = IntToStrA(kMaxPrgNH);
   if (start.size() > static_cast<size_t>(kMaxPrgNH)) {
     Say(-1, kTooManyStart[lang], {"", "", "", "", "", limit});
-    ed.Count(MsgKind::Error);
   }
   if (end.size() > static_cast<size_t>(kMaxPrgNH)) {
     Say(-1, kTooManyEnd[lang], {"", "", "", "", "", limit});
-    ed.Count(MsgKind::Error);
   }
 
   const int s = static_cast<int>(start.size());
@@ -239,29 +239,26 @@ int StartEnd20N() {
         Say(-1, kFewerStartEn, args);
       }
     }
-    ed.Count(MsgKind::Error);
     if (e < s) CkEnd_LR_N();
     return 2;
   }
 
   // Pairs of the lists, as many as both hold.
   const size_t pairs = std::min(ListLen(bd.StartLineList), ListLen(bd.EndLineList));
-  const char* const order[1] = {kOrder[lang]};
+  const setext::Tx order[1] = {kOrder[lang]};
   for (size_t k = 0; k < pairs; ++k) {
     const int endRow = bd.EndLineList[k];
     if (bd.StartLineList[k] >= endRow) {
       Say(endRow, order);
-      ed.Count(MsgKind::Error);
     }
     if (k + 1 < ListLen(bd.StartLineList) && bd.StartLineList[k + 1] <= endRow) {
-      Say(endRow, order, {}, lang == 0 ? " " : "");
-      ed.Count(MsgKind::Error);
+      Say(endRow, order, {}, lang == 0 ? kOrderGap.a : "");
     }
   }
 
   if (s <= kMaxPrgNH) {
     bd.SetPrgKazuInFile(s);
-    plat::ConA() << setext::Fill<char>(kCount[lang][s == 1 ? 0 : 1], {IntToStrA(s)}) << std::endl << std::endl;
+    plat::ConA() << setext::Fill<char>(kCount[lang][s == 1 ? 0 : 1].a, {IntToStrA(s)}) << std::endl << std::endl;
   }
 
   for (size_t k = 0; k < pairs; ++k) {
@@ -269,11 +266,10 @@ int StartEnd20N() {
     for (int n = bd.StartLineList[k]; n <= bd.EndLineList[k] && n < rows && !ret; ++n)
       ret = kw::OpcodeHolds<char>(kw::RowNH(bd.ChHLine[n]), kw::Word<char>::kRet, kw::SpacedNH<char>);
     if (!ret) {
-      plat::ConA() << ed.LineHeadA(MsgKind::Warning, bd.EndLineList[k])
-                   << setext::Fill<char>(setext::kNoRetA[lang],
-                                         {IntToStrA(static_cast<int>(k) + 1), setext::RetSuffixA(static_cast<int>(k))})
-                   << std::endl;
-      ed.Count(MsgKind::Warning);
+      msg::Report(ed, MsgKind::Warning, plat::ConA(),
+                  setext::HeadAt<char>(MsgKind::Warning, bd.EndLineList[k]) +
+                      setext::Fill<char>(setext::kNoRetA[lang].a,
+                                         {IntToStrA(static_cast<int>(k) + 1), setext::RetSuffixA(static_cast<int>(k))}));
       break;
     }
   }

@@ -20,31 +20,31 @@ namespace {
 // ---- texts: [language], 0 Japanese, 1 English ----
 
 // START without label, after the head (wide in the wide and narrow engines).
-const wchar_t* const kNoStartLabelW[2] = {
-    L"START アセンブラ命令の左にラベルが必要",
-    L"A label is expected at the left side " L"of the START assembler instruction. ",
+const msg::Tx kNoStartLabelW[2] = {
+    TX("START アセンブラ命令の左にラベルが必要"),
+    TX("A label is expected at the left side " "of the START assembler instruction. "),
 };
 // The same for NH, narrow; the Japanese ends in a full stop there.
-const char* const kNoStartLabelNH[2] = {
-    "START アセンブラ命令の左にラベルが必要。",
-    "A label is expected at the left side " "of the START assembler instruction. ",
+const msg::Tx kNoStartLabelNH[2] = {
+    TX("START アセンブラ命令の左にラベルが必要。"),
+    TX("A label is expected at the left side " "of the START assembler instruction. "),
 };
 
 // END with label, wide: the lines after the head and the quoted END line (console), and
 // the record's lines (English splits the console line in two).
-const wchar_t* const kEndLabelConW[2][2] = {
-    {L"END アセンブラ命令の左にラベルがある。 ", L"END アセンブラ命令の左のラベルは" L"不要です。（CASL2 の仕様） "},
-    {L"There is a label at the left side " L"of the END assembler instruction. " L"It is of no use. ", L""},
+const msg::Tx kEndLabelConW[2][2] = {
+    {TX("END アセンブラ命令の左にラベルがある。 "), TX("END アセンブラ命令の左のラベルは" "不要です。（CASL2 の仕様） ")},
+    {TX("There is a label at the left side " "of the END assembler instruction. " "It is of no use. "), TX("")},
 };
-const wchar_t* const kEndLabelRecW[2][2] = {
-    {L"END アセンブラ命令の左にラベルがある。 ", L"END アセンブラ命令の左のラベルは" L"不要です。（CASL2 の仕様） "},
-    {L"There is a label at the left side " L"of the END assembler instruction. ", L"It is of no use. "},
+const msg::Tx kEndLabelRecW[2][2] = {
+    {TX("END アセンブラ命令の左にラベルがある。 "), TX("END アセンブラ命令の左のラベルは" "不要です。（CASL2 の仕様） ")},
+    {TX("There is a label at the left side " "of the END assembler instruction. "), TX("It is of no use. ")},
 };
 
 // END with label, narrow (AP, NA, NH): the lines after the head, without the END line.
-const char* const kEndLabelA[2][2] = {
-    {"END アセンブラ命令の左にラベルがある。 ", "END アセンブラ命令の左のラベルには、" "CASL2 仕様上の役目はないので不要である。"},
-    {"There is a label at the left side " "of the END assembler instruction. " "It is of no use. ", ""},
+const msg::Tx kEndLabelA[2][2] = {
+    {TX("END アセンブラ命令の左にラベルがある。 "), TX("END アセンブラ命令の左のラベルには、" "CASL2 仕様上の役目はないので不要である。")},
+    {TX("There is a label at the left side " "of the END assembler instruction. " "It is of no use. "), TX("")},
 };
 
 template <class Ch>
@@ -52,22 +52,29 @@ bool StartsWithBlank(const Ch* text) {
   return text[0] == Ch(' ') || text[0] == Ch('\t');
 }
 
-void AppendRecord(const TCorrectScode& cs, int line, const std::wstring& subject, std::vector<std::wstring> lines) {
+TMsgRecW MakeRecord(const TCorrectScode& cs, int line, const std::wstring& subject,
+                    const std::vector<std::wstring>& lines) {
   TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject, lines);
   rec.TrailerA = GetEmptyStr("", "", "");
-  MsgStoreP->Append(rec);
+  return rec;
 }
 
-void ReportNoStartLabelW(TCorrectScode& cs, int s) {
-  plat::ConW() << cs.LineHeadW(MsgKind::Error, s) << kNoStartLabelW[msg::Col(cs)] << std::endl;
-  cs.Count(MsgKind::Error);
+// Printed wide by the wide and the narrow engines; only the wide ones keep it.
+void ReportNoStartLabelW(TCorrectScode& cs, int s, bool keep) {
+  const wchar_t* body = kNoStartLabelW[msg::Col(cs)].w;
+  const std::wstring text = msg::LineHead<wchar_t>(cs, MsgKind::Error, s) + body;
+  if (keep) {
+    msg::Report(cs, MsgKind::Error, plat::ConW(), text, MakeRecord(cs, s, std::wstring(), {body}));
+  } else {
+    msg::Report(cs, MsgKind::Error, plat::ConW(), text);
+  }
 }
 
 void ReportEndLabelA(TCorrectScode& cs, int e) {
   int lg = msg::Col(cs);
-  plat::ConA() << cs.LineHeadA(MsgKind::Error, e) << kEndLabelA[lg][0] << std::endl;
-  if (*kEndLabelA[lg][1] != '\0') plat::ConA() << kEndLabelA[lg][1] << std::endl;
-  cs.Count(MsgKind::Error);
+  std::vector<std::string> lines{msg::LineHead<char>(cs, MsgKind::Error, e) + kEndLabelA[lg][0].a};
+  if (kEndLabelA[lg][1].na != 0) lines.push_back(kEndLabelA[lg][1].a);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConA(), lines);
 }
 
 template <class E>
@@ -82,8 +89,7 @@ int StartEndLines(TCorrectScode& cs, int k) {
   if (!valid(s) || lines[s].SrcStr.empty()) return 1;
   int lg = msg::Col(cs);
   if (StartsWithBlank(lines[s].SrcStr.c_str())) {
-    ReportNoStartLabelW(cs, s);
-    if constexpr (E::wide) AppendRecord(cs, s, std::wstring(), {kNoStartLabelW[lg]});
+    ReportNoStartLabelW(cs, s, E::wide);
     return 1;
   }
   if (!valid(e) || lines[e].SrcStr.empty()) return 1;
@@ -93,12 +99,12 @@ int StartEndLines(TCorrectScode& cs, int k) {
   }
   if constexpr (E::wide) {
     std::wstring q = QuoteW(lines[e].SrcStr.str());
-    plat::ConW() << cs.LineHeadW(MsgKind::Error, e) << q << std::endl;
-    for (const wchar_t* t : kEndLabelConW[lg]) {
-      if (*t != L'\0') plat::ConW() << t << std::endl;
+    std::vector<std::wstring> shown{msg::LineHead<wchar_t>(cs, MsgKind::Error, e) + q};
+    for (const msg::Tx& t : kEndLabelConW[lg]) {
+      if (t.nw != 0) shown.push_back(t.w);
     }
-    cs.Count(MsgKind::Error);
-    AppendRecord(cs, e, q, {kEndLabelRecW[lg][0], kEndLabelRecW[lg][1]});
+    msg::ReportLines(cs, MsgKind::Error, plat::ConW(), shown,
+                     MakeRecord(cs, e, q, {kEndLabelRecW[lg][0].w, kEndLabelRecW[lg][1].w}));
   } else {
     ReportEndLabelA(cs, e);
   }
@@ -118,8 +124,8 @@ int StartEndCS(TCorrectScode& cs, int k) {
   // The lists hold -1 past the last program: no row to judge.
   if (!valid(s) || !valid(e)) return 1;
   if (StartsWithBlank(BasicDataP->ChHLine[s])) {
-    plat::ConA() << cs.LineHeadA(MsgKind::Error, s) << kNoStartLabelNH[msg::Col(cs)] << std::endl;
-    cs.Count(MsgKind::Error);
+    msg::Report(cs, MsgKind::Error, plat::ConA(),
+                msg::LineHead<char>(cs, MsgKind::Error, s) + kNoStartLabelNH[msg::Col(cs)].a);
     return 1;
   }
   if (StartsWithBlank(BasicDataP->ChHLine[e])) return 0;

@@ -23,49 +23,63 @@ namespace {
 
 // AnalystZenKakuMoziStrA and AnalystZenKMoziA, one narrow line after the head and
 // the quoted word.
-const char* const kMoziA[2] = {
-    ": " " の中に全角の文字がある。" " CASL2では全角の文字は使えない。@　",
-    ": " "There is a 2-byte character in the word. "
-    "This character is not allowed in an identifier of casl2. @ "
-    "Remove off the 2-byte character in the word. ",
+const msg::Tx kMoziA[2] = {
+    TX(": " " の中に全角の文字がある。" " CASL2では全角の文字は使えない。@　"),
+    TX(": " "There is a 2-byte character in the word. "
+       "This character is not allowed in an identifier of casl2. @ "
+       "Remove off the 2-byte character in the word. "),
 };
 
 // AnalystZenKakuMoziStrW, one wide line after the head and the quoted word.
-const wchar_t* const kMoziStrW[2] = {
-    L": " L" の中に全角の文字がある。" L" CASL2では全角の文字は使えない。",
-    L": " L"There is a 2-byte character in the word. " L"This character is not allowed to use in CASL2. "
-    L"Remove off the 2-byte character. ",
+const msg::Tx kMoziStrW[2] = {
+    TX(": " " の中に全角の文字がある。" " CASL2では全角の文字は使えない。"),
+    TX(": " "There is a 2-byte character in the word. " "This character is not allowed to use in CASL2. "
+       "Remove off the 2-byte character. "),
 };
 
-// ZenKakuMoziAnalyst: the lines after the first, each one console line and one
-// record line; an empty entry ends the list.
-const wchar_t* const kMoziAnalyst[2][4] = {
-    {L" の中に全角の文字がある。", L" CASL2では全角の文字は使えない。", L" CASL2では半角の空白を使う。", L""},
-    {L"There is a 2-byte character in the word. ", L"This character is not allowed in CASL2. ",
-     L"Remove off the 2-byte character. ", L"A 1-byte space is allowed in CASL2.  "},
+// ZenKakuMoziAnalyst: the first line (%1 the kind head, %2 the line number, %3 the
+// store's line word, %4 the quoted word), then the lines after it, each one console
+// line and one record line; an empty entry ends the list.
+const msg::Tx kMoziAnalystFirst[2] = {TX("%1%2%3%4: "), TX("%1%2%4: ")};
+const msg::Tx kMoziAnalyst[2][4] = {
+    {TX(" の中に全角の文字がある。"), TX(" CASL2では全角の文字は使えない。"), TX(" CASL2では半角の空白を使う。"), {}},
+    {TX("There is a 2-byte character in the word. "), TX("This character is not allowed in CASL2. "),
+     TX("Remove off the 2-byte character. "), TX("A 1-byte space is allowed in CASL2.  ")},
 };
 
-// ZenKakuSpaceAnalyst (both overloads): the lines after the first.
-const wchar_t* const kSpaceAnalyst[2][4] = {
-    {L"CASL2には全角の空白は使えない。　", L"CASL2では半角の空白を使う。", L"", L""},
-    {L"There is a 2-byte space in the word. ", L"A 2-byte space is not allowed to be used in casl2. ",
-     L"A 1-byte space is allowed to be used in casl2.  ", L"Remove off the 2-byte space in the word. "},
+// ZenKakuSpaceAnalyst (both overloads): the first lines (%1 the kind head, %2 the line
+// number, %3 the store's line word, %4 the quoted word; an empty entry ends them),
+// then the lines after them.
+const msg::Tx kSpaceAnalystFirst[2][2] = {
+    {TX("%1%2%3"), TX("%4 の中に全角の空白がある。")},
+    {TX("%1%2: %4"), {}},
+};
+const msg::Tx kSpaceAnalyst[2][4] = {
+    {TX("CASL2には全角の空白は使えない。　"), TX("CASL2では半角の空白を使う。"), {}, {}},
+    {TX("There is a 2-byte space in the word. "), TX("A 2-byte space is not allowed to be used in casl2. "),
+     TX("A 1-byte space is allowed to be used in casl2.  "), TX("Remove off the 2-byte space in the word. ")},
 };
 
 // AnalystZenKSpace20NA, one narrow line after the head and the quoted word.
-const char* const kSpace20NA[2] = {
-    " の中に全角の空白がある。" " CASL2には全角の空白は使えない。　" " CASL2では半角の空白を使う。",
-    ": " "There is a 2-byte space in the word. " "A 2-byte space is not allowed to be used in casl2. "
-    "A 2-byte space should be replaced with 1-byte space.  " "Remove off the 2-byte space in the word. ",
+const msg::Tx kSpace20NA[2] = {
+    TX(" の中に全角の空白がある。" " CASL2には全角の空白は使えない。　" " CASL2では半角の空白を使う。"),
+    TX(": " "There is a 2-byte space in the word. " "A 2-byte space is not allowed to be used in casl2. "
+       "A 2-byte space should be replaced with 1-byte space.  " "Remove off the 2-byte space in the word. "),
 };
 
-// ZenKakuSpaceAnalystNW: the record lines after the quoted word (which is the first),
-// printed on one console line.
-const wchar_t* const kSpaceNW[2][4] = {
-    {L" の中に全角の空白がある。", L" CASL2には全角の空白は使えない。　", L" CASL2では半角の空白を使う。", L""},
-    {L"There is a 2-byte space in the word. ", L"A 2-byte space is not allowed to be used in casl2. ",
-     L"A 2-byte space should be replaced with 1-byte space.  ", L"Remove off the 2-byte space in the word. "},
+// ZenKakuSpaceAnalystNW: the first record line (%1 the quoted word), then the record
+// lines after it, all printed on one console line.
+const msg::Tx kSpaceNWFirst[2] = {TX("%1"), TX("%1: ")};
+const msg::Tx kSpaceNW[2][4] = {
+    {TX(" の中に全角の空白がある。"), TX(" CASL2には全角の空白は使えない。　"), TX(" CASL2では半角の空白を使う。"), {}},
+    {TX("There is a 2-byte space in the word. "), TX("A 2-byte space is not allowed to be used in casl2. "),
+     TX("A 2-byte space should be replaced with 1-byte space.  "), TX("Remove off the 2-byte space in the word. ")},
 };
+
+// The lines of a row of texts up to its first empty entry, appended.
+void AppendLines(std::vector<std::wstring>& lines, const msg::Tx* row, size_t n) {
+  for (size_t i = 0; i < n && row[i].w != nullptr; ++i) lines.push_back(row[i].w);
+}
 
 // ---- shared cores ----
 
@@ -106,12 +120,12 @@ int FindTwoByteChar(std::string_view s, size_t& pos) {
   return seenOne ? kAllOneByte : kNothing;
 }
 
-void AppendRecord(const TCorrectScode& cs, int line, int constIndex, const std::wstring& subject,
-                  const std::vector<std::wstring>& lines) {
+TMsgRecW MakeRecord(const TCorrectScode& cs, int line, int constIndex, const std::wstring& subject,
+                   const std::vector<std::wstring>& lines) {
   TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, subject, lines);
   rec.ConstIndex = constIndex;
   rec.TrailerA = GetEmptyStr("", "", "");
-  MsgStoreP->Append(rec);
+  return rec;
 }
 
 // Reports of the narrow one-line character members.
@@ -120,9 +134,9 @@ int MoziNarrow(TCorrectScode& cs, std::string_view word, unsigned int line) {
   size_t pos = 0;
   int r = FindTwoByteChar(word, pos);
   if (r != kTwoByte) return r;
-  plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(std::string(word))
-               << kMoziA[msg::Col(cs)] << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::LineHead<char>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteA(std::string(word)) +
+                  kMoziA[msg::Col(cs)].a);
   return kTwoByte;
 }
 
@@ -132,18 +146,13 @@ bool SpaceAnalystCore(TCorrectScode& cs, const std::wstring& text, int line) {
   int lg = msg::Col(cs);
   std::wstring q = QuoteW(text);
   std::vector<std::wstring> lines;
-  if (lg == 1) {
-    lines.push_back(cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1) + L": " + q);
-  } else {
-    lines.push_back(cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1) + cs.HeadW[4]);
-    lines.push_back(q + L" の中に全角の空白がある。");
+  for (const msg::Tx& t : kSpaceAnalystFirst[lg]) {
+    if (t.w != nullptr) {
+      lines.push_back(msg::Fill(t.w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q}));
+    }
   }
-  for (const wchar_t* t : kSpaceAnalyst[lg]) {
-    if (*t != L'\0') lines.push_back(t);
-  }
-  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
-  cs.Count(MsgKind::Error);
-  AppendRecord(cs, line, 0, q, lines);
+  AppendLines(lines, kSpaceAnalyst[lg], 4);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConW(), lines, MakeRecord(cs, line, 0, q, lines));
   return true;
 }
 
@@ -166,9 +175,9 @@ int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::wstring word, unsigned int li
   size_t pos = 0;
   int r = FindTwoByteChar(narrow, pos);
   if (r != kTwoByte) return r;
-  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line)) << QuoteW(word) << kMoziStrW[msg::Col(cs)]
-               << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConW(),
+              msg::LineHead<wchar_t>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteW(word) +
+                  kMoziStrW[msg::Col(cs)].w);
   return kTwoByte;
 }
 
@@ -182,15 +191,10 @@ int ZenKakuMoziAnalyst(TCorrectScode& cs, const wchar_t* word, int line, std::ws
   if (r != kTwoByte) return r;
   int lg = msg::Col(cs);
   std::wstring q = QuoteW(wide);
-  std::wstring first = cs.KindHeadW(MsgKind::Error) + IntToWStr(line + 1);
-  first += (lg == 1 ? q : cs.HeadW[4] + q) + L": ";
-  std::vector<std::wstring> lines{first};
-  for (const wchar_t* t : kMoziAnalyst[lg]) {
-    if (*t != L'\0') lines.push_back(t);
-  }
-  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
-  cs.Count(MsgKind::Error);
-  AppendRecord(cs, line, static_cast<int>(pos + 1), q, lines);
+  std::vector<std::wstring> lines{msg::Fill(
+      kMoziAnalystFirst[lg].w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q})};
+  AppendLines(lines, kMoziAnalyst[lg], 4);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConW(), lines, MakeRecord(cs, line, static_cast<int>(pos + 1), q, lines));
   return kTwoByte;
 }
 
@@ -219,9 +223,8 @@ int64_t AnalystZenKSpace20NA(TCorrectScode& cs, std::string word, unsigned int l
   size_t pos = word.find("\x81\x40");
   if (pos == std::string::npos) return 0;
   int lg = msg::Col(cs);
-  plat::ConA() << cs.LineHeadA(MsgKind::Error, static_cast<int>(line)) << QuoteA(word) << kSpace20NA[lg]
-               << std::endl;
-  cs.Count(MsgKind::Error);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::LineHead<char>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteA(word) + kSpace20NA[lg].a);
   return static_cast<int64_t>(pos);
 }
 
@@ -231,15 +234,12 @@ int64_t ZenKakuSpaceAnalystNW(TCorrectScode& cs, std::wstring word, unsigned int
   if (pos == std::wstring::npos) return 0;
   int lg = msg::Col(cs);
   std::wstring q = QuoteW(word);
-  std::vector<std::wstring> lines{lg == 1 ? q + L": " : q};
-  for (const wchar_t* t : kSpaceNW[lg]) {
-    if (*t != L'\0') lines.push_back(t);
-  }
-  plat::ConW() << cs.LineHeadW(MsgKind::Error, static_cast<int>(line));
-  for (const std::wstring& l : lines) plat::ConW() << l;
-  plat::ConA() << std::endl;
-  cs.Count(MsgKind::Error);
-  AppendRecord(cs, static_cast<int>(line), 0, std::wstring(), lines);
+  std::vector<std::wstring> lines{msg::Fill(kSpaceNWFirst[lg].w, {q})};
+  AppendLines(lines, kSpaceNW[lg], 4);
+  std::wstring text = msg::LineHead<wchar_t>(cs, MsgKind::Error, static_cast<int>(line));
+  for (const std::wstring& l : lines) text += l;
+  msg::ReportEndOn(cs, MsgKind::Error, plat::ConW(), std::wstring_view(text), plat::ConA(),
+                   MakeRecord(cs, static_cast<int>(line), 0, std::wstring(), lines));
   // A blank that opens the word is a find like any other: its callers test for > 0.
   return pos > 0 ? static_cast<int64_t>(pos) : 1;
 }

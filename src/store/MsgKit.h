@@ -138,9 +138,13 @@ void Report(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std:
 // The same without the line end, for a message after which the next output goes on on
 // the same line (the stream is flushed).
 template <class Ch>
-void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text) {
   out << text << std::flush;
   who.Count(k);
+}
+template <class Ch>
+void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  ReportOpen(who, k, out, std::basic_string_view<Ch>(text));
 }
 
 // A message of a kind at a 0-based line, on the stream of the engine `E` (any engine
@@ -160,6 +164,37 @@ template <class Ch>
 void ReportOpen(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text,
                 const TMsgRecW& rec) {
   ReportOpen(who, k, out, text);
+  MsgStoreP->Append(rec);
+}
+
+// A message of several lines, each printed with its line end, counted once; with a
+// record, kept once.
+template <class Ch>
+void ReportLines(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out,
+                 const std::vector<std::basic_string<Ch>>& lines) {
+  for (const std::basic_string<Ch>& l : lines) out << l << std::endl;
+  who.Count(k);
+}
+template <class Ch>
+void ReportLines(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out,
+                 const std::vector<std::basic_string<Ch>>& lines, const TMsgRecW& rec) {
+  ReportLines(who, k, out, lines);
+  MsgStoreP->Append(rec);
+}
+
+// A message whose line end goes to another stream than its text (the wide engines
+// that end a wide line on the narrow console), counted once; with a record, kept once.
+template <class Ch, class EndCh>
+void ReportEndOn(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text,
+                 std::basic_ostream<EndCh>& endOut) {
+  out << text;
+  endOut << std::endl;
+  who.Count(k);
+}
+template <class Ch, class EndCh>
+void ReportEndOn(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text,
+                 std::basic_ostream<EndCh>& endOut, const TMsgRecW& rec) {
+  ReportEndOn(who, k, out, text, endOut);
   MsgStoreP->Append(rec);
 }
 

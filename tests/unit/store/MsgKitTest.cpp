@@ -140,3 +140,46 @@ TEST_F(MsgKit, AnOpenReportLeavesItsLineOpenAndCountsAsAnyOther) {
   EXPECT_EQ(MsgStoreP->Records.back().Line, 3);
   EXPECT_EQ(MsgStoreP->Records.back().Text[0], L"two");
 }
+
+TEST_F(MsgKit, AMessageOfManyLinesOrLeftOpenIsCountedOnceAndKeptOnce) {
+  // Each way of saying a message: what the console shows, and whether a record is kept.
+  enum Way { kLines, kLinesKept, kEndOnNarrow, kEndOnNarrowKept, kOpen };
+  struct Case {
+    Way way;
+    const char* shown;
+    bool kept;
+  };
+  const Case cases[] = {
+      {kLines, "one\ntwo\n", false},
+      {kLinesKept, "one\ntwo\n", true},
+      {kEndOnNarrow, "one two\n", false},
+      {kEndOnNarrowKept, "one two\n", true},
+      {kOpen, "one two", false},  // the caller's next text goes on the same line
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    TCommonBase who;
+    MsgStoreP->Clear();
+    plat::ConCapture cap;
+    const TMsgRecW rec = msg::Record(who, kMsgError, 0, 3, L"", {L"one", L"two"});
+    const std::vector<std::wstring> lines{L"one", L"two"};
+    switch (c.way) {
+      case kLines: msg::ReportLines(who, MsgKind::Warning, plat::ConW(), lines); break;
+      case kLinesKept: msg::ReportLines(who, MsgKind::Warning, plat::ConW(), lines, rec); break;
+      case kEndOnNarrow:
+        msg::ReportEndOn(who, MsgKind::Warning, plat::ConW(), std::wstring_view(L"one two"), plat::ConA());
+        break;
+      case kEndOnNarrowKept:
+        msg::ReportEndOn(who, MsgKind::Warning, plat::ConW(), std::wstring_view(L"one two"), plat::ConA(), rec);
+        break;
+      case kOpen: msg::ReportOpen(who, MsgKind::Warning, plat::ConA(), std::string_view("one two")); break;
+    }
+    EXPECT_EQ(cap.Text(), c.shown);
+    EXPECT_EQ(who.WarningKazu, 1);
+    EXPECT_EQ(who.ErrorKazu, 0);
+    EXPECT_EQ(MsgStoreP->Records.size(), c.kept ? 1u : 0u);
+    if (c.kept) {
+      EXPECT_EQ(MsgStoreP->Records.back().Text[1], L"two");
+    }
+  }
+}
