@@ -32,8 +32,9 @@ constexpr int kPrograms = 40;
 // One program of about `lines` lines: every machine-instruction form, literals of each
 // kind, DC lists and DS areas; each program calls the next one.
 void WriteProgram(std::ofstream& f, int p, int lines) {
-  const std::string me = "P" + std::to_string(p);
-  const std::string next = "P" + std::to_string((p + 1) % kPrograms);
+  // Appended, not `"P" + ...`: GCC 12 at -O3 warns falsely about that form.
+  const std::string me = std::string("P").append(std::to_string(p));
+  const std::string next = std::string("P").append(std::to_string((p + 1) % kPrograms));
   f << me << "      START\n";
   static const char* const kBody[] = {
       "         LD      GR1,D%",   "         LD      GR2,GR1",      "         ST      GR1,A%,GR2",
