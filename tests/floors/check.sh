@@ -84,7 +84,7 @@ for i in "${!libs[@]}"; do
     continue
   fi
   # One line per symbol: "LIBRARY[OBJECT]: NAME TYPE ...".
-  "$nm" -A -P "$lib" 2>/dev/null | awk -v def="$work/def.$f" -v undef="$work/undef.$f" -v shared="$work/shared" '
+  "$nm" -A -P "$lib" 2>"$work/nm.err" | awk -v def="$work/def.$f" -v undef="$work/undef.$f" -v shared="$work/shared" '
     NF >= 3 && $3 ~ /^[A-Za-z]$/ {
       if ($3 == "U" || $3 == "w" || $3 == "v") { print $2 > undef; next }
       print $2 > def
