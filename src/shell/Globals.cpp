@@ -1,5 +1,5 @@
-// The shared objects of the program, built once before main in this order and
-// destroyed in reverse order after it. Each is reached through its pointer.
+// The shared objects of the program, built once before main in this order. Each is
+// reached through its pointer.
 #include "machine/Comet2.h"
 #include "platform/Locale.h"
 #include "shell/EditorState.h"
@@ -31,17 +31,26 @@ struct Globals {
   TLabelSpace labelSpace;
 };
 
-Globals g;
+// They hold nothing but memory, so the process ends without destroying them: freeing
+// every line of a large source one by one at exit would cost a tenth of assembling it.
+// The holder's storage is in the zero-filled globals, as the machine's constructor wants.
+union NeverDestroyed {
+  Globals g;
+  NeverDestroyed() : g() {}
+  ~NeverDestroyed() {}
+};
+
+NeverDestroyed holder;
 
 }  // namespace
 
-TBasicData* const BasicDataP = &g.basicData;
-TMsgStore* const MsgStoreP = &g.msgStore;
-EditorState* const EditorStateP = &g.editorState;
-TModeFlags* const ModeFlagsP = &g.modeFlags;
-TMoziCode* const MoziCodeP = &g.moziCode;
-TTimeVcl* const TimeVclP = &g.timeVcl;
-TEngineData* const EngineDataP = &g.engineData;
-Tcomet2* const Comet2P = &g.comet2;
-TCorrectScode* const CorrectScodeP = &g.correctScode;
-TLabelSpace* const LabelSpaceP = &g.labelSpace;
+TBasicData* const BasicDataP = &holder.g.basicData;
+TMsgStore* const MsgStoreP = &holder.g.msgStore;
+EditorState* const EditorStateP = &holder.g.editorState;
+TModeFlags* const ModeFlagsP = &holder.g.modeFlags;
+TMoziCode* const MoziCodeP = &holder.g.moziCode;
+TTimeVcl* const TimeVclP = &holder.g.timeVcl;
+TEngineData* const EngineDataP = &holder.g.engineData;
+Tcomet2* const Comet2P = &holder.g.comet2;
+TCorrectScode* const CorrectScodeP = &holder.g.correctScode;
+TLabelSpace* const LabelSpaceP = &holder.g.labelSpace;
