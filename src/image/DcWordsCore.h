@@ -68,28 +68,13 @@ std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
 // One text in both widths, written once.
 #define DCW_TX(s) ::dcw::Lit<Ch>(s, L##s)
 
-// "Error : line 12: " for the 0-based line 11, in English whatever the language.
-template <class Ch>
-std::basic_string<Ch> ErrorHeadEn(int line) {
-  return std::basic_string<Ch>(DCW_TX("Error : line ")).append(Num<Ch>(line + 1)).append(DCW_TX(": "));
-}
-
-// Language column of TCorrectScode: 0 Japanese, 1 English.
-
-// "Error : line 12: " or "エラー： 12 行目： " (kind head and line head of
-// TCorrectScode in its language) for the 0-based line 11.
-template <class Ch>
-std::basic_string<Ch> LineHead(const TCorrectScode& cs, MsgKind k, int line) {
-  const bool en = msg::Col(cs) != 0;
-  const int kind = static_cast<int>(k) + (en ? 6 : 0);
-  if constexpr (sizeof(Ch) == 1) {
-    if (en) return cs.HeadA[kind] + cs.HeadA[10] + Num<Ch>(line + 1) + ": ";
-    return cs.HeadA[kind] + Num<Ch>(line + 1) + cs.HeadA[4];
-  } else {
-    if (en) return cs.HeadW[kind] + cs.HeadW[10] + Num<Ch>(line + 1) + L": ";
-    return cs.HeadW[kind] + Num<Ch>(line + 1) + cs.HeadW[4];
-  }
-}
+// An empty constant in a DC list, in English whatever the language: %1 the line
+// number, %2 the constant, %3 its ordinal ("1st", "2nd" ...). The DC words print it in
+// three lines, the constant quoted as a subject; the word counter in one.
+inline constexpr msg::Tx kEmptyConst[2] = {
+    TX("Error : line %1: \n%2: \nThe %3 operand at DC is empty in description."),
+    TX("Error : line %1: \"%2\": The %3 operand at DC is empty in description."),
+};
 
 // The line record at `line`, or null outside the store: a bad index reads nothing.
 template <class E>
