@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "analysis/FieldText.h"
@@ -56,16 +57,11 @@ const msg::Tx kNoLabel[2][2] = {
         "constant. ")},
 };
 
-// Empty character constant (wide), [language]. %1 the line head, %2 the constant's
-// number, %3 the store's word for it.
-const msg::Tx kZeroChar[2] = {
-    TX("%1\n0 == count_mozi\n%1\n%2%3の文字列定数: サイズがゼロである。\n"
-       "文字列定数は文字数は1以上でなければならない。\n"
-       "文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） "),
-    TX("%1\nCharacter Const: 0 == count_mozi\n%3%2: The size of the constant is zero, that is, the character "
-       "constant is empty. \nOne or more characters must be contained in a character constant. \n"
-       "This instruction allocates a continuous area for the number of characters(> 0) in the character "
-       "string.(Spec. of CASL2  2.3 (4) Character Constant）"),
+// Empty character constant (wide): the lines before its three sentences, [language].
+// %1 the line head.
+const msg::Tx kZeroCharHead[2] = {
+    TX("%1\n0 == count_mozi\n%1"),
+    TX("%1\nCharacter Const: 0 == count_mozi"),
 };
 
 // A constant of no kind (wide). %1 the line number, %2 the constant, %3 its ordinal.
@@ -268,10 +264,12 @@ int AdrT(TCorrectScode& cs, int line, int k) {
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
-  const int en = msg::Col(cs);
-  Say<EngineNWW>(cs, MsgKind::Error, line, kZeroChar[en],
-                 {msg::LineHead<wchar_t>(cs, MsgKind::Error, line), std::to_wstring(k + 1), cs.HeadW[en != 0 ? 11 : 5]},
-                 Kept{kMsgError, 0, k, false, {}});
+  std::vector<std::wstring> lines =
+      labelmsg::Compose(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
+  for (std::wstring& s : dcw::EmptyCharSentences(cs, k)) lines.push_back(std::move(s));
+  TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, std::wstring(), lines);
+  rec.ConstIndex = k;
+  msg::ReportLines(cs, MsgKind::Error, plat::ConW(), lines, rec);
 }
 
 // A second run over the same constant writes its words into the room the first one

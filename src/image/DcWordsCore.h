@@ -76,6 +76,26 @@ inline constexpr msg::Tx kEmptyConst[2] = {
     TX("Error : line %1: \"%2\": The %3 operand at DC is empty in description."),
 };
 
+// An empty character constant in the wide engines' DC words and memory image,
+// [language][sentence]: %1 the constant's number, %2 the object's word for a constant
+// (" 番目の定数： " after the number, " Constant Nr=" before it).
+inline constexpr msg::Tx kEmptyCharConst[2][3] = {
+    {TX("%1%2の文字列定数: サイズがゼロである。"), TX("文字列定数は文字数は1以上でなければならない。"),
+     TX("文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ")},
+    {TX("%2%1: The size of the constant is zero, that is, the character constant is empty. "),
+     TX("One or more characters must be contained in a character constant. "),
+     TX("This instruction allocates a continuous area for the number of characters(> 0) in the character "
+        "string.(Spec. of CASL2  2.3 (4) Character Constant）")},
+};
+
+// The three sentences of an empty character constant, the 0-based `k`th of its line, in
+// the object's language.
+inline std::vector<std::wstring> EmptyCharSentences(const TCommonBase& who, int k) {
+  const int col = msg::Col(who);
+  const msg::Tx* s = kEmptyCharConst[col];
+  return {msg::Fill(s[0].w, {std::to_wstring(k + 1), who.HeadW[col != 0 ? 11 : 5]}), s[1].w, s[2].w};
+}
+
 // The line record at `line`, or null outside the store: a bad index reads nothing.
 template <class E>
 typename E::Line* LineAt(int line) {
