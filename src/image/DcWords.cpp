@@ -179,7 +179,7 @@ int HexT(int line, int k) {
   }
   item->WordKazu = 1;
   item->Value = static_cast<int>(v);
-  item->DataTypeStrFlag = DCW_TX("Hex");
+  item->DataTypeStrFlag = TX("Hex").View<Ch>();
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
   return 0;
@@ -209,7 +209,7 @@ int DecT(TCorrectScode& cs, int line, int k) {
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(v);
-  item->DataTypeStrFlag = DCW_TX("Dec");
+  item->DataTypeStrFlag = TX("Dec").View<Ch>();
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
   return 0;
@@ -255,10 +255,10 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   item->Value = dcw::Word16(hit.address);
   ln->word_kazu += 1;
   if constexpr (E::wide) {
-    item->DataTypeStrFlag = DCW_TX("Label");
+    item->DataTypeStrFlag = TX("Label").View<Ch>();
     AddWordRec(*ln, line, item->Value, "AdrConst of Label");
   } else {
-    item->DataTypeStrFlag = DCW_TX("AdrConst");
+    item->DataTypeStrFlag = TX("AdrConst").View<Ch>();
   }
   return 0;
 }

@@ -57,17 +57,6 @@ std::basic_string<Ch> Ordinal(int n) {
   }
 }
 
-template <class Ch>
-std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
-  if constexpr (sizeof(Ch) == 1) {
-    return a;
-  } else {
-    return w;
-  }
-}
-// One text in both widths, written once.
-#define DCW_TX(s) ::dcw::Lit<Ch>(s, L##s)
-
 // An empty constant in a DC list, in English whatever the language: %1 the line
 // number, %2 the constant, %3 its ordinal ("1st", "2nd" ...). The DC words print it in
 // three lines, the constant quoted as a subject; the word counter in one.
