@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
 #include "image/LabelsMsg.h"
 #include "platform/Console.h"
@@ -61,7 +62,7 @@ int CountCharWords(std::wstring_view text) {
 void ReportNotApost(const std::wstring& text, const std::wstring& first) {
   const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kNotApost.w, {first});
   plat::ConW() << c.printed << std::endl;
-  MsgStoreP->Append(msg::Record(*CorrectScodeP, kMsgPrgError, -1, 0, QuoteW(text), c.lines));
+  chk::StoreRecord(kMsgPrgError, -1, 0, QuoteW(text), c.lines);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
 #include "image/LabelsMsg.h"
 #include "platform/Console.h"
@@ -120,7 +121,7 @@ int SetMryInAtDS_T(int prg) {
       if constexpr (kStore) {
         const std::wstring wide = MbStrToWStr(text);
         plat::ConW() << wide << std::endl;
-        MsgStoreP->Append(msg::Record(*CorrectScodeP, kMsgError, -1, line, std::wstring(), {wide}));
+        chk::StoreRecord(kMsgError, -1, line, std::wstring(), {wide});
       } else {
         plat::ConA() << text << std::endl;
       }
@@ -138,7 +139,7 @@ int SetMryInAtDS_T(int prg) {
     if constexpr (kStore) {
       const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kWordsOff[0].w, {std::to_wstring(line)});
       plat::ConW() << c.printed << std::endl;
-      MsgStoreP->Append(msg::Record(*CorrectScodeP, kMsgError, -1, line, std::wstring(), c.lines));
+      chk::StoreRecord(kMsgError, -1, line, std::wstring(), c.lines);
     } else {
       const Ch* list = kLineList[E::wide ? 0 : 1].template Get<Ch>();
       E::Con() << msg::Fill<Ch>(kWordsOff[1].Get<Ch>(), {Num<Ch>(line), list}) << std::endl;
