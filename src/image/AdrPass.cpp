@@ -18,6 +18,7 @@
 #include "checks/OperandAccess.h"
 #include "image/AdrPassCalls.h"
 #include "image/AdrResolve.h"
+#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -218,41 +219,33 @@ int TwoWords(Lines& lines, int i, int& rel, int& ab) {
 
 // ---- messages ----
 
-template <class E>
-typename E::Str Lit(const char* ascii) {
-  return typename E::Str(ascii, ascii + std::char_traits<char>::length(ascii));
-}
+// A mnemonic and word count that no row lists, [language]: %1 the line head, %2 the
+// quoted opcode, %3 the 0-based line, %4 the word count. Japanese adds the line index
+// and the count, which WP prints in three lines (head, opcode, count), the others in
+// one.
+const msg::Tx kNoRow[2] = {
+    TX("%1" LABELMSG_REC_BREAK "%2 に該当する命令がない。" LABELMSG_REC_BREAK "word_kazu[%3]=%4"),
+    TX("%1%2 is not an op code defined in casl2. "),
+};
 
-// A mnemonic and word count that no row lists, [language]: the head before the line
-// number, the text after it, the text after the quoted opcode. Japanese adds the line
-// index and the count; WP prints it in three lines (head, opcode, count).
-const chk::Tx kNoRow[2][3] = {
-    {TX("エラー： "), TX(" 行目： "), TX(" に該当する命令がない。")},
-    {TX("Error : line "), TX(": "), TX(" is not an op code defined in casl2. ")},
+// More than one literal record on a line, [WP 0, others 1]: %1 the number of records,
+// %2 the program number, %3 the line number.
+const msg::Tx kLiteralCount[2] = {
+    TX("Prg. Error: vecsizeLiteConst=%1\nIt is expected to be 1.(PrgNr+1, line+1)=(%2, %3"),
+    TX("Prg. Error: vecsizeLiteConst=%1\nIt is expected to be 1.\n(PrgNr+1, line+1)=(%2, %3"),
 };
 
 template <class E>
 void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words) {
   using Ch = typename E::Char;
-  using Str = typename E::Str;
-  const int lang = msg::Col(cs);
-  const Str q = chk::Quote<E>(op);
-  const Str head = chk::Pick<Ch>(kNoRow[lang][0]) + chk::Num<Ch>(i + 1) + chk::Pick<Ch>(kNoRow[lang][1]);
-  const Str what = q + chk::Pick<Ch>(kNoRow[lang][2]);
-  const Str count = Lit<E>("word_kazu[") + chk::Num<Ch>(i) + Lit<E>("]=") + chk::Num<Ch>(words);
-  std::vector<Str> lines;
-  if (lang == 1) {
-    lines = {head + what};
-  } else if (E::id == kEngWP) {
-    lines = {head, what, count};
-  } else {
-    lines = {head + what + count};
-  }
-  for (const Str& l : lines) E::Con() << l << std::endl;
-  cs.Count(MsgKind::Error);
+  const typename E::Str q = chk::Quote<E>(op);
+  const labelmsg::Composed<Ch> c =
+      labelmsg::Compose(kNoRow[msg::Col(cs)].Get<Ch>(),
+                        {msg::LineHead<Ch>(cs, MsgKind::Error, i), q, chk::Num<Ch>(i), chk::Num<Ch>(words)});
   if constexpr (E::id == kEngWP) {
-    lines.push_back(Str());
-    chk::StoreRecord(kMsgError, 0, i, q, lines);
+    msg::ReportLines(cs, MsgKind::Error, E::Con(), c.lines, msg::Record(cs, kMsgError, 0, i, q, c.lines));
+  } else {
+    msg::Report(cs, MsgKind::Error, E::Con(), c.printed);
   }
 }
 
@@ -260,24 +253,13 @@ void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words)
 template <class E>
 void ReportLiteralCount(int p, int i, size_t count) {
   using Ch = typename E::Char;
-  using Str = typename E::Str;
-  const Str first = Lit<E>("Prg. Error: vecsizeLiteConst=") + chk::Num<Ch>(static_cast<int>(count));
-  const Str expected = Lit<E>("It is expected to be 1.");
-  const Str where = Lit<E>("(PrgNr+1, line+1)=(") + chk::Num<Ch>(p + 1) + Lit<E>(", ") + chk::Num<Ch>(i + 1);
-  std::vector<Str> lines;
+  const labelmsg::Composed<Ch> c =
+      labelmsg::Compose(kLiteralCount[E::id == kEngWP ? 0 : 1].template Get<Ch>(),
+                        {chk::Num<Ch>(static_cast<int>(count)), chk::Num<Ch>(p + 1), chk::Num<Ch>(i + 1)});
+  E::Con() << c.printed << std::endl;
   if constexpr (E::id == kEngWP) {
-    lines = {first, expected + where};
-  } else {
-    lines = {first, expected, where};
-  }
-  for (const Str& l : lines) E::Con() << l << std::endl;
-  if constexpr (E::id == kEngWP) {
-    TMsgRecW rec;
-    rec.Kind = kMsgPrgError;
-    rec.Line = i;
+    TMsgRecW rec = msg::Record(*CorrectScodeP, kMsgPrgError, -1, i, std::wstring(), c.lines);
     rec.PrgNr = p;
-    rec.Text[0] = lines[0];
-    rec.Text[1] = lines[1];
     MsgStoreP->Append(rec);
   }
 }

@@ -8,15 +8,18 @@
 // only).
 #include "image/DcWords.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "analysis/FieldText.h"
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
 #include "image/DcWordsCount.h"
+#include "image/LabelsMsg.h"
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
@@ -28,59 +31,71 @@ namespace {
 
 using dcw::Kind;
 
-// ---- texts: [language], 0 Japanese, 1 English ----
+// ---- texts ----
+// In a text "\n" ends a printed line; LABELMSG_REC_BREAK ends a line of the wide
+// engines, which print and keep every line apart, inside the one line the narrow
+// engines print.
+#define BR LABELMSG_REC_BREAK
 
-// Empty character constant (wide). Line 0 is the line head; the constant number
-// stands before line 2 (Japanese) or inside it (English).
-const wchar_t* const kZeroCharJa[4] = {
-    L"0 == count_mozi",
-    L"の文字列定数: サイズがゼロである。",
-    L"文字列定数は文字数は1以上でなければならない。",
-    L"文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ",
-};
-const wchar_t* const kZeroCharEn[4] = {
-    L"Character Const: 0 == count_mozi",
-    L": The size of the constant is zero, that is, the character constant is empty. ",
-    L"One or more characters must be contained in a character constant. ",
-    L"This instruction allocates a continuous area for the number of characters(> 0) in the character "
-    L"string.(Spec. of CASL2  2.3 (4) Character Constant）",
+// A decimal constant outside -32768..32767, [language]. %1 the line head, %2 the
+// constant's number, %3 its value.
+const msg::Tx kDecRange[2] = {
+    TX("%1%2 番目の定数： " BR "十進定数 %3 が -32768 から 32767 までの範囲にないので、"
+       "その下位１６ビットが格納される。（仕様2・3（４））  "),
+    TX("%1 Constant Nr=%2: %3 " BR "The decimal number constant is out of range. " BR
+       "It should be between -32768 and 32767. " BR "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) "),
 };
 
-// No label carries the address constant.
-const char* const kNoLabelJa[2] = {"アドレス定数 ", " と一致する ラベル が存在しない。"};
-const char* const kNoLabelEn[3] = {" is not an address constant. ", "There does not exist any label which is ",
-                                   "identical with "};
-// The narrow engines end the English line without naming the constant again.
-const char* const kNoLabelEnTailA = "identical with the address constant. ";
+// No label carries the address constant, [wide 0, narrow 1][language]. %1 the line
+// head, %2 the constant. The narrow engines end the English line without naming the
+// constant again.
+const msg::Tx kNoLabel[2][2] = {
+    {TX("%1: " BR "アドレス定数 %2 と一致する ラベル が存在しない。"),
+     TX("%1%2 is not an address constant. " BR "There does not exist any label which is identical with %2. ")},
+    {TX("%1: " BR "アドレス定数 %2 と一致する ラベル が存在しない。"),
+     TX("%1%2 is not an address constant. There does not exist any label which is identical with the address "
+        "constant. ")},
+};
 
-// A decimal constant outside -32768..32767.
-const char* const kDecRangeJa[3] = {"十進定数 ", " が -32768 から 32767 までの範囲にないので、",
-                                    "その下位１６ビットが格納される。（仕様2・3（４））  "};
-const char* const kDecRangeEn[3] = {"The decimal number constant is out of range. ",
-                                    "It should be between -32768 and 32767. ",
-                                    "So its lower 16-bits are saved in a memory. "};
-const char* const kDecRangeEnSpec = "(Spec. 2.3 (4)) ";
+// Empty character constant (wide): the lines before its three sentences, [language].
+// %1 the line head.
+const msg::Tx kZeroCharHead[2] = {
+    TX("%1\n0 == count_mozi\n%1"),
+    TX("%1\nCharacter Const: 0 == count_mozi"),
+};
 
-template <class Ch>
-std::basic_string<Ch> Widen(const char* s) {
-  if constexpr (sizeof(Ch) == 1) {
-    return s;
+// A constant of no kind (wide). %1 the line number, %2 the constant, %3 its ordinal.
+const msg::Tx kUnknownKind =
+    TX("Prg. Error: line %1: \nUnknown else error at DC: \n\"%2\"\nat the %3 operand ");
+
+#undef BR
+
+// What the wide engines keep of a report beside its lines: the record's kind, the
+// store's head (none when negative) in the object's language or in English, the
+// constant's index and the subject.
+struct Kept {
+  int kind;
+  int storeHead;
+  int constIndex;
+  bool english;
+  std::wstring subject;
+};
+
+// Prints a report and counts it: the wide engines print its lines one by one and keep
+// them as a record, the narrow ones print it as it is composed.
+template <class E>
+void Say(TCorrectScode& cs, MsgKind kind, int line, const msg::Tx& text,
+         std::initializer_list<std::basic_string<typename E::Char>> args, const Kept& kept) {
+  using Ch = typename E::Char;
+  const labelmsg::Composed<Ch> c = labelmsg::Compose(text.Get<Ch>(), args);
+  if constexpr (E::wide) {
+    TMsgRecW rec = msg::Record(cs, kept.kind, kept.english ? -1 : kept.storeHead, line, kept.subject, c.lines);
+    if (kept.english) rec.Head = MsgStoreP->Head(kept.storeHead, 1);
+    rec.ConstIndex = kept.constIndex;
+    msg::ReportLines(cs, kind, plat::ConW(), c.lines, rec);
   } else {
-    return MbStrToWStr(s);
+    msg::Report(cs, kind, plat::ConA(), c.printed);
   }
-}
-
-// Prints every non-empty line of a record on the wide console, stores the record.
-void EmitW(TMsgRecW& rec, int lines) {
-  for (int i = 0; i < lines; ++i) plat::ConW() << rec.Text[i] << std::endl;
-  MsgStoreP->Append(rec);
-}
-
-TMsgRecW NewRec(int kind, int line) {
-  TMsgRecW rec;
-  rec.Kind = kind;
-  rec.Line = line;
-  return rec;
 }
 
 // The constant `k` of line `line`, or null.
@@ -164,7 +179,7 @@ int HexT(int line, int k) {
   }
   item->WordKazu = 1;
   item->Value = static_cast<int>(v);
-  item->DataTypeStrFlag = DCW_TX("Hex");
+  item->DataTypeStrFlag = TX("Hex").View<Ch>();
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
   return 0;
@@ -173,38 +188,9 @@ int HexT(int line, int k) {
 template <class E>
 void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
   using Ch = typename E::Char;
-  const int en = msg::Col(cs);
-  const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Note, line);
-  const std::basic_string<Ch> c = dcw::Num<Ch>(k + 1);
-  std::basic_string<Ch> lines[4];
-  int n;
-  if (en == 0) {
-    lines[0] = head + c + Widen<Ch>(" 番目の定数： ");
-    lines[1] = Widen<Ch>(kDecRangeJa[0]) + dcw::Num<Ch>(v) + Widen<Ch>(kDecRangeJa[1]) + Widen<Ch>(kDecRangeJa[2]);
-    n = 2;
-  } else {
-    lines[0] = head + Widen<Ch>(" Constant Nr=") + c + Widen<Ch>(": ") + dcw::Num<Ch>(v) + Widen<Ch>(" ");
-    lines[1] = Widen<Ch>(kDecRangeEn[0]);
-    lines[2] = Widen<Ch>(kDecRangeEn[1]);
-    lines[3] = Widen<Ch>(kDecRangeEn[2]) + Widen<Ch>(kDecRangeEnSpec);
-    n = 4;
-  }
-  cs.Count(MsgKind::Note);
-  if constexpr (E::wide) {
-    TMsgRecW rec = NewRec(kMsgNote, line);
-    rec.Head = MsgStoreP->Head(3, en);
-    rec.ConstIndex = k;
-    for (int i = 0; i < n; ++i) rec.Text[i] = lines[i];
-    EmitW(rec, n);
-  } else {
-    // One line on the narrow console, the English note's last sentence split in two.
-    auto& con = plat::ConA();
-    if (en == 0) {
-      con << lines[0] << lines[1] << std::endl;
-    } else {
-      con << lines[0] << kDecRangeEn[0] << kDecRangeEn[1] << kDecRangeEn[2] << kDecRangeEnSpec << std::endl;
-    }
-  }
+  Say<E>(cs, MsgKind::Note, line, kDecRange[msg::Col(cs)],
+         {msg::LineHead<Ch>(cs, MsgKind::Note, line), dcw::Num<Ch>(k + 1), dcw::Num<Ch>(v)},
+         Kept{kMsgNote, 3, k, false, {}});
 }
 
 template <class E>
@@ -223,7 +209,7 @@ int DecT(TCorrectScode& cs, int line, int k) {
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(v);
-  item->DataTypeStrFlag = DCW_TX("Dec");
+  item->DataTypeStrFlag = TX("Dec").View<Ch>();
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
   return 0;
@@ -232,29 +218,10 @@ int DecT(TCorrectScode& cs, int line, int k) {
 template <class E>
 void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
   using Ch = typename E::Char;
-  const int en = msg::Col(cs);
-  const std::basic_string<Ch> head = dcw::LineHead<Ch>(cs, MsgKind::Error, line);
-  cs.Count(MsgKind::Error);
-  if constexpr (E::wide) {
-    TMsgRecW rec = NewRec(kMsgError, line);
-    rec.Head = MsgStoreP->Head(0, en);
-    rec.Subject = QuoteW(t);
-    if (en == 0) {
-      rec.Text[0] = head + L": ";
-      rec.Text[1] = Widen<Ch>(kNoLabelJa[0]) + t + Widen<Ch>(kNoLabelJa[1]);
-    } else {
-      rec.Text[0] = head + t + Widen<Ch>(kNoLabelEn[0]);
-      rec.Text[1] = Widen<Ch>(kNoLabelEn[1]) + Widen<Ch>(kNoLabelEn[2]) + t + L". ";
-    }
-    EmitW(rec, 2);
-  } else {
-    auto& con = plat::ConA();
-    if (en == 0) {
-      con << head << ": " << kNoLabelJa[0] << t << kNoLabelJa[1] << std::endl;
-    } else {
-      con << head << t << kNoLabelEn[0] << kNoLabelEn[1] << kNoLabelEnTailA << std::endl;
-    }
-  }
+  std::wstring subject;
+  if constexpr (E::wide) subject = QuoteW(t);
+  Say<E>(cs, MsgKind::Error, line, kNoLabel[E::wide ? 0 : 1][msg::Col(cs)],
+         {msg::LineHead<Ch>(cs, MsgKind::Error, line), t}, Kept{kMsgError, 0, 0, false, subject});
 }
 
 // An address constant is looked up as the address operands are: the names of the
@@ -288,40 +255,21 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   item->Value = dcw::Word16(hit.address);
   ln->word_kazu += 1;
   if constexpr (E::wide) {
-    item->DataTypeStrFlag = DCW_TX("Label");
+    item->DataTypeStrFlag = TX("Label").View<Ch>();
     AddWordRec(*ln, line, item->Value, "AdrConst of Label");
   } else {
-    item->DataTypeStrFlag = DCW_TX("AdrConst");
+    item->DataTypeStrFlag = TX("AdrConst").View<Ch>();
   }
   return 0;
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
-  const int en = msg::Col(cs);
-  const std::wstring head = dcw::LineHead<wchar_t>(cs, MsgKind::Error, line);
-  const std::wstring c = std::to_wstring(k + 1);
-  TMsgRecW rec = NewRec(kMsgError, line);
-  rec.Head = MsgStoreP->Head(0, en);
+  std::vector<std::wstring> lines =
+      labelmsg::Compose(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
+  for (std::wstring& s : dcw::EmptyCharSentences(cs, k)) lines.push_back(std::move(s));
+  TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, std::wstring(), lines);
   rec.ConstIndex = k;
-  int n;
-  if (en == 0) {
-    rec.Text[0] = head;
-    rec.Text[1] = kZeroCharJa[0];
-    rec.Text[2] = head;
-    rec.Text[3] = c + cs.HeadW[5] + kZeroCharJa[1];
-    rec.Text[4] = kZeroCharJa[2];
-    rec.Text[5] = kZeroCharJa[3];
-    n = 6;
-  } else {
-    rec.Text[0] = head;
-    rec.Text[1] = kZeroCharEn[0];
-    rec.Text[2] = cs.HeadW[11] + c + kZeroCharEn[1];
-    rec.Text[3] = kZeroCharEn[2];
-    rec.Text[4] = kZeroCharEn[3];
-    n = 5;
-  }
-  cs.Count(MsgKind::Error);
-  EmitW(rec, n);
+  msg::ReportLines(cs, MsgKind::Error, plat::ConW(), lines, rec);
 }
 
 // A second run over the same constant writes its words into the room the first one
@@ -372,36 +320,20 @@ template <class E>
 void ReportEmptyConst(TCorrectScode& cs, int line, int k, std::basic_string_view<typename E::Char> t) {
   using Ch = typename E::Char;
   std::basic_string<Ch> quoted;
+  std::wstring subject;
   if constexpr (E::wide) {
     quoted = QuoteW(std::wstring(t));
+    subject = quoted;
   } else {
     quoted = QuoteA(std::string(t));
   }
-  const std::basic_string<Ch> lines[3] = {
-      dcw::ErrorHeadEn<Ch>(line), std::basic_string<Ch>(quoted).append(DCW_TX(": ")),
-      std::basic_string<Ch>(DCW_TX("The "))
-          .append(dcw::Ordinal<Ch>(k + 1))
-          .append(DCW_TX(" operand at DC is empty in description."))};
-  cs.Count(MsgKind::Error);
-  if constexpr (E::wide) {
-    TMsgRecW rec = NewRec(kMsgError, line);
-    rec.Head = MsgStoreP->Head(0, 1);
-    rec.Subject = quoted;
-    for (int i = 0; i < 3; ++i) rec.Text[i] = lines[i];
-    EmitW(rec, 3);
-  } else {
-    for (const std::string& l : lines) plat::ConA() << l << std::endl;
-  }
+  Say<E>(cs, MsgKind::Error, line, dcw::kEmptyConst[0], {dcw::Num<Ch>(line + 1), quoted, dcw::Ordinal<Ch>(k + 1)},
+         Kept{kMsgError, 0, 0, true, subject});
 }
 
 void ReportUnknownKindW(TCorrectScode& cs, int line, int k, const std::wstring& t) {
-  TMsgRecW rec = NewRec(kMsgPrgError, line);
-  rec.Text[0] = L"Prg. Error: line " + std::to_wstring(line + 1) + L": ";
-  rec.Text[1] = L"Unknown else error at DC: ";
-  rec.Text[2] = L"\"" + t + L"\"";
-  rec.Text[3] = L"at the " + GetOrdinalStrW(k + 1) + L" operand ";
-  cs.Count(MsgKind::Error);
-  EmitW(rec, 4);
+  Say<EngineNWW>(cs, MsgKind::Error, line, kUnknownKind, {std::to_wstring(line + 1), t, GetOrdinalStrW(k + 1)},
+                 Kept{kMsgPrgError, -1, 0, false, {}});
 }
 
 // The narrow members give up on the program at the first constant they cannot

@@ -57,38 +57,32 @@ std::basic_string<Ch> Ordinal(int n) {
   }
 }
 
-template <class Ch>
-std::basic_string_view<Ch> Lit(const char* a, const wchar_t* w) {
-  if constexpr (sizeof(Ch) == 1) {
-    return a;
-  } else {
-    return w;
-  }
-}
-// One text in both widths, written once.
-#define DCW_TX(s) ::dcw::Lit<Ch>(s, L##s)
+// An empty constant in a DC list, in English whatever the language: %1 the line
+// number, %2 the constant, %3 its ordinal ("1st", "2nd" ...). The DC words print it in
+// three lines, the constant quoted as a subject; the word counter in one.
+inline constexpr msg::Tx kEmptyConst[2] = {
+    TX("Error : line %1: \n%2: \nThe %3 operand at DC is empty in description."),
+    TX("Error : line %1: \"%2\": The %3 operand at DC is empty in description."),
+};
 
-// "Error : line 12: " for the 0-based line 11, in English whatever the language.
-template <class Ch>
-std::basic_string<Ch> ErrorHeadEn(int line) {
-  return std::basic_string<Ch>(DCW_TX("Error : line ")).append(Num<Ch>(line + 1)).append(DCW_TX(": "));
-}
+// An empty character constant in the wide engines' DC words and memory image,
+// [language][sentence]: %1 the constant's number, %2 the object's word for a constant
+// (" 番目の定数： " after the number, " Constant Nr=" before it).
+inline constexpr msg::Tx kEmptyCharConst[2][3] = {
+    {TX("%1%2の文字列定数: サイズがゼロである。"), TX("文字列定数は文字数は1以上でなければならない。"),
+     TX("文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ")},
+    {TX("%2%1: The size of the constant is zero, that is, the character constant is empty. "),
+     TX("One or more characters must be contained in a character constant. "),
+     TX("This instruction allocates a continuous area for the number of characters(> 0) in the character "
+        "string.(Spec. of CASL2  2.3 (4) Character Constant）")},
+};
 
-// Language column of TCorrectScode: 0 Japanese, 1 English.
-
-// "Error : line 12: " or "エラー： 12 行目： " (kind head and line head of
-// TCorrectScode in its language) for the 0-based line 11.
-template <class Ch>
-std::basic_string<Ch> LineHead(const TCorrectScode& cs, MsgKind k, int line) {
-  const bool en = msg::Col(cs) != 0;
-  const int kind = static_cast<int>(k) + (en ? 6 : 0);
-  if constexpr (sizeof(Ch) == 1) {
-    if (en) return cs.HeadA[kind] + cs.HeadA[10] + Num<Ch>(line + 1) + ": ";
-    return cs.HeadA[kind] + Num<Ch>(line + 1) + cs.HeadA[4];
-  } else {
-    if (en) return cs.HeadW[kind] + cs.HeadW[10] + Num<Ch>(line + 1) + L": ";
-    return cs.HeadW[kind] + Num<Ch>(line + 1) + cs.HeadW[4];
-  }
+// The three sentences of an empty character constant, the 0-based `k`th of its line, in
+// the object's language.
+inline std::vector<std::wstring> EmptyCharSentences(const TCommonBase& who, int k) {
+  const int col = msg::Col(who);
+  const msg::Tx* s = kEmptyCharConst[col];
+  return {msg::Fill(s[0].w, {std::to_wstring(k + 1), who.HeadW[col != 0 ? 11 : 5]}), s[1].w, s[2].w};
 }
 
 // The line record at `line`, or null outside the store: a bad index reads nothing.

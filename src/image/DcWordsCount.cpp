@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
+#include "image/LabelsMsg.h"
 #include "platform/Console.h"
+#include "store/MsgKit.h"
 #include "store/MsgStore.h"
 
 namespace {
@@ -21,22 +24,21 @@ using dcw::Kind;
 // stopped. The narrow engines' checks pass an empty constant (a list that begins with
 // a comma), and AP sets its DC words only in its link: there the narrow count is the
 // last look before the address pass, so it reports that fault and counts it.
-const wchar_t* const kUnknownKindW = L"Unknown error of else. ";
+// %1 the line number, %2 the constant.
+const msg::Tx kUnknownKind = TX("Error : line %1: \"%2\": Unknown error of else. ");
 
 // A character constant must reach the counter with its opening apostrophe; anything
-// else is our own fault. Japanese in both languages, as it was always shown.
-const wchar_t* const kNotApostW[2] = {
-    L"Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"
-    L"　別文字で受け渡されている。　その文字は（",
-    L"）であった。",
-};
+// else is our own fault. Japanese in both languages, as it was always shown, in one
+// line kept as three. %1 the first character.
+const msg::Tx kNotApost =
+    TX("Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"
+       "　別文字で受け渡されている。　その文字は（" LABELMSG_REC_BREAK "%1" LABELMSG_REC_BREAK "）であった。");
 
 // Constant i (0-based) of the line, with text t, is empty.
-template <class E>
-void SayEmptyConst(int line, size_t i, std::basic_string_view<typename E::Char> t) {
-  using Ch = typename E::Char;
-  E::Con() << dcw::ErrorHeadEn<Ch>(line) << Ch('"') << t << DCW_TX("\": The ")
-           << dcw::Ordinal<Ch>(static_cast<int>(i) + 1) << DCW_TX(" operand at DC is empty in description.") << std::endl;
+template <class Ch>
+std::basic_string<Ch> EmptyConstText(int line, size_t i, std::basic_string_view<Ch> t) {
+  return msg::Fill(dcw::kEmptyConst[1].Get<Ch>(),
+                   {dcw::Num<Ch>(line + 1), std::basic_string<Ch>(t), dcw::Ordinal<Ch>(static_cast<int>(i) + 1)});
 }
 
 // Counts the characters between the apostrophes of `text`, which ends at its end or at
@@ -58,14 +60,9 @@ int CountCharWords(std::wstring_view text) {
 }
 
 void ReportNotApost(const std::wstring& text, const std::wstring& first) {
-  plat::ConW() << kNotApostW[0] << first << kNotApostW[1] << std::endl;
-  TMsgRecW rec;
-  rec.Kind = kMsgPrgError;
-  rec.Subject = QuoteW(text);
-  rec.Text[0] = kNotApostW[0];
-  rec.Text[1] = first;
-  rec.Text[2] = kNotApostW[1];
-  MsgStoreP->Append(rec);
+  const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kNotApost.w, {first});
+  plat::ConW() << c.printed << std::endl;
+  chk::StoreRecord(kMsgPrgError, -1, 0, QuoteW(text), c.lines);
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ int SetWordKazuAtDC_NWCS(int line) {
   for (size_t i = 0; i < items.size(); ++i) {
     const std::wstring& t = items[i].Text;
     if (dcw::IsEmptyConst<wchar_t>(t)) {
-      SayEmptyConst<EngineNWW>(line, i, t);
+      plat::ConW() << EmptyConstText<wchar_t>(line, i, t) << std::endl;
       ln->word_kazu = sum;
       return 0;
     }
@@ -103,7 +100,7 @@ int SetWordKazuAtDC_NWCS(int line) {
       case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
       case Kind::kSignNonDigit: break;
       case Kind::kOther:
-        plat::ConW() << dcw::ErrorHeadEn<wchar_t>(line) << L'"' << t << L"\": " << kUnknownKindW << std::endl;
+        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), t}) << std::endl;
         return 1;
     }
   }
@@ -120,8 +117,7 @@ int SetWordKazuAtDCA(int line) {
     const ConstItemA& item = items[i];
     // A lone sign and "#" alone the checks have reported; an empty text they pass.
     if (item.Text.empty()) {
-      SayEmptyConst<EngineNA>(line, i, std::string_view());
-      CorrectScodeP->Count(MsgKind::Error);
+      msg::Report(*CorrectScodeP, MsgKind::Error, plat::ConA(), EmptyConstText<char>(line, i, {}));
       ln->word_kazu = sum;
       return sum;
     }

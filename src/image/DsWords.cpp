@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
+#include "image/LabelsMsg.h"
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
@@ -16,16 +18,31 @@
 
 namespace {
 
+using dcw::Num;
+
 // Where each member reads the DS operand, and the name of the conversion its
 // "not fully read" lines quote: [engine] in EngineId order (NWW, NaW, WP, AP, NA).
-const char* const kWordKazuConv[kEngNH] = {"wcstol", "wcstol", "wcstol", "strtol", "strtol"};
-const char* const kMryInConv[kEngNH] = {"strtoL", "strtoL", "strtoL", "strtol", "strtol"};
+const msg::Tx kWordKazuConv[kEngNH] = {TX("wcstol"), TX("wcstol"), TX("wcstol"), TX("strtol"), TX("strtol")};
+const msg::Tx kMryInConv[kEngNH] = {TX("strtoL"), TX("strtoL"), TX("strtoL"), TX("strtol"), TX("strtol")};
+
+// Our own faults, shown and never counted. A DS step given a line that is no DS says
+// only its head, with no line end. %1 the conversion, %2 the number it read.
+const msg::Tx kNotDs = TX("Prg. Error: ");
+const msg::Tx kNotRead = TX("Prg. Error: Fail to %1(); buf=%2");
+// A line whose word count is not its number of word records, [WP 0, others 1]: %1 the
+// 0-based line, %2 the name of the line list.
+const msg::Tx kWordsOff[2] = {
+    TX("Prg Error : b->vecSrcW[line].word_kazu != b->vecSrcW[line].vecWord.size() \nline=%1"),
+    TX("Prg Error: b->%2[line].word_kazu\n != b->%2[line].vecWord.size()\nline=%1"),
+};
+const msg::Tx kLineList[2] = {TX("vecSrcW"), TX("vecSrcA")};
 
 // English in every language: the learner's reserve does not fit the machine, [beyond
-// 16 bits, into the stack area].
+// 16 bits, into the stack area]. %1 the line number.
 const msg::Tx kTooLarge[2] = {
-    TX("More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. "),
-    TX("More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack Area in comet2. "),
+    TX("Error : line %1: More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. "),
+    TX("Error : line %1: More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack "
+       "Area in comet2. "),
 };
 
 template <class E>
@@ -64,18 +81,18 @@ int SetWordKazuAtDS_T(TCorrectScode& cs, int line) {
   auto& con = E::Con();
   auto* ln = dcw::LineAt<E>(line);
   if (ln == nullptr || !dcw::Is<Ch>(ln->OpStr.view(), "DS")) {
-    con << DCW_TX("Prg. Error: ");
+    con << kNotDs.Get<Ch>();
     return 0;
   }
   bool rest = false;
   const int n = ReadCount<E>(*ln, rest);
   if (rest) {
-    con << DCW_TX("Prg. Error: Fail to ") << kWordKazuConv[E::id] << DCW_TX("(); buf=") << n << std::endl;
+    con << msg::Fill<Ch>(kNotRead.Get<Ch>(), {kWordKazuConv[E::id].template Get<Ch>(), Num<Ch>(n)}) << std::endl;
   }
   ln->word_kazu = n;
   ln->FirstWord = 0;
   if (n > 65035) {
-    msg::Report(cs, MsgKind::Error, con, dcw::ErrorHeadEn<Ch>(line) + kTooLarge[n > 65535 ? 0 : 1].Get<Ch>());
+    msg::Report(cs, MsgKind::Error, con, msg::Fill(kTooLarge[n > 65535 ? 0 : 1].Get<Ch>(), {Num<Ch>(line + 1)}));
     return n > 65535 ? -1 : -2;
   }
   for (int k = 0; k < n; ++k) ln->vecWord.push_back(DsWord());
@@ -100,14 +117,11 @@ int SetMryInAtDS_T(int prg) {
       if (!FirstOprnd<E>(ln).empty()) ln.Oprnd1Str = FirstOprnd<E>(ln).str();
     }
     if (rest) {
-      const std::string text = std::string("Prg. Error: Fail to ") + kMryInConv[E::id] + "(); buf=" + std::to_string(n);
+      const std::string text = msg::Fill<char>(kNotRead.a, {kMryInConv[E::id].a, std::to_string(n)});
       if constexpr (kStore) {
-        TMsgRecW rec;
-        rec.Kind = kMsgError;
-        rec.Line = line;
-        rec.Text[0] = MbStrToWStr(text);
-        plat::ConW() << rec.Text[0] << std::endl;
-        MsgStoreP->Append(rec);
+        const std::wstring wide = MbStrToWStr(text);
+        plat::ConW() << wide << std::endl;
+        chk::StoreRecord(kMsgError, -1, line, std::wstring(), {wide});
       } else {
         plat::ConA() << text << std::endl;
       }
@@ -122,19 +136,13 @@ int SetMryInAtDS_T(int prg) {
       for (int k = 0; k < n; ++k) ln.vecWord.push_back(DsWord());
     }
     if (ln.word_kazu == static_cast<int>(ln.vecWord.size())) continue;
-    const char* vec = E::wide ? "vecSrcW" : "vecSrcA";
     if constexpr (kStore) {
-      TMsgRecW rec;
-      rec.Kind = kMsgError;
-      rec.Line = line;
-      rec.Text[0] = L"Prg Error : b->vecSrcW[line].word_kazu != b->vecSrcW[line].vecWord.size() ";
-      rec.Text[1] = L"line=" + std::to_wstring(line);
-      plat::ConW() << rec.Text[0] << std::endl << rec.Text[1] << std::endl;
-      MsgStoreP->Append(rec);
+      const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kWordsOff[0].w, {std::to_wstring(line)});
+      plat::ConW() << c.printed << std::endl;
+      chk::StoreRecord(kMsgError, -1, line, std::wstring(), c.lines);
     } else {
-      E::Con() << DCW_TX("Prg Error: b->") << vec << DCW_TX("[line].word_kazu\n != b->") << vec
-               << DCW_TX("[line].vecWord.size()") << std::endl
-               << DCW_TX("line=") << line << std::endl;
+      const Ch* list = kLineList[E::wide ? 0 : 1].template Get<Ch>();
+      E::Con() << msg::Fill<Ch>(kWordsOff[1].Get<Ch>(), {Num<Ch>(line), list}) << std::endl;
     }
   }
   return 0;

@@ -108,8 +108,8 @@ std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, boo
 }
 
 std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
-  const auto msg = Compose<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
-  return who.KindHeadA(MsgKind::Error) + msg.printed;
+  const auto text = Compose<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
+  return msg::KindHead<char>(who, MsgKind::Error) + text.printed;
 }
 
 int CkLabelDoubleNW(int firstLine, int lastLine) { return LabelDouble<EngineNWW>(firstLine, lastLine); }

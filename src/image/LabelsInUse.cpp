@@ -71,7 +71,8 @@ int LabelInUse() {
 }  // namespace
 
 std::string LabelUnusedTextA(const TCommonBase& who, int j, const std::string& label) {
-  return Compose<char>(kUnused[1][msg::Col(who)].a, {who.KindHeadA(MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
+  return Compose<char>(kUnused[1][msg::Col(who)].a,
+                       {msg::KindHead<char>(who, MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
       .printed;
 }
 

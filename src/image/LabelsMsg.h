@@ -1,6 +1,7 @@
-// The label and program-name messages keep their printed lines apart in the wide
-// engines' records: a template's %1 to %9 are filled as msg::Fill fills them, and the
-// same pass yields the lines of the record.
+// The image's messages (labels, program names, DC and DS words, the address pass, the
+// memory image) keep their printed lines apart in the wide engines' records: a
+// template's %1 to %9 are filled as msg::Fill fills them, and the same pass yields the
+// lines of the record.
 #pragma once
 #include <initializer_list>
 #include <string>

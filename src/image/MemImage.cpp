@@ -12,6 +12,8 @@
 
 #include "analysis/FieldText.h"
 #include "image/AdrResolve.h"
+#include "image/DcWordsCore.h"
+#include "image/LabelsMsg.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
 #include "store/CommonBase.h"
@@ -24,27 +26,10 @@ namespace {
 
 // ---- message texts: [language], 0 Japanese, 1 English ----
 
-// An empty character constant: the text that follows the line head and the constant's
-// number (Japanese: the number, then the constant suffix head). Three sentences, each
-// also one line of the message record.
-const wchar_t* const kEmptyCharConstFirst[2] = {
-    L"の文字列定数: サイズがゼロである。",
-    L": The size of the constant is zero, that is, the character constant is empty. ",
-};
-const wchar_t* const kEmptyCharConstSecond[2] = {
-    L"文字列定数は文字数は1以上でなければならない。",
-    L"One or more characters must be contained in a character constant. ",
-};
-const wchar_t* const kEmptyCharConstThird[2] = {
-    L"文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ",
-    L"This instruction allocates a continuous area for the number of characters(> 0) in the character "
-    L"string.(Spec. of CASL2  2.3 (4) Character Constant）",
-};
-
-// A constant of a kind the image does not know (both languages).
-const wchar_t kStrangeKindHead[] = L"Prg. Error of else: ";
-const wchar_t kStrangeKindLine[] = L"line=";
-const wchar_t kStrangeKindWhere[] = L"a strange DataTypeStrFlag of vecOprndAtDC[";
+// A constant of a kind the image does not know (both languages): %1 the kind, %2 the
+// line number, %3 the constant's index.
+const msg::Tx kStrangeKind =
+    TX("Prg. Error of else: \n%1\nline=%2\na strange DataTypeStrFlag of vecOprndAtDC[%3] = %1");
 
 // A cell that already holds another word (AP/NA).
 const char kCellTakenHead[] = "(adr, Mry[adr], iVal)=(";
@@ -100,25 +85,21 @@ struct NarrowImage {
 
 // ---- the reports of the wide engines ----
 
+// The three sentences on the line after its head, each one line of the record.
 void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
-  const int col = msg::Col(game);
-  const std::wstring c = IntToWStr(k + 1);
-  // English "line n: " then " Constant Nr=c"; Japanese "n 行目： " then "c 番目の定数： ".
-  const std::wstring first = col != 0 ? game.HeadW[11] + c + kEmptyCharConstFirst[col]
-                                      : c + game.HeadW[5] + kEmptyCharConstFirst[col];
-  TMsgRecW rec =
-      msg::Record(game, kMsgError, 0, line, std::wstring(), {first, kEmptyCharConstSecond[col], kEmptyCharConstThird[col]});
+  const std::vector<std::wstring> lines = dcw::EmptyCharSentences(game, k);
+  TMsgRecW rec = msg::Record(game, kMsgError, 0, line, std::wstring(), lines);
   rec.ConstIndex = k;
   msg::Report(game, MsgKind::Error, plat::ConW(),
-              game.LineHeadW(MsgKind::Error, line) + first + kEmptyCharConstSecond[col] + kEmptyCharConstThird[col], rec);
+              msg::LineHead<wchar_t>(game, MsgKind::Error, line) + lines[0] + lines[1] + lines[2], rec);
 }
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
-  const std::vector<std::wstring> lines = {kStrangeKindHead, std::wstring(kind), kStrangeKindLine + IntToWStr(line + 1),
-                                           kStrangeKindWhere + IntToWStr(k) + L"] = " + std::wstring(kind)};
-  TMsgRecW rec = msg::Record(game, kMsgPrgError, -1, line, std::wstring(), lines);
+  const labelmsg::Composed<wchar_t> c =
+      labelmsg::Compose(kStrangeKind.w, {std::wstring(kind), std::to_wstring(line + 1), std::to_wstring(k)});
+  TMsgRecW rec = msg::Record(game, kMsgPrgError, -1, line, std::wstring(), c.lines);
   rec.ConstIndex = k;
-  msg::Report(game, MsgKind::Error, plat::ConW(), lines[0] + L"\n" + lines[1] + L"\n" + lines[2] + L"\n" + lines[3], rec);
+  msg::Report(game, MsgKind::Error, plat::ConW(), c.printed, rec);
 }
 
 // ---- the walk ----

@@ -94,7 +94,7 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   if (prg == 0) cs.LabelRefKazu[b] = 1;
   const int lg = msg::Col(cs);
   auto& os = plat::ConA();
-  const std::string head = cs.LineHeadA(MsgKind::Error, b);
+  const std::string head = msg::LineHead<char>(cs, MsgKind::Error, b);
   const std::string row = Row(bd.ChHLine[b], sizeof bd.ChHLine[b]);
   if (!row.empty() && row[0] == ' ') {
     msg::ReportOpen(cs, MsgKind::Error, os, head + kNoLabel[lg].a);

@@ -48,6 +48,12 @@ const msg::Tx kFileOver[2] = {
     TX("Your program needs all the %1 words in memory. This simulator has only %2 words in it. You should reduce "
        "the reserved memories by your program. "),
 };
+// A line whose word count the linker does not know, [first image 0, image 1]: %1 the
+// line number. Printed without a line end.
+const msg::Tx kUnknownWords[2] = {
+    TX("Error : line %1: Unknown error in TGame::InitialSetMemory();  Game. "),
+    TX("Error : line %1: Unknown error in TGame::SetMemory(), SetMemory. "),
+};
 const msg::Tx kLinkOver = TX("Linker Error: Your reserved memory sizehas exceeded MaxMemory(=%1).\n"
                              "Rewrite your casl2 program a little and reduce the reserved memory size. ");
 
@@ -151,7 +157,7 @@ int InitialSetMemory(TGame& /*game*/, TCorrectScode& cs) {
         StoreWord(a++, cs.SecondWordN[k]);
         break;
       default:
-        plat::ConA() << "Error : line " << Num(k + 1) << ": Unknown error in TGame::InitialSetMemory();  Game. ";
+        plat::ConA() << msg::Fill(kUnknownWords[0].a, {Num(k + 1)});
         break;
     }
   }
@@ -223,7 +229,7 @@ int SetMemory(TCommonBase& game, int prg) {
         a += 2;
         break;
       default:
-        plat::ConA() << "Error : line " << Num(k + 1) << ": Unknown error in TGame::SetMemory(), SetMemory. ";
+        plat::ConA() << msg::Fill(kUnknownWords[1].a, {Num(k + 1)});
         break;
     }
   }

@@ -62,7 +62,7 @@ int PrgNameDouble() {
     const auto text = Compose<Ch>(kDouble[fam][lang].Get<Ch>(),
                                  {Quoted(a.PrgName), Num<Ch>(static_cast<int>(t) + 1), Num<Ch>(a.StartLine + 1),
                                   Num<Ch>(next[t] + 1), Num<Ch>(b.StartLine + 1)});
-    plat::ConA() << bd.KindHeadA(MsgKind::Error);
+    plat::ConA() << msg::KindHead<char>(bd, MsgKind::Error);
     // The head goes on the narrow stream in every engine.
     if constexpr (E::wide) {
       TMsgRecW rec = msg::Record(bd, kMsgError, 0, a.StartLine, QuoteW(a.PrgName), text.lines);

@@ -67,7 +67,7 @@ int PrgNameInUse() {
 std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name) {
   const int fam = eng == kEngNH ? 2 : 1;
   return Compose<char>(kNeverCalled[fam][msg::Col(who)].a,
-                       {who.KindHeadA(MsgKind::Warning), Num<char>(startLine + 1), name})
+                       {msg::KindHead<char>(who, MsgKind::Warning), Num<char>(startLine + 1), name})
       .printed;
 }
 

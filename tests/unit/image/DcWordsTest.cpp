@@ -229,6 +229,85 @@ TEST(DcWords, EveryEngineBuildsTheTable) {
   }
 }
 
+// The wide member keeps each report for the replay as the lines it printed, with the
+// store's head of its kind (English for the empty constant, none for our own fault),
+// its subject and the index of the constant it speaks of.
+struct RecCase {
+  const char* what;
+  std::vector<std::string> consts;
+  int lang;
+  enginekit::WantRec want;
+};
+
+const RecCase kRecCases[] = {
+    {"decimal beyond a word, Japanese",
+     {"1", "40000"},
+     0,
+     {.kind = 400, .line = 1, .constIndex = 1, .head = L"注意： ", .subject = L"",
+      .text = {L"注意： 2 行目： 2 番目の定数： ",
+               L"十進定数 40000 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。"
+               L"（仕様2・3（４））  ",
+               L""}}},
+    {"decimal beyond a word, English",
+     {"40000"},
+     1,
+     {.kind = 400, .line = 1, .constIndex = 0, .head = L"Note: ", .subject = L"",
+      .text = {L"Note : line 2:  Constant Nr=1: 40000 ", L"The decimal number constant is out of range. ",
+               L"It should be between -32768 and 32767. ",
+               L"So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ", L""}}},
+    {"no label, Japanese",
+     {"SUBL"},
+     0,
+     {.kind = 100, .line = 1, .constIndex = 0, .head = L"エラー： ", .subject = L" \"SUBL\" ",
+      .text = {L"エラー： 2 行目： : ", L"アドレス定数 SUBL と一致する ラベル が存在しない。", L""}}},
+    {"no label, English",
+     {"SUBL"},
+     1,
+     {.kind = 100, .line = 1, .constIndex = 0, .head = L"Error: ", .subject = L" \"SUBL\" ",
+      .text = {L"Error : line 2: SUBL is not an address constant. ",
+               L"There does not exist any label which is identical with SUBL. ", L""}}},
+    {"empty constant, Japanese learner",
+     {"1", "#"},
+     0,
+     {.kind = 100, .line = 1, .constIndex = 0, .head = L"Error: ", .subject = L" \"#\" ",
+      .text = {L"Error : line 2: ", L" \"#\" : ", L"The 2nd operand at DC is empty in description.", L""}}},
+    {"empty character constant, Japanese",
+     {"1", "''"},
+     0,
+     {.kind = 100, .line = 1, .constIndex = 1, .head = L"エラー： ", .subject = L"",
+      .text = {L"エラー： 2 行目： ", L"0 == count_mozi", L"エラー： 2 行目： ",
+               L"2 番目の定数： の文字列定数: サイズがゼロである。", L"文字列定数は文字数は1以上でなければならない。",
+               L"文字列の文字数（＞０）分の連続した領域を確保する。（CASL2の仕様２．３（４）文字定数） ", L""}}},
+    {"empty character constant, English",
+     {"''"},
+     1,
+     {.kind = 100, .line = 1, .constIndex = 0, .head = L"Error: ", .subject = L"",
+      .text = {L"Error : line 2: ", L"Character Const: 0 == count_mozi",
+               L" Constant Nr=1: The size of the constant is zero, that is, the character constant is empty. ",
+               L"One or more characters must be contained in a character constant. ",
+               L"This instruction allocates a continuous area for the number of characters(> 0) in the character "
+               L"string.(Spec. of CASL2  2.3 (4) Character Constant）",
+               L""}}},
+    {"a constant of no kind",
+     {"1", "@1"},
+     1,
+     {.kind = 4444, .line = 1, .constIndex = 0, .head = L"", .subject = L"",
+      .text = {L"Prg. Error: line 2: ", L"Unknown else error at DC: ", L"\"@1\"", L"at the 2nd operand ", L""}}},
+};
+
+TEST(DcWords, WideMemberKeepsWhatItPrinted) {
+  for (const RecCase& c : kRecCases) {
+    SCOPED_TRACE(c.what);
+    ResetForRequest({.lang = c.lang, .checkerTables = false});
+    PutFile(kEngs[0], File(c.consts));
+    plat::ConCapture cap;
+    RunDc(kEngs[0], 0);
+    ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+    enginekit::ExpectRecord(MsgStoreP->Records[0], c.want);
+  }
+  ResetForRequest({.lang = 0});
+}
+
 // A character constant's words stand at consecutive addresses from the line's own.
 TEST(DcWords, WordRecordsFollowTheLineAddress) {
   ResetForRequest({.lang = 1, .checkerTables = false});

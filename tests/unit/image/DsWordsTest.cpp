@@ -133,6 +133,7 @@ struct MryInCase {
   int recs;
   const char* text[kEngNH];  // NWW, NaW, WP, AP, NA
   int recKind;               // WP's stored record, 0 when none
+  std::vector<std::wstring> recText = {};  // its lines, as WP printed them
 };
 
 const MryInCase kMryInCases[] = {
@@ -142,14 +143,14 @@ const MryInCase kMryInCases[] = {
      {"Prg. Error: Fail to strtoL(); buf=2\n", "Prg. Error: Fail to strtoL(); buf=2\n",
       "Prg. Error: Fail to strtoL(); buf=2\n", "Prg. Error: Fail to strtol(); buf=2\n",
       "Prg. Error: Fail to strtol(); buf=2\n"},
-     100},
+     100, {L"Prg. Error: Fail to strtoL(); buf=2", L""}},
     {"a count that no list can match", "DS", "-1", -1, 0,
      {"Prg Error: b->vecSrcW[line].word_kazu\n != b->vecSrcW[line].vecWord.size()\nline=1\n",
       "Prg Error: b->vecSrcW[line].word_kazu\n != b->vecSrcW[line].vecWord.size()\nline=1\n",
       "Prg Error : b->vecSrcW[line].word_kazu != b->vecSrcW[line].vecWord.size() \nline=1\n",
       "Prg Error: b->vecSrcA[line].word_kazu\n != b->vecSrcA[line].vecWord.size()\nline=1\n",
       "Prg Error: b->vecSrcA[line].word_kazu\n != b->vecSrcA[line].vecWord.size()\nline=1\n"},
-     100},
+     100, {L"Prg Error : b->vecSrcW[line].word_kazu != b->vecSrcW[line].vecWord.size() ", L"line=1", L""}},
     {"a DC line is passed over", "DC", "1", 99, 1, {"", "", "", "", ""}, 0},
 };
 
@@ -172,6 +173,7 @@ TEST(DsWords, EveryEngineLaysTheZeroWordsOfAProgram) {
         ASSERT_EQ(MsgStoreP->Records.size(), 1u);
         EXPECT_EQ(MsgStoreP->Records[0].Kind, c.recKind);
         EXPECT_EQ(MsgStoreP->Records[0].Line, 1);
+        for (size_t k = 0; k < c.recText.size(); ++k) EXPECT_EQ(MsgStoreP->Records[0].Text[k], c.recText[k]);
       } else {
         EXPECT_TRUE(MsgStoreP->Records.empty());
       }

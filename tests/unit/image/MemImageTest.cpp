@@ -264,6 +264,19 @@ TEST_F(MemImageTest, EmptyCharacterConstantRecordHoldsItsThreeSentences) {
   }
 }
 
+TEST_F(MemImageTest, StrangeKindRecordHoldsTheLinesItPrinted) {
+  ResetForRequest(kImageReset);
+  LoadW({{0, {{"START", 1, 0}, {"DC", 2, 0, 0, {}, {{"Dec", 1}, {"Bogus", 5}}}}}});
+  TCommonBase game;
+  plat::ConCapture cap;
+  SetMemoryNW(game, 0);
+  ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+  enginekit::ExpectRecord(MsgStoreP->Records[0],
+                          {.kind = kMsgPrgError, .line = 1, .constIndex = 1, .head = L"", .subject = L"",
+                           .text = {L"Prg. Error of else: ", L"Bogus", L"line=2",
+                                    L"a strange DataTypeStrFlag of vecOprndAtDC[1] = Bogus", L""}});
+}
+
 TEST_F(MemImageTest, ProgramOutsideTheFileLaysNothing) {
   LoadW({{0, {{"START", 1, 0x1234}}}});
   LoadA({{0, {{"START", 1, 0x1234}}}});
