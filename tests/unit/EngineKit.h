@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -143,75 +143,137 @@ class RequestFixture : public ::testing::Test {
   void TearDown() override { ResetForRequest(InLang(opts, 0)); }
 };
 
-// Wide text as a line record of either width holds it.
-template <class Rec>
-typename Rec::Str As(const std::wstring& w) {
-  if constexpr (sizeof(typename Rec::Str::value_type) == 1) {
+// Text, CP932 or wide, as records of character type Ch hold it.
+template <class Ch>
+std::basic_string<Ch> TextAs(const std::string& cp932) {
+  if constexpr (sizeof(Ch) == 1) {
+    return cp932;
+  } else {
+    return MbStrToWStr(cp932);
+  }
+}
+template <class Ch>
+std::basic_string<Ch> TextAs(const std::wstring& w) {
+  if constexpr (sizeof(Ch) == 1) {
     return A(w);
   } else {
     return w;
   }
 }
 
-// Each line into a wide and a narrow record alike; fill(record, line) sets its fields.
-template <class Line, class Fill>
-void LoadBoth(const std::vector<Line>& lines, Fill fill) {
-  for (const Line& l : lines) {
-    SrcDataW w;
-    fill(w, l);
-    BasicDataP->vecSrcW.push_back(w);
-    SrcDataA a;
-    fill(a, l);
-    BasicDataP->vecSrcA.push_back(a);
-  }
+// Text, CP932 or wide, as a line record of either width holds it.
+template <class Rec>
+typename Rec::Str As(const std::string& cp932) {
+  return TextAs<typename Rec::Str::value_type>(cp932);
+}
+template <class Rec>
+typename Rec::Str As(const std::wstring& w) {
+  return TextAs<typename Rec::Str::value_type>(w);
 }
 
-// Each line as read and as the working text, into the wide or the narrow records.
-inline void LoadW(const std::vector<std::wstring>& lines) {
-  for (const std::wstring& l : lines) {
-    SrcDataW rec;
-    rec.SrcStr = l;
-    rec.WorkStr = l;
-    BasicDataP->vecSrcW.push_back(rec);
-  }
-}
-inline void LoadA(const std::vector<std::wstring>& lines) {
-  for (const std::wstring& l : lines) {
-    SrcDataA rec;
-    rec.SrcStr = A(l);
-    rec.WorkStr = A(l);
-    BasicDataP->vecSrcA.push_back(rec);
-  }
+// Where the loaders put a file: the wide line and program records (NaW, NWW, WP), the
+// narrow ones (AP, NA), or both; and whether a line given as text is also the working
+// text, as the pre-pass leaves it, or only the text as read.
+struct LoadHow {
+  bool wide = true;
+  bool narrow = true;
+  bool work = true;
+};
+inline constexpr LoadHow kWideOnly{.narrow = false};
+inline constexpr LoadHow kNarrowOnly{.wide = false};
+// The records of one width.
+inline constexpr LoadHow OfWidth(bool wide) { return wide ? kWideOnly : kNarrowOnly; }
+
+// Each line into the line records `how` names, after those already there;
+// fill(record, line, index) sets the fields a test needs (index: the line's number).
+template <class In, class Fill>
+void LoadLines(const std::vector<In>& lines, LoadHow how, Fill fill) {
+  auto put = [&](auto& recs) {
+    for (const In& l : lines) {
+      const int i = static_cast<int>(recs.size());
+      fill(recs.emplace_back(), l, i);
+    }
+  };
+  if (how.wide) put(BasicDataP->vecSrcW);
+  if (how.narrow) put(BasicDataP->vecSrcA);
 }
 
-// The lines as NH rows (CP932, at most 80 bytes each) from row 0; with `endRow` the
-// row after them is the 0xFF row that ends the file.
-inline void PutNhRows(const std::vector<std::wstring>& lines, bool endRow) {
+// Lines given as text (CP932 or wide): each as read, and as the working text too when
+// `how` says so.
+template <class Text>
+void LoadTexts(const std::vector<Text>& lines, LoadHow how) {
+  LoadLines(lines, how, [work = how.work](auto& r, const Text& l, int) {
+    using Rec = std::remove_reference_t<decltype(r)>;
+    r.SrcStr = As<Rec>(l);
+    if (work) r.WorkStr = As<Rec>(l);
+  });
+}
+inline void LoadLines(const std::vector<std::wstring>& lines, LoadHow how) { LoadTexts(lines, how); }
+inline void LoadLines(const std::vector<std::string>& lines, LoadHow how) { LoadTexts(lines, how); }
+
+// A program as its record holds it.
+struct PrgIn {
+  int start;              // its START line
+  int end;                // its END line
+  std::string name = "";  // CP932
+  int ab = 0;             // its first absolute address
+  bool called = false;
+};
+
+// The programs into the program records `how` names, after those already there; the
+// records' number as the file's.
+inline void LoadPrgs(const std::vector<PrgIn>& prgs, LoadHow how) {
+  auto put = [&](auto& recs) {
+    for (const PrgIn& p : prgs) {
+      auto& r = recs.emplace_back();
+      r.StartLine = p.start;
+      r.EndLine = p.end;
+      r.PrgName = TextAs<typename decltype(r.PrgName)::value_type>(p.name);
+      r.AbAdrAtStart = p.ab;
+      r.IsCalled = p.called;
+    }
+  };
+  if (how.wide) put(BasicDataP->vecPrgW);
+  if (how.narrow) put(BasicDataP->vecPrgA);
+  const size_t count = how.wide ? BasicDataP->vecPrgW.size() : BasicDataP->vecPrgA.size();
+  BasicDataP->SetPrgKazuInFile(static_cast<int>(count));
+}
+
+// Programs given line by line, laid one after another from line 0 into the line records
+// `how` names: fill(record, line, program, place in the program). What it answers are
+// the programs' spans (START: the first line, END: the last), for LoadPrgs.
+template <class In, class Fill>
+std::vector<PrgIn> LayPrgs(const std::vector<std::vector<In>>& prgs, LoadHow how, Fill fill) {
+  struct Place {
+    const In* line;
+    int prg;
+    int k;
+  };
+  std::vector<Place> places;
+  std::vector<PrgIn> spans;
+  for (size_t p = 0; p < prgs.size(); ++p) {
+    const int first = static_cast<int>(places.size());
+    for (size_t k = 0; k < prgs[p].size(); ++k) {
+      places.push_back({&prgs[p][k], static_cast<int>(p), static_cast<int>(k)});
+    }
+    spans.push_back({first, static_cast<int>(places.size()) - 1});
+  }
+  LoadLines(places, how, [&fill](auto& r, const Place& at, int) { fill(r, *at.line, at.prg, at.k); });
+  return spans;
+}
+
+// The lines as NH rows (CP932, at most 80 bytes each) from row 0 of `rows` (the rows
+// the checks read, or those the reader fills); with `endRow` the row after them is the
+// 0xFF row that ends the file.
+template <class Text>
+void PutNhRows(const std::vector<Text>& lines, bool endRow, char (*rows)[81] = BasicDataP->ChHLine) {
   for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kNhLines); ++i) {
-    std::strncpy(BasicDataP->ChHLine[i], A(lines[i]).c_str(), 80);
-    BasicDataP->ChHLine[i][80] = '\0';
+    std::strncpy(rows[i], TextAs<char>(lines[i]).c_str(), 80);
+    rows[i][80] = '\0';
   }
-  if (endRow && lines.size() <= static_cast<size_t>(kNhLines)) BasicDataP->ChHLine[lines.size()][0] = '\xFF';
+  if (endRow && lines.size() <= static_cast<size_t>(kNhLines)) rows[lines.size()][0] = '\xFF';
 }
 inline std::wstring NhRow(int line) { return W(BasicDataP->ChHLine[line]); }
-
-// A program from its START line to its END line, in the program records of both widths.
-inline void AddPrg(int start, int end) {
-  PrgDataW w;
-  w.StartLine = start;
-  w.EndLine = end;
-  BasicDataP->vecPrgW.push_back(w);
-  PrgDataA a;
-  a.StartLine = start;
-  a.EndLine = end;
-  BasicDataP->vecPrgA.push_back(a);
-}
-
-// The programs of the file, each by its START and END line, in both widths.
-inline void AddPrgs(const std::vector<std::pair<int, int>>& prgs) {
-  for (const auto& p : prgs) AddPrg(p.first, p.second);
-  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
-}
 
 // NH program 0 in the checking object: its START line, its first DC or DS line, its END line.
 inline void SetNhPrg0(int start, int def, int end) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "WordLineKit.h"
@@ -18,7 +17,7 @@ using Between = Fixture;
 struct Case {
   const char* name;
   std::vector<std::wstring> lines;
-  std::vector<std::pair<int, int>> prgs;
+  std::vector<enginekit::PrgIn> prgs;
   int lang;
   const wchar_t* text[kMembers];  // empty: nothing reported (result 0)
 };
@@ -108,7 +107,7 @@ TEST_F(Between, GapsOverEveryMember) {
 
 TEST_F(Between, EnglishReplayShowsTheLinesTheConsoleShowed) {
   CorrectScodeP->SetLang(1);
-  LoadW(TwoPrgsWith(L"　"));
+  LoadLines(TwoPrgsWith(L"　"), kWideOnly);
   SetPrgs({{0, 2}, {4, 6}});
   plat::ConCapture cap;
   IsAnySrcOutsideStartEndNW();
@@ -119,7 +118,7 @@ TEST_F(Between, EnglishReplayShowsTheLinesTheConsoleShowed) {
 }
 
 TEST_F(Between, JapaneseRecordHoldsTheSentencesOneALine) {
-  LoadW(TwoPrgsWith(L"　"));
+  LoadLines(TwoPrgsWith(L"　"), kWideOnly);
   SetPrgs({{0, 2}, {4, 6}});
   plat::ConCapture cap;
   IsAnySrcOutsideStartEndNW();
@@ -133,7 +132,7 @@ TEST_F(Between, JapaneseRecordHoldsTheSentencesOneALine) {
 
 TEST_F(Between, NhWalksNoMoreProgramsThanItsListsHold) {
   std::vector<std::wstring> lines;
-  std::vector<std::pair<int, int>> prgs;
+  std::vector<enginekit::PrgIn> prgs;
   for (int k = 0; k < 8; ++k) {
     prgs.push_back({static_cast<int>(lines.size()), static_cast<int>(lines.size()) + 1});
     lines.push_back(L"P START");

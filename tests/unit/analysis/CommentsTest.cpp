@@ -18,8 +18,7 @@ using Comments = Fixture;
 // line; only lines 1 and 2 may change.
 void LoadPrg(const std::wstring& line, const std::wstring& op = L"", const std::wstring& oprndCom = L"") {
   std::vector<std::wstring> lines{L"X ;c", L"P START ;c", line, L" END ;c"};
-  LoadW(lines);
-  LoadA(lines);
+  LoadLines(lines, {});
   SetPrgs({{1, 3}});
   BasicDataP->vecSrcW[2].OpStr = op;
   BasicDataP->vecSrcA[2].OpStr = A(op);

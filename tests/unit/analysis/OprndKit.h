@@ -34,8 +34,8 @@ void Fill(Rec& r, const LineFields& l) {
 
 // The lines into both record vectors, and one program from line `start` to `end`.
 inline void Load(const std::vector<LineFields>& lines, int start, int end) {
-  enginekit::LoadBoth(lines, [](auto& r, const LineFields& l) { Fill(r, l); });
-  enginekit::AddPrgs({{start, end}});
+  enginekit::LoadLines(lines, {}, [](auto& r, const LineFields& l, int) { Fill(r, l); });
+  enginekit::LoadPrgs({{start, end}}, {});
 }
 
 // NH rows and the bounds of program 0: START, first DC or DS line, END.

@@ -124,15 +124,15 @@ TEST_F(OprndTrim, AProgramIsCleanedOnceMoreForEachLaterProgramAndOnlyItsOwnLines
                                      {L"IN", L"BUF,         LEN ;c", L"", L""},
                                      {L"DC", L"'A', 1 , 2", L"", L""},
                                      {L"END", L"", L"", L""}};
-    std::vector<std::pair<int, int>> prgs = {{0, 3}};
+    std::vector<enginekit::PrgIn> prgs = {{0, 3}};
     for (int k = 0; k < c.later; ++k) {
       const int start = static_cast<int>(lines.size());
       lines.insert(lines.end(),
                    {{L"", L";between", L"", L""}, {L"START", L"", L"", L""}, kLaterIn, {L"END", L"", L"", L""}});
       prgs.push_back({start + 1, start + 3});
     }
-    enginekit::LoadBoth(lines, [](auto& r, const LineFields& l) { Fill(r, l); });
-    enginekit::AddPrgs(prgs);
+    enginekit::LoadLines(lines, {}, [](auto& r, const LineFields& l, int) { Fill(r, l); });
+    enginekit::LoadPrgs(prgs, {});
     plat::ConCapture cap;
     EXPECT_EQ(TrimZenOprndComNW(0), 0);
     EXPECT_EQ(TrimZenOprndComNACS(0), 0);

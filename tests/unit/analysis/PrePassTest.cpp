@@ -36,7 +36,7 @@ TEST_F(PrePass, TabToSpaceTurnsTabsBeforeTheFirstApostropheIntoBlanks) {
     for (const TabCase& c : kTabCases) {
       ResetForRequest(enginekit::InLang(kReset, 1));
       SetUpFile(1);
-      LoadWork(fam, {c.work});
+      Load(fam, kWork, {c.work});
       EXPECT_EQ(fam == kW ? TabToSpaceW() : TabToSpaceA(), 0);
       EXPECT_EQ(Work(fam, 0), c.expected) << FamName(fam) << " " << c.work;
     }
@@ -73,7 +73,7 @@ TEST_F(PrePass, EditGivesEveryLineItsWorkingText) {
     for (const EditCase& c : kEditCases) {
       ResetForRequest(enginekit::InLang(kReset, 1));
       SetUpFile(1);
-      LoadRaw(fam, {c.raw, " NOP"});
+      Load(fam, kRaw, {c.raw, " NOP"});
       plat::ConCapture cap;
       if (fam == kW) {
         EXPECT_EQ(editNWB(), 0);
@@ -132,7 +132,7 @@ TEST_F(PrePass, EmptySourceIsOneErrorOfEngineData) {
     for (int fam : {kW, kA, kN}) {
       ResetForRequest(enginekit::InLang(kReset, c.lang));
       SetUpFile(c.lang);
-      LoadRaw(fam, c.lines);
+      Load(fam, kRaw, c.lines);
       plat::ConCapture cap;
       int r = fam == kW ? editNWB() : fam == kA ? (CopyRawToWorkTextA(), editNA()) : editN();
       SCOPED_TRACE(FamName(fam));
@@ -158,7 +158,7 @@ TEST_F(PrePass, EmptySourceIsOneErrorOfEngineData) {
 // The wide pre-pass fills the working texts itself; the narrow one uses what the
 // driver copied.
 TEST_F(PrePass, WidePrePassFillsWorkingTextsFromTheRawText) {
-  LoadRaw(kW, {"PRG START", "  RET   "});
+  Load(kW, kRaw, {"PRG START", "  RET   "});
   BasicDataP->vecSrcW[0].WorkStr = L"stale";
   EXPECT_EQ(editNWB(), 0);
   EXPECT_EQ(Work(kW, 0), "PRG START");
@@ -168,7 +168,7 @@ TEST_F(PrePass, WidePrePassFillsWorkingTextsFromTheRawText) {
 // A raw NH row that fills its whole room is copied without running past it.
 TEST_F(PrePass, NhRowOfFullLengthStaysInItsRow) {
   std::string longRow(80, 'A');
-  LoadRaw(kN, {longRow});
+  Load(kN, kRaw, {longRow});
   std::memset(EngineDataP->ChHLineRaw[0], 'B', 81);  // no NUL in the row at all
   EXPECT_EQ(editN(), 0);
   EXPECT_EQ(std::string(BasicDataP->ChHLine[0]), std::string(80, 'B'));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../EngineKit.h"
@@ -16,15 +15,14 @@ using namespace enginekit::texts;
 
 // The lines as read and as working text, in every engine's store; each program given
 // by its START and END line. NH: the rows, the end row and the current program.
-inline void Load(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
-  enginekit::LoadW(lines);
-  enginekit::LoadA(lines);
+inline void Load(const std::vector<std::wstring>& lines, const std::vector<enginekit::PrgIn>& prgs) {
+  enginekit::LoadLines(lines, {});
   enginekit::PutNhRows(lines, true);
-  enginekit::AddPrgs(prgs);
+  enginekit::LoadPrgs(prgs, {});
   if (!prgs.empty()) {
-    CorrectScodeP->CurStartLine = prgs[0].first;
-    CorrectScodeP->CurEndLine = prgs[0].second;
-    CorrectScodeP->CurDefLine = prgs[0].second;
+    CorrectScodeP->CurStartLine = prgs[0].start;
+    CorrectScodeP->CurEndLine = prgs[0].end;
+    CorrectScodeP->CurDefLine = prgs[0].end;
   }
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,47 +34,17 @@ inline void SetUpFile(int lang) {
   SetFilename(*EngineDataP, "a.cas");
 }
 
-inline void Rows(char (*rows)[81], const std::vector<std::string>& lines) {
-  size_t n = 0;
-  for (; n < lines.size(); ++n) {
-    std::strncpy(rows[n], lines[n].c_str(), 80);
-    rows[n][80] = '\0';
-  }
-  rows[n][0] = static_cast<char>(0xFF);
-}
+// What a test loads: the texts as the reader leaves them, for the pre-pass, or also the
+// working texts as the pre-pass leaves them, for the START/END passes.
+enum Stage { kRaw, kWork };
 
-// Raw texts only (what the reader leaves), for the pre-pass.
-inline void LoadRaw(int fam, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) {
-    if (fam == kW) {
-      SrcDataW d;
-      d.SrcStr = MbStrToWStr(l);
-      BasicDataP->vecSrcW.push_back(d);
-    } else if (fam == kA) {
-      SrcDataA d;
-      d.SrcStr = l;
-      BasicDataP->vecSrcA.push_back(d);
-    }
+// The lines into the store of family fam; NH: the rows of that stage and the end row.
+inline void Load(int fam, Stage stage, const std::vector<std::string>& lines) {
+  if (fam == kN) {
+    enginekit::PutNhRows(lines, true, stage == kWork ? BasicDataP->ChHLine : EngineDataP->ChHLineRaw);
+  } else {
+    enginekit::LoadLines(lines, {.wide = fam == kW, .narrow = fam == kA, .work = stage == kWork});
   }
-  if (fam == kN) Rows(EngineDataP->ChHLineRaw, lines);
-}
-
-// Working texts as the pre-pass leaves them, for the START/END passes.
-inline void LoadWork(int fam, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) {
-    if (fam == kW) {
-      SrcDataW d;
-      d.SrcStr = MbStrToWStr(l);
-      d.WorkStr = d.SrcStr;
-      BasicDataP->vecSrcW.push_back(d);
-    } else if (fam == kA) {
-      SrcDataA d;
-      d.SrcStr = l;
-      d.WorkStr = l;
-      BasicDataP->vecSrcA.push_back(d);
-    }
-  }
-  if (fam == kN) Rows(BasicDataP->ChHLine, lines);
 }
 
 // A working text of the line store of a family, as CP932.

@@ -127,7 +127,7 @@ TEST_F(StartEndHints, KeywordFormsExplainTheFirstLineWithACause) {
       if (x.text == nullptr) continue;
       ResetForRequest(enginekit::InLang(kReset, c.lang));
       SetUpFile(c.lang);
-      LoadWork(fam, c.lines);
+      Load(fam, kWork, c.lines);
       plat::ConCapture cap;
       int r = fam == kW ? CkEnd_LR_W() : fam == kA ? CkEnd_LR_A() : c.start ? CkSTART_LR_N() : CkEnd_LR_N();
       SCOPED_TRACE(std::string(c.name) + " / " + FamName(fam));
@@ -185,7 +185,7 @@ TEST_F(StartEndHints, FullWidthBlankNextToTheKeyword) {
   for (const ZenCase& c : kZen) {
     ResetForRequest(enginekit::InLang(kReset, c.lang));
     SetUpFile(c.lang);
-    LoadWork(kN, c.rows);
+    Load(kN, kWork, c.rows);
     plat::ConCapture cap;
     int r = c.start ? DetSTARTatZenKakuSpace() : DetENDatZenKakuSpace();
     SCOPED_TRACE(c.name);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "WordLineKit.h"
@@ -18,7 +17,7 @@ using StartEndPrg = Fixture;
 struct Case {
   const char* name;
   std::vector<std::wstring> lines;
-  std::vector<std::pair<int, int>> prgs;
+  std::vector<enginekit::PrgIn> prgs;
   int k;
   int lang;
   int result[kMembers];
@@ -93,7 +92,7 @@ TEST_F(StartEndPrg, LabelRulesOverEveryMember) {
 
 TEST_F(StartEndPrg, WideRecordsKeepTheMessageWithoutItsHead) {
   CorrectScodeP->SetLang(1);
-  LoadW({L" START", L" END", L"P START", L" RET", L"X END"});
+  LoadLines({L" START", L" END", L"P START", L" RET", L"X END"}, kWideOnly);
   SetPrgs({{0, 1}, {2, 4}});
   plat::ConCapture cap;
   StartEndNW(*CorrectScodeP, 0);
@@ -118,7 +117,7 @@ TEST_F(StartEndPrg, EveryProgramIsJudgedInTurn) {
   // Three programs, the second START without label: the first and third get their
   // index, the second keeps what it had.
   std::vector<std::wstring> lines{L"A START", L" RET", L" END", L" START", L" RET", L" END", L"C START", L" RET", L" END"};
-  LoadW(lines);
+  LoadLines(lines, kWideOnly);
   SetPrgs({{0, 2}, {3, 5}, {6, 8}});
   plat::ConCapture cap;
   EXPECT_EQ(StartEndNW(*CorrectScodeP, 0), 0);
@@ -131,10 +130,7 @@ TEST_F(StartEndPrg, EveryProgramIsJudgedInTurn) {
 }
 
 TEST_F(StartEndPrg, ProgramsBeyondTheRecordsOrListsAreLeftAlone) {
-  LoadW({L"P START", L" END"});
-  LoadA({L"P START", L" END"});
-  LoadNH({L"P START", L" END"});
-  SetPrgs({{0, 1}});
+  LoadFile({L"P START", L" END"}, {{0, 1}});
   plat::ConCapture cap;
   EXPECT_EQ(StartEndNW(*CorrectScodeP, 1), 1);
   EXPECT_EQ(StartEndNACS(*CorrectScodeP, -1), 1);

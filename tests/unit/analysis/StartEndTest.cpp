@@ -76,7 +76,7 @@ void RunCase(const Case& c, Fn member) {
   for (int fam : {kW, kA, kN}) {
     ResetForRequest(enginekit::InLang(kReset, c.lang));
     SetUpFile(c.lang);
-    LoadWork(fam, c.lines);
+    Load(fam, kWork, c.lines);
     plat::ConCapture cap;
     const int r = member(fam);
     EXPECT_EQ(cap.Text(), U8(c.e[fam].text)) << c.name << " / " << FamName(fam);
@@ -564,7 +564,7 @@ std::vector<std::string> TextsOf(const TMsgRecW& rec) {
 
 TEST_F(StartEndPass, WidePassesKeepWhatTheyPrinted) {
   plat::ConCapture quiet;
-  LoadWork(kW, {"START", " RET", " END"});
+  Load(kW, kWork, {"START", " RET", " END"});
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
   const TMsgRecW& none = MsgStoreP->Records[0];
@@ -578,7 +578,7 @@ TEST_F(StartEndPass, WidePassesKeepWhatTheyPrinted) {
 
   ResetForRequest(enginekit::InLang(kReset, 0));
   SetUpFile(0);
-  LoadWork(kW, {" END", "PRG START"});
+  Load(kW, kWork, {" END", "PRG START"});
   StartEnd10W();
   ASSERT_EQ(MsgStoreP->Records.size(), 1u);
   EXPECT_EQ(MsgStoreP->Records[0].Line, 1);
@@ -586,7 +586,7 @@ TEST_F(StartEndPass, WidePassesKeepWhatTheyPrinted) {
 
   ResetForRequest(enginekit::InLang(kReset, 1));
   SetUpFile(1);
-  LoadWork(kW, {" START", " RET", "E END"});
+  Load(kW, kWork, {" START", " RET", "E END"});
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 3u);
   EXPECT_EQ(MsgStoreP->Records[0].Line, 0);
@@ -598,7 +598,7 @@ TEST_F(StartEndPass, WidePassesKeepWhatTheyPrinted) {
 
 TEST_F(StartEndPass, WideRetWarningRecordSplitsItsLines) {
   plat::ConCapture quiet;
-  LoadWork(kW, kThreePrgs);
+  Load(kW, kWork, kThreePrgs);
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
   const TMsgRecW& count = MsgStoreP->Records[0];
@@ -619,7 +619,7 @@ TEST_F(StartEndPass, WideRetWarningRecordSplitsItsLines) {
 
   ResetForRequest(enginekit::InLang(kReset, 0));
   SetUpFile(0);
-  LoadWork(kW, kThreePrgs);
+  Load(kW, kWork, kThreePrgs);
   StartEnd20W();
   ASSERT_EQ(MsgStoreP->Records.size(), 2u);
   EXPECT_EQ(U8(MsgStoreP->Records[1].Head), U8("警告： "));
@@ -638,7 +638,7 @@ TEST_F(StartEndPass, NarrowPassesKeepNoRecords) {
   for (int fam : {kA, kN}) {
     ResetForRequest(enginekit::InLang(kReset, 1));
     SetUpFile(1);
-    LoadWork(fam, {" START", " RET", "E END", " END"});
+    Load(fam, kWork, {" START", " RET", "E END", " END"});
     fam == kA ? StartEnd20NA() : StartEnd20N();
     EXPECT_TRUE(MsgStoreP->Records.empty()) << FamName(fam);
   }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../EngineKit.h"
@@ -13,32 +12,28 @@
 namespace wordline {
 
 using namespace enginekit::texts;
-using enginekit::LoadA;
-using enginekit::LoadW;
+using enginekit::kWideOnly;
+using enginekit::LoadLines;
 
-// Every line holds the text as read and as the working text (LoadW, LoadA); NH the
-// rows and the end row.
+// Every line holds the text as read and as the working text (LoadLines); NH the rows
+// and the end row.
 inline void LoadNH(const std::vector<std::wstring>& lines) { enginekit::PutNhRows(lines, true); }
 
 // Programs by their START and END lines, in every engine's place.
-inline void SetPrgs(const std::vector<std::pair<int, int>>& prgs) {
-  for (size_t k = 0; k < prgs.size(); ++k) {
-    enginekit::AddPrg(prgs[k].first, prgs[k].second);
-    if (k < 6) {
-      BasicDataP->StartLineList[k] = CorrectScodeP->StartLineList[k] = prgs[k].first;
-      BasicDataP->EndLineList[k] = CorrectScodeP->EndLineList[k] = prgs[k].second;
-    }
+inline void SetPrgs(const std::vector<enginekit::PrgIn>& prgs) {
+  enginekit::LoadPrgs(prgs, {});
+  for (size_t k = 0; k < prgs.size() && k < 6; ++k) {
+    BasicDataP->StartLineList[k] = CorrectScodeP->StartLineList[k] = prgs[k].start;
+    BasicDataP->EndLineList[k] = CorrectScodeP->EndLineList[k] = prgs[k].end;
   }
   for (size_t k = prgs.size(); k < 6; ++k) {
     BasicDataP->StartLineList[k] = BasicDataP->EndLineList[k] = -1;
   }
-  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
 }
 
 // The lines in every engine's store and the programs over them.
-inline void LoadFile(const std::vector<std::wstring>& lines, const std::vector<std::pair<int, int>>& prgs) {
-  LoadW(lines);
-  LoadA(lines);
+inline void LoadFile(const std::vector<std::wstring>& lines, const std::vector<enginekit::PrgIn>& prgs) {
+  LoadLines(lines, {});
   LoadNH(lines);
   SetPrgs(prgs);
 }

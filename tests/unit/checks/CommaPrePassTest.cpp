@@ -12,15 +12,7 @@ TEST(CommaPrePass, FaultyCommasAreLeftToTheOperandChecks) {
     PutOps(e, 1, {"GR1,", "ADR,", "", ""}, "LD");
     PutOps(e, 2, {"GR1,", "ADR", "GR2", ""}, "ADDA");
     PutOps(e, 3, {"", "", "", ""}, "END");
-    if (e == kWP) {
-      PrgDataW p;
-      p.EndLine = 3;
-      BasicDataP->vecPrgW.push_back(p);
-    } else {
-      PrgDataA p;
-      p.EndLine = 3;
-      BasicDataP->vecPrgA.push_back(p);
-    }
+    enginekit::LoadPrgs({{.start = 0, .end = 3}}, enginekit::OfWidth(e == kWP));
     int result = -99;
     const std::string text =
         Captured([&] { result = e == kWP ? CkNextOprndAriWithCommaWP_CS(0) : CkNextOprndAriWithCommaAP_CS(0); });

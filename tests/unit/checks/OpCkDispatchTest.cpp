@@ -37,7 +37,7 @@ void PutPrg(int e, const std::vector<Src>& lines, int s, int end, int firstDcDs 
     }
   }
   if (e != kNH) {
-    enginekit::AddPrg(s, end);
+    enginekit::LoadPrgs({{s, end}}, {});
   } else {
     enginekit::SetNhPrg0(s, firstDcDs < 0 ? end : firstDcDs, end);
   }

@@ -224,10 +224,7 @@ TEST(DcConstFamily, MarksOfTheNamesFound) {
     SCOPED_TRACE(kWhoName[who]);
     ResetForRequest({.lang = 1, .nhRows = true});
     PutProgram("", {"", "LOOP1"});
-    BasicDataP->vecPrgW.push_back(PrgDataW{});
-    BasicDataP->vecPrgW[1].PrgName = L"SUB";
-    BasicDataP->vecPrgA.push_back(PrgDataA{});
-    BasicDataP->vecPrgA[1].PrgName = "SUB";
+    enginekit::LoadPrgs({{.start = 0, .end = 0, .name = "SUB"}}, {});
     PutItems({"LOOP1", "SUB"});
     const std::string text = Captured([&] { RunWalk(who); });
     TBasicData& bd = *BasicDataP;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../EngineKit.h"
@@ -31,31 +32,22 @@ inline void PutProgram(const std::string& field, const std::vector<std::string>&
                        const std::string& opcode = "DC") {
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
-  bd.vecSrcW.resize(kEnd + 1);
-  bd.vecSrcA.resize(kEnd + 1);
-  for (int i = 0; i <= kEnd; ++i) {
-    bd.vecSrcW[i].PrgIndex = bd.vecSrcA[i].PrgIndex = 0;
-    const std::string label = i == 0 ? "PRG" : (i - 1 < static_cast<int>(labels.size()) ? labels[i - 1] : "");
-    bd.vecSrcW[i].LabelStr = MbStrToWStr(label);
-    bd.vecSrcA[i].LabelStr = label;
-    SetRow(cs.LabelChH[i], sizeof cs.LabelChH[i], label);
-  }
-  bd.vecPrgW.resize(1);
-  bd.vecPrgA.resize(1);
-  bd.vecPrgW[0].PrgName = L"PRG";
-  bd.vecPrgA[0].PrgName = "PRG";
-  bd.vecPrgW[0].StartLine = bd.vecPrgA[0].StartLine = 0;
-  bd.vecPrgW[0].EndLine = bd.vecPrgA[0].EndLine = kEnd;
+  std::vector<std::string> lineLabels(kEnd + 1);
+  lineLabels[0] = "PRG";
+  for (size_t i = 0; i < labels.size() && i < kEnd; ++i) lineLabels[i + 1] = labels[i];
+  enginekit::LoadLines(lineLabels, {}, [&](auto& ln, const std::string& label, int i) {
+    using Rec = std::remove_reference_t<decltype(ln)>;
+    ln.LabelStr = enginekit::As<Rec>(label);
+    if (i == kLine) {
+      ln.OpStr = enginekit::As<Rec>(opcode);
+      ln.OprndComChH = ln.OprndComChHP = enginekit::As<Rec>(field);
+    }
+  });
+  enginekit::LoadPrgs({{.start = 0, .end = kEnd, .name = "PRG"}}, {});
+  for (int i = 0; i <= kEnd; ++i) SetRow(cs.LabelChH[i], sizeof cs.LabelChH[i], lineLabels[static_cast<size_t>(i)]);
   cs.StartLineList[0] = cs.CurStartLine = 0;
   cs.EndLineList[0] = cs.CurEndLine = kEnd;
   cs.CurDefLine = kLine;
-
-  SrcDataW& w = bd.vecSrcW[kLine];
-  SrcDataA& a = bd.vecSrcA[kLine];
-  w.OpStr = MbStrToWStr(opcode);
-  a.OpStr = opcode;
-  w.OprndComChH = w.OprndComChHP = MbStrToWStr(field);
-  a.OprndComChH = a.OprndComChHP = field;
   SetRow(cs.OpChH[kLine], sizeof cs.OpChH[kLine], opcode);
   SetRow(bd.ChHLine[kLine], sizeof bd.ChHLine[kLine], kNhHead + field);
 }

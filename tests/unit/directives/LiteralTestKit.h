@@ -27,13 +27,13 @@ inline void LoadPrg(const std::vector<Ln>& body) {
   std::vector<Ln> lines = {{L"START", L""}};
   lines.insert(lines.end(), body.begin(), body.end());
   lines.push_back({L"END", L""});
-  enginekit::LoadBoth(lines, [](auto& r, const Ln& l) {
+  enginekit::LoadLines(lines, {}, [](auto& r, const Ln& l, int) {
     using Rec = std::remove_reference_t<decltype(r)>;
     r.OpStr = enginekit::As<Rec>(l.op);
     r.OprndComStr = enginekit::As<Rec>(l.oprndCom);
     r.WorkStr = enginekit::As<Rec>(l.oprndCom);
   });
-  enginekit::AddPrgs({{0, static_cast<int>(lines.size()) - 1}});
+  enginekit::LoadPrgs({{0, static_cast<int>(lines.size()) - 1}}, {});
 }
 
 // NH rows of program 0 (no end row after them): START, its first DC or DS line, END.

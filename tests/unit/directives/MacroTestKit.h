@@ -31,8 +31,10 @@ using Prg = std::vector<SrcLine>;
 
 inline void Row(char* row, size_t room, const std::string& s) { snprintf(row, room, "%s", s.c_str()); }
 
-template <class Line, class Str>
-void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std::string)) {
+template <class Line>
+void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg) {
+  using Str = typename Line::Str;
+  Str (*conv)(std::string) = [](std::string t) { return enginekit::As<Line>(t); };
   ln.LabelStr = conv(in.label);
   ln.OpStr = conv(in.opcode);
   enginekit::PutRecordOps(ln, in.ops, heap, conv);
@@ -52,51 +54,37 @@ void FillRecord(Line& ln, const SrcLine& in, bool heap, int prg, Str (*conv)(std
 // line and its END its last; `starts` are the programs' first absolute addresses. The
 // NH tables take the first program as the program at work.
 inline void PutFile(int e, const std::vector<Prg>& prgs, const std::vector<int>& starts = {}) {
+  const enginekit::LoadHow how = e == kNH ? enginekit::LoadHow{.wide = false, .narrow = false}
+                                          : enginekit::OfWidth(Wide(e));
+  std::vector<enginekit::PrgIn> recs =
+      enginekit::LayPrgs(prgs, how, [e](auto& ln, const SrcLine& in, int p, int) { FillRecord(ln, in, Heap(e), p); });
+  for (size_t p = 0; p < prgs.size(); ++p) {
+    recs[p].name = prgs[p].empty() ? std::string() : prgs[p][0].label;
+    recs[p].ab = p < starts.size() ? starts[p] : 0;
+  }
+  if (e != kNH) {
+    enginekit::LoadPrgs(recs, how);
+    return;
+  }
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
-  int line = 0;
   for (size_t p = 0; p < prgs.size(); ++p) {
-    const int first = line;
-    const int start = p < starts.size() ? starts[p] : 0;
-    for (const SrcLine& in : prgs[p]) {
-      if (e == kNW || e == kWP) {
-        bd.vecSrcW.resize(static_cast<size_t>(line) + 1);
-        FillRecord(bd.vecSrcW[line], in, e == kWP, static_cast<int>(p), &MbStrToWStr);
-      } else if (e == kNA || e == kAP) {
-        bd.vecSrcA.resize(static_cast<size_t>(line) + 1);
-        FillRecord(bd.vecSrcA[line], in, e == kAP, static_cast<int>(p), &Same);
-      } else {
-        Row(cs.LabelChH[line], sizeof cs.LabelChH[line], in.label);
-        enginekit::PutNhOps(line, in.ops, in.opcode);
-        cs.word_kazu[line] = in.words;
-      }
-      ++line;
+    for (size_t k = 0; k < prgs[p].size(); ++k) {
+      const int line = recs[p].start + static_cast<int>(k);
+      const SrcLine& in = prgs[p][k];
+      Row(cs.LabelChH[line], sizeof cs.LabelChH[line], in.label);
+      enginekit::PutNhOps(line, in.ops, in.opcode);
+      cs.word_kazu[line] = in.words;
     }
-    const int last = line - 1;
-    const std::string name = prgs[p].empty() ? std::string() : prgs[p][0].label;
-    if (e == kNW || e == kWP) {
-      PrgDataW d;
-      d.StartLine = first;
-      d.EndLine = last;
-      d.PrgName = MbStrToWStr(name);
-      d.AbAdrAtStart = start;
-      bd.vecPrgW.push_back(d);
-    } else if (e == kNA || e == kAP) {
-      PrgDataA d;
-      d.StartLine = first;
-      d.EndLine = last;
-      d.PrgName = name;
-      d.AbAdrAtStart = start;
-      bd.vecPrgA.push_back(d);
-    } else if (p < static_cast<size_t>(kNhPrgSlots)) {
-      cs.StartLineList[p] = first;
-      cs.EndLineList[p] = last;
-      cs.DefLineList[p] = last;
-      Row(bd.PrgNameChH[p], sizeof bd.PrgNameChH[p], name);
-      bd.PrgStartAdrNH[p] = start;
+    if (p < static_cast<size_t>(kNhPrgSlots)) {
+      cs.StartLineList[p] = recs[p].start;
+      cs.EndLineList[p] = recs[p].end;
+      cs.DefLineList[p] = recs[p].end;
+      Row(bd.PrgNameChH[p], sizeof bd.PrgNameChH[p], recs[p].name);
+      bd.PrgStartAdrNH[p] = recs[p].ab;
       if (p == 0) {
-        cs.CurStartLine = first;
-        cs.CurEndLine = cs.CurDefLine = last;
+        cs.CurStartLine = recs[p].start;
+        cs.CurEndLine = cs.CurDefLine = recs[p].end;
       }
     }
   }

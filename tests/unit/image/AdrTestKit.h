@@ -46,53 +46,46 @@ struct Prg {
   int ab;
 };
 
-template <class Line, class A, class PrgRec, class Str>
-void Fill(std::vector<Line, A>& lines, std::vector<PrgRec>& prgRecs, const std::vector<Src>& src,
-          const std::vector<Prg>& prgs, bool heap, Str (*conv)(std::string)) {
-  lines.assign(src.size(), Line());
-  prgRecs.assign(prgs.size(), PrgRec());
+// Line i of the file as line analysis and the operand checks leave it: its program is
+// the last that spans it, its relative address counted from that program's start.
+template <class Line>
+void Fill(Line& ln, const Src& s, int i, const std::vector<Prg>& prgs, bool heap) {
+  using enginekit::As;
+  using Str = typename Line::Str;
   for (size_t p = 0; p < prgs.size(); ++p) {
-    prgRecs[p].PrgName = conv(prgs[p].name);
-    prgRecs[p].StartLine = prgs[p].start;
-    prgRecs[p].EndLine = prgs[p].end;
-    prgRecs[p].AbAdrAtStart = prgs[p].ab;
-    for (int i = prgs[p].start; i <= prgs[p].end && static_cast<size_t>(i) < src.size(); ++i) {
-      lines[static_cast<size_t>(i)].PrgIndex = static_cast<int>(p);
-      lines[static_cast<size_t>(i)].RelAdr = src[static_cast<size_t>(i)].ab - prgs[p].ab;
+    if (prgs[p].start <= i && i <= prgs[p].end) {
+      ln.PrgIndex = static_cast<int>(p);
+      ln.RelAdr = s.ab - prgs[p].ab;
     }
   }
-  for (size_t i = 0; i < src.size(); ++i) {
-    Line& ln = lines[i];
-    const Src& s = src[i];
-    ln.LabelStr = conv(s.label);
-    ln.OpStr = conv(s.op);
-    ln.word_kazu = s.words;
-    ln.FirstWord = s.first;
-    ln.AbAdr = s.ab;
-    const Str o1 = conv(s.op1);
-    const Str o2 = conv(s.op2);
-    Str field = o1;
-    if (!o2.empty()) field += conv(",") + o2;
-    if (heap) {
-      ln.OprndComChHP = field;
-      ln.Oprnd1ChHP = o1;
-      ln.Oprnd2ChHP = o2;
-      ln.Oprnd1Str = o1;
-      ln.Oprnd2Str = o2;
-    } else {
-      ln.OprndComChH = field;
-      ln.Oprnd1ChH = o1;
-      ln.Oprnd2ChH = o2;
-    }
+  ln.LabelStr = As<Line>(s.label);
+  ln.OpStr = As<Line>(s.op);
+  ln.word_kazu = s.words;
+  ln.FirstWord = s.first;
+  ln.AbAdr = s.ab;
+  const Str o1 = As<Line>(s.op1);
+  const Str o2 = As<Line>(s.op2);
+  Str field = o1;
+  if (!o2.empty()) field += As<Line>(",") + o2;
+  if (heap) {
+    ln.OprndComChHP = field;
+    ln.Oprnd1ChHP = o1;
+    ln.Oprnd2ChHP = o2;
+    ln.Oprnd1Str = o1;
+    ln.Oprnd2Str = o2;
+  } else {
+    ln.OprndComChH = field;
+    ln.Oprnd1ChH = o1;
+    ln.Oprnd2ChH = o2;
   }
 }
 
 inline void Load(int e, const std::vector<Src>& src, const std::vector<Prg>& prgs) {
-  if (Wide(e)) {
-    Fill(BasicDataP->vecSrcW, BasicDataP->vecPrgW, src, prgs, Heap(e), &MbStrToWStr);
-  } else {
-    Fill(BasicDataP->vecSrcA, BasicDataP->vecPrgA, src, prgs, Heap(e), &Same);
-  }
+  const enginekit::LoadHow how = enginekit::OfWidth(Wide(e));
+  enginekit::LoadLines(src, how, [&](auto& ln, const Src& s, int i) { Fill(ln, s, i, prgs, Heap(e)); });
+  std::vector<enginekit::PrgIn> recs;
+  for (const Prg& p : prgs) recs.push_back({.start = p.start, .end = p.end, .name = p.name, .ab = p.ab});
+  enginekit::LoadPrgs(recs, how);
 }
 
 // What a line holds after a member ran, in one shape for every engine (texts CP932).

@@ -33,58 +33,36 @@ struct Prg {
   std::vector<int> adr;  // relative address of each line but END
 };
 
-template <class Line, class Item, class Conv>
-void FillLine(Line& ln, const Src& s, int prg, int rel, int ab, Conv conv) {
-  ln.LabelStr = conv(s.label);
-  ln.OpStr = conv(s.op);
-  ln.PrgIndex = prg;
+// A line of program p (at `abStart`), at relative address `rel`, as the address pass
+// leaves it.
+template <class Line>
+void FillLine(Line& ln, const Src& s, int p, int rel, int abStart) {
+  using enginekit::As;
+  ln.LabelStr = As<Line>(s.label);
+  ln.OpStr = As<Line>(s.op);
+  ln.PrgIndex = p;
   ln.RelAdr = rel;
-  ln.AbAdr = ab;
-  for (const std::string& c : s.consts) {
-    Item it;
-    it.Text = conv(c);
-    ln.vecOprndAtDC.push_back(it);
-  }
-  ln.Oprnd1ChH = conv(s.oprnd1);
-  ln.Oprnd1ChHP = conv(s.oprnd1);
+  ln.AbAdr = abStart + rel;
+  for (const std::string& c : s.consts) ln.vecOprndAtDC.emplace_back().Text = As<Line>(c);
+  ln.Oprnd1ChH = As<Line>(s.oprnd1);
+  ln.Oprnd1ChHP = As<Line>(s.oprnd1);
 }
 
 // Puts the programs into the store of the engine, one after the other.
 inline void PutFile(const Eng& e, const std::vector<Prg>& prgs) {
-  int line = 0;
+  const enginekit::LoadHow how = enginekit::OfWidth(e.wide);
+  std::vector<std::vector<Src>> bodies;
+  for (const Prg& pr : prgs) bodies.push_back(pr.lines);
+  std::vector<enginekit::PrgIn> recs = enginekit::LayPrgs(bodies, how, [&](auto& ln, const Src& s, int p, int k) {
+    const std::vector<int>& adr = prgs[static_cast<size_t>(p)].adr;
+    const int rel = static_cast<size_t>(k) < adr.size() ? adr[static_cast<size_t>(k)] : 0;
+    FillLine(ln, s, p, rel, prgs[static_cast<size_t>(p)].abStart);
+  });
   for (size_t p = 0; p < prgs.size(); ++p) {
-    const Prg& pr = prgs[p];
-    const int start = line;
-    for (size_t i = 0; i < pr.lines.size(); ++i) {
-      const int rel = i < pr.adr.size() ? pr.adr[i] : 0;
-      if (e.wide) {
-        BasicDataP->vecSrcW.emplace_back();
-        FillLine<SrcDataW, ConstItemW>(BasicDataP->vecSrcW.back(), pr.lines[i], static_cast<int>(p), rel,
-                                       pr.abStart + rel, &MbStrToWStr);
-      } else {
-        BasicDataP->vecSrcA.emplace_back();
-        FillLine<SrcDataA, ConstItemA>(BasicDataP->vecSrcA.back(), pr.lines[i], static_cast<int>(p), rel,
-                                       pr.abStart + rel, &Same);
-      }
-      ++line;
-    }
-    if (e.wide) {
-      PrgDataW rec;
-      rec.PrgName = MbStrToWStr(pr.name);
-      rec.AbAdrAtStart = pr.abStart;
-      rec.StartLine = start;
-      rec.EndLine = line - 1;
-      BasicDataP->vecPrgW.push_back(rec);
-    } else {
-      PrgDataA rec;
-      rec.PrgName = pr.name;
-      rec.AbAdrAtStart = pr.abStart;
-      rec.StartLine = start;
-      rec.EndLine = line - 1;
-      BasicDataP->vecPrgA.push_back(rec);
-    }
+    recs[p].name = prgs[p].name;
+    recs[p].ab = prgs[p].abStart;
   }
-  BasicDataP->SetPrgKazuInFile(static_cast<int>(prgs.size()));
+  enginekit::LoadPrgs(recs, how);
 }
 
 // What a test reads back of one line, in CP932 for both stores.

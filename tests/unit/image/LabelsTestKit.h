@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../EngineKit.h"
@@ -29,34 +30,18 @@ struct Pg {
   bool called = false;
 };
 
-// The lines and programs into the records of the engine's width; conv turns CP932
-// into the records' text.
-template <class Line, class A, class PrgRec, class Str>
-void PutRecords(std::vector<Line, A>& recs, std::vector<PrgRec>& prgRecs, const std::vector<Ln>& lines,
-                const std::vector<Pg>& prgs, Str (*conv)(std::string)) {
-  for (const Ln& l : lines) {
-    Line r;
-    r.LabelStr = conv(l.label);
-    r.WorkStr = conv(l.work);
-    r.LabelInUse = l.inUse;
-    recs.push_back(r);
-  }
-  for (const Pg& p : prgs) {
-    PrgRec r;
-    r.StartLine = p.start;
-    r.EndLine = p.end;
-    r.PrgName = conv(p.name);
-    r.IsCalled = p.called;
-    prgRecs.push_back(r);
-  }
-}
-
+// The lines and programs into the records of the engine's width.
 inline void PutFile(const Eng& e, const std::vector<Ln>& lines, const std::vector<Pg>& prgs) {
-  if (e.wide) {
-    PutRecords(BasicDataP->vecSrcW, BasicDataP->vecPrgW, lines, prgs, &MbStrToWStr);
-  } else {
-    PutRecords(BasicDataP->vecSrcA, BasicDataP->vecPrgA, lines, prgs, &Same);
-  }
+  const enginekit::LoadHow how = enginekit::OfWidth(e.wide);
+  enginekit::LoadLines(lines, how, [](auto& r, const Ln& l, int) {
+    using Rec = std::remove_reference_t<decltype(r)>;
+    r.LabelStr = enginekit::As<Rec>(l.label);
+    r.WorkStr = enginekit::As<Rec>(l.work);
+    r.LabelInUse = l.inUse;
+  });
+  std::vector<enginekit::PrgIn> recs;
+  for (const Pg& p : prgs) recs.push_back({.start = p.start, .end = p.end, .name = p.name, .called = p.called});
+  enginekit::LoadPrgs(recs, how);
 }
 
 // The label and the program name as stored, in CP932.

@@ -104,7 +104,7 @@ void LayLiterals() {
 }
 
 TEST_F(LinkMapSizeTest, MapNamesTheLineOfEveryWordAndLiteral) {
-  LoadW(TwoPrograms());
+  Load(TwoPrograms(), kWideOnly);
   LayLiterals();
   SetAdrLineMapNW();
   // Line indexes: 0 START, 1 comment, 2 LD =5, 3 LD ='AB', 4 RET, 5 END, 6 START, 7 DS 0, 8 END.
@@ -118,7 +118,7 @@ TEST_F(LinkMapSizeTest, MapNamesTheLineOfEveryWordAndLiteral) {
 }
 
 TEST_F(LinkMapSizeTest, LiteralOutsideItsProgramsLiteralAreaIsNoCover) {
-  LoadW(TwoPrograms());
+  Load(TwoPrograms(), kWideOnly);
   LayLiterals();
   // A literal address outside the area between the literal start and the last word.
   BasicDataP->vecPrgW[0].LastAbAdr = 6;
@@ -127,8 +127,9 @@ TEST_F(LinkMapSizeTest, LiteralOutsideItsProgramsLiteralAreaIsNoCover) {
 }
 
 TEST_F(LinkMapSizeTest, AddressesAbove65035GetNoLine) {
-  LoadW({{0, {{"START", 1, 0, 0, {}, {}, {}, 0}, {"DS", 65029, 0, 0, {}, {}, {}, 1}}},
-         {65030, {{"START", 1, 0, 0, {}, {}, {}, 65030}, {"DS", 10, 0, 0, {}, {}, {}, 65031}}}});
+  Load({{0, {{"START", 1, 0, 0, {}, {}, {}, 0}, {"DS", 65029, 0, 0, {}, {}, {}, 1}}},
+        {65030, {{"START", 1, 0, 0, {}, {}, {}, 65030}, {"DS", 10, 0, 0, {}, {}, {}, 65031}}}},
+       kWideOnly);
   for (PrgDataW& p : BasicDataP->vecPrgW) p.LiteAbAdr = p.LastAbAdr = 70000;
   SetAdrLineMapNW();
   // Line indexes: 0 START, 1 DS, 2 END, 3 START, 4 DS, 5 END.
@@ -187,7 +188,7 @@ TEST_F(LinkMapSizeTest, MapFollowsTheFirstCoveringLineInAnyLayout) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     ResetForRequest(kImageReset);
-    LoadW(r.prgs);
+    Load(r.prgs, kWideOnly);
     for (size_t p = 0; p < r.areas.size(); ++p) {
       BasicDataP->vecPrgW[p].LiteAbAdr = r.areas[p][0];
       BasicDataP->vecPrgW[p].LastAbAdr = r.areas[p][1];

@@ -32,12 +32,8 @@ const Engine kEngines[] = {
 // The driver's file-level passes and the pipeline; false when they left errors.
 bool Assemble(const Engine& e, TGame& game, const Lines& src) {
   plat::ConCapture quiet;
-  if (e.wide) {
-    for (const std::string& l : src) BasicDataP->vecSrcW.emplace_back().SrcStr = MbStrToWStr(l);
-    return WideFilePasses(game, e.pipeline, false);
-  }
-  for (const std::string& l : src) BasicDataP->vecSrcA.emplace_back().SrcStr = l;
-  return NarrowFilePasses(game, e.pipeline);
+  enginekit::LoadLines(src, {.wide = e.wide, .narrow = !e.wide, .work = false});
+  return e.wide ? WideFilePasses(game, e.pipeline, false) : NarrowFilePasses(game, e.pipeline);
 }
 
 class LinkTest : public ImageTest {

@@ -214,7 +214,7 @@ TEST_F(MemImageTest, EveryEngineLaysTheTableOfPrograms) {
         ResetForRequest(kImageReset);
         // A second program receives the first free address.
         const std::vector<PrgSpec> spec = {{kAt, c.lines}, {kUntouched, {{"START", 1, 0}}}};
-        m.wide ? LoadW(spec) : LoadA(spec);
+        Load(spec, OfWidth(m.wide));
         const Column& want = m.wide ? c.wide : c.narrow;
         TCommonBase game;
         game.Lang = lang;
@@ -242,7 +242,7 @@ TEST_F(MemImageTest, EmptyCharacterConstantRecordHoldsItsThreeSentences) {
       {0, {{"START", 1, 0}, {"DC", 1, 0, 0, {}, {{"Dec", 1}, {"MoziRetuConst", 0, {}}}}}}};
   for (int lang : {0, 1}) {
     ResetForRequest(kImageReset);
-    LoadW(spec);
+    Load(spec, kWideOnly);
     TCommonBase game;
     game.Lang = lang;
     plat::ConCapture cap;
@@ -278,8 +278,7 @@ TEST_F(MemImageTest, StrangeKindRecordHoldsTheLinesItPrinted) {
 }
 
 TEST_F(MemImageTest, ProgramOutsideTheFileLaysNothing) {
-  LoadW({{0, {{"START", 1, 0x1234}}}});
-  LoadA({{0, {{"START", 1, 0x1234}}}});
+  Load({{0, {{"START", 1, 0x1234}}}}, {});
   TCommonBase game;
   EXPECT_EQ(SetMemoryNW(game, 1), 0);
   EXPECT_EQ(SetMemoryNW(game, -1), 0);
@@ -320,7 +319,7 @@ TEST_F(MemImageTest, SetMemoryNAKeepsAnotherWordAndSaysSo) {
 }
 
 TEST_F(MemImageTest, NarrowImageWritesAroundACellThatHoldsAnotherWord) {
-  LoadA({{0, {{"START", 1, 0}, {"LD", 2, 0x1010, 7}, {"RET", 1, 0x8100}}}});
+  Load({{0, {{"START", 1, 0}, {"LD", 2, 0x1010, 7}, {"RET", 1, 0x8100}}}}, kNarrowOnly);
   Comet2P->Mry[2] = 0x4444;
   TCommonBase game;
   plat::ConCapture cap;

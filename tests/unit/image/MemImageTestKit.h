@@ -50,58 +50,43 @@ struct PrgSpec {
   std::vector<LineSpec> lines;  // START up to the line before END; END is added
 };
 
-template <class Ch>
-std::basic_string<Ch> Text(const std::string& ascii) {
-  return std::basic_string<Ch>(ascii.begin(), ascii.end());
-}
-
-template <class Line, class A, class Prg>
-void Load(std::vector<Line, A>& lines, std::vector<Prg>& prgs, const std::vector<PrgSpec>& spec) {
-  using Ch = typename Line::Str::value_type;
-  lines.clear();
-  prgs.clear();
-  for (const PrgSpec& p : spec) {
-    Prg rec;
-    rec.AbAdrAtStart = p.start;
-    rec.StartLine = static_cast<int>(lines.size());
-    for (const LineSpec& s : p.lines) {
-      Line l;
-      l.OpStr = Text<Ch>(s.op);
-      l.word_kazu = s.wk;
-      l.FirstWord = s.first;
-      l.SecondWord = s.second;
-      l.AbAdr = s.abAdr;
-      for (int w : s.words) {
-        WordRec r;
-        r.Word = w;
-        l.vecWord.push_back(r);
-      }
-      for (const DcSpec& d : s.dcs) {
-        typename decltype(l.vecOprndAtDC)::value_type item;
-        item.DataTypeStrFlag = Text<Ch>(d.kind);
-        item.Value = d.value;
-        for (int c : d.chars) item.vecCharWord.push_back({c, 0});
-        l.vecOprndAtDC.push_back(item);
-      }
-      for (const LitSpec& t : s.lits) {
-        typename decltype(l.vecLiteral)::value_type item;
-        item.Value = t.value;
-        for (int c : t.chars) item.vecCharWord.push_back({c, 0});
-        l.vecLiteral.push_back(item);
-      }
-      lines.push_back(l);
-    }
-    Line end;
-    end.OpStr = Text<Ch>("END");
-    end.word_kazu = 1;
-    rec.EndLine = static_cast<int>(lines.size());
-    lines.push_back(end);
-    prgs.push_back(rec);
+template <class Line>
+void Fill(Line& l, const LineSpec& s) {
+  using enginekit::As;
+  l.OpStr = As<Line>(s.op);
+  l.word_kazu = s.wk;
+  l.FirstWord = s.first;
+  l.SecondWord = s.second;
+  l.AbAdr = s.abAdr;
+  for (int w : s.words) l.vecWord.emplace_back().Word = w;
+  for (const DcSpec& d : s.dcs) {
+    auto& item = l.vecOprndAtDC.emplace_back();
+    item.DataTypeStrFlag = As<Line>(d.kind);
+    item.Value = d.value;
+    for (int c : d.chars) item.vecCharWord.push_back({c, 0});
+  }
+  for (const LitSpec& t : s.lits) {
+    auto& item = l.vecLiteral.emplace_back();
+    item.Value = t.value;
+    for (int c : t.chars) item.vecCharWord.push_back({c, 0});
   }
 }
 
-inline void LoadW(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcW, BasicDataP->vecPrgW, spec); }
-inline void LoadA(const std::vector<PrgSpec>& spec) { Load(BasicDataP->vecSrcA, BasicDataP->vecPrgA, spec); }
+// The programs, each followed by its END line, into the records `how` names.
+inline void Load(const std::vector<PrgSpec>& spec, enginekit::LoadHow how) {
+  std::vector<std::vector<LineSpec>> bodies;
+  for (const PrgSpec& p : spec) {
+    bodies.push_back(p.lines);
+    bodies.back().emplace_back("END", 1);
+  }
+  std::vector<enginekit::PrgIn> recs =
+      enginekit::LayPrgs(bodies, how, [](auto& l, const LineSpec& s, int, int) { Fill(l, s); });
+  for (size_t p = 0; p < spec.size(); ++p) recs[p].ab = spec[p].start;
+  enginekit::LoadPrgs(recs, how);
+}
+using enginekit::kNarrowOnly;
+using enginekit::kWideOnly;
+using enginekit::OfWidth;
 
 // Every shared object the image touches, as a fresh request has it, in English.
 inline constexpr RequestReset kImageReset{.lang = 1, .nhRows = true, .checkerTables = false, .machine = true};

@@ -13,8 +13,10 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "../EngineKit.h"
 #include "MachineTestKit.h"
 #include "machine/DspRegMry.h"
 #include "platform/Files.h"
@@ -329,31 +331,40 @@ class Comet2Dump : public mtest::MachineFixture {
   void PlaceImage() {
     for (int a = 0; a < kReserved; ++a) m.Mry[static_cast<size_t>(a)] = kImage[a];
   }
-  void LinesW(const char* longLabel) {
+  // The lines, their literal and their program in the records of one width; the
+  // wide reserve is set through its setter, with the map the link leaves.
+  void Lines(bool wide, const char* longLabel) {
     auto& bd = *BasicDataP;
-    for (const Line& l : kLines) {
-      SrcDataW w;
-      w.SrcStr = plat::Cp932ToWide(l.text ? l.text : "");
-      w.LabelStr = plat::Cp932ToWide(l.label ? l.label : longLabel);
-      w.OpStr = plat::Cp932ToWide(l.op);
-      w.OprndComStr = plat::Cp932ToWide(l.oprnd);
-      w.AbAdr = l.adr;
-      w.word_kazu = l.words;
-      bd.vecSrcW.push_back(w);
+    const enginekit::LoadHow how = enginekit::OfWidth(wide);
+    const std::vector<Line> lines(std::begin(kLines), std::end(kLines));
+    enginekit::LoadLines(lines, how, [longLabel](auto& r, const Line& l, int i) {
+      using Rec = std::remove_reference_t<decltype(r)>;
+      using enginekit::As;
+      r.SrcStr = As<Rec>(l.text ? l.text : "");
+      r.LabelStr = As<Rec>(l.label ? l.label : longLabel);
+      r.OpStr = As<Rec>(l.op);
+      r.OprndComStr = As<Rec>(l.oprnd);
+      r.AbAdr = l.adr;
+      r.word_kazu = l.words;
+      if (i != kLiteralLine) return;
+      auto& lit = r.vecLiteral.emplace_back();
+      lit.Text = As<Rec>("='AB'");
+      lit.WordKazu = 2;
+      lit.AbAdr = kLiteralAdr;
+      lit.vecCharWord = {{0x41, kLiteralAdr}, {0x42, kLiteralAdr + 1}};
+    });
+    enginekit::LoadPrgs({{.start = 0, .end = 14}}, how);
+    auto area = [](auto& p) {
+      p.PrgSize = kReserved;
+      p.LiteAbAdr = kLiteralAdr;
+      p.LastAbAdr = kReserved - 1;
+    };
+    if (!wide) {
+      area(bd.vecPrgA.back());
+      bd.ReservedMryKazu = kReserved;
+      return;
     }
-    LiteralItemW lit;
-    lit.Text = L"='AB'";
-    lit.WordKazu = 2;
-    lit.AbAdr = kLiteralAdr;
-    lit.vecCharWord = {{0x41, kLiteralAdr}, {0x42, kLiteralAdr + 1}};
-    bd.vecSrcW[kLiteralLine].vecLiteral.push_back(lit);
-    PrgDataW p;
-    p.StartLine = 0;
-    p.EndLine = 14;
-    p.PrgSize = kReserved;
-    p.LiteAbAdr = kLiteralAdr;
-    p.LastAbAdr = kReserved - 1;
-    bd.vecPrgW.push_back(p);
+    area(bd.vecPrgW.back());
     bd.SetRsvMemKazu(kReserved);
     // The map the link leaves: every word to its line, the literal to its line.
     for (int i = 0; i < static_cast<int>(bd.vecSrcW.size()); ++i) {
@@ -361,33 +372,6 @@ class Comet2Dump : public mtest::MachineFixture {
       for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap[static_cast<size_t>(l.AbAdr + k)] = i;
     }
     m.AdrLineMap[kLiteralAdr] = m.AdrLineMap[kLiteralAdr + 1] = kLiteralLine;
-  }
-  void LinesA(const char* longLabel) {
-    auto& bd = *BasicDataP;
-    for (const Line& l : kLines) {
-      SrcDataA a;
-      a.SrcStr = l.text ? l.text : "";
-      a.LabelStr = l.label ? l.label : longLabel;
-      a.OpStr = l.op;
-      a.OprndComStr = l.oprnd;
-      a.AbAdr = l.adr;
-      a.word_kazu = l.words;
-      bd.vecSrcA.push_back(a);
-    }
-    ConstItemA lit;
-    lit.Text = "='AB'";
-    lit.WordKazu = 2;
-    lit.AbAdr = kLiteralAdr;
-    lit.vecCharWord = {{0x41, kLiteralAdr}, {0x42, kLiteralAdr + 1}};
-    bd.vecSrcA[kLiteralLine].vecLiteral.push_back(lit);
-    PrgDataA p;
-    p.StartLine = 0;
-    p.EndLine = 14;
-    p.PrgSize = kReserved;
-    p.LiteAbAdr = kLiteralAdr;
-    p.LastAbAdr = kReserved - 1;
-    bd.vecPrgA.push_back(p);
-    bd.ReservedMryKazu = kReserved;
   }
   void TablesNH(const char* longLabel) {
     auto& bd = *BasicDataP;
@@ -436,7 +420,7 @@ const char* const kResultant = "aaResultantRegMry.txt";
 
 TEST_F(Comet2Dump, WideWriterAfterAssemblingAndAfterTheRun) {
   PlaceImage();
-  LinesW("VERYLONGLABEL1");
+  Lines(true, "VERYLONGLABEL1");
   DspRegMry70NW(m, kAssembled);
   EXPECT_EQ(Written(kAssembled, "Src. File: sample.cas    "), GoldenNW(kAssembled, false));
 
@@ -448,7 +432,7 @@ TEST_F(Comet2Dump, WideWriterAfterAssemblingAndAfterTheRun) {
 
 TEST_F(Comet2Dump, NarrowWriterAfterAssemblingAndAfterTheRun) {
   PlaceImage();
-  LinesA("DS0LAB");
+  Lines(false, "DS0LAB");
   DspRegMry68NA(m, kAssembled);
   EXPECT_EQ(Written(kAssembled, "Src. File: sample.cas    "), GoldenNA(kAssembled, false));
   EXPECT_EQ(m.maxAdr, kReserved);
@@ -564,8 +548,8 @@ void MakeFile(const std::string& name, const std::string& bytes, mode_t mode) {
 // dump is written complete.
 TEST_F(Comet2Dump, AFullDiskKeepsTheOldDumpWholeAndSaysItDoesNotOpen) {
   PlaceImage();
-  LinesW("VERYLONGLABEL1");
-  LinesA("DS0LAB");
+  Lines(true, "VERYLONGLABEL1");
+  Lines(false, "DS0LAB");
   TablesNH("VERYLONGLABEL1");
   for (const Writer& w : kWriters) {
     SCOPED_TRACE(w.name);
@@ -594,7 +578,7 @@ TEST_F(Comet2Dump, AFullDiskKeepsTheOldDumpWholeAndSaysItDoesNotOpen) {
 TEST_F(Comet2Dump, ALongDumpIsWrittenWholeOrNotAtAll) {
   constexpr int kWords = 3000;
   PlaceImage();
-  LinesA("DS0LAB");
+  Lines(false, "DS0LAB");
   BasicDataP->ReservedMryKazu = kWords;
   // The golden rows up to the literal's last word; no boundary follows it now, since
   // the program no longer ends the reserved area.
@@ -665,8 +649,8 @@ TEST_F(Comet2Dump, WhatStandsAtTheNameDecidesWhetherTheDumpIsWritten) {
        nullptr, kWritten},
   };
   PlaceImage();
-  LinesW("VERYLONGLABEL1");
-  LinesA("DS0LAB");
+  Lines(true, "VERYLONGLABEL1");
+  Lines(false, "DS0LAB");
   TablesNH("VERYLONGLABEL1");
   int n = 0;
   for (const Writer& w : kWriters) {
@@ -829,31 +813,27 @@ TEST_F(Comet2Dump, TheNhDumpAfterTheRunFollowsAnImageThatAStoreRaised) {
 // A decimal or hexadecimal literal has no character words; it covers its own address.
 TEST_F(Comet2Dump, ANumericLiteralIsTheLineOfItsOwnAddress) {
   auto& bd = *BasicDataP;
-  const struct {
+  struct In {
     const char* label;
     const char* op;
     int adr, words;
-  } lines[] = {{"PRG", "START", 0, 1}, {"", "LD", 1, 2}, {"", "RET", 3, 1}, {"", "END", 0, 0}};
-  for (const auto& l : lines) {
-    SrcDataA a;
-    a.LabelStr = l.label;
-    a.OpStr = l.op;
-    a.AbAdr = l.adr;
-    a.word_kazu = l.words;
-    bd.vecSrcA.push_back(a);
-  }
-  ConstItemA lit;
+  };
+  const std::vector<In> lines = {{"PRG", "START", 0, 1}, {"", "LD", 1, 2}, {"", "RET", 3, 1}, {"", "END", 0, 0}};
+  enginekit::LoadLines(lines, enginekit::kNarrowOnly, [](auto& r, const In& l, int) {
+    using Rec = std::remove_reference_t<decltype(r)>;
+    r.LabelStr = enginekit::As<Rec>(l.label);
+    r.OpStr = enginekit::As<Rec>(l.op);
+    r.AbAdr = l.adr;
+    r.word_kazu = l.words;
+  });
+  ConstItemA& lit = bd.vecSrcA[1].vecLiteral.emplace_back();
   lit.Text = "=5";
   lit.WordKazu = 1;
   lit.Value = 5;
   lit.AbAdr = 4;
-  bd.vecSrcA[1].vecLiteral.push_back(lit);
-  PrgDataA p;
-  p.StartLine = 0;
-  p.EndLine = 3;
-  p.LiteAbAdr = 4;
-  p.LastAbAdr = 4;
-  bd.vecPrgA.push_back(p);
+  enginekit::LoadPrgs({{.start = 0, .end = 3}}, enginekit::kNarrowOnly);
+  bd.vecPrgA[0].LiteAbAdr = 4;
+  bd.vecPrgA[0].LastAbAdr = 4;
   EXPECT_EQ(GetLineOfAdrNA(2), 1);
   EXPECT_EQ(GetLineOfAdrNA(4), 1);
   EXPECT_EQ(GetLineOfAdrNA(5), -1);
@@ -876,8 +856,8 @@ TEST_F(Comet2Dump, ConsoleNotesSayTheirJapaneseSentenceOnlyTheFirstTime) {
 }
 
 TEST_F(Comet2Dump, LabelsAndLinesOfAnAddress) {
-  LinesA("DS0LAB");
-  LinesW("VERYLONGLABEL1");
+  Lines(false, "DS0LAB");
+  Lines(true, "VERYLONGLABEL1");
   EXPECT_EQ(GetLabelsAtAdrA(17), "DS0LAB ALSO");
   EXPECT_EQ(GetLabelsAtAdrW(17), L"VERYLONGLABEL1 ALSO");
   EXPECT_EQ(GetLabelsAtAdrA(16), "");

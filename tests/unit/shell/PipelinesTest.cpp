@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../EngineKit.h"
 #include "image/NhLink.h"
 #include "image/Passes.h"
 #include "machine/Comet2.h"
@@ -35,21 +36,13 @@ void SetUpFile() {
 
 // The file-level passes that come before the pipeline, as the wide drivers run them.
 void LoadWide(const Lines& lines) {
-  for (const std::string& l : lines) {
-    SrcDataW d;
-    d.SrcStr = MbStrToWStr(l);
-    BasicDataP->vecSrcW.push_back(d);
-  }
+  enginekit::LoadLines(lines, {.narrow = false, .work = false});
   TGame sums;
   ASSERT_TRUE(WideFilePasses(sums, nullptr, false, FilePassesEnd::kLayout));
 }
 
 void LoadNarrow(const Lines& lines) {
-  for (const std::string& l : lines) {
-    SrcDataA d;
-    d.SrcStr = l;
-    BasicDataP->vecSrcA.push_back(d);
-  }
+  enginekit::LoadLines(lines, {.wide = false, .work = false});
   TGame sums;
   ASSERT_TRUE(NarrowFilePasses(sums, nullptr, FilePassesEnd::kLayout));
 }
