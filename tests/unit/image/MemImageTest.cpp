@@ -266,7 +266,7 @@ TEST_F(MemImageTest, EmptyCharacterConstantRecordHoldsItsThreeSentences) {
 
 TEST_F(MemImageTest, StrangeKindRecordHoldsTheLinesItPrinted) {
   ResetForRequest(kImageReset);
-  LoadW({{0, {{"START", 1, 0}, {"DC", 2, 0, 0, {}, {{"Dec", 1}, {"Bogus", 5}}}}}});
+  Load({{0, {{"START", 1, 0}, {"DC", 2, 0, 0, {}, {{"Dec", 1}, {"Bogus", 5}}}}}}, kWideOnly);
   TCommonBase game;
   plat::ConCapture cap;
   SetMemoryNW(game, 0);
