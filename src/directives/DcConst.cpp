@@ -403,12 +403,11 @@ int Walk(TCorrectScode& cs, int key) {
       if (CharT<E>(cs, key, i) > 0) return 1;
     } else {
       const Fill<Ch> f = Pieces<E>(cs, key, i, t);
-      Say1<E>(cs, kX1, f);
-      if (c == Ch('"')) {
-        Con<Ch>() << f(kX2[WhoOf<E>()][msg::Col(cs)]) << std::endl;
-      }
-      // NH counts the pair once.
-      if (E::id != kEngNH) cs.Count(MsgKind::Error);
+      const int lang = msg::Col(cs);
+      std::vector<Str<Ch>> said{f(kX1[WhoOf<E>()][lang])};
+      if (c == Ch('"')) said.push_back(f(kX2[WhoOf<E>()][lang]));
+      // The engines with line records count this fault twice, NH once.
+      msg::ReportLinesCounted(cs, MsgKind::Error, E::id == kEngNH ? 1 : 2, Con<Ch>(), said);
       return 1;
     }
   }
