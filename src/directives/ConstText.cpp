@@ -35,13 +35,11 @@ const char* const kAdrMoziA[2] = {"文字目にアドレス定数で使えない
 const wchar_t* const kAdrMoziW[2] = {L"　文字目にアドレス定数で使えない文字がある。",
                                      L"There is an unsuitable character in the address constant of "};
 
-// A caller that broke the contract of the decimal and hexadecimal checks.
-const wchar_t* const kDecLeadW = L"Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
-const char* const kDecLeadA = "Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
-const wchar_t* const kHexLeadW = L"Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
-const char* const kHexLeadA = "Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
-const wchar_t* const kLeadTailW = L"　であった。";
-const char* const kLeadTailA = "　であった。";
+// A caller that broke the contract of the decimal and hexadecimal checks; %1 the first
+// character it passed.
+const msg::Tx kDecLead = TX("Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。");
+const msg::Tx kHexLead = TX("Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。");
+const msg::Tx kLeadTail = TX("%1　であった。");
 
 // Non-digit in a decimal constant.
 const wchar_t* const kDecMoziW[2] = {L"10進定数の中に数字以外の文字がある。",
@@ -82,11 +80,13 @@ const char* const kHexShortEn = "A hexadecimal number is written in four letters
 const char* const kHexOneEn = "There is only one letter in it. ";
 const char* const kHexFewEn[2] = {"There are only ", " letters in it. "};
 
-// Unconverted rest of a hexadecimal text.
-const wchar_t* const kHexRestW[2] = {L"* Prg. Error: Fail to wcstol(); *endptr is non LY0.",
-                                     L"There is an unsuitable character to convert into a numerical value in it."};
-const char* const kHexRestA[2] = {"Prg. Error: Fail to wcstol();  *endptr is non LY0.",
-                                  "There is an unsuitable character to convert into a numerical value in it."};
+// Unconverted rest of a hexadecimal text: [wide, narrow][line].
+const msg::Tx kHexRest[2][2] = {
+    {TX("* Prg. Error: Fail to wcstol(); *endptr is non LY0."),
+     TX("There is an unsuitable character to convert into a numerical value in it.")},
+    {TX("Prg. Error: Fail to wcstol();  *endptr is non LY0."),
+     TX("There is an unsuitable character to convert into a numerical value in it.")},
+};
 
 std::wstring W(const char* cp932) { return MbStrToWStr(cp932); }
 
@@ -106,14 +106,18 @@ Str FirstOf(const Str& s) {
   return s.substr(0, s.empty() ? 0 : 1);
 }
 
-// Keeps the record of an internal note that is printed but not counted.
-void StoreNote(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> lines) {
-  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
-}
-
-// Prints each line with its line end.
-void PrintW(std::initializer_list<std::wstring> lines) {
-  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+// The note of a caller that passed `first` against the contract `lead`: wide, two lines
+// kept as a record too; narrow, one line left open, which the next output continues.
+template <class Ch>
+void NoteBrokenLead(const TCorrectScode& cs, int line, const msg::Tx& lead, const std::basic_string<Ch>& first) {
+  const std::basic_string<Ch> said = lead.Get<Ch>();
+  const std::basic_string<Ch> tail = msg::Fill(kLeadTail.Get<Ch>(), {first});
+  if constexpr (sizeof(Ch) > 1) {
+    msg::Note(plat::ConW(), said + L'\n' + tail, msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), {said, tail}));
+  } else {
+    (void)cs, (void)line;
+    msg::NoteOpen(plat::ConA(), said + tail);
+  }
 }
 
 // One wide report: the lines `printed`, each with its line end, counted as `k`, and its
@@ -184,9 +188,7 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   if (!t.empty() && (t[0] == L'+' || t[0] == L'-')) {
     t.erase(0, 1);
   } else if (t.empty() || !IsDigit(t[0])) {
-    const std::wstring second = FirstOf(t) + kLeadTailW;
-    PrintW({kDecLeadW, second});
-    StoreNote(cs, line, {kDecLeadW, second});
+    NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
   const int lang = msg::Col(cs);
@@ -202,8 +204,7 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
     t.erase(0, 1);
   } else if (t.empty() || !IsDigit(t[0])) {
-    // An internal note without a line end: the next output continues the line.
-    plat::ConA() << kDecLeadA << FirstOf(t) << kLeadTailA << std::flush;
+    NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
   const int lang = msg::Col(cs);
@@ -285,9 +286,7 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   if (!text.empty() && text[0] == L'#') {
     rest.erase(0, 1);
   } else {
-    const std::wstring second = FirstOf(text) + kLeadTailW;
-    PrintW({kHexLeadW, second});
-    StoreNote(cs, line, {kHexLeadW, second});
+    NoteBrokenLead(cs, line, kHexLead, FirstOf(text));
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
@@ -341,8 +340,7 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (!text.empty() && text[0] == '#') {
     rest.erase(0, 1);
   } else {
-    // An internal note without a line end: the next output continues the line.
-    plat::ConA() << kHexLeadA << FirstOf(text) << kLeadTailA << std::flush;
+    NoteBrokenLead(cs, line, kHexLead, FirstOf(text));
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziA);
   if (v.code == 0) return 0;
@@ -395,7 +393,7 @@ int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int v = plat::WcsToL32(text, &end, 16);
   if (end != text.size()) {
     const std::wstring first = cs.HeadW[10] + IntToWStr(line + 1) + L": k=" + IntToWStr(k) + L": ";
-    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRestW[0], kHexRestW[1]});
+    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRest[0][0].w, kHexRest[0][1].w});
   }
   return v;
 }
@@ -407,7 +405,7 @@ int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 0);
   if (end != text.size()) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                cs.HeadA[10] + IntToStrA(line + 1) + ": k=" + IntToStrA(k) + ": \n" + kHexRestA[0] + "\n" + kHexRestA[1]);
+                cs.HeadA[10] + IntToStrA(line + 1) + ": k=" + IntToStrA(k) + ": \n" + kHexRest[1][0].a + "\n" + kHexRest[1][1].a);
   }
   return v;
 }

@@ -243,7 +243,7 @@ void Report(TCorrectScode& cs, const Msg (&table)[kCols][2], int line, const typ
   using Ch = typename E::Char;
   Fill<Ch> f;
   f.Q = chk::Quote<E>(field);
-  Report<Ch>(cs, MsgKind::Error, table[ColOf<E>()][msg::Col(cs)], f, Head<Ch>(cs, MsgKind::Error, line),
+  Report<Ch>(cs, MsgKind::Error, table[ColOf<E>()][msg::Col(cs)], f, msg::LineHead<Ch>(cs, MsgKind::Error, line),
              E::id == kEngWP, kMsgError, 0, line, f.Q);
 }
 

@@ -62,20 +62,22 @@ const char* const kLiteralClosingA[2][3] = {
     {": A literal charcter constant is not correctly closed.", "Example 1.:  ='Ruby' ", "Example 2.:  ='Ruby '' 123'"},
 };
 
-// Internal faults.
-const wchar_t* const kNotAtApostW[2] = {L"Prg Error: 文字列定数開始位置0x27の引き渡しではない。",
-                                        L"0x27 以外の文字で引き渡された。 "};
-const wchar_t* const kNotAtApostTailW = L" で引き渡された。";
-const wchar_t* const kNotAtApostA[2] = {L"Prg Error: 文字列定数：開始位置0x27の引き渡しではない。",
-                                        L"0x27 以外で引き渡された。"};
-const wchar_t* const kNoTextW = L"Prg. Error: NULL==wchH, []";
-const char* const kNoTextA = "Prg. Error: NULL==chH, []";
-const char* const kBufferLeftA = "Prg Error: chMoziH should have been NULL.";
+// Internal faults, printed and kept but never counted. A closing search that did not
+// start at an apostrophe: [wide, narrow][line]; the wide one prints, after its first
+// line, %1 what it started at.
+const msg::Tx kNotAtApost[2][2] = {
+    {TX("Prg Error: 文字列定数開始位置0x27の引き渡しではない。"), TX("0x27 以外の文字で引き渡された。 ")},
+    {TX("Prg Error: 文字列定数：開始位置0x27の引き渡しではない。"), TX("0x27 以外で引き渡された。")},
+};
+const msg::Tx kNotAtApostTail = TX("%1 で引き渡された。");
+// No text to judge: [wide, narrow], then %1 the calls so far.
+const msg::Tx kNoText[2] = {TX("Prg. Error: NULL==wchH, []"), TX("Prg. Error: NULL==chH, []")};
+const msg::Tx kCallsSoFar = TX("nr=%1");
+const msg::Tx kBufferLeft = TX("Prg Error: chMoziH should have been NULL.");
 
-
-// Keeps the record of an internal note that is printed but not counted.
-void StoreNote(const TCorrectScode& cs, int line, const std::vector<std::wstring>& lines) {
-  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
+// The record of an internal note.
+TMsgRecW NoteRecord(const TCorrectScode& cs, int line, const std::vector<std::wstring>& lines) {
+  return msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines);
 }
 
 // One wide error: its lines, each with its line end, its record, and with `blankAfter`
@@ -194,7 +196,7 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
     }
   }();
   if constexpr (!E::wide) {
-    if (buf) plat::ConA() << kBufferLeftA << std::endl;
+    if (buf) msg::Note(plat::ConA(), std::string(kBufferLeft.a));
   }
   buf.reset();
   int from = 0, to = 0;
@@ -253,8 +255,9 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::wstring* text) {
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != L'\'') {
     const std::wstring found = text->substr(p, p < text->size() ? 1 : 0);
-    plat::ConW() << kNotAtApostW[0] << found << kNotAtApostTailW << std::endl;
-    StoreNote(cs, 0, {kNotAtApostW[0], kNotAtApostW[1]});
+    const std::wstring first(kNotAtApost[0][0].w);
+    msg::Note(plat::ConW(), first + msg::Fill(kNotAtApostTail.w, {found}),
+              NoteRecord(cs, 0, {first, kNotAtApost[0][1].w}));
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -264,8 +267,8 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
   if (text == nullptr) return 0;
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != '\'') {
-    plat::ConW() << kNotAtApostA[0] << kNotAtApostA[1] << std::endl;
-    StoreNote(cs, 0, {kNotAtApostA[0], kNotAtApostA[1]});
+    const std::wstring first(kNotAtApost[1][0].w), second(kNotAtApost[1][1].w);
+    msg::Note(plat::ConW(), first + second, NoteRecord(cs, 0, {first, second}));
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -274,7 +277,7 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
   ++cs.ClosedCallsW;
   if (text == nullptr) {
-    StoreNote(cs, line, {kNoTextW, L"nr=" + IntToWStr(cs.ClosedCallsW)});
+    msg::KeepNote(NoteRecord(cs, line, {kNoText[0].w, msg::Fill(kCallsSoFar.w, {IntToWStr(cs.ClosedCallsW)})}));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
@@ -298,7 +301,7 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
   ++cs.ClosedCallsA;
   if (text == nullptr) {
-    plat::ConA() << kNoTextA << std::endl << "nr=" << IntToStrA(cs.ClosedCallsA) << std::endl;
+    msg::Note(plat::ConA(), kNoText[1].a + ("\n" + msg::Fill(kCallsSoFar.a, {IntToStrA(cs.ClosedCallsA)})));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
