@@ -214,9 +214,10 @@ void ReportLinesCounted(TCommonBase& who, MsgKind k, int faults, std::basic_ostr
   MsgStoreP->Append(rec);
 }
 
-// An internal note: a fault of the program itself (a caller that broke a check's
-// contract), which the learner sees but no counter counts. The text and its line end;
-// with a record, kept for the replay too.
+// A note: a message that no counter counts, either a fault of the program itself (a
+// caller that broke a check's contract) or a report an engine has always printed
+// without counting it. The text and its line end; with a record, kept for the replay
+// too.
 template <class Ch>
 void Note(std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text) {
   out << text << std::endl;
