@@ -30,10 +30,11 @@ constexpr std::wstring_view kHexMoziW = L"0123456789ABCDEF";
 // ---- message tables: [language]; 0 Japanese, 1 English ----
 
 // Unsuitable character in an address constant.
-const char* const kAdrMoziA[2] = {"文字目にアドレス定数で使えない文字がある。",
-                                  "There is an unsuitable character in the address constant of "};
-const wchar_t* const kAdrMoziW[2] = {L"　文字目にアドレス定数で使えない文字がある。",
-                                     L"There is an unsuitable character in the address constant of "};
+// The narrow and the wide engines word it apart.
+const msg::Tx kAdrMoziA[2] = {TX("文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of ")};
+const msg::Tx kAdrMoziW[2] = {TX("　文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of ")};
 
 // A caller that broke the contract of the decimal and hexadecimal checks; %1 the first
 // character it passed.
@@ -42,43 +43,42 @@ const msg::Tx kHexLead = TX("Prg. Error: 先頭文字が('#')でこの関数に�
 const msg::Tx kLeadTail = TX("%1　であった。");
 
 // Non-digit in a decimal constant.
-const wchar_t* const kDecMoziW[2] = {L"10進定数の中に数字以外の文字がある。",
-                                     L"There is non-numerical letter in the decimal constant. "};
-const char* const kDecMoziA[2] = {"10進定数の中に数字以外の文字がある。",
-                                  "There is non-numerical letter in the decimal constant. "};
+const msg::Tx kDecMozi[2] = {TX("10進定数の中に数字以外の文字がある。"),
+                             TX("There is non-numerical letter in the decimal constant. ")};
 
-// Decimal constant outside a signed word. English: lines after the value; Japanese:
-// around the value.
-const wchar_t* const kRangeEnW[4] = {L"The decimal number constant is out of range. ",
-                                     L"It should be between -32768 and 32767. ",
-                                     L"So its lower 16-bits are saved in a memory. ", L"(Spec. 2.3 (4)) "};
-const char* const kRangeEnA = "The decimal number constant is out of range. It should be between -32768 and 32767. "
-                              "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ";
-const char* const kRangeJaHead = "十進定数 ";
-const char* const kRangeJaTail =
-    " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ";
+// Decimal constant outside a signed word. English: lines after the value (the wide
+// engines), or one line (the narrow ones); Japanese: around the value.
+const msg::Tx kRangeEnW[4] = {TX("The decimal number constant is out of range. "),
+                              TX("It should be between -32768 and 32767. "),
+                              TX("So its lower 16-bits are saved in a memory. "), TX("(Spec. 2.3 (4)) ")};
+const msg::Tx kRangeEnA = TX("The decimal number constant is out of range. It should be between -32768 and 32767. "
+                             "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ");
+const msg::Tx kRangeJaHead = TX("十進定数 ");
+const msg::Tx kRangeJaTail =
+    TX(" が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ");
 
-// Hexadecimal constant: a character outside 0-9, A-F.
-const wchar_t* const kHexBadW[2][3] = {
-    {L" 16進数は 0-9 の数字と A-F の英大文字で記述する。", L"16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。",
-     nullptr},
-    {L"A hexadecimal number is written in 0-9 and A-F. ", L"A hexadecimal number is written in capital letter. ",
-     L"There is an unsuitable charcter in the hexadecimal number."},
+// Hexadecimal constant: a character outside 0-9, A-F, in lines (the wide engines) or
+// one line (the narrow ones).
+const msg::Tx kHexBadW[2][3] = {
+    {TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"), TX("16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。"),
+     {}},
+    {TX("A hexadecimal number is written in 0-9 and A-F. "), TX("A hexadecimal number is written in capital letter. "),
+     TX("There is an unsuitable charcter in the hexadecimal number.")},
 };
-const char* const kHexBadA[2] = {" 16進数は 0-9 の数字と A-F の英大文字で記述する。",
-                                  "A hexadecimal number is written in 0-9 and A-F. "
-                                  "A hexadecimal number is written in capital letter. "};
+const msg::Tx kHexBadA[2] = {TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"),
+                             TX("A hexadecimal number is written in 0-9 and A-F. "
+                                "A hexadecimal number is written in capital letter. ")};
 // More than four: {before the count, after the count}.
-const char* const kHexLongA[2][2] = {{" 16進数は4文字で記述する。", " 文字ある。"},
-                                     {"A hexadecimal number should be written in four letters. There are ",
-                                      " letters in it. "}};
+const msg::Tx kHexLong[2][2] = {{TX(" 16進数は4文字で記述する。"), TX(" 文字ある。")},
+                                {TX("A hexadecimal number should be written in four letters. There are "),
+                                 TX(" letters in it. ")}};
 // Nothing after "#".
-const char* const kHexNoneA[2] = {"# の右に記述がない。", "There is no description at the right side of #. "};
+const msg::Tx kHexNone[2] = {TX("# の右に記述がない。"), TX("There is no description at the right side of #. ")};
 // One to three.
-const char* const kHexShortJa[2] = {" 16進数は4文字で記述する。", " 文字しかない。"};
-const char* const kHexShortEn = "A hexadecimal number is written in four letters. ";
-const char* const kHexOneEn = "There is only one letter in it. ";
-const char* const kHexFewEn[2] = {"There are only ", " letters in it. "};
+const msg::Tx kHexShortJa[2] = {TX(" 16進数は4文字で記述する。"), TX(" 文字しかない。")};
+const msg::Tx kHexShortEn = TX("A hexadecimal number is written in four letters. ");
+const msg::Tx kHexOneEn = TX("There is only one letter in it. ");
+const msg::Tx kHexFewEn[2] = {TX("There are only "), TX(" letters in it. ")};
 
 // Unconverted rest of a hexadecimal text: [wide, narrow][line].
 const msg::Tx kHexRest[2][2] = {
@@ -87,8 +87,6 @@ const msg::Tx kHexRest[2][2] = {
     {TX("Prg. Error: Fail to wcstol();  *endptr is non LY0."),
      TX("There is an unsuitable character to convert into a numerical value in it.")},
 };
-
-std::wstring W(const char* cp932) { return MbStrToWStr(cp932); }
 
 using chtext::IsDigit;
 
@@ -161,8 +159,8 @@ bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrCon
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
   const int lang = msg::Col(cs);
-  const std::string said = lang == 0 ? IntToStrA(static_cast<int>(pos) + 1) + kAdrMoziA[0]
-                                     : kAdrMoziA[1] + QuoteLocA(text) + ".";
+  const std::string said = lang == 0 ? IntToStrA(static_cast<int>(pos) + 1) + kAdrMoziA[0].a
+                                     : kAdrMoziA[1].a + QuoteLocA(text) + ".";
   msg::Report(cs, MsgKind::Error, plat::ConA(), said);
   return 1;
 }
@@ -174,10 +172,10 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
   const int at = static_cast<int>(pos);
   if (lang == 0) {
-    const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0];
+    const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0].w;
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second}, {head, q, second});
   } else {
-    const std::wstring second = kAdrMoziW[1] + q + L".";
+    const std::wstring second = kAdrMoziW[1].w + q + L".";
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second});
   }
   return 1;
@@ -195,7 +193,7 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const std::wstring q = QuoteW(t);
   const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
                                        : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
-  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMoziW[lang]});
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMozi[lang].w});
   return -1;
 }
 
@@ -214,7 +212,7 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   } else {
     os << cs.LineHeadA(MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
   }
-  os << QuoteA(t) << ": " << kDecMoziA[lang];
+  os << QuoteA(t) << ": " << kDecMozi[lang].a;
   msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
   return -1;
 }
@@ -227,11 +225,11 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   if (lang != 0) {
     const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
     ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
-            {first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
+            {first, kRangeEnW[0].w, kRangeEnW[1].w, kRangeEnW[2].w, kRangeEnW[3].w});
   } else {
     const std::wstring first =
         cs.LineHeadW(MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
-    const std::wstring second = W(kRangeJaHead) + IntToWStr(v) + W(kRangeJaTail);
+    const std::wstring second = kRangeJaHead.w + IntToWStr(v) + kRangeJaTail.w;
     ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(), {first, second});
   }
   return v;
@@ -244,10 +242,10 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
   std::ostringstream os;
   if (msg::Col(cs) != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA;
+    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA.a;
   } else {
-    os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead
-       << IntToStrA(v) << kRangeJaTail;
+    os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead.a
+       << IntToStrA(v) << kRangeJaTail.a;
   }
   msg::Report(cs, MsgKind::Warning, plat::ConA(), os.str());
   return v;
@@ -301,32 +299,32 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
                                            : lineHead + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
       if (lang != 0) {
         ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
-                {first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
+                {first, q + L": ", kHexBadW[1][0].w, kHexBadW[1][1].w, kHexBadW[1][2].w});
       } else {
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kHexBadW[0][0].w, kHexBadW[0][1].w});
       }
       break;
     }
     case -2: {
       const std::wstring one = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L" ") + q + L" " +
-                                               W(kHexLongA[1][0]) + n + W(kHexLongA[1][1])
-                                         : jaConstHead + q + W(kHexLongA[0][0]) + n + W(kHexLongA[0][1]);
+                                               kHexLong[1][0].w + n + kHexLong[1][1].w
+                                         : jaConstHead + q + kHexLong[0][0].w + n + kHexLong[0][1].w;
       ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
       break;
     }
     case -3: {
-      const std::wstring one = W(kHexNoneA[lang]);
+      const std::wstring one = kHexNone[lang].w;
       ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
       break;
     }
     default: {
       if (lang != 0) {
         const std::wstring first = ConstHeadEnW(cs, MsgKind::Error, line, k, L": ");
-        const std::wstring last = v.count == 1 ? W(kHexOneEn) : W(kHexFewEn[0]) + n + W(kHexFewEn[1]);
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L" ", W(kHexShortEn), last});
+        const std::wstring last = v.count == 1 ? kHexOneEn.w : kHexFewEn[0].w + n + kHexFewEn[1].w;
+        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L" ", kHexShortEn.w, last});
       } else {
-        const std::wstring second = q + L" :" + W(kHexShortJa[0]);
-        const std::wstring third = n + W(kHexShortJa[1]);
+        const std::wstring second = q + L" :" + kHexShortJa[0].w;
+        const std::wstring third = n + kHexShortJa[1].w;
         ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {jaConstHead, second, third});
       }
       break;
@@ -357,28 +355,28 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
       } else {
         os << lineHead << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": ";
       }
-      os << q << ": " << kHexBadA[lang];
+      os << q << ": " << kHexBadA[lang].a;
       break;
     case -2:
       if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, " ") << q << " " << kHexLongA[1][0] << n << kHexLongA[1][1];
+        os << ConstHeadEnA(cs, MsgKind::Error, line, k, " ") << q << " " << kHexLong[1][0].a << n << kHexLong[1][1].a;
       } else {
-        os << jaConstHead << q << kHexLongA[0][0] << n << kHexLongA[0][1];
+        os << jaConstHead << q << kHexLong[0][0].a << n << kHexLong[0][1].a;
       }
       break;
     case -3:
-      os << kHexNoneA[lang];
+      os << kHexNone[lang].a;
       break;
     default:
       if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ") << q << " " << kHexShortEn;
+        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ") << q << " " << kHexShortEn.a;
         if (v.count == 1) {
-          os << kHexOneEn;
+          os << kHexOneEn.a;
         } else {
-          os << kHexFewEn[0] << n << kHexFewEn[1];
+          os << kHexFewEn[0].a << n << kHexFewEn[1].a;
         }
       } else {
-        os << jaConstHead << q << kHexShortJa[0] << n << kHexShortJa[1];
+        os << jaConstHead << q << kHexShortJa[0].a << n << kHexShortJa[1].a;
       }
       break;
   }
