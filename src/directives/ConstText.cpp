@@ -139,10 +139,10 @@ void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line,
 
 // "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
 std::wstring ConstHeadEnW(const TCorrectScode& cs, MsgKind kind, int line, int k, const wchar_t* afterK) {
-  return cs.LineHeadW(kind, line) + cs.HeadW[11] + IntToWStr(k + 1) + afterK;
+  return msg::LineHead<wchar_t>(cs, kind, line) + cs.HeadW[11] + IntToWStr(k + 1) + afterK;
 }
 std::string ConstHeadEnA(const TCorrectScode& cs, MsgKind kind, int line, int k, const char* afterK) {
-  return cs.LineHeadA(kind, line) + cs.HeadA[11] + IntToStrA(k + 1) + afterK;
+  return msg::LineHead<char>(cs, kind, line) + cs.HeadA[11] + IntToStrA(k + 1) + afterK;
 }
 
 template <class Str>
@@ -169,7 +169,7 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   if (!FindNonAdrConstMoziW(text, pos)) return 0;
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
-  const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const int at = static_cast<int>(pos);
   if (lang == 0) {
     const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0].w;
@@ -192,7 +192,7 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(t);
   const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
-                                       : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
+                                       : msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
   ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMozi[lang].w});
   return -1;
 }
@@ -210,7 +210,7 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (lang != 0) {
     os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
   } else {
-    os << cs.LineHeadA(MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
+    os << msg::LineHead<char>(cs, MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
   }
   os << QuoteA(t) << ": " << kDecMozi[lang].a;
   msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
@@ -228,7 +228,7 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
             {first, kRangeEnW[0].w, kRangeEnW[1].w, kRangeEnW[2].w, kRangeEnW[3].w});
   } else {
     const std::wstring first =
-        cs.LineHeadW(MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
+        msg::LineHead<wchar_t>(cs, MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
     const std::wstring second = kRangeJaHead.w + IntToWStr(v) + kRangeJaTail.w;
     ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(), {first, second});
   }
@@ -244,7 +244,7 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (msg::Col(cs) != 0) {
     os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA.a;
   } else {
-    os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead.a
+    os << msg::LineHead<char>(cs, MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead.a
        << IntToStrA(v) << kRangeJaTail.a;
   }
   msg::Report(cs, MsgKind::Warning, plat::ConA(), os.str());
@@ -291,7 +291,7 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
   const std::wstring n = IntToWStr(static_cast<int>(v.count));
-  const std::wstring lineHead = cs.LineHeadW(MsgKind::Error, line);
+  const std::wstring lineHead = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const std::wstring jaConstHead = lineHead + IntToWStr(k + 1) + cs.HeadW[5];
   switch (v.code) {
     case -1: {
@@ -345,7 +345,7 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int lang = msg::Col(cs);
   const std::string q = QuoteA(text);
   const std::string n = IntToStrA(static_cast<int>(v.count));
-  const std::string lineHead = cs.LineHeadA(MsgKind::Error, line);
+  const std::string lineHead = msg::LineHead<char>(cs, MsgKind::Error, line);
   const std::string jaConstHead = lineHead + IntToStrA(k + 1) + cs.HeadA[5];
   std::ostringstream os;
   switch (v.code) {

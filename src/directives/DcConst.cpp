@@ -99,9 +99,9 @@ Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, std::basi
   Fill<Ch> f;
   f.H = msg::LineHead<Ch>(cs, MsgKind::Error, line);
   if constexpr (sizeof(Ch) == 1) {
-    f.E = cs.KindHeadA(MsgKind::Error);
+    f.E = msg::KindHead<char>(cs, MsgKind::Error);
   } else {
-    f.E = cs.KindHeadW(MsgKind::Error);
+    f.E = msg::KindHead<wchar_t>(cs, MsgKind::Error);
   }
   f.N = Num<Ch>(line + 1);
   f.K = Num<Ch>(i + 1);
