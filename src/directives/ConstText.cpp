@@ -80,7 +80,9 @@ const msg::Tx kHexShortEn = TX("A hexadecimal number is written in four letters.
 const msg::Tx kHexOneEn = TX("There is only one letter in it. ");
 const msg::Tx kHexFewEn[2] = {TX("There are only "), TX(" letters in it. ")};
 
-// Unconverted rest of a hexadecimal text: [wide, narrow][line].
+// Unconverted rest of a hexadecimal text: a head (%1 the store's "line " head, %2 the
+// line number, %3 the constant's index), then [wide, narrow][line].
+const msg::Tx kHexRestHead = TX("%1%2: k=%3: ");
 const msg::Tx kHexRest[2][2] = {
     {TX("* Prg. Error: Fail to wcstol(); *endptr is non LY0."),
      TX("There is an unsuitable character to convert into a numerical value in it.")},
@@ -390,7 +392,7 @@ int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 16);
   if (end != text.size()) {
-    const std::wstring first = cs.HeadW[10] + IntToWStr(line + 1) + L": k=" + IntToWStr(k) + L": ";
+    const std::wstring first = msg::Fill(kHexRestHead.w, {cs.HeadW[10], IntToWStr(line + 1), IntToWStr(k)});
     ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRest[0][0].w, kHexRest[0][1].w});
   }
   return v;
@@ -403,7 +405,8 @@ int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 0);
   if (end != text.size()) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                cs.HeadA[10] + IntToStrA(line + 1) + ": k=" + IntToStrA(k) + ": \n" + kHexRest[1][0].a + "\n" + kHexRest[1][1].a);
+                msg::Fill(kHexRestHead.a, {cs.HeadA[10], IntToStrA(line + 1), IntToStrA(k)}) + "\n" + kHexRest[1][0].a +
+                    "\n" + kHexRest[1][1].a);
   }
   return v;
 }
