@@ -43,19 +43,23 @@ const msg::Tx kHexLead = TX("Prg. Error: 先頭文字が('#')でこの関数に�
 const msg::Tx kLeadTail = TX("%1　であった。");
 
 // Non-digit in a decimal constant.
-const msg::Tx kDecMozi[2] = {TX("10進定数の中に数字以外の文字がある。"),
-                             TX("There is non-numerical letter in the decimal constant. ")};
+// The lines of a constant's message: the wide engines print each on its own line and
+// keep them as the record, the narrow ones print them as one line. A row ends at its
+// first empty text. %1 the line head of the message's kind, %2 the store's constant
+// head of the language, %3 the constant's number, %4 the quoted text, %5 a value.
+const msg::Tx kDecMozi[2][3] = {
+    {TX("%1%3%2:"), TX("%4: "), TX("10進定数の中に数字以外の文字がある。")},
+    {TX("%1%2%3: "), TX("%4: "), TX("There is non-numerical letter in the decimal constant. ")},
+};
 
-// Decimal constant outside a signed word. English: lines after the value (the wide
-// engines), or one line (the narrow ones); Japanese: around the value.
-const msg::Tx kRangeEnW[4] = {TX("The decimal number constant is out of range. "),
-                              TX("It should be between -32768 and 32767. "),
-                              TX("So its lower 16-bits are saved in a memory. "), TX("(Spec. 2.3 (4)) ")};
-const msg::Tx kRangeEnA = TX("The decimal number constant is out of range. It should be between -32768 and 32767. "
-                             "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ");
-const msg::Tx kRangeJaHead = TX("十進定数 ");
-const msg::Tx kRangeJaTail =
-    TX(" が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ");
+// Decimal constant outside a signed word.
+const msg::Tx kRange[2][5] = {
+    {TX("%1: %3%2: "),
+     TX("十進定数 %5 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ")},
+    {TX("%1%2%3: %5 "), TX("The decimal number constant is out of range. "),
+     TX("It should be between -32768 and 32767. "), TX("So its lower 16-bits are saved in a memory. "),
+     TX("(Spec. 2.3 (4)) ")},
+};
 
 // Hexadecimal constant: a character outside 0-9, A-F, in lines (the wide engines) or
 // one line (the narrow ones).
@@ -123,20 +127,49 @@ void NoteBrokenLead(const TCorrectScode& cs, int line, const msg::Tx& lead, cons
 // One wide report: the lines `printed`, each with its line end, counted as `k`, and its
 // record (the store's head `storeHead`, the constant's index) of the lines `kept`.
 void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
-             const std::wstring& subject, std::initializer_list<std::wstring> printed,
-             std::initializer_list<std::wstring> kept) {
+             const std::wstring& subject, const std::vector<std::wstring>& printed,
+             const std::vector<std::wstring>& kept) {
   std::wstring text;
-  for (const std::wstring& l : printed) {
-    if (&l != printed.begin()) text += L'\n';
-    text += l;
+  for (size_t i = 0; i < printed.size(); ++i) {
+    if (i > 0) text += L'\n';
+    text += printed[i];
   }
-  TMsgRecW rec = msg::Record(cs, recKind, storeHead, line, subject, std::vector<std::wstring>(kept));
+  TMsgRecW rec = msg::Record(cs, recKind, storeHead, line, subject, kept);
   rec.ConstIndex = constIndex;
   msg::Report(cs, k, plat::ConW(), text, rec);
 }
 void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
-             const std::wstring& subject, std::initializer_list<std::wstring> lines) {
+             const std::wstring& subject, const std::vector<std::wstring>& lines) {
   ReportW(cs, k, recKind, storeHead, line, constIndex, subject, lines, lines);
+}
+
+// The lines of a row of constant texts, filled (see the tables).
+template <class Ch>
+std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg::Tx* row, size_t n, MsgKind kind,
+                                              int line, int k, const std::basic_string<Ch>& quoted,
+                                              const std::basic_string<Ch>& value = {}) {
+  // The store's constant heads: 11 in English, 5 in Japanese.
+  const size_t h = msg::Col(cs) != 0 ? 11 : 5;
+  std::basic_string<Ch> constHead;
+  if constexpr (sizeof(Ch) > 1) {
+    constHead = cs.HeadW[h];
+  } else {
+    constHead = cs.HeadA[h];
+  }
+  const std::basic_string<Ch> head = msg::LineHead<Ch>(cs, kind, line);
+  const std::basic_string<Ch> nr = chtext::Num<Ch>(k + 1);
+  std::vector<std::basic_string<Ch>> lines;
+  for (size_t i = 0; i < n && row[i].a != nullptr; ++i) {
+    lines.push_back(msg::Fill(row[i].Get<Ch>(), {head, constHead, nr, quoted, value}));
+  }
+  return lines;
+}
+// The same lines as one.
+template <class Ch>
+std::basic_string<Ch> Joined(const std::vector<std::basic_string<Ch>>& lines) {
+  std::basic_string<Ch> one;
+  for (const auto& l : lines) one += l;
+  return one;
 }
 
 // "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
@@ -191,11 +224,8 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
     NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
-  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(t);
-  const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
-                                       : msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
-  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMozi[lang].w});
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, ConstLines<wchar_t>(cs, kDecMozi[msg::Col(cs)], 3, MsgKind::Error, line, k, q));
   return -1;
 }
 
@@ -207,15 +237,8 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
     NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
-  const int lang = msg::Col(cs);
-  std::ostringstream os;
-  if (lang != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
-  } else {
-    os << msg::LineHead<char>(cs, MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
-  }
-  os << QuoteA(t) << ": " << kDecMozi[lang].a;
-  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              Joined(ConstLines<char>(cs, kDecMozi[msg::Col(cs)], 3, MsgKind::Error, line, k, QuoteA(t))));
   return -1;
 }
 
@@ -223,17 +246,8 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 10);
   if (v >= -32768 && v <= 32767) return v;
-  const int lang = msg::Col(cs);
-  if (lang != 0) {
-    const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
-    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
-            {first, kRangeEnW[0].w, kRangeEnW[1].w, kRangeEnW[2].w, kRangeEnW[3].w});
-  } else {
-    const std::wstring first =
-        msg::LineHead<wchar_t>(cs, MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
-    const std::wstring second = kRangeJaHead.w + IntToWStr(v) + kRangeJaTail.w;
-    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(), {first, second});
-  }
+  ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
+          ConstLines<wchar_t>(cs, kRange[msg::Col(cs)], 5, MsgKind::Warning, line, k, std::wstring(), IntToWStr(v)));
   return v;
 }
 
@@ -242,14 +256,8 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 10);
   // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
-  std::ostringstream os;
-  if (msg::Col(cs) != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA.a;
-  } else {
-    os << msg::LineHead<char>(cs, MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead.a
-       << IntToStrA(v) << kRangeJaTail.a;
-  }
-  msg::Report(cs, MsgKind::Warning, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Warning, plat::ConA(),
+              Joined(ConstLines<char>(cs, kRange[msg::Col(cs)], 5, MsgKind::Warning, line, k, std::string(), IntToStrA(v))));
   return v;
 }
 
