@@ -6,9 +6,7 @@
 // way on x86-64 and i386.
 #include "directives/ConstText.h"
 
-#include <initializer_list>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 
 #include "platform/Console.h"
@@ -29,12 +27,12 @@ constexpr std::wstring_view kHexMoziW = L"0123456789ABCDEF";
 
 // ---- message tables: [language]; 0 Japanese, 1 English ----
 
-// Unsuitable character in an address constant.
+// Unsuitable character in an address constant: %1 its place, %2 the quoted constant.
 // The narrow and the wide engines word it apart.
-const msg::Tx kAdrMoziA[2] = {TX("文字目にアドレス定数で使えない文字がある。"),
-                              TX("There is an unsuitable character in the address constant of ")};
-const msg::Tx kAdrMoziW[2] = {TX("　文字目にアドレス定数で使えない文字がある。"),
-                              TX("There is an unsuitable character in the address constant of ")};
+const msg::Tx kAdrMoziA[2] = {TX("%1文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of %2.")};
+const msg::Tx kAdrMoziW[2] = {TX("%1　文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of %2.")};
 
 // A caller that broke the contract of the decimal and hexadecimal checks; %1 the first
 // character it passed.
@@ -47,13 +45,14 @@ const msg::Tx kLeadTail = TX("%1　であった。");
 // keep them as the record, the narrow ones print them as one line. A row ends at its
 // first empty text. %1 the line head of the message's kind, %2 the store's constant
 // head of the language, %3 the constant's number, %4 the quoted text, %5 a value.
-const msg::Tx kDecMozi[2][3] = {
+constexpr size_t kRowLen = 5;
+const msg::Tx kDecMozi[2][kRowLen] = {
     {TX("%1%3%2:"), TX("%4: "), TX("10進定数の中に数字以外の文字がある。")},
     {TX("%1%2%3: "), TX("%4: "), TX("There is non-numerical letter in the decimal constant. ")},
 };
 
 // Decimal constant outside a signed word.
-const msg::Tx kRange[2][5] = {
+const msg::Tx kRange[2][kRowLen] = {
     {TX("%1: %3%2: "),
      TX("十進定数 %5 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ")},
     {TX("%1%2%3: %5 "), TX("The decimal number constant is out of range. "),
@@ -61,28 +60,40 @@ const msg::Tx kRange[2][5] = {
      TX("(Spec. 2.3 (4)) ")},
 };
 
-// Hexadecimal constant: a character outside 0-9, A-F, in lines (the wide engines) or
-// one line (the narrow ones).
-const msg::Tx kHexBadW[2][3] = {
-    {TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"), TX("16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。"),
-     {}},
-    {TX("A hexadecimal number is written in 0-9 and A-F. "), TX("A hexadecimal number is written in capital letter. "),
+// Hexadecimal constants, rows as the decimal ones; where the narrow engines say a fault
+// otherwise than the wide lines joined, they have rows of their own.
+// A character outside 0-9, A-F.
+const msg::Tx kHexBadW[2][kRowLen] = {
+    {TX("%1: %3%2: "), TX("%4: "), TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"),
+     TX("16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。")},
+    {TX("%1%2%3: "), TX("%4: "), TX("A hexadecimal number is written in 0-9 and A-F. "),
+     TX("A hexadecimal number is written in capital letter. "),
      TX("There is an unsuitable charcter in the hexadecimal number.")},
 };
-const msg::Tx kHexBadA[2] = {TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"),
-                             TX("A hexadecimal number is written in 0-9 and A-F. "
-                                "A hexadecimal number is written in capital letter. ")};
-// More than four: {before the count, after the count}.
-const msg::Tx kHexLong[2][2] = {{TX(" 16進数は4文字で記述する。"), TX(" 文字ある。")},
-                                {TX("A hexadecimal number should be written in four letters. There are "),
-                                 TX(" letters in it. ")}};
+const msg::Tx kHexBadA[2][kRowLen] = {
+    {TX("%1: %3%2: %4:  16進数は 0-9 の数字と A-F の英大文字で記述する。")},
+    {TX("%1%2%3: %4: A hexadecimal number is written in 0-9 and A-F. "
+        "A hexadecimal number is written in capital letter. ")},
+};
+// More than four; %5 the count.
+const msg::Tx kHexLong[2][kRowLen] = {
+    {TX("%1%3%2%4 16進数は4文字で記述する。%5 文字ある。")},
+    {TX("%1%2%3 %4 A hexadecimal number should be written in four letters. There are %5 letters in it. ")},
+};
 // Nothing after "#".
-const msg::Tx kHexNone[2] = {TX("# の右に記述がない。"), TX("There is no description at the right side of #. ")};
-// One to three.
-const msg::Tx kHexShortJa[2] = {TX(" 16進数は4文字で記述する。"), TX(" 文字しかない。")};
-const msg::Tx kHexShortEn = TX("A hexadecimal number is written in four letters. ");
-const msg::Tx kHexOneEn = TX("There is only one letter in it. ");
-const msg::Tx kHexFewEn[2] = {TX("There are only "), TX(" letters in it. ")};
+const msg::Tx kHexNone[2][kRowLen] = {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}};
+// One to three: [language][one, more][line]; %5 the count.
+const msg::Tx kHexShortW[2][2][kRowLen] = {
+    {{TX("%1%3%2"), TX("%4 : 16進数は4文字で記述する。"), TX("%5 文字しかない。")},
+     {TX("%1%3%2"), TX("%4 : 16進数は4文字で記述する。"), TX("%5 文字しかない。")}},
+    {{TX("%1%2%3: "), TX("%4 "), TX("A hexadecimal number is written in four letters. "),
+      TX("There is only one letter in it. ")},
+     {TX("%1%2%3: "), TX("%4 "), TX("A hexadecimal number is written in four letters. "),
+      TX("There are only %5 letters in it. ")}},
+};
+const msg::Tx kHexShortJaA[kRowLen] = {TX("%1%3%2%4 16進数は4文字で記述する。%5 文字しかない。")};
+const msg::Tx (*const kHexShortA[2][2])[kRowLen] = {{&kHexShortJaA, &kHexShortJaA},
+                                                    {&kHexShortW[1][0], &kHexShortW[1][1]}};
 
 // Unconverted rest of a hexadecimal text: a head (%1 the store's "line " head, %2 the
 // line number, %3 the constant's index), then [wide, narrow][line].
@@ -145,7 +156,7 @@ void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line,
 
 // The lines of a row of constant texts, filled (see the tables).
 template <class Ch>
-std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg::Tx* row, size_t n, MsgKind kind,
+std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg::Tx (&row)[kRowLen], MsgKind kind,
                                               int line, int k, const std::basic_string<Ch>& quoted,
                                               const std::basic_string<Ch>& value = {}) {
   // The store's constant heads: 11 in English, 5 in Japanese.
@@ -159,7 +170,7 @@ std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg
   const std::basic_string<Ch> head = msg::LineHead<Ch>(cs, kind, line);
   const std::basic_string<Ch> nr = chtext::Num<Ch>(k + 1);
   std::vector<std::basic_string<Ch>> lines;
-  for (size_t i = 0; i < n && row[i].a != nullptr; ++i) {
+  for (size_t i = 0; i < kRowLen && row[i].a != nullptr; ++i) {
     lines.push_back(msg::Fill(row[i].Get<Ch>(), {head, constHead, nr, quoted, value}));
   }
   return lines;
@@ -170,14 +181,6 @@ std::basic_string<Ch> Joined(const std::vector<std::basic_string<Ch>>& lines) {
   std::basic_string<Ch> one;
   for (const auto& l : lines) one += l;
   return one;
-}
-
-// "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
-std::wstring ConstHeadEnW(const TCorrectScode& cs, MsgKind kind, int line, int k, const wchar_t* afterK) {
-  return msg::LineHead<wchar_t>(cs, kind, line) + cs.HeadW[11] + IntToWStr(k + 1) + afterK;
-}
-std::string ConstHeadEnA(const TCorrectScode& cs, MsgKind kind, int line, int k, const char* afterK) {
-  return msg::LineHead<char>(cs, kind, line) + cs.HeadA[11] + IntToStrA(k + 1) + afterK;
 }
 
 template <class Str>
@@ -194,9 +197,8 @@ bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrCon
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
   const int lang = msg::Col(cs);
-  const std::string said = lang == 0 ? IntToStrA(static_cast<int>(pos) + 1) + kAdrMoziA[0].a
-                                     : kAdrMoziA[1].a + QuoteLocA(text) + ".";
-  msg::Report(cs, MsgKind::Error, plat::ConA(), said);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::Fill(kAdrMoziA[lang].a, {IntToStrA(static_cast<int>(pos) + 1), QuoteLocA(text)}));
   return 1;
 }
 
@@ -206,11 +208,11 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   const std::wstring q = QuoteW(text);
   const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const int at = static_cast<int>(pos);
+  const std::wstring second = msg::Fill(kAdrMoziW[lang].w, {IntToWStr(at + 1), q});
+  // The Japanese record keeps the head and the constant apart.
   if (lang == 0) {
-    const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0].w;
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second}, {head, q, second});
   } else {
-    const std::wstring second = kAdrMoziW[1].w + q + L".";
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second});
   }
   return 1;
@@ -225,7 +227,7 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   }
   if (AllDigits(t)) return 0;
   const std::wstring q = QuoteW(t);
-  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, ConstLines<wchar_t>(cs, kDecMozi[msg::Col(cs)], 3, MsgKind::Error, line, k, q));
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, ConstLines<wchar_t>(cs, kDecMozi[msg::Col(cs)], MsgKind::Error, line, k, q));
   return -1;
 }
 
@@ -238,7 +240,7 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   }
   if (AllDigits(t)) return 0;
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              Joined(ConstLines<char>(cs, kDecMozi[msg::Col(cs)], 3, MsgKind::Error, line, k, QuoteA(t))));
+              Joined(ConstLines<char>(cs, kDecMozi[msg::Col(cs)], MsgKind::Error, line, k, QuoteA(t))));
   return -1;
 }
 
@@ -247,7 +249,7 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const int v = plat::WcsToL32(text, &end, 10);
   if (v >= -32768 && v <= 32767) return v;
   ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
-          ConstLines<wchar_t>(cs, kRange[msg::Col(cs)], 5, MsgKind::Warning, line, k, std::wstring(), IntToWStr(v)));
+          ConstLines<wchar_t>(cs, kRange[msg::Col(cs)], MsgKind::Warning, line, k, std::wstring(), IntToWStr(v)));
   return v;
 }
 
@@ -257,7 +259,7 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
   msg::Report(cs, MsgKind::Warning, plat::ConA(),
-              Joined(ConstLines<char>(cs, kRange[msg::Col(cs)], 5, MsgKind::Warning, line, k, std::string(), IntToStrA(v))));
+              Joined(ConstLines<char>(cs, kRange[msg::Col(cs)], MsgKind::Warning, line, k, std::string(), IntToStrA(v))));
   return v;
 }
 
@@ -299,47 +301,17 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
   const int lang = msg::Col(cs);
-  const std::wstring q = QuoteW(text);
-  const std::wstring n = IntToWStr(static_cast<int>(v.count));
-  const std::wstring lineHead = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
-  const std::wstring jaConstHead = lineHead + IntToWStr(k + 1) + cs.HeadW[5];
-  switch (v.code) {
-    case -1: {
-      const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
-                                           : lineHead + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
-      if (lang != 0) {
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
-                {first, q + L": ", kHexBadW[1][0].w, kHexBadW[1][1].w, kHexBadW[1][2].w});
-      } else {
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kHexBadW[0][0].w, kHexBadW[0][1].w});
-      }
-      break;
-    }
-    case -2: {
-      const std::wstring one = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L" ") + q + L" " +
-                                               kHexLong[1][0].w + n + kHexLong[1][1].w
-                                         : jaConstHead + q + kHexLong[0][0].w + n + kHexLong[0][1].w;
-      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
-      break;
-    }
-    case -3: {
-      const std::wstring one = kHexNone[lang].w;
-      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
-      break;
-    }
-    default: {
-      if (lang != 0) {
-        const std::wstring first = ConstHeadEnW(cs, MsgKind::Error, line, k, L": ");
-        const std::wstring last = v.count == 1 ? kHexOneEn.w : kHexFewEn[0].w + n + kHexFewEn[1].w;
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L" ", kHexShortEn.w, last});
-      } else {
-        const std::wstring second = q + L" :" + kHexShortJa[0].w;
-        const std::wstring third = n + kHexShortJa[1].w;
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {jaConstHead, second, third});
-      }
-      break;
-    }
+  const msg::Tx(*row)[kRowLen] = &kHexNone[lang];
+  if (v.code == -1) {
+    row = &kHexBadW[lang];
+  } else if (v.code == -2) {
+    row = &kHexLong[lang];
+  } else if (v.code != -3) {
+    row = &kHexShortW[lang][v.count == 1 ? 0 : 1];
   }
+  const std::wstring q = QuoteW(text);
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
+          ConstLines<wchar_t>(cs, *row, MsgKind::Error, line, k, q, IntToWStr(static_cast<int>(v.count))));
   return v.code;
 }
 
@@ -353,44 +325,17 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   const HexVerdict v = JudgeHex(rest, kHexMoziA);
   if (v.code == 0) return 0;
   const int lang = msg::Col(cs);
-  const std::string q = QuoteA(text);
-  const std::string n = IntToStrA(static_cast<int>(v.count));
-  const std::string lineHead = msg::LineHead<char>(cs, MsgKind::Error, line);
-  const std::string jaConstHead = lineHead + IntToStrA(k + 1) + cs.HeadA[5];
-  std::ostringstream os;
-  switch (v.code) {
-    case -1:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
-      } else {
-        os << lineHead << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": ";
-      }
-      os << q << ": " << kHexBadA[lang].a;
-      break;
-    case -2:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, " ") << q << " " << kHexLong[1][0].a << n << kHexLong[1][1].a;
-      } else {
-        os << jaConstHead << q << kHexLong[0][0].a << n << kHexLong[0][1].a;
-      }
-      break;
-    case -3:
-      os << kHexNone[lang].a;
-      break;
-    default:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ") << q << " " << kHexShortEn.a;
-        if (v.count == 1) {
-          os << kHexOneEn.a;
-        } else {
-          os << kHexFewEn[0].a << n << kHexFewEn[1].a;
-        }
-      } else {
-        os << jaConstHead << q << kHexShortJa[0].a << n << kHexShortJa[1].a;
-      }
-      break;
+  const msg::Tx(*row)[kRowLen] = &kHexNone[lang];
+  if (v.code == -1) {
+    row = &kHexBadA[lang];
+  } else if (v.code == -2) {
+    row = &kHexLong[lang];
+  } else if (v.code != -3) {
+    row = kHexShortA[lang][v.count == 1 ? 0 : 1];
   }
-  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              Joined(ConstLines<char>(cs, *row, MsgKind::Error, line, k, QuoteA(text),
+                                      IntToStrA(static_cast<int>(v.count)))));
   return v.code;
 }
 
