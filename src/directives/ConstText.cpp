@@ -289,6 +289,18 @@ HexVerdict JudgeHex(const Str& rest, std::basic_string_view<typename Str::value_
   return v;
 }
 
+using Row = msg::Tx[kRowLen];
+
+// The row of a hexadecimal verdict in the words of the wide or the narrow engines.
+template <class Ch>
+const Row& HexRow(const HexVerdict& v, int lang) {
+  const int few = v.count == 1 ? 0 : 1;
+  if (v.code == -1) return sizeof(Ch) > 1 ? kHexBadW[lang] : kHexBadA[lang];
+  if (v.code == -2) return kHexLong[lang];
+  if (v.code == -3) return kHexNone[lang];
+  return sizeof(Ch) > 1 ? kHexShortW[lang][few] : *kHexShortA[lang][few];
+}
+
 }  // namespace
 
 int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
@@ -300,18 +312,10 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
-  const int lang = msg::Col(cs);
-  const msg::Tx(*row)[kRowLen] = &kHexNone[lang];
-  if (v.code == -1) {
-    row = &kHexBadW[lang];
-  } else if (v.code == -2) {
-    row = &kHexLong[lang];
-  } else if (v.code != -3) {
-    row = &kHexShortW[lang][v.count == 1 ? 0 : 1];
-  }
   const std::wstring q = QuoteW(text);
   ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
-          ConstLines<wchar_t>(cs, *row, MsgKind::Error, line, k, q, IntToWStr(static_cast<int>(v.count))));
+          ConstLines<wchar_t>(cs, HexRow<wchar_t>(v, msg::Col(cs)), MsgKind::Error, line, k, q,
+                              IntToWStr(static_cast<int>(v.count))));
   return v.code;
 }
 
@@ -324,17 +328,8 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziA);
   if (v.code == 0) return 0;
-  const int lang = msg::Col(cs);
-  const msg::Tx(*row)[kRowLen] = &kHexNone[lang];
-  if (v.code == -1) {
-    row = &kHexBadA[lang];
-  } else if (v.code == -2) {
-    row = &kHexLong[lang];
-  } else if (v.code != -3) {
-    row = kHexShortA[lang][v.count == 1 ? 0 : 1];
-  }
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              Joined(ConstLines<char>(cs, *row, MsgKind::Error, line, k, QuoteA(text),
+              Joined(ConstLines<char>(cs, HexRow<char>(v, msg::Col(cs)), MsgKind::Error, line, k, QuoteA(text),
                                       IntToStrA(static_cast<int>(v.count)))));
   return v.code;
 }
