@@ -261,8 +261,9 @@ void ReportSmall(TCorrectScode& cs, int line, std::basic_string_view<Ch> op) {
   ReportKept(cs, line, msg::Fill(kAfterHead.Get<Ch>(), {LineHead(cs, line, Ch()), text}), text);
 }
 
+// `faults`: the errors the hint stands for in the summary.
 template <class E>
-int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
+int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line, int faults = 1) {
   using Ch = typename E::Char;
   auto& lines = E::Lines();
   if (line < 0 || static_cast<size_t>(line) >= lines.size()) return 0;
@@ -278,11 +279,11 @@ int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line) {
     for (int k = 1; k < 6; ++k) kept.push_back(kGluedW[lang][k].w);
     std::vector<std::wstring> shown = kept;
     shown[0] = head + shown[0];
-    msg::ReportLines(cs, MsgKind::Error, plat::ConW(), shown, Kept(cs, line, kept));
+    msg::ReportLinesCounted(cs, MsgKind::Error, faults, plat::ConW(), shown, Kept(cs, line, kept));
   } else {
     std::vector<std::string> shown{head + q + kGluedA[lang][0].a};
     for (int k = 1; k < 4; ++k) shown.push_back(kGluedA[lang][k].a);
-    msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
+    msg::ReportLinesCounted(cs, MsgKind::Error, faults, plat::ConA(), shown);
   }
   return -1;
 }
@@ -315,8 +316,8 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
     const std::basic_string<Ch> text = kZenSpace[E::wide ? 0 : 1][lang].template Get<Ch>();
     ReportKept(cs, i, text, text);
   }
-  // The hint counts one error itself; the mistake it explains counts one more.
-  if (RemoveNoOprndOpSemiColnT<E>(cs, i) < 0) cs.Count(MsgKind::Error);
+  // The hint stands for two errors: the mistake it explains and the unknown opcode.
+  RemoveNoOprndOpSemiColnT<E>(cs, i, 2);
   if (HasSmallLetter(std::basic_string_view<Ch>(op))) {
     ReportSmall<Ch>(cs, i, op);
   }

@@ -6,9 +6,7 @@
 // way on x86-64 and i386.
 #include "directives/ConstText.h"
 
-#include <initializer_list>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 
 #include "platform/Console.h"
@@ -29,66 +27,83 @@ constexpr std::wstring_view kHexMoziW = L"0123456789ABCDEF";
 
 // ---- message tables: [language]; 0 Japanese, 1 English ----
 
-// Unsuitable character in an address constant.
-const char* const kAdrMoziA[2] = {"文字目にアドレス定数で使えない文字がある。",
-                                  "There is an unsuitable character in the address constant of "};
-const wchar_t* const kAdrMoziW[2] = {L"　文字目にアドレス定数で使えない文字がある。",
-                                     L"There is an unsuitable character in the address constant of "};
+// Unsuitable character in an address constant: %1 its place, %2 the quoted constant.
+// The narrow and the wide engines word it apart.
+const msg::Tx kAdrMoziA[2] = {TX("%1文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of %2.")};
+const msg::Tx kAdrMoziW[2] = {TX("%1　文字目にアドレス定数で使えない文字がある。"),
+                              TX("There is an unsuitable character in the address constant of %2.")};
 
-// A caller that broke the contract of the decimal and hexadecimal checks.
-const wchar_t* const kDecLeadW = L"Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
-const char* const kDecLeadA = "Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。";
-const wchar_t* const kHexLeadW = L"Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
-const char* const kHexLeadA = "Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。";
-const wchar_t* const kLeadTailW = L"　であった。";
-const char* const kLeadTailA = "　であった。";
+// A caller that broke the contract of the decimal and hexadecimal checks; %1 the first
+// character it passed.
+const msg::Tx kDecLead = TX("Prg. Error: 先頭文字が(+, -, 数字)でこの関数に引き渡されることになっている。");
+const msg::Tx kHexLead = TX("Prg. Error: 先頭文字が('#')でこの関数に引き渡されることになっている。");
+const msg::Tx kLeadTail = TX("%1　であった。");
 
 // Non-digit in a decimal constant.
-const wchar_t* const kDecMoziW[2] = {L"10進定数の中に数字以外の文字がある。",
-                                     L"There is non-numerical letter in the decimal constant. "};
-const char* const kDecMoziA[2] = {"10進定数の中に数字以外の文字がある。",
-                                  "There is non-numerical letter in the decimal constant. "};
-
-// Decimal constant outside a signed word. English: lines after the value; Japanese:
-// around the value.
-const wchar_t* const kRangeEnW[4] = {L"The decimal number constant is out of range. ",
-                                     L"It should be between -32768 and 32767. ",
-                                     L"So its lower 16-bits are saved in a memory. ", L"(Spec. 2.3 (4)) "};
-const char* const kRangeEnA = "The decimal number constant is out of range. It should be between -32768 and 32767. "
-                              "So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) ";
-const char* const kRangeJaHead = "十進定数 ";
-const char* const kRangeJaTail =
-    " が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ";
-
-// Hexadecimal constant: a character outside 0-9, A-F.
-const wchar_t* const kHexBadW[2][3] = {
-    {L" 16進数は 0-9 の数字と A-F の英大文字で記述する。", L"16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。",
-     nullptr},
-    {L"A hexadecimal number is written in 0-9 and A-F. ", L"A hexadecimal number is written in capital letter. ",
-     L"There is an unsuitable charcter in the hexadecimal number."},
+// The lines of a constant's message: the wide engines print each on its own line and
+// keep them as the record, the narrow ones print them as one line. A row ends at its
+// first empty text. %1 the line head of the message's kind, %2 the store's constant
+// head of the language, %3 the constant's number, %4 the quoted text, %5 a value.
+constexpr size_t kRowLen = 5;
+const msg::Tx kDecMozi[2][kRowLen] = {
+    {TX("%1%3%2:"), TX("%4: "), TX("10進定数の中に数字以外の文字がある。")},
+    {TX("%1%2%3: "), TX("%4: "), TX("There is non-numerical letter in the decimal constant. ")},
 };
-const char* const kHexBadA[2] = {" 16進数は 0-9 の数字と A-F の英大文字で記述する。",
-                                  "A hexadecimal number is written in 0-9 and A-F. "
-                                  "A hexadecimal number is written in capital letter. "};
-// More than four: {before the count, after the count}.
-const char* const kHexLongA[2][2] = {{" 16進数は4文字で記述する。", " 文字ある。"},
-                                     {"A hexadecimal number should be written in four letters. There are ",
-                                      " letters in it. "}};
+
+// Decimal constant outside a signed word.
+const msg::Tx kRange[2][kRowLen] = {
+    {TX("%1: %3%2: "),
+     TX("十進定数 %5 が -32768 から 32767 までの範囲にないので、その下位１６ビットが格納される。（仕様2・3（４））  ")},
+    {TX("%1%2%3: %5 "), TX("The decimal number constant is out of range. "),
+     TX("It should be between -32768 and 32767. "), TX("So its lower 16-bits are saved in a memory. "),
+     TX("(Spec. 2.3 (4)) ")},
+};
+
+// Hexadecimal constants, rows as the decimal ones; where the narrow engines say a fault
+// otherwise than the wide lines joined, they have rows of their own.
+// A character outside 0-9, A-F.
+const msg::Tx kHexBadW[2][kRowLen] = {
+    {TX("%1: %3%2: "), TX("%4: "), TX(" 16進数は 0-9 の数字と A-F の英大文字で記述する。"),
+     TX("16進数の中に 0-9 の数字と A-F の英大文字以外の文字がある。")},
+    {TX("%1%2%3: "), TX("%4: "), TX("A hexadecimal number is written in 0-9 and A-F. "),
+     TX("A hexadecimal number is written in capital letter. "),
+     TX("There is an unsuitable charcter in the hexadecimal number.")},
+};
+const msg::Tx kHexBadA[2][kRowLen] = {
+    {TX("%1: %3%2: %4:  16進数は 0-9 の数字と A-F の英大文字で記述する。")},
+    {TX("%1%2%3: %4: A hexadecimal number is written in 0-9 and A-F. "
+        "A hexadecimal number is written in capital letter. ")},
+};
+// More than four; %5 the count.
+const msg::Tx kHexLong[2][kRowLen] = {
+    {TX("%1%3%2%4 16進数は4文字で記述する。%5 文字ある。")},
+    {TX("%1%2%3 %4 A hexadecimal number should be written in four letters. There are %5 letters in it. ")},
+};
 // Nothing after "#".
-const char* const kHexNoneA[2] = {"# の右に記述がない。", "There is no description at the right side of #. "};
-// One to three.
-const char* const kHexShortJa[2] = {" 16進数は4文字で記述する。", " 文字しかない。"};
-const char* const kHexShortEn = "A hexadecimal number is written in four letters. ";
-const char* const kHexOneEn = "There is only one letter in it. ";
-const char* const kHexFewEn[2] = {"There are only ", " letters in it. "};
+const msg::Tx kHexNone[2][kRowLen] = {{TX("# の右に記述がない。")}, {TX("There is no description at the right side of #. ")}};
+// One to three: [language][one, more][line]; %5 the count.
+const msg::Tx kHexShortW[2][2][kRowLen] = {
+    {{TX("%1%3%2"), TX("%4 : 16進数は4文字で記述する。"), TX("%5 文字しかない。")},
+     {TX("%1%3%2"), TX("%4 : 16進数は4文字で記述する。"), TX("%5 文字しかない。")}},
+    {{TX("%1%2%3: "), TX("%4 "), TX("A hexadecimal number is written in four letters. "),
+      TX("There is only one letter in it. ")},
+     {TX("%1%2%3: "), TX("%4 "), TX("A hexadecimal number is written in four letters. "),
+      TX("There are only %5 letters in it. ")}},
+};
+const msg::Tx kHexShortJaA[kRowLen] = {TX("%1%3%2%4 16進数は4文字で記述する。%5 文字しかない。")};
+const msg::Tx (*const kHexShortA[2][2])[kRowLen] = {{&kHexShortJaA, &kHexShortJaA},
+                                                    {&kHexShortW[1][0], &kHexShortW[1][1]}};
 
-// Unconverted rest of a hexadecimal text.
-const wchar_t* const kHexRestW[2] = {L"* Prg. Error: Fail to wcstol(); *endptr is non LY0.",
-                                     L"There is an unsuitable character to convert into a numerical value in it."};
-const char* const kHexRestA[2] = {"Prg. Error: Fail to wcstol();  *endptr is non LY0.",
-                                  "There is an unsuitable character to convert into a numerical value in it."};
-
-std::wstring W(const char* cp932) { return MbStrToWStr(cp932); }
+// Unconverted rest of a hexadecimal text: a head (%1 the store's "line " head, %2 the
+// line number, %3 the constant's index), then [wide, narrow][line].
+const msg::Tx kHexRestHead = TX("%1%2: k=%3: ");
+const msg::Tx kHexRest[2][2] = {
+    {TX("* Prg. Error: Fail to wcstol(); *endptr is non LY0."),
+     TX("There is an unsuitable character to convert into a numerical value in it.")},
+    {TX("Prg. Error: Fail to wcstol();  *endptr is non LY0."),
+     TX("There is an unsuitable character to convert into a numerical value in it.")},
+};
 
 using chtext::IsDigit;
 
@@ -106,41 +121,66 @@ Str FirstOf(const Str& s) {
   return s.substr(0, s.empty() ? 0 : 1);
 }
 
-// Keeps the record of an internal note that is printed but not counted.
-void StoreNote(const TCorrectScode& cs, int line, std::initializer_list<std::wstring> lines) {
-  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
-}
-
-// Prints each line with its line end.
-void PrintW(std::initializer_list<std::wstring> lines) {
-  for (const std::wstring& l : lines) plat::ConW() << l << std::endl;
+// The note of a caller that passed `first` against the contract `lead`: wide, two lines
+// kept as a record too; narrow, one line left open, which the next output continues.
+template <class Ch>
+void NoteBrokenLead(const TCorrectScode& cs, int line, const msg::Tx& lead, const std::basic_string<Ch>& first) {
+  const std::basic_string<Ch> said = lead.Get<Ch>();
+  const std::basic_string<Ch> tail = msg::Fill(kLeadTail.Get<Ch>(), {first});
+  if constexpr (sizeof(Ch) > 1) {
+    msg::Note(plat::ConW(), said + L'\n' + tail, msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), {said, tail}));
+  } else {
+    (void)cs, (void)line;
+    msg::NoteOpen(plat::ConA(), said + tail);
+  }
 }
 
 // One wide report: the lines `printed`, each with its line end, counted as `k`, and its
 // record (the store's head `storeHead`, the constant's index) of the lines `kept`.
 void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
-             const std::wstring& subject, std::initializer_list<std::wstring> printed,
-             std::initializer_list<std::wstring> kept) {
+             const std::wstring& subject, const std::vector<std::wstring>& printed,
+             const std::vector<std::wstring>& kept) {
   std::wstring text;
-  for (const std::wstring& l : printed) {
-    if (&l != printed.begin()) text += L'\n';
-    text += l;
+  for (size_t i = 0; i < printed.size(); ++i) {
+    if (i > 0) text += L'\n';
+    text += printed[i];
   }
-  TMsgRecW rec = msg::Record(cs, recKind, storeHead, line, subject, std::vector<std::wstring>(kept));
+  TMsgRecW rec = msg::Record(cs, recKind, storeHead, line, subject, kept);
   rec.ConstIndex = constIndex;
   msg::Report(cs, k, plat::ConW(), text, rec);
 }
 void ReportW(TCorrectScode& cs, MsgKind k, int recKind, int storeHead, int line, int constIndex,
-             const std::wstring& subject, std::initializer_list<std::wstring> lines) {
+             const std::wstring& subject, const std::vector<std::wstring>& lines) {
   ReportW(cs, k, recKind, storeHead, line, constIndex, subject, lines, lines);
 }
 
-// "Error : line N:  Constant Nr=K: " / "エラー： N 行目： " in the kind's language.
-std::wstring ConstHeadEnW(const TCorrectScode& cs, MsgKind kind, int line, int k, const wchar_t* afterK) {
-  return cs.LineHeadW(kind, line) + cs.HeadW[11] + IntToWStr(k + 1) + afterK;
+// The lines of a row of constant texts, filled (see the tables).
+template <class Ch>
+std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg::Tx (&row)[kRowLen], MsgKind kind,
+                                              int line, int k, const std::basic_string<Ch>& quoted,
+                                              const std::basic_string<Ch>& value = {}) {
+  // The store's constant heads: 11 in English, 5 in Japanese.
+  const size_t h = msg::Col(cs) != 0 ? 11 : 5;
+  std::basic_string<Ch> constHead;
+  if constexpr (sizeof(Ch) > 1) {
+    constHead = cs.HeadW[h];
+  } else {
+    constHead = cs.HeadA[h];
+  }
+  const std::basic_string<Ch> head = msg::LineHead<Ch>(cs, kind, line);
+  const std::basic_string<Ch> nr = chtext::Num<Ch>(k + 1);
+  std::vector<std::basic_string<Ch>> lines;
+  for (size_t i = 0; i < kRowLen && row[i].a != nullptr; ++i) {
+    lines.push_back(msg::Fill(row[i].Get<Ch>(), {head, constHead, nr, quoted, value}));
+  }
+  return lines;
 }
-std::string ConstHeadEnA(const TCorrectScode& cs, MsgKind kind, int line, int k, const char* afterK) {
-  return cs.LineHeadA(kind, line) + cs.HeadA[11] + IntToStrA(k + 1) + afterK;
+// The same lines as one.
+template <class Ch>
+std::basic_string<Ch> Joined(const std::vector<std::basic_string<Ch>>& lines) {
+  std::basic_string<Ch> one;
+  for (const auto& l : lines) one += l;
+  return one;
 }
 
 template <class Str>
@@ -157,9 +197,8 @@ bool FindNonAdrConstMoziW(std::wstring text, size_t& pos) { return FindNonAdrCon
 int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
   const int lang = msg::Col(cs);
-  const std::string said = lang == 0 ? IntToStrA(static_cast<int>(pos) + 1) + kAdrMoziA[0]
-                                     : kAdrMoziA[1] + QuoteLocA(text) + ".";
-  msg::Report(cs, MsgKind::Error, plat::ConA(), said);
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              msg::Fill(kAdrMoziA[lang].a, {IntToStrA(static_cast<int>(pos) + 1), QuoteLocA(text)}));
   return 1;
 }
 
@@ -167,13 +206,13 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   if (!FindNonAdrConstMoziW(text, pos)) return 0;
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
-  const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const int at = static_cast<int>(pos);
+  const std::wstring second = msg::Fill(kAdrMoziW[lang].w, {IntToWStr(at + 1), q});
+  // The Japanese record keeps the head and the constant apart.
   if (lang == 0) {
-    const std::wstring second = IntToWStr(at + 1) + kAdrMoziW[0];
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second}, {head, q, second});
   } else {
-    const std::wstring second = kAdrMoziW[1] + q + L".";
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second});
   }
   return 1;
@@ -184,16 +223,11 @@ int CkDecConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   if (!t.empty() && (t[0] == L'+' || t[0] == L'-')) {
     t.erase(0, 1);
   } else if (t.empty() || !IsDigit(t[0])) {
-    const std::wstring second = FirstOf(t) + kLeadTailW;
-    PrintW({kDecLeadW, second});
-    StoreNote(cs, line, {kDecLeadW, second});
+    NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
-  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(t);
-  const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
-                                       : cs.LineHeadW(MsgKind::Error, line) + IntToWStr(k + 1) + cs.HeadW[5] + L":";
-  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kDecMoziW[lang]});
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, ConstLines<wchar_t>(cs, kDecMozi[msg::Col(cs)], MsgKind::Error, line, k, q));
   return -1;
 }
 
@@ -202,19 +236,11 @@ int CkDecConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
     t.erase(0, 1);
   } else if (t.empty() || !IsDigit(t[0])) {
-    // An internal note without a line end: the next output continues the line.
-    plat::ConA() << kDecLeadA << FirstOf(t) << kLeadTailA << std::flush;
+    NoteBrokenLead(cs, line, kDecLead, FirstOf(t));
   }
   if (AllDigits(t)) return 0;
-  const int lang = msg::Col(cs);
-  std::ostringstream os;
-  if (lang != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
-  } else {
-    os << cs.LineHeadA(MsgKind::Error, line) << IntToStrA(k + 1) << cs.HeadA[5] << ":";
-  }
-  os << QuoteA(t) << ": " << kDecMoziA[lang];
-  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              Joined(ConstLines<char>(cs, kDecMozi[msg::Col(cs)], MsgKind::Error, line, k, QuoteA(t))));
   return -1;
 }
 
@@ -222,17 +248,8 @@ int DecStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 10);
   if (v >= -32768 && v <= 32767) return v;
-  const int lang = msg::Col(cs);
-  if (lang != 0) {
-    const std::wstring first = ConstHeadEnW(cs, MsgKind::Warning, line, k, L": ") + IntToWStr(v) + L" ";
-    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
-            {first, kRangeEnW[0], kRangeEnW[1], kRangeEnW[2], kRangeEnW[3]});
-  } else {
-    const std::wstring first =
-        cs.LineHeadW(MsgKind::Warning, line) + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
-    const std::wstring second = W(kRangeJaHead) + IntToWStr(v) + W(kRangeJaTail);
-    ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(), {first, second});
-  }
+  ReportW(cs, MsgKind::Warning, kMsgWarning, 1, line, k, std::wstring(),
+          ConstLines<wchar_t>(cs, kRange[msg::Col(cs)], MsgKind::Warning, line, k, std::wstring(), IntToWStr(v)));
   return v;
 }
 
@@ -241,14 +258,8 @@ int DecStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 10);
   // v + 32768 taken as an unsigned 32-bit number: one test for both ends.
   if (static_cast<uint32_t>(v) + 32768u <= 65535u) return v;
-  std::ostringstream os;
-  if (msg::Col(cs) != 0) {
-    os << ConstHeadEnA(cs, MsgKind::Warning, line, k, ": ") << IntToStrA(v) << " " << kRangeEnA;
-  } else {
-    os << cs.LineHeadA(MsgKind::Warning, line) << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": " << kRangeJaHead
-       << IntToStrA(v) << kRangeJaTail;
-  }
-  msg::Report(cs, MsgKind::Warning, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Warning, plat::ConA(),
+              Joined(ConstLines<char>(cs, kRange[msg::Col(cs)], MsgKind::Warning, line, k, std::string(), IntToStrA(v))));
   return v;
 }
 
@@ -278,6 +289,18 @@ HexVerdict JudgeHex(const Str& rest, std::basic_string_view<typename Str::value_
   return v;
 }
 
+using Row = msg::Tx[kRowLen];
+
+// The row of a hexadecimal verdict in the words of the wide or the narrow engines.
+template <class Ch>
+const Row& HexRow(const HexVerdict& v, int lang) {
+  const int few = v.count == 1 ? 0 : 1;
+  if (v.code == -1) return sizeof(Ch) > 1 ? kHexBadW[lang] : kHexBadA[lang];
+  if (v.code == -2) return kHexLong[lang];
+  if (v.code == -3) return kHexNone[lang];
+  return sizeof(Ch) > 1 ? kHexShortW[lang][few] : *kHexShortA[lang][few];
+}
+
 }  // namespace
 
 int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
@@ -285,54 +308,14 @@ int CkHexConstG(TCorrectScode& cs, std::wstring text, int line, int k) {
   if (!text.empty() && text[0] == L'#') {
     rest.erase(0, 1);
   } else {
-    const std::wstring second = FirstOf(text) + kLeadTailW;
-    PrintW({kHexLeadW, second});
-    StoreNote(cs, line, {kHexLeadW, second});
+    NoteBrokenLead(cs, line, kHexLead, FirstOf(text));
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziW);
   if (v.code == 0) return 0;
-  const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(text);
-  const std::wstring n = IntToWStr(static_cast<int>(v.count));
-  const std::wstring lineHead = cs.LineHeadW(MsgKind::Error, line);
-  const std::wstring jaConstHead = lineHead + IntToWStr(k + 1) + cs.HeadW[5];
-  switch (v.code) {
-    case -1: {
-      const std::wstring first = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L": ")
-                                           : lineHead + L": " + IntToWStr(k + 1) + cs.HeadW[5] + L": ";
-      if (lang != 0) {
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
-                {first, q + L": ", kHexBadW[1][0], kHexBadW[1][1], kHexBadW[1][2]});
-      } else {
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L": ", kHexBadW[0][0], kHexBadW[0][1]});
-      }
-      break;
-    }
-    case -2: {
-      const std::wstring one = lang != 0 ? ConstHeadEnW(cs, MsgKind::Error, line, k, L" ") + q + L" " +
-                                               W(kHexLongA[1][0]) + n + W(kHexLongA[1][1])
-                                         : jaConstHead + q + W(kHexLongA[0][0]) + n + W(kHexLongA[0][1]);
-      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
-      break;
-    }
-    case -3: {
-      const std::wstring one = W(kHexNoneA[lang]);
-      ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {one});
-      break;
-    }
-    default: {
-      if (lang != 0) {
-        const std::wstring first = ConstHeadEnW(cs, MsgKind::Error, line, k, L": ");
-        const std::wstring last = v.count == 1 ? W(kHexOneEn) : W(kHexFewEn[0]) + n + W(kHexFewEn[1]);
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {first, q + L" ", W(kHexShortEn), last});
-      } else {
-        const std::wstring second = q + L" :" + W(kHexShortJa[0]);
-        const std::wstring third = n + W(kHexShortJa[1]);
-        ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q, {jaConstHead, second, third});
-      }
-      break;
-    }
-  }
+  ReportW(cs, MsgKind::Error, kMsgError, 0, line, k, q,
+          ConstLines<wchar_t>(cs, HexRow<wchar_t>(v, msg::Col(cs)), MsgKind::Error, line, k, q,
+                              IntToWStr(static_cast<int>(v.count))));
   return v.code;
 }
 
@@ -341,50 +324,13 @@ int CkHexConstGA(TCorrectScode& cs, std::string text, int line, int k) {
   if (!text.empty() && text[0] == '#') {
     rest.erase(0, 1);
   } else {
-    // An internal note without a line end: the next output continues the line.
-    plat::ConA() << kHexLeadA << FirstOf(text) << kLeadTailA << std::flush;
+    NoteBrokenLead(cs, line, kHexLead, FirstOf(text));
   }
   const HexVerdict v = JudgeHex(rest, kHexMoziA);
   if (v.code == 0) return 0;
-  const int lang = msg::Col(cs);
-  const std::string q = QuoteA(text);
-  const std::string n = IntToStrA(static_cast<int>(v.count));
-  const std::string lineHead = cs.LineHeadA(MsgKind::Error, line);
-  const std::string jaConstHead = lineHead + IntToStrA(k + 1) + cs.HeadA[5];
-  std::ostringstream os;
-  switch (v.code) {
-    case -1:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ");
-      } else {
-        os << lineHead << ": " << IntToStrA(k + 1) << cs.HeadA[5] << ": ";
-      }
-      os << q << ": " << kHexBadA[lang];
-      break;
-    case -2:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, " ") << q << " " << kHexLongA[1][0] << n << kHexLongA[1][1];
-      } else {
-        os << jaConstHead << q << kHexLongA[0][0] << n << kHexLongA[0][1];
-      }
-      break;
-    case -3:
-      os << kHexNoneA[lang];
-      break;
-    default:
-      if (lang != 0) {
-        os << ConstHeadEnA(cs, MsgKind::Error, line, k, ": ") << q << " " << kHexShortEn;
-        if (v.count == 1) {
-          os << kHexOneEn;
-        } else {
-          os << kHexFewEn[0] << n << kHexFewEn[1];
-        }
-      } else {
-        os << jaConstHead << q << kHexShortJa[0] << n << kHexShortJa[1];
-      }
-      break;
-  }
-  msg::Report(cs, MsgKind::Error, plat::ConA(), os.str());
+  msg::Report(cs, MsgKind::Error, plat::ConA(),
+              Joined(ConstLines<char>(cs, HexRow<char>(v, msg::Col(cs)), MsgKind::Error, line, k, QuoteA(text),
+                                      IntToStrA(static_cast<int>(v.count)))));
   return v.code;
 }
 
@@ -394,8 +340,8 @@ int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 16);
   if (end != text.size()) {
-    const std::wstring first = cs.HeadW[10] + IntToWStr(line + 1) + L": k=" + IntToWStr(k) + L": ";
-    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRestW[0], kHexRestW[1]});
+    const std::wstring first = msg::Fill(kHexRestHead.w, {cs.HeadW[10], IntToWStr(line + 1), IntToWStr(k)});
+    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRest[0][0].w, kHexRest[0][1].w});
   }
   return v;
 }
@@ -407,7 +353,8 @@ int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 0);
   if (end != text.size()) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                cs.HeadA[10] + IntToStrA(line + 1) + ": k=" + IntToStrA(k) + ": \n" + kHexRestA[0] + "\n" + kHexRestA[1]);
+                msg::Fill(kHexRestHead.a, {cs.HeadA[10], IntToStrA(line + 1), IntToStrA(k)}) + "\n" + kHexRest[1][0].a +
+                    "\n" + kHexRest[1][1].a);
   }
   return v;
 }

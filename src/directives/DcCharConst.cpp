@@ -238,13 +238,16 @@ const Msg kEmpty[kCols][2] = {
           "(Spec. of CASL2: 2.3 (4) Character Constant) ")}}},
 };
 
+// `above`: a text shown on a line of its own above the message (NH's row).
 template <class E>
-void Report(TCorrectScode& cs, const Msg (&table)[kCols][2], int line, const typename E::Str& field) {
+void Report(TCorrectScode& cs, const Msg (&table)[kCols][2], int line, const typename E::Str& field,
+            const typename E::Str* above = nullptr) {
   using Ch = typename E::Char;
   Fill<Ch> f;
   f.Q = chk::Quote<E>(field);
-  Report<Ch>(cs, MsgKind::Error, table[ColOf<E>()][msg::Col(cs)], f, Head<Ch>(cs, MsgKind::Error, line),
-             E::id == kEngWP, kMsgError, 0, line, f.Q);
+  Str<Ch> prefix = msg::LineHead<Ch>(cs, MsgKind::Error, line);
+  if (above != nullptr) prefix = *above + Ch('\n') + prefix;
+  Report<Ch>(cs, MsgKind::Error, table[ColOf<E>()][msg::Col(cs)], f, prefix, E::id == kEngWP, kMsgError, 0, line, f.Q);
 }
 
 // One line of the line-record engines: 1 after an unclosed constant, else 0.
@@ -302,8 +305,7 @@ int dcds10(TCorrectScode& cs, int prg) {
     const Found found = FirstWalk(b, true);
     SetRow(row(j), kRoom, b.s);
     if (found == Found::Unclosed) {
-      plat::ConA() << b.s << std::endl;
-      Report<EngineNH>(cs, kNotClosed, j, b.s);
+      Report<EngineNH>(cs, kNotClosed, j, b.s, &b.s);
       return 1;
     }
     if (found == Found::Empty) Report<EngineNH>(cs, kEmpty, j, b.s);

@@ -97,11 +97,11 @@ Fill<typename E::Char> Pieces(const TCorrectScode& cs, int key, int i, std::basi
   using Ch = typename E::Char;
   const int line = MsgLine<E>(cs, key);
   Fill<Ch> f;
-  f.H = Head<Ch>(cs, MsgKind::Error, line);
+  f.H = msg::LineHead<Ch>(cs, MsgKind::Error, line);
   if constexpr (sizeof(Ch) == 1) {
-    f.E = cs.KindHeadA(MsgKind::Error);
+    f.E = msg::KindHead<char>(cs, MsgKind::Error);
   } else {
-    f.E = cs.KindHeadW(MsgKind::Error);
+    f.E = msg::KindHead<wchar_t>(cs, MsgKind::Error);
   }
   f.N = Num<Ch>(line + 1);
   f.K = Num<Ch>(i + 1);
@@ -134,7 +134,7 @@ class LazyPieces {
 
 template <class E>
 void Say1(TCorrectScode& cs, const Tx (&table)[3][2], const Fill<typename E::Char>& f) {
-  msg::Report(cs, MsgKind::Error, Con<typename E::Char>(), f(table[WhoOf<E>()][msg::Col(cs)]));
+  msg::Report(cs, MsgKind::Error, msg::Con<typename E::Char>(), f(table[WhoOf<E>()][msg::Col(cs)]));
 }
 
 // ---- texts: [who][language]; 0 Japanese, 1 English ----
@@ -273,7 +273,7 @@ int HexT(TCorrectScode& cs, int key, int i) {
     Fill<Ch> g = f;
     g.H = f(kH3[WhoOf<E>()][msg::Col(cs)]);
     const Tx tail = msg::Col(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
-    msg::Report(cs, MsgKind::Error, Con<Ch>(), g.H + f(tail));
+    msg::Report(cs, MsgKind::Error, msg::Con<Ch>(), g.H + f(tail));
   }
   return 0;
 }
@@ -403,12 +403,11 @@ int Walk(TCorrectScode& cs, int key) {
       if (CharT<E>(cs, key, i) > 0) return 1;
     } else {
       const Fill<Ch> f = Pieces<E>(cs, key, i, t);
-      Say1<E>(cs, kX1, f);
-      if (c == Ch('"')) {
-        Con<Ch>() << f(kX2[WhoOf<E>()][msg::Col(cs)]) << std::endl;
-      }
-      // NH counts the pair once.
-      if (E::id != kEngNH) cs.Count(MsgKind::Error);
+      const int lang = msg::Col(cs);
+      std::vector<Str<Ch>> said{f(kX1[WhoOf<E>()][lang])};
+      if (c == Ch('"')) said.push_back(f(kX2[WhoOf<E>()][lang]));
+      // The engines with line records count this fault twice, NH once.
+      msg::ReportLinesCounted(cs, MsgKind::Error, E::id == kEngNH ? 1 : 2, msg::Con<Ch>(), said);
       return 1;
     }
   }

@@ -54,25 +54,6 @@ inline Str<Ch> Num(int n) {
   }
 }
 
-template <class Ch>
-inline std::basic_ostream<Ch>& Con() {
-  if constexpr (sizeof(Ch) == 1) {
-    return plat::ConA();
-  } else {
-    return plat::ConW();
-  }
-}
-
-// "Error : line 7: " / "エラー： 7 行目： " in the language of the checking object.
-template <class Ch>
-inline Str<Ch> Head(const TCorrectScode& cs, MsgKind k, int line) {
-  if constexpr (sizeof(Ch) == 1) {
-    return cs.LineHeadA(k, line);
-  } else {
-    return cs.LineHeadW(k, line);
-  }
-}
-
 // The pieces a DC table text is filled with (`msg::Fill`), by number: %1 the line head
 // (H), %2 the kind head alone (E), %3 the line number (N), %4 the quoted subject (Q),
 // %5 a raw subject (R), %6 the constant's number (K), %7 a count (L).
@@ -103,21 +84,9 @@ Str<Ch> Compose(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, std::vec
   return out;
 }
 
-// Prints `prefix` and the lines; with `record`, a record of the lines (not the prefix)
-// with the store's head of `storeHead`. Counts nothing.
-template <class Ch>
-void Say(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, bool record = false, int kind = kMsgError,
-         int storeHead = 0, int line = 0, const Str<Ch>& subject = Str<Ch>()) {
-  std::vector<std::wstring> texts;
-  Con<Ch>() << Compose(m, f, prefix, texts) << std::endl;
-  if constexpr (sizeof(Ch) > 1) {
-    if (record) chk::StoreRecord(kind, storeHead, line, subject, texts);
-  } else {
-    (void)record, (void)kind, (void)storeHead, (void)line, (void)subject;
-  }
-}
-
-// The same as one report of the kind `k`, counted in `cs`.
+// Reports `prefix` and the lines as one message of the kind `k`, counted in `cs`; with
+// `record`, the wide engines keep a record of the lines (not the prefix) with the
+// store's head of `storeHead`.
 template <class Ch>
 void Report(TCorrectScode& cs, MsgKind k, const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, bool record = false,
             int kind = kMsgError, int storeHead = 0, int line = 0, const Str<Ch>& subject = Str<Ch>()) {
@@ -125,13 +94,13 @@ void Report(TCorrectScode& cs, MsgKind k, const Msg& m, const Fill<Ch>& f, const
   const Str<Ch> text = Compose(m, f, prefix, texts);
   if constexpr (sizeof(Ch) > 1) {
     if (record) {
-      msg::Report(cs, k, Con<Ch>(), text, msg::Record(cs, kind, storeHead, line, std::wstring(subject), texts));
+      msg::Report(cs, k, msg::Con<Ch>(), text, msg::Record(cs, kind, storeHead, line, std::wstring(subject), texts));
       return;
     }
   } else {
     (void)kind, (void)storeHead, (void)line, (void)subject;
   }
-  msg::Report(cs, k, Con<Ch>(), text);
+  msg::Report(cs, k, msg::Con<Ch>(), text);
 }
 
 // The working copy of a field that a pass rewrites in place: the write position never

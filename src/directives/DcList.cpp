@@ -104,19 +104,26 @@ const Msg kBlankItem[kCols][2] = {
     DC_ONE(DC_E5_JA, DC_E5_EN),
 };
 
-// Prints one fault of the list; WP also keeps its record.
+// A line that is no DC line, an internal fault printed but never counted: [WP, NaW/NWW,
+// the narrow engines]; %1 its opcode, %2 its index.
+const Tx kNotDc[3] = {TX("Prg. Error: tOp=%1, line=%2: A DC command line is expected. "),
+                      TX("Prg. Error: tOp=%1\nA line at DC shoud have been called. "),
+                      TX("Prg. Error: tOp=%1\nIt shoud have been DC.")};
+// The same before the list is looked at, the line left open: [wide, narrow].
+const Tx kNotDcOpen[2] = {TX("Prg. Error: A line at DC should have been called. "), TX("Prg. Error: ")};
+
+// Reports one fault of the list; WP also keeps its record.
 template <class E>
 void Fault(TCorrectScode& cs, const Msg (&table)[kCols][2], MsgKind kind, int line, const typename E::Str& quoted,
            const typename E::Str& raw = typename E::Str()) {
   using Ch = typename E::Char;
   Fill<Ch> f;
-  f.H = Head<Ch>(cs, kind, line);
+  f.H = msg::LineHead<Ch>(cs, kind, line);
   f.Q = quoted;
   f.R = raw;
-  cs.Count(kind);
   const bool note = kind == MsgKind::Note;
-  Say<Ch>(table[ColOf<E>()][msg::Col(cs)], f, Str<Ch>(), E::id == kEngWP, note ? kMsgNote : kMsgError, note ? 3 : 0,
-          line, quoted);
+  Report<Ch>(cs, kind, table[ColOf<E>()][msg::Col(cs)], f, Str<Ch>(), E::id == kEngWP, note ? kMsgNote : kMsgError,
+             note ? 3 : 0, line, quoted);
 }
 
 // ---- the first-rule pass of AP, NA, NaW, NWW and NH ----
@@ -323,14 +330,11 @@ int ListPass(TCorrectScode& cs, int line) {
   using A = chk::Acc<E>;
   if (!IsDcLine<E>(line)) {
     const Str<Ch> op = A::Opcode(line);
+    const Str<Ch> said = msg::Fill(kNotDc[E::id == kEngWP ? 0 : (E::wide ? 1 : 2)].template Get<Ch>(), {op, Num<Ch>(line)});
     if constexpr (E::id == kEngWP) {
-      const std::wstring text = L"Prg. Error: tOp=" + op + L", line=" + IntToWStr(line) + L": A DC command line is expected. ";
-      plat::ConW() << text << std::endl;
-      chk::StoreRecord(kMsgPrgError, -1, line, L"", {text});
-    } else if constexpr (E::wide) {
-      plat::ConW() << L"Prg. Error: tOp=" << op << std::endl << L"A line at DC shoud have been called. " << std::endl;
+      msg::Note(msg::Con<Ch>(), said, msg::Record(cs, kMsgPrgError, -1, line, L"", {said}));
     } else {
-      plat::ConA() << "Prg. Error: tOp=" << op << std::endl << "It shoud have been DC." << std::endl;
+      msg::Note(msg::Con<Ch>(), said);
     }
     return -1;
   }
@@ -355,16 +359,12 @@ int Presence(TCorrectScode& cs, int line) {
   using Ch = typename E::Char;
   using A = chk::Acc<E>;
   if (!IsDcLine<E>(line)) {
-    if constexpr (E::wide) {
-      plat::ConW() << L"Prg. Error: A line at DC should have been called. " << std::flush;
-    } else {
-      plat::ConA() << "Prg. Error: " << std::flush;
-    }
+    msg::NoteOpen(msg::Con<Ch>(), T<Ch>(kNotDcOpen[E::wide ? 0 : 1]));
     return -1;
   }
   if (A::Slot(line, 0).empty()) {
     Fill<Ch> f;
-    f.H = Head<Ch>(cs, MsgKind::Error, line);
+    f.H = msg::LineHead<Ch>(cs, MsgKind::Error, line);
     Report<Ch>(cs, MsgKind::Error, kNoOprnd[msg::Col(cs)], f, Str<Ch>());
     return 1;
   }

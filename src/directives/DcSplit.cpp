@@ -146,7 +146,7 @@ int dcTakeOutOperand(TCorrectScode& cs, int line, int pos) {
   });
   if (tooMany) {
     Fill<char> f;
-    f.H = cs.LineHeadA(MsgKind::Error, line);
+    f.H = msg::LineHead<char>(cs, MsgKind::Error, line);
     f.L = IntToStrA(kMaxDcConsts);
     msg::Report(cs, MsgKind::Error, plat::ConA(), f(kTooManyConsts[msg::Col(cs)]));
     return 1;

@@ -17,51 +17,58 @@ using namespace dirk;
 
 // ---- texts of the line-record engines: [language]; 0 Japanese, 1 English ----
 
-const char* const kEmptyOprnd[2] = {
-    "DS 命令 の 右に オペランド（10 進定数）の記述がない。 ",
-    "The operand is empty. "
-    "A constant in decimal number "
-    "is expected at the right side "
-    "of DS assembler instruction. ",
+const msg::Tx kEmptyOprnd[2] = {
+    TX("DS 命令 の 右に オペランド（10 進定数）の記述がない。 "),
+    TX("The operand is empty. "
+       "A constant in decimal number "
+       "is expected at the right side "
+       "of DS assembler instruction. "),
 };
 
-// After the head: [pre] c ": " quoted count ": " [post].
-const char* const kNonNumPre[2] = {": ", ""};
-const char* const kNonNumPost[2] = {
-    "DS 命令のオペランドに"
-    "正の十進数以外の文字がある。 "
-    "DS アセンブラ命令のオペランドは、ゼロまたは"
-    "ゼロ以上の正の十進数で指定する。 "
-    "CASL2の仕様：２．３　アセンブラ命令（３）",
-    "Non numerical character is detected. "
-    "An operand of DS must be specified "
-    "in decimal number. "
-    "And it must be positive or zero. "
-    "It cannot be specified in hexadecimal. "
-    "Spec. of casl2  2.3 (3) ",
+// After the head; %1 the offending character, %2 the quoted count.
+const msg::Tx kNonNum[2] = {
+    TX(": %1: %2: "
+       "DS 命令のオペランドに"
+       "正の十進数以外の文字がある。 "
+       "DS アセンブラ命令のオペランドは、ゼロまたは"
+       "ゼロ以上の正の十進数で指定する。 "
+       "CASL2の仕様：２．３　アセンブラ命令（３）"),
+    TX("%1: %2: "
+       "Non numerical character is detected. "
+       "An operand of DS must be specified "
+       "in decimal number. "
+       "And it must be positive or zero. "
+       "It cannot be specified in hexadecimal. "
+       "Spec. of casl2  2.3 (3) "),
 };
 
 // Every character allowed, but not in the form of a number ("+", "5+", "1+2"): after
-// the head, [pre] quoted count ": " [post].
-const char* const kBadFormPre[2] = {": ", ""};
-const char* const kBadFormPost[2] = {
-    "DS 命令のオペランドが十進数の形になっていない。 "
-    "DS アセンブラ命令のオペランドは、数字の並び（左端に + を付けてもよい）で指定する。 "
-    "CASL2の仕様：２．３　アセンブラ命令（３）",
-    "The operand is not a decimal number. "
-    "An operand of DS must be digits, "
-    "with a plus sign at the left of them or without. "
-    "Spec. of casl2  2.3 (3) ",
+// the head; %1 the quoted count.
+const msg::Tx kBadForm[2] = {
+    TX(": %1: "
+       "DS 命令のオペランドが十進数の形になっていない。 "
+       "DS アセンブラ命令のオペランドは、数字の並び（左端に + を付けてもよい）で指定する。 "
+       "CASL2の仕様：２．３　アセンブラ命令（３）"),
+    TX("%1: "
+       "The operand is not a decimal number. "
+       "An operand of DS must be digits, "
+       "with a plus sign at the left of them or without. "
+       "Spec. of casl2  2.3 (3) "),
 };
 
-const char* const kUselessComma[2] = {
-    "DS 命令のオペランドの場合、"
-    "数字の右に( ,) は不要。 "
-    "空白でよい。",
-    "A comma is of no use at the end of "
-    "the operand of DS assembler instruction. "
-    "It could be deleted. ",
+const msg::Tx kUselessComma[2] = {
+    TX("DS 命令のオペランドの場合、"
+       "数字の右に( ,) は不要。 "
+       "空白でよい。"),
+    TX("A comma is of no use at the end of "
+       "the operand of DS assembler instruction. "
+       "It could be deleted. "),
 };
+
+// Internal faults, printed but never counted: a count or comment too long for its row
+// (NaW, NWW), and a line that is no DS line (%1 its opcode).
+const msg::Tx kRowTooLong = TX("Error: wcscpy_s() in WCsCpy().  ");
+const msg::Tx kNotDs = TX("Prg. Error: %1 should have been DS.");
 
 // The operand rows of NA, NaW and NWW take a count or comment of this many characters.
 constexpr size_t kDsRowRoom = kFixedOprndRoom - 26;
@@ -107,7 +114,7 @@ void PutRow(CompactStr<typename E::Char>& row, const typename E::Str& text) {
     return;
   }
   row.clear();
-  if constexpr (E::wide) plat::ConA() << "Error: wcscpy_s() in WCsCpy().  " << std::endl;
+  if constexpr (E::wide) msg::Note(plat::ConA(), std::string(kRowTooLong.a));
 }
 
 template <class E>
@@ -118,7 +125,7 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   const std::basic_string_view<Ch> opcode =
       HasLine<E>(line) ? E::Lines()[static_cast<size_t>(line)].OpStr.view() : std::basic_string_view<Ch>();
   if (!SameAscii<Ch>(opcode, "DS")) {
-    E::Con() << T<Ch>("Prg. Error: ") << opcode << T<Ch>(" should have been DS.") << std::endl;
+    msg::Note(E::Con(), msg::Fill(kNotDs.Get<Ch>(), {std::basic_string<Ch>(opcode)}));
     return -1;
   }
   auto& ln = E::Lines()[static_cast<size_t>(line)];
@@ -126,7 +133,7 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   if (IsDsNumber(Oprnd<E>(ln, 1).view())) return 0;
   const Str t = Trim<Ch>(Oprnd<E>(ln, 1).str());
   if (t.empty()) {
-    msg::ReportAt<E>(cs, MsgKind::Error, line, T<Ch>(kEmptyOprnd[lang]));
+    msg::ReportAt<E>(cs, MsgKind::Error, line, Str(kEmptyOprnd[lang].Get<Ch>()));
     return -cs.ErrorKazu;
   }
   const size_t w = t.find(Ch(' '));
@@ -135,19 +142,18 @@ int OprndAtDST(TCorrectScode& cs, int line) {
   const size_t bad = head.find_first_not_of(T<Ch>("+0123456789"));
   if (bad != Str::npos) {
     msg::ReportAt<E>(cs, MsgKind::Error, line,
-                     T<Ch>(kNonNumPre[lang]) + CharAt(head, bad) + T<Ch>(": ") + Quote<E>(head) + T<Ch>(": ") +
-                         T<Ch>(kNonNumPost[lang]));
+                     msg::Fill(kNonNum[lang].Get<Ch>(), {CharAt(head, bad), Quote<E>(head)}));
     return -cs.ErrorKazu;
   }
   if (!IsDsNumber(head)) {
     msg::ReportAt<E>(cs, MsgKind::Error, line,
-                     T<Ch>(kBadFormPre[lang]) + Quote<E>(head) + T<Ch>(": ") + T<Ch>(kBadFormPost[lang]));
+                     msg::Fill(kBadForm[lang].Get<Ch>(), {Quote<E>(head)}));
     return -cs.ErrorKazu;
   }
   tail = Trim<Ch>(tail);
   if (tail.empty()) return 0;
   if (tail[0] == Ch(',')) {
-    msg::ReportAt<E>(cs, MsgKind::Warning, line, T<Ch>(kUselessComma[lang]));
+    msg::ReportAt<E>(cs, MsgKind::Warning, line, Str(kUselessComma[lang].Get<Ch>()));
   }
   if constexpr (E::heapOperands) {
     const Str place = T<Ch>("OprndAtDS");
@@ -167,64 +173,63 @@ int OprndAtDST(TCorrectScode& cs, int line) {
 
 // ---- NH: [language] ----
 
-const char* const kNhComment[2] = {
-    "DS 命令のオペランド（数字）の右に空白があれば"
-    "それ以降はコメントとみなされる。 ",
-    "When there is a space at the right side of "
-    "DS instruction, the followings in the line are "
-    "regarded as a comment. ",
+const msg::Tx kNhComment[2] = {
+    TX("DS 命令のオペランド（数字）の右に空白があれば"
+       "それ以降はコメントとみなされる。 "),
+    TX("When there is a space at the right side of "
+       "DS instruction, the followings in the line are "
+       "regarded as a comment. "),
 };
-const char* const kNhHex[2] = {
-    "DS 命令は 10 進数で指定する。 "
-    "16 進数は使えない。",
-    "An operand of DS must be specified in decimal. "
-    "It cannot be specified in hexadecimal. ",
+const msg::Tx kNhHex[2] = {
+    TX("DS 命令は 10 進数で指定する。 "
+       "16 進数は使えない。"),
+    TX("An operand of DS must be specified in decimal. "
+       "It cannot be specified in hexadecimal. "),
 };
-const char* const kNhMinus[2] = {
-    "負の符号 は使えない。 "
-    "DS 命令は 語数を ０ 以上の 10 進定数で指定する。 "
-    "語数が ０ のとき 領域は確保しないが、"
-    "ラベルは有効。",
-    "A minus sign cannot be used. "
-    "An operand of the DS assembere instructions is specified "
-    "in a decimal number including zero. "
-    "When it is zero, the assembler does not reserve any memory "
-    "domain.  Nevertheless, a label of the DS is effective. "
-    "(Spec. 2 2.3.(3)) ",
+const msg::Tx kNhMinus[2] = {
+    TX("負の符号 は使えない。 "
+       "DS 命令は 語数を ０ 以上の 10 進定数で指定する。 "
+       "語数が ０ のとき 領域は確保しないが、"
+       "ラベルは有効。"),
+    TX("A minus sign cannot be used. "
+       "An operand of the DS assembere instructions is specified "
+       "in a decimal number including zero. "
+       "When it is zero, the assembler does not reserve any memory "
+       "domain.  Nevertheless, a label of the DS is effective. "
+       "(Spec. 2 2.3.(3)) "),
 };
-const char* const kNhNonNumeral[2] = {
-    "DS 命令に数字以外の文字がある。 ",
-    "There is non-numeral character "
-    "in the operand "
-    "of DS instruction. ",
+const msg::Tx kNhNonNumeral[2] = {
+    TX("DS 命令に数字以外の文字がある。 "),
+    TX("There is non-numeral character "
+       "in the operand "
+       "of DS instruction. "),
 };
 // A lone "+": no digit to count with.
-const char* const kNhNoDigit[2] = {
-    "DS 命令のオペランドに数字がない。 "
-    "DS 命令は 語数を ０ 以上の 10 進定数で指定する。 ",
-    "There is no digit "
-    "in the operand "
-    "of DS instruction. ",
+const msg::Tx kNhNoDigit[2] = {
+    TX("DS 命令のオペランドに数字がない。 "
+       "DS 命令は 語数を ０ 以上の 10 進定数で指定する。 "),
+    TX("There is no digit "
+       "in the operand "
+       "of DS instruction. "),
 };
-const char* const kNhComma[2] = {
-    "DS 命令の場合数字の右に , は不要です。 "
-    "空白でよい。",
-    "A comma is of no use at the end of "
-    "the operand of DS instruction. "
-    "It could be deleted. ",
+const msg::Tx kNhComma[2] = {
+    TX("DS 命令の場合数字の右に , は不要です。 "
+       "空白でよい。"),
+    TX("A comma is of no use at the end of "
+       "the operand of DS instruction. "
+       "It could be deleted. "),
 };
 
 // The DS number row of an NH line.
 char* DsNumRow(TCorrectScode& cs, int line) { return cs.DsNumChH[line]; }
 
-void NhReport(TCorrectScode& cs, MsgKind k, int line, const char* text) {
-  plat::ConA() << cs.LineHeadA(k, line) << text << std::endl;
-  cs.Count(k);
+void NhReport(TCorrectScode& cs, MsgKind k, int line, const msg::Tx& text) {
+  msg::ReportAt<EngineNH>(cs, k, line, std::string(text.a));
 }
 
 // NH: the first check of a DS row's operand that applies: "#" or "-" in front, a
 // character other than a digit further on, and a word that is no count at all.
-const char* const* NhDsFault(const std::string& text) {
+const msg::Tx* NhDsFault(const std::string& text) {
   if (text.empty()) return nullptr;
   if (text[0] == '#') return kNhHex;
   if (text[0] == '-') return kNhMinus;
@@ -236,20 +241,20 @@ const char* const* NhDsFault(const std::string& text) {
 
 // ---- NH: the DC/DS block of a program: [language] ----
 
-const char* const kDcMissing[2] = {
-    "DC 命令 の 右に オペランド(定数) の記述がない。",
-    "An constant operand is expected "
-    "at the right side of the DC instruction. ",
+const msg::Tx kDcMissing[2] = {
+    TX("DC 命令 の 右に オペランド(定数) の記述がない。"),
+    TX("An constant operand is expected "
+       "at the right side of the DC instruction. "),
 };
-const char* const kDsMissing[2] = {
-    "DS 命令 の 右に オペランド（10 進定数）の記述がない。 ",
-    "A constant operand in decimal number "
-    "is expected "
-    "at the right side of the DS instruction. ",
+const msg::Tx kDsMissing[2] = {
+    TX("DS 命令 の 右に オペランド（10 進定数）の記述がない。 "),
+    TX("A constant operand in decimal number "
+       "is expected "
+       "at the right side of the DS instruction. "),
 };
-const char* const kNeitherDcDs[2] = {
-    "DC 又は DS の記述が必要。",
-    "Either DC or DS instruction is expected. ",
+const msg::Tx kNeitherDcDs[2] = {
+    TX("DC 又は DS の記述が必要。"),
+    TX("Either DC or DS instruction is expected. "),
 };
 
 }  // namespace
@@ -273,7 +278,7 @@ int ds10(TCorrectScode& cs, int line, int pos) {
   SetRow(r, kNhRowRoom, row);
   if (end != std::string::npos) NhReport(cs, MsgKind::Memo, line, kNhComment[lang]);
   const std::string text = row.substr(std::min(p, row.size()));
-  if (const char* const* fault = NhDsFault(text)) NhReport(cs, MsgKind::Error, line, fault[lang]);
+  if (const msg::Tx* fault = NhDsFault(text)) NhReport(cs, MsgKind::Error, line, fault[lang]);
   for (char c : text) {
     if (c == ',') NhReport(cs, MsgKind::Warning, line, kNhComma[lang]);
   }

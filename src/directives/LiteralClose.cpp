@@ -29,53 +29,55 @@ using lit::IsBlankTab;
 
 // Not closed, wide: the lines after the first, which is the head (with the quoted
 // text in English); then an empty line.
-const wchar_t* const kNotClosedW[2][7] = {
-    {L": 文字定数が正しく閉じていない。 ", L"文字定数は文字列の両側をアポストロフィで囲む。", L"例１． :　'ABC'  （正）",
-     L"例２． :  'ABC '' 123'  （正）", L"文字定数の中のアポストロフィ（'）は、二個続けて書く。",
-     L"CASL2の仕様：２．３　（４）", nullptr},
-    {L": ", L"A character constant is not correctly closed. ",
-     L"The both ends of the constant must be enclosed by a pair of apostrophes. ", L"Good Example 1.:  'ABC' ",
-     L"Good Example 2.:  'ABC '' 123'",
-     L"Note: An apostrophye (') must be written twice consecutively in a character constant. ",
-     L"Spec. of CASL2: 2.3 (4)"},
+const msg::Tx kNotClosedW[2][7] = {
+    {TX(": 文字定数が正しく閉じていない。 "), TX("文字定数は文字列の両側をアポストロフィで囲む。"), TX("例１． :　'ABC'  （正）"),
+     TX("例２． :  'ABC '' 123'  （正）"), TX("文字定数の中のアポストロフィ（'）は、二個続けて書く。"),
+     TX("CASL2の仕様：２．３　（４）"), {}},
+    {TX(": "), TX("A character constant is not correctly closed. "),
+     TX("The both ends of the constant must be enclosed by a pair of apostrophes. "), TX("Good Example 1.:  'ABC' "),
+     TX("Good Example 2.:  'ABC '' 123'"),
+     TX("Note: An apostrophye (') must be written twice consecutively in a character constant. "),
+     TX("Spec. of CASL2: 2.3 (4)")},
 };
 // Not closed, narrow: four lines, the first after the head and the quoted text.
-const char* const kNotClosedA[2][4] = {
-    {": 文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。", "例１． :　'ABC'  （正）",
-     "例２． :  'ABC '' 123'  （正）", "文字定数の中のアポストロフィ（'）は、二個続けて書く。CASL2の仕様：２．３　（４）"},
-    {": A character constant is not correctly closed. The both ends of the constant must be enclosed by a pair of "
-     "apostrophes.",
-     "Good Example 1.:  'ABC' ", "Good Example 2.:  'ABC '' 123'",
-     "Note: An apostrophye (') must be written twice consecutively in a character constant. Spec. of CASL2: 2.3 (4)"},
+const msg::Tx kNotClosedA[2][4] = {
+    {TX(": 文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。"), TX("例１． :　'ABC'  （正）"),
+     TX("例２． :  'ABC '' 123'  （正）"), TX("文字定数の中のアポストロフィ（'）は、二個続けて書く。CASL2の仕様：２．３　（４）")},
+    {TX(": A character constant is not correctly closed. The both ends of the constant must be enclosed by a pair of "
+        "apostrophes."),
+     TX("Good Example 1.:  'ABC' "), TX("Good Example 2.:  'ABC '' 123'"),
+     TX("Note: An apostrophye (') must be written twice consecutively in a character constant. Spec. of CASL2: 2.3 (4)")},
 };
 
 // The literal-closing message of the pass: after the quoted text, then two examples.
-const wchar_t* const kLiteralClosingW[2][3] = {
-    {L": ", L"正例１．：　='Ruby' ", L"正例２．：  ='Ruby '' 123'"},
-    {L": A literal charcter constant is not correctly closed.", L"Good Example 1.:  ='Ruby' ",
-     L"Good Example 2.:  ='Ruby '' 123'"},
+const msg::Tx kLiteralClosingW[2][3] = {
+    {TX(": "), TX("正例１．：　='Ruby' "), TX("正例２．：  ='Ruby '' 123'")},
+    {TX(": A literal charcter constant is not correctly closed."), TX("Good Example 1.:  ='Ruby' "),
+     TX("Good Example 2.:  ='Ruby '' 123'")},
 };
-// Narrow: its own head, then the same layout.
-const char* const kLiteralClosingHeadA[2] = {"エラー：　", "Error: "};
-const char* const kLiteralClosingA[2][3] = {
-    {": リテラル文字定数が正しく閉じていない。", "例１．：　='Ruby' ", "例２．：  ='Ruby '' 123'"},
-    {": A literal charcter constant is not correctly closed.", "Example 1.:  ='Ruby' ", "Example 2.:  ='Ruby '' 123'"},
+// Narrow: its own head (%1 the line number), then the same layout.
+const msg::Tx kLiteralClosingHeadA[2] = {TX("エラー：　line=%1: "), TX("Error: line=%1: ")};
+const msg::Tx kLiteralClosingA[2][3] = {
+    {TX(": リテラル文字定数が正しく閉じていない。"), TX("例１．：　='Ruby' "), TX("例２．：  ='Ruby '' 123'")},
+    {TX(": A literal charcter constant is not correctly closed."), TX("Example 1.:  ='Ruby' "), TX("Example 2.:  ='Ruby '' 123'")},
 };
 
-// Internal faults.
-const wchar_t* const kNotAtApostW[2] = {L"Prg Error: 文字列定数開始位置0x27の引き渡しではない。",
-                                        L"0x27 以外の文字で引き渡された。 "};
-const wchar_t* const kNotAtApostTailW = L" で引き渡された。";
-const wchar_t* const kNotAtApostA[2] = {L"Prg Error: 文字列定数：開始位置0x27の引き渡しではない。",
-                                        L"0x27 以外で引き渡された。"};
-const wchar_t* const kNoTextW = L"Prg. Error: NULL==wchH, []";
-const char* const kNoTextA = "Prg. Error: NULL==chH, []";
-const char* const kBufferLeftA = "Prg Error: chMoziH should have been NULL.";
+// Internal faults, printed and kept but never counted. A closing search that did not
+// start at an apostrophe: [wide, narrow][line]; the wide one prints, after its first
+// line, %1 what it started at.
+const msg::Tx kNotAtApost[2][2] = {
+    {TX("Prg Error: 文字列定数開始位置0x27の引き渡しではない。"), TX("0x27 以外の文字で引き渡された。 ")},
+    {TX("Prg Error: 文字列定数：開始位置0x27の引き渡しではない。"), TX("0x27 以外で引き渡された。")},
+};
+const msg::Tx kNotAtApostTail = TX("%1 で引き渡された。");
+// No text to judge: [wide, narrow], then %1 the calls so far.
+const msg::Tx kNoText[2] = {TX("Prg. Error: NULL==wchH, []"), TX("Prg. Error: NULL==chH, []")};
+const msg::Tx kCallsSoFar = TX("nr=%1");
+const msg::Tx kBufferLeft = TX("Prg Error: chMoziH should have been NULL.");
 
-
-// Keeps the record of an internal note that is printed but not counted.
-void StoreNote(const TCorrectScode& cs, int line, const std::vector<std::wstring>& lines) {
-  MsgStoreP->Append(msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines));
+// The record of an internal note.
+TMsgRecW NoteRecord(const TCorrectScode& cs, int line, const std::vector<std::wstring>& lines) {
+  return msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), lines);
 }
 
 // One wide error: its lines, each with its line end, its record, and with `blankAfter`
@@ -170,13 +172,13 @@ void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text)
   const int lang = msg::Col(cs);
   if constexpr (E::wide) {
     const std::wstring q = QuoteW(text);
-    const std::vector<std::wstring> lines = {cs.LineHeadW(MsgKind::Error, line) + q + kLiteralClosingW[lang][0],
-                                             kLiteralClosingW[lang][1], kLiteralClosingW[lang][2]};
+    const std::vector<std::wstring> lines = {msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + q + kLiteralClosingW[lang][0].w,
+                                             kLiteralClosingW[lang][1].w, kLiteralClosingW[lang][2].w};
     ReportLinesW(cs, line, q, lines);
   } else {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                kLiteralClosingHeadA[lang] + ("line=" + IntToStrA(line + 1)) + ": " + QuoteLocA(text) +
-                    kLiteralClosingA[lang][0] + "\n" + kLiteralClosingA[lang][1] + "\n" + kLiteralClosingA[lang][2]);
+                msg::Fill(kLiteralClosingHeadA[lang].a, {IntToStrA(line + 1)}) + QuoteLocA(text) +
+                    kLiteralClosingA[lang][0].a + "\n" + kLiteralClosingA[lang][1].a + "\n" + kLiteralClosingA[lang][2].a);
   }
 }
 
@@ -194,7 +196,7 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
     }
   }();
   if constexpr (!E::wide) {
-    if (buf) plat::ConA() << kBufferLeftA << std::endl;
+    if (buf) msg::Note(plat::ConA(), std::string(kBufferLeft.a));
   }
   buf.reset();
   int from = 0, to = 0;
@@ -253,8 +255,9 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::wstring* text) {
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != L'\'') {
     const std::wstring found = text->substr(p, p < text->size() ? 1 : 0);
-    plat::ConW() << kNotAtApostW[0] << found << kNotAtApostTailW << std::endl;
-    StoreNote(cs, 0, {kNotAtApostW[0], kNotAtApostW[1]});
+    const std::wstring first(kNotAtApost[0][0].w);
+    msg::Note(plat::ConW(), first + msg::Fill(kNotAtApostTail.w, {found}),
+              NoteRecord(cs, 0, {first, kNotAtApost[0][1].w}));
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -264,8 +267,8 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
   if (text == nullptr) return 0;
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != '\'') {
-    plat::ConW() << kNotAtApostA[0] << kNotAtApostA[1] << std::endl;
-    StoreNote(cs, 0, {kNotAtApostA[0], kNotAtApostA[1]});
+    const std::wstring first(kNotAtApost[1][0].w), second(kNotAtApost[1][1].w);
+    msg::Note(plat::ConW(), first + second, NoteRecord(cs, 0, {first, second}));
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -274,22 +277,22 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
   ++cs.ClosedCallsW;
   if (text == nullptr) {
-    StoreNote(cs, line, {kNoTextW, L"nr=" + IntToWStr(cs.ClosedCallsW)});
+    msg::KeepNote(NoteRecord(cs, line, {kNoText[0].w, msg::Fill(kCallsSoFar.w, {IntToWStr(cs.ClosedCallsW)})}));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
   const int lang = msg::Col(cs);
   const std::wstring q = QuoteW(*text);
-  const std::wstring head = cs.LineHeadW(MsgKind::Error, line);
+  const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   std::vector<std::wstring> lines;
   if (lang != 0) {
-    lines.push_back(head + q + kNotClosedW[1][0]);
-    for (int i = 1; i < 7; ++i) lines.push_back(kNotClosedW[1][i]);
+    lines.push_back(head + q + kNotClosedW[1][0].w);
+    for (int i = 1; i < 7; ++i) lines.push_back(kNotClosedW[1][i].w);
   } else {
     lines.push_back(head);
-    lines.push_back(q + kNotClosedW[0][0]);
-    for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i]);
+    lines.push_back(q + kNotClosedW[0][0].w);
+    for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i].w);
   }
   ReportLinesW(cs, line, q, lines, true);
   return -1;
@@ -298,14 +301,14 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
   ++cs.ClosedCallsA;
   if (text == nullptr) {
-    plat::ConA() << kNoTextA << std::endl << "nr=" << IntToStrA(cs.ClosedCallsA) << std::endl;
+    msg::Note(plat::ConA(), kNoText[1].a + ("\n" + msg::Fill(kCallsSoFar.a, {IntToStrA(cs.ClosedCallsA)})));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
   const int lang = msg::Col(cs);
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              cs.LineHeadA(MsgKind::Error, line) + QuoteLocA(*text) + kNotClosedA[lang][0] + "\n" +
-                  kNotClosedA[lang][1] + "\n" + kNotClosedA[lang][2] + "\n" + kNotClosedA[lang][3]);
+              msg::LineHead<char>(cs, MsgKind::Error, line) + QuoteLocA(*text) + kNotClosedA[lang][0].a + "\n" +
+                  kNotClosedA[lang][1].a + "\n" + kNotClosedA[lang][2].a + "\n" + kNotClosedA[lang][3].a);
   return -1;
 }

@@ -152,15 +152,6 @@ const LitMsg kRowNotClosed[2] = {
 
 
 template <class Ch>
-std::basic_string<Ch> LineHead(const TCorrectScode& cs, int line) {
-  if constexpr (sizeof(Ch) == 1) {
-    return cs.LineHeadA(MsgKind::Error, line);
-  } else {
-    return cs.LineHeadW(MsgKind::Error, line);
-  }
-}
-
-template <class Ch>
 std::basic_string<Ch> Quoted(const std::basic_string<Ch>& s) {
   if constexpr (sizeof(Ch) == 1) {
     return QuoteLocA(s);
@@ -182,7 +173,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
     if (l.a == nullptr) break;
     lines.push_back(msg::Fill(l.Get<Ch>(), {Str(), q, text}));
   }
-  Str all = LineHead<Ch>(cs, line);
+  Str all = msg::LineHead<Ch>(cs, MsgKind::Error, line);
   for (size_t i = 0; i < lines.size(); ++i) {
     all += lines[i];
     if (i + 1 < lines.size() && (m.join & (1u << i)) == 0) all += Ch('\n');
@@ -193,8 +184,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
       if (count) {
         msg::Report(cs, MsgKind::Error, E::Con(), all, rec);
       } else {
-        E::Con() << all << std::endl;
-        MsgStoreP->Append(rec);
+        msg::Note(E::Con(), all, rec);
       }
       return;
     }
@@ -202,7 +192,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
   if (count) {
     msg::Report(cs, MsgKind::Error, E::Con(), all);
   } else {
-    E::Con() << all << std::endl;
+    msg::Note(E::Con(), all);
   }
 }
 

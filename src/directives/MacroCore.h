@@ -1,6 +1,6 @@
 // What the START, DS and macro checks share: table texts in an engine's character
-// type, the message heads of the checking object, the operand slots of a line in each
-// engine's storage, the NH rows, and the message records of the wide replay.
+// type, the filling of their messages and the lines a wide record keeps of them, the
+// operand slots of a line in each engine's storage, and the NH rows.
 #pragma once
 #include <algorithm>
 #include <cstring>
@@ -44,23 +44,6 @@ using chtext::IsDigit;
 using chtext::At;
 using chtext::IsRegName;
 using oprnd::Trim;
-
-// "Error : line 12: " / "エラー： 12 行目： " in the engine's character type.
-template <class Ch>
-std::basic_string<Ch> Head(const TCorrectScode& cs, MsgKind k, int line) {
-  if constexpr (sizeof(Ch) == 1) {
-    return cs.LineHeadA(k, line);
-  } else {
-    return cs.LineHeadW(k, line);
-  }
-}
-
-// The English error head whatever the language, for the internal faults that have
-// only an English text.
-template <class Ch>
-std::basic_string<Ch> EnglishErrorHead(int line) {
-  return T<Ch>("Error : ") + T<Ch>("line ") + Num<Ch>(line + 1) + T<Ch>(": ");
-}
 
 // The line stores of the engines with line records; a line outside them is no line.
 template <class E>
@@ -116,32 +99,13 @@ inline WordRec Word(int value, const char* text = "", int rel = 0, int ab = 0, i
   return w;
 }
 
-// A record for the replay of the wide engines: the printed lines, then an empty one
-// (which the record's empty text already is). storeHead -1: the empty head.
-inline void StoreRecord(const TCorrectScode& cs, int kind, int storeHead, int line, const std::wstring& subject,
-                        const std::vector<std::wstring>& lines) {
-  // Eight lines at most are kept here.
-  const std::vector<std::wstring> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lines.size(), 8)));
-  MsgStoreP->Append(msg::Record(cs, kind, storeHead, line, subject, kept));
-}
-
-// Prints the lines of a message, each ending with a line end.
-template <class Ch>
-void PrintLines(std::basic_ostream<Ch>& os, const std::vector<std::basic_string<Ch>>& lines) {
-  for (const auto& l : lines) os << l << std::endl;
-}
-
-// ---- messages from table templates ----
+// ---- messages from table texts ----
 //
-// A template is CP932 table text with places: %H the error head of the line, %W the
-// warning head, %E the English error head, %O the operand, %Q the quoted operand, %P
-// the opcode, %L a number; "\n" ends a line. Where the text goes:
-//   Narrow: everything on the narrow stream (AP, NA, NH);
-//   Wide:   everything on the wide stream (WP, NaW/NWW);
-//   Mixed:  the learner's texts (%O, %Q, %P) on the wide stream, the rest on the
-//           narrow one (the NaW/NWW checks that have always printed that way).
-enum class Out { Narrow, Wide, Mixed };
-
+// A START or macro text is a `TX` literal filled with %1 the head of the message's
+// kind at the line (the English error head, whatever the language, for the internal
+// fault that has only English), %2 the operand, %3 the quoted operand, %4 the opcode,
+// %5 a number. "\n" breaks a line inside a text; the report ends the last line, or
+// leaves it open where an engine has always gone on printing on it.
 template <class Ch>
 struct MsgArgs {
   std::basic_string<Ch> op;
@@ -150,56 +114,16 @@ struct MsgArgs {
   long long num = 0;
 };
 
-// Prints the message and gives it back in wide form (for the records of the wide
-// engines; empty for the narrow ones).
 template <class Ch>
-std::wstring Emit(const TCorrectScode& cs, Out out, int line, const char* tmpl, const MsgArgs<Ch>& a) {
-  std::wstring whole;
-  std::string chunk;
-  auto table = [&](const std::string& s) {
-    if (s.empty()) return;
-    if (out == Out::Wide) {
-      std::wstring w = MbStrToWStr(s);
-      plat::ConW() << w;
-      whole += w;
-    } else {
-      plat::ConA() << s;
-      if constexpr (sizeof(Ch) > 1) whole += MbStrToWStr(s);
-    }
-  };
-  auto user = [&](const std::basic_string<Ch>& s) {
-    if constexpr (sizeof(Ch) == 1) {
-      plat::ConA() << s;
-    } else {
-      plat::ConW() << s;
-      whole += s;
-    }
-  };
-  for (const char* p = tmpl; *p != '\0'; ++p) {
-    if (*p != '%' || p[1] == '\0') {
-      chunk.push_back(*p);
-      continue;
-    }
-    ++p;
-    switch (*p) {
-      case 'H': chunk += cs.LineHeadA(MsgKind::Error, line); break;
-      case 'W': chunk += cs.LineHeadA(MsgKind::Warning, line); break;
-      case 'E': chunk += "Error : line " + std::to_string(line + 1) + ": "; break;
-      case 'L': chunk += std::to_string(a.num); break;
-      case 'O':
-      case 'Q':
-      case 'P':
-        table(chunk);
-        chunk.clear();
-        user(*p == 'O' ? a.op : (*p == 'Q' ? a.quoted : a.opcode));
-        break;
-      default: chunk.push_back('%'); chunk.push_back(*p); break;
-    }
-  }
-  table(chunk);
-  plat::ConA().flush();
-  plat::ConW().flush();
-  return whole;
+std::basic_string<Ch> FillMsg(const msg::Tx& text, const std::basic_string<Ch>& head, const MsgArgs<Ch>& a) {
+  return msg::Fill(text.Get<Ch>(), {head, a.op, a.quoted, a.opcode, Num<Ch>(a.num)});
+}
+
+// The English error head whatever the language ("Error : line 12: "), for the internal
+// faults that have only an English text.
+template <class Ch>
+std::basic_string<Ch> EnglishErrorHead(int line) {
+  return T<Ch>("Error : ") + T<Ch>("line ") + Num<Ch>(line + 1) + T<Ch>(": ");
 }
 
 // The lines of a message text, as a record keeps them.

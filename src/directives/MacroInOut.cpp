@@ -28,9 +28,11 @@ constexpr int kLadGR2 = opcode::kLAD | 0x0020;
 constexpr int kPopGR2 = opcode::kPOP | 0x0020;
 constexpr int kPopGR1 = opcode::kPOP | 0x0010;
 
-// ---- message templates: [column][message][language]; 0 Japanese, 1 English ----
+// ---- texts: [column][message][language]; 0 Japanese, 1 English. %1 the head of the
+// message's kind at the line (the English error head for the internal fault), %2 the
+// operand, %3 the quoted operand, %4 the opcode, %5 a count ----
 // Columns: NaW/NWW, WP (a line per item, kept as records too), and the narrow engines
-// AP, NA and NH (NH prints them without the final line end).
+// AP, NA and NH (NH leaves the line open after them).
 enum IoCol { kColNW = 0, kColWP = 1, kColNarrow = 2, kCols = 3 };
 
 enum IoMsg {
@@ -54,127 +56,127 @@ enum IoMsg {
 };
 
 #define COMMA_TEXTS                                                                         \
-  {"%Hマクロ命令の１番目のオペランドの右にコンマが必要です。　"                               \
-   "IN と OUT のマクロ命令はオペランドを2つとる。\n",                                         \
-   "%HA comma is expected at the right side of the first operand. "                         \
-   "Each of the IN and OUT macro instructions takes two operands. \n"},                      \
-  {"%W二つ目のオペランドの右のコンマは不要です。空白が適切です。 \n",                         \
-   "%WA comma at the right side of the second operand "                                      \
-   "is of no use.  It should be deleted. \n"},                                                \
-  {"%H該当するマクロ命令がない。\n", "%H%P is not a macro instruction in casl2. \n"}
+  {TX("%1マクロ命令の１番目のオペランドの右にコンマが必要です。　"                               \
+      "IN と OUT のマクロ命令はオペランドを2つとる。"),                                         \
+   TX("%1A comma is expected at the right side of the first operand. "                         \
+      "Each of the IN and OUT macro instructions takes two operands. ")},                      \
+  {TX("%1二つ目のオペランドの右のコンマは不要です。空白が適切です。 "),                         \
+   TX("%1A comma at the right side of the second operand "                                      \
+      "is of no use.  It should be deleted. ")},                                                \
+  {TX("%1該当するマクロ命令がない。"), TX("%1%4 is not a macro instruction in casl2. ")}
 
 #define LABEL_EXPECTED_EN                                               \
-  "%HAn operand of IN must be a label in the program. (Spec. 2-4) "     \
-  "An operand of OUT must be a label in the program. (Spec. 2-4) \n"
+  TX("%1An operand of IN must be a label in the program. (Spec. 2-4) "     \
+     "An operand of OUT must be a label in the program. (Spec. 2-4) ")
 
-const char* const kIoText[kCols][kMsgs][2] = {
+const msg::Tx kIoText[kCols][kMsgs][2] = {
     {
         COMMA_TEXTS,
-        {"%O: %Hアドレス定数に英大文字と数字以外の文字がある。\n",
-         "%O: %HThere is non-capital and non-alphanumeric character "
-         "in the address constant. \n"},
-        {"%Hアドレス定数は８文字以内。%L 文字ある。\n",
-         "%HAn address constant(or a label) must be written "
-         "in eight letters or less. "
-         "There are %L characters in %Q. \n"},
-        {"%H%P マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。"
-         "ラベル で指定する。（仕様2-4）\n",
-         "%H%P ; "
-         "Every reserved words (GR0-GR7) "
-         "cannot be used as an operand of the macro instruction. "
-         "An operand of a macro must be a label in the program. "
-         "(Spec. 2-4) \n"},
-        {"%HIN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%H: IN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%H: %P はオペランドを二つ必要とする。  \n", "%H%P takes two operands. \n"},
-        {"%Hアドレス定数 %Q と一致するラベルが存在しない。"
-         "ラベルのミススペリングではありませんか？ \n",
-         "%H%Q is an undefined address constant. "
-         "Neither label nor program name "
-         "is identical with the address constant. "
-         "Make sure of your spelling of %Q. \n"},
-        {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
-         "%H%Q is an undefined address contant. "
-         "There is not any label or any programming name "
-         "which is identical with the address contant. \n"},
-        {"%H: %P はオペランドを二つ必要とする。　\n", "%H%P takes two operands. \n"},
-        {"%H%P はオペランドを二つ必要とする。　\n", "%H%P takes two operands. \n"},
-        {"%H: %Q はアドレス定数ではない。\n", "%H%Q is not an address constant. \n"},
-        {"%H%Q はアドレス定数ではない。\n", "%H%Q is not an address constant. \n"},
-        {"%EAn unknown error has happened in InOut1(i). Please check the source program in it.\n",
-         "%EAn unknown error has happened in InOut1(i). Please check the source program in it.\n"},
+        {TX("%2: %1アドレス定数に英大文字と数字以外の文字がある。"),
+         TX("%2: %1There is non-capital and non-alphanumeric character "
+            "in the address constant. ")},
+        {TX("%1アドレス定数は８文字以内。%5 文字ある。"),
+         TX("%1An address constant(or a label) must be written "
+            "in eight letters or less. "
+            "There are %5 characters in %3. ")},
+        {TX("%1%4 マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。"
+            "ラベル で指定する。（仕様2-4）"),
+         TX("%1%4 ; "
+            "Every reserved words (GR0-GR7) "
+            "cannot be used as an operand of the macro instruction. "
+            "An operand of a macro must be a label in the program. "
+            "(Spec. 2-4) ")},
+        {TX("%1IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1: IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1: %4 はオペランドを二つ必要とする。  "), TX("%1%4 takes two operands. ")},
+        {TX("%1アドレス定数 %3 と一致するラベルが存在しない。"
+            "ラベルのミススペリングではありませんか？ "),
+         TX("%1%3 is an undefined address constant. "
+            "Neither label nor program name "
+            "is identical with the address constant. "
+            "Make sure of your spelling of %3. ")},
+        {TX("%1アドレス定数 %3 と一致するラベルが存在しない。"),
+         TX("%1%3 is an undefined address contant. "
+            "There is not any label or any programming name "
+            "which is identical with the address contant. ")},
+        {TX("%1: %4 はオペランドを二つ必要とする。　"), TX("%1%4 takes two operands. ")},
+        {TX("%1%4 はオペランドを二つ必要とする。　"), TX("%1%4 takes two operands. ")},
+        {TX("%1: %3 はアドレス定数ではない。"), TX("%1%3 is not an address constant. ")},
+        {TX("%1%3 はアドレス定数ではない。"), TX("%1%3 is not an address constant. ")},
+        {TX("%1An unknown error has happened in InOut1(i). Please check the source program in it."),
+         TX("%1An unknown error has happened in InOut1(i). Please check the source program in it.")},
     },
     {
         COMMA_TEXTS,
-        {"%H%Q: \nアドレス定数に英大文字と数字以外の文字がある。\n",
-         "%H%Q: \nThere is non-capital and non-alphanumeric character in the address constant. \n"},
-        {"%H%Q\nアドレス定数は８文字以内の制限がある。\n%L 文字ある。\n",
-         "%H\nAn address constant(or a label) must be written in eight letters or less. \n"
-         "There are %L characters in %Q. \n"},
-        {"%H: %P\n マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。\n"
-         "マクロ命令のオペランドはラベル で指定する。（CASL2の仕様 2-4）\n",
-         "%H%P\nGR0-GR7 are reserved words.  They cannot be used as an operand of the macro instruction. \n"
-         "Every operand of macro instructions must be a label in the program. (Spec. of CASL2  2-4) \n"},
-        {"%HIN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%HIN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%H: \n%P はオペランドを二つ必要とする。  \n", "%H\n%P takes two operands. \n"},
-        {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n"
-         "ラベルのミススペリングではありませんか？ \n\n",
-         "%H\n%Q is an undefined address constant. \n"
-         "Neither label nor program name is identical with the address constant. \n"
-         "Make sure of your spelling of %Q. \n\n"},
-        {"%H\nアドレス定数 %Q と一致するラベルが存在しない。\n",
-         "%H\n%Q is an undefined address contant. \n"
-         "There is not any label or any programming name which is identical with the address contant. \n"},
-        {"%H: \n%P はオペランドを二つ必要とする。　\n", "%H\n%P takes two operands. \n"},
-        {"%H\n%P はオペランドを二つ必要とする。　\n", "%H\n%P takes two operands. \n"},
-        {"%H: \n%Q はアドレス定数ではない。\n", "%H\n%Q is not an address constant. \n"},
-        {"%H\n%Q はアドレス定数ではない。\n\n", "%H\n%Q is not an address constant. \n\n"},
-        {"%E\nAn unknown error has happened in InOut1(i). \nPlease check the source program in it.\n",
-         "%E\nAn unknown error has happened in InOut1(i). \nPlease check the source program in it.\n"},
+        {TX("%1%3: \nアドレス定数に英大文字と数字以外の文字がある。"),
+         TX("%1%3: \nThere is non-capital and non-alphanumeric character in the address constant. ")},
+        {TX("%1%3\nアドレス定数は８文字以内の制限がある。\n%5 文字ある。"),
+         TX("%1\nAn address constant(or a label) must be written in eight letters or less. \n"
+            "There are %5 characters in %3. ")},
+        {TX("%1: %4\n マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。\n"
+            "マクロ命令のオペランドはラベル で指定する。（CASL2の仕様 2-4）"),
+         TX("%1%4\nGR0-GR7 are reserved words.  They cannot be used as an operand of the macro instruction. \n"
+            "Every operand of macro instructions must be a label in the program. (Spec. of CASL2  2-4) ")},
+        {TX("%1IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1: \n%4 はオペランドを二つ必要とする。  "), TX("%1\n%4 takes two operands. ")},
+        {TX("%1アドレス定数 %3 と一致するラベルが存在しない。\n"
+            "ラベルのミススペリングではありませんか？ \n"),
+         TX("%1\n%3 is an undefined address constant. \n"
+            "Neither label nor program name is identical with the address constant. \n"
+            "Make sure of your spelling of %3. \n")},
+        {TX("%1\nアドレス定数 %3 と一致するラベルが存在しない。"),
+         TX("%1\n%3 is an undefined address contant. \n"
+            "There is not any label or any programming name which is identical with the address contant. ")},
+        {TX("%1: \n%4 はオペランドを二つ必要とする。　"), TX("%1\n%4 takes two operands. ")},
+        {TX("%1\n%4 はオペランドを二つ必要とする。　"), TX("%1\n%4 takes two operands. ")},
+        {TX("%1: \n%3 はアドレス定数ではない。"), TX("%1\n%3 is not an address constant. ")},
+        {TX("%1\n%3 はアドレス定数ではない。\n"), TX("%1\n%3 is not an address constant. \n")},
+        {TX("%1\nAn unknown error has happened in InOut1(i). \nPlease check the source program in it."),
+         TX("%1\nAn unknown error has happened in InOut1(i). \nPlease check the source program in it.")},
     },
     {
         COMMA_TEXTS,
-        {"%O: %Hアドレス定数に英大文字と数字以外の文字がある。\n",
-         "%O: %HThere is non-capital and non-alphanumeric character "
-         "in the address constant. \n"},
-        {"%Hアドレス定数は８文字以内。%L 文字ある。\n",
-         "%HAn address constant(or a label) must be written "
-         "in eight letters or less. "
-         "There are %L characters in %O. \n"},
-        {"%H%P マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。"
-         "ラベル で指定する。（仕様2-4）\n",
-         "%H%P ; "
-         "Every reserved words (GR0-GR7) "
-         "cannot be used as an operand of the macro instruction. "
-         "An operand of a macro must be a label in the program. "
-         "(Spec. 2-4) \n"},
-        {"%HIN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%HIN と OUT のオペランドはラベルで指定する。（仕様２・４）\n", LABEL_EXPECTED_EN},
-        {"%H%P はオペランドを二つ必要とする。  \n", "%H%P takes two operands. \n"},
-        {"%Hアドレス定数 %O と一致するラベルが存在しない。"
-         "ラベルのミススペリングではありませんか？ \n",
-         "%H%Q is an undefined address constant. "
-         "Neither label nor program name "
-         "is identical with the address constant. "
-         "Make sure of your spelling of %Q. \n"},
-        {"%Hアドレス定数 %O と一致するラベルが存在しない。\n",
-         "%H%Q is an undefined address contant. "
-         "There is not any label or any programming name "
-         "which is identical with the address contant. \n"},
-        {"%H%P はオペランドを二つ必要とする。　\n", "%H%P takes two operands. \n"},
-        {"%H%P はオペランドを二つ必要とする。　\n", "%H%P takes two operands. \n"},
-        {"%H%O はアドレス定数ではない。\n", "%H%O is not an address constant. \n"},
-        {"%H%O はアドレス定数ではない。\n", "%H%O is not an address constant. \n"},
-        {"%EAn unknown error has happened in InOut1(i). Please check the source program in it.\n",
-         "%EAn unknown error has happened in InOut1(i). Please check the source program in it.\n"},
+        {TX("%2: %1アドレス定数に英大文字と数字以外の文字がある。"),
+         TX("%2: %1There is non-capital and non-alphanumeric character "
+            "in the address constant. ")},
+        {TX("%1アドレス定数は８文字以内。%5 文字ある。"),
+         TX("%1An address constant(or a label) must be written "
+            "in eight letters or less. "
+            "There are %5 characters in %2. ")},
+        {TX("%1%4 マクロ命令のオペランドに予約語( GR0 - GR7 )は使えない。"
+            "ラベル で指定する。（仕様2-4）"),
+         TX("%1%4 ; "
+            "Every reserved words (GR0-GR7) "
+            "cannot be used as an operand of the macro instruction. "
+            "An operand of a macro must be a label in the program. "
+            "(Spec. 2-4) ")},
+        {TX("%1IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1IN と OUT のオペランドはラベルで指定する。（仕様２・４）"), LABEL_EXPECTED_EN},
+        {TX("%1%4 はオペランドを二つ必要とする。  "), TX("%1%4 takes two operands. ")},
+        {TX("%1アドレス定数 %2 と一致するラベルが存在しない。"
+            "ラベルのミススペリングではありませんか？ "),
+         TX("%1%3 is an undefined address constant. "
+            "Neither label nor program name "
+            "is identical with the address constant. "
+            "Make sure of your spelling of %3. ")},
+        {TX("%1アドレス定数 %2 と一致するラベルが存在しない。"),
+         TX("%1%3 is an undefined address contant. "
+            "There is not any label or any programming name "
+            "which is identical with the address contant. ")},
+        {TX("%1%4 はオペランドを二つ必要とする。　"), TX("%1%4 takes two operands. ")},
+        {TX("%1%4 はオペランドを二つ必要とする。　"), TX("%1%4 takes two operands. ")},
+        {TX("%1%2 はアドレス定数ではない。"), TX("%1%2 is not an address constant. ")},
+        {TX("%1%2 はアドレス定数ではない。"), TX("%1%2 is not an address constant. ")},
+        {TX("%1An unknown error has happened in InOut1(i). Please check the source program in it."),
+         TX("%1An unknown error has happened in InOut1(i). Please check the source program in it.")},
     },
 };
 #undef COMMA_TEXTS
 #undef LABEL_EXPECTED_EN
 
 // NH names an opcode that is no macro more briefly: [language].
-const char* const kNhNotMacro[2] = {"%H該当するマクロ命令がない。", "%H%P is not a macro instruction. "};
+const msg::Tx kNhNotMacro[2] = {TX("%1該当するマクロ命令がない。"), TX("%1%4 is not a macro instruction. ")};
 
 // Whether a WP record of the message names the operand as its subject.
 bool HasSubject(IoMsg m) {
@@ -191,8 +193,6 @@ struct IoRec {
   using Str = typename E::Str;
   static constexpr bool kNH = false;
   static constexpr IoCol kCol = E::id == kEngWP ? kColWP : (E::wide ? kColNW : kColNarrow);
-  static constexpr Out kCommaOut = E::id == kEngWP ? Out::Wide : (E::wide ? Out::Mixed : Out::Narrow);
-  static constexpr Out kOut = E::wide ? Out::Wide : Out::Narrow;
   // AP and WP cut only the comma after operand 2, the others a blank before it too.
   static constexpr bool kCommaOnly = E::heapOperands;
   static constexpr const char* kWord1Text = E::wide ? "MacroINorOUT" : "MacroIN";
@@ -210,8 +210,6 @@ struct IoNH {
   using Str = std::string;
   static constexpr bool kNH = true;
   static constexpr IoCol kCol = kColNarrow;
-  static constexpr Out kCommaOut = Out::Narrow;
-  static constexpr Out kOut = Out::Narrow;
   static constexpr bool kCommaOnly = false;
 
   static bool Valid(int line) { return NhLine(line); }
@@ -221,37 +219,50 @@ struct IoNH {
   static int& WordKazu(TCorrectScode& cs, int line) { return cs.word_kazu[line]; }
 };
 
-// Prints message m of the line (NH without its final line end), counts it, and keeps
-// the WP record.
+// Reports message m of the line: the comma warning a warning, the internal fault a
+// note that counts nothing, every other an error. NH leaves the line open; WP keeps the
+// record of every message but the comma rules'.
 template <class I>
 void Say(TCorrectScode& cs, IoMsg m, int line, const typename I::Str& x, const typename I::Str& opcode,
          long long num = 0) {
+  using Ch = typename I::Ch;
   const int lang = msg::Col(cs);
-  std::string tmpl = kIoText[I::kCol][m][lang];
-  if (I::kNH && m == kNotMacro) tmpl = kNhNotMacro[lang];
-  if (I::kNH && !tmpl.empty() && tmpl.back() == '\n') tmpl.pop_back();
-  MsgArgs<typename I::Ch> a;
+  const msg::Tx& text = I::kNH && m == kNotMacro ? kNhNotMacro[lang] : kIoText[I::kCol][m][lang];
+  const MsgKind kind = m == kUselessComma ? MsgKind::Warning : MsgKind::Error;
+  MsgArgs<Ch> a;
   a.op = x;
-  if constexpr (sizeof(typename I::Ch) > 1) {
+  if constexpr (sizeof(Ch) > 1) {
     a.quoted = QuoteW(x);
   } else {
     a.quoted = QuoteA(x);
   }
   a.opcode = opcode;
   a.num = num;
+  const std::basic_string<Ch> head = m == kInternal ? EnglishErrorHead<Ch>(line) : msg::LineHead<Ch>(cs, kind, line);
+  const std::basic_string<Ch> said = FillMsg(text, head, a);
   const bool comma = m == kCommaExpected || m == kUselessComma || m == kNotMacro;
-  std::wstring text = Emit(cs, comma ? I::kCommaOut : I::kOut, line, tmpl.c_str(), a);
-  if constexpr (sizeof(typename I::Ch) > 1) {
+  if constexpr (sizeof(Ch) > 1) {
     if (I::kCol == kColWP && !comma) {
       if (m == kInternal) {
-        StoreRecord(cs, kMsgPrgError, -1, line, std::wstring(), SplitLines(text));
+        msg::Note(msg::Con<Ch>(), said, msg::Record(cs, kMsgPrgError, -1, line, std::wstring(), SplitLines(said)));
       } else {
-        StoreRecord(cs, kMsgError, 0, line, HasSubject(m) ? a.quoted : std::wstring(), SplitLines(text));
+        msg::Report(cs, kind, msg::Con<Ch>(), said,
+                    msg::Record(cs, kMsgError, 0, line, HasSubject(m) ? a.quoted : std::wstring(), SplitLines(said)));
       }
+      return;
     }
   }
-  if (m == kInternal) return;
-  cs.Count(m == kUselessComma ? MsgKind::Warning : MsgKind::Error);
+  if (m == kInternal) {
+    if (I::kNH) {
+      msg::NoteOpen(msg::Con<Ch>(), said);
+    } else {
+      msg::Note(msg::Con<Ch>(), said);
+    }
+  } else if (I::kNH) {
+    msg::ReportOpen(cs, kind, msg::Con<Ch>(), said);
+  } else {
+    msg::Report(cs, kind, msg::Con<Ch>(), said);
+  }
 }
 
 template <class S>

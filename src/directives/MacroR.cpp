@@ -17,9 +17,9 @@ constexpr int kRPushWords = 14;
 constexpr int kRPopWords = 7;
 constexpr int kRegs = 7;
 
-// An opcode that is no such macro: [language]. WP and AP end the line; NaW, NWW, NA
-// and NH leave it open.
-const char* const kNotMacro[2] = {"%H該当するマクロ命令がない。", "%H%P is not a macro instruction. "};
+// An opcode that is no such macro: [language]; %1 the error head of the line, %4 the
+// opcode. WP and AP end the line; NaW, NWW, NA and NH leave it open.
+const msg::Tx kNotMacro[2] = {TX("%1該当するマクロ命令がない。"), TX("%1%4 is not a macro instruction. ")};
 
 // The word count of the macro, or 0 for another opcode.
 template <class Ch>
@@ -31,14 +31,17 @@ int WordsOf(std::basic_string_view<Ch> op) {
 
 // Reports an opcode that is no such macro and counts it. WP and AP end the line; the
 // others leave it open for what follows.
-template <class Ch>
-void ReportNotMacro(TCorrectScode& cs, Out out, bool lineEnd, int line, const std::basic_string<Ch>& op) {
-  std::string tmpl = kNotMacro[msg::Col(cs)];
-  if (lineEnd) tmpl += "\n";
+template <class E>
+void ReportNotMacro(TCorrectScode& cs, int line, const typename E::Str& op) {
+  using Ch = typename E::Char;
   MsgArgs<Ch> a;
   a.opcode = op;
-  Emit(cs, out, line, tmpl.c_str(), a);
-  cs.Count(MsgKind::Error);
+  const std::basic_string<Ch> said = FillMsg(kNotMacro[msg::Col(cs)], msg::LineHead<Ch>(cs, MsgKind::Error, line), a);
+  if constexpr (E::id == kEngWP || E::id == kEngAP) {
+    msg::Report(cs, MsgKind::Error, E::Con(), said);
+  } else {
+    msg::ReportOpen(cs, MsgKind::Error, E::Con(), said);
+  }
 }
 
 template <class E>
@@ -50,8 +53,7 @@ int MacroRT(TCorrectScode& cs, int line) {
   const Str op = ln.OpStr.str();
   const int n = WordsOf<Ch>(op);
   if (n == 0) {
-    constexpr Out out = E::id == kEngWP ? Out::Wide : (E::wide ? Out::Mixed : Out::Narrow);
-    ReportNotMacro<Ch>(cs, out, E::heapOperands, line, op);
+    ReportNotMacro<E>(cs, line, op);
     return 1;
   }
   ln.word_kazu = n;
@@ -99,7 +101,7 @@ int macroR(TCorrectScode& cs, int line) {
   const std::string op = NhOpcode(cs, line);
   const int n = WordsOf<char>(op);
   if (n == 0) {
-    ReportNotMacro<char>(cs, Out::Narrow, false, line, op);
+    ReportNotMacro<EngineNH>(cs, line, op);
     return 1;
   }
   cs.word_kazu[line] = n;

@@ -21,100 +21,101 @@ using namespace dirk;
 // The words a START line with operand takes.
 constexpr int kStartWords = 2;
 
-// ---- message templates: [engine][language]; 0 Japanese, 1 English ----
+// ---- texts: [engine][language]; 0 Japanese, 1 English. %1 the error head of the
+// line, %2 the operand, %3 the quoted operand, %4 the opcode, %5 a count ----
 // The engines with line records: NaW/NWW, WP, NA, AP.
 enum StartEng { kSNW = 0, kSWP = 1, kSNA = 2, kSAP = 3, kSEngs = 4 };
 
-const char* const kBadChar[kSEngs][2] = {
-    {"%O: %H%Q アドレス定数に英大文字と数字以外の文字がある。\n",
-     "%O: %HThere is a non-alphanumeric letter in the address constant "
-     "of %Q. "
-     "The address constant should be written in capital alphanumeric letters. \n"},
-    {"%H\n%Q アドレス定数に英大文字と数字以外の文字がある。\n",
-     "%H\nThere is an unsuitable character in the address constant of %Q. \n"
-     "The address constant should be written in capital alphanumeric letters. \n"},
-    {"%O: %H%Q アドレス定数に英大文字と数字以外の文字がある。\n",
-     "%O: %HThere is a non-alphanumeric letter in the address constant "
-     "of %Q. "
-     "The address constant should be written in capital alphanumeric letters. \n"},
-    {"%H%Q アドレス定数に英大文字と数字以外の文字がある。\n"
-     "実行開始番地は、そのプログラム内で定義された"
-     "ラベルで指定する。 2.3 (1) CASL2の仕様\n",
-     "%HThere is an unsuitable character in the address constant "
-     "of %Q. "
-     "The address constant should be written in capitals and numerals. \n"
-     "The label name that is defined within this program "
-     "specifies the execution start address. "
-     "Spec. of CASL2  2.3 (1)\n"},
+const msg::Tx kBadChar[kSEngs][2] = {
+    {TX("%2: %1%3 アドレス定数に英大文字と数字以外の文字がある。"),
+     TX("%2: %1There is a non-alphanumeric letter in the address constant "
+        "of %3. "
+        "The address constant should be written in capital alphanumeric letters. ")},
+    {TX("%1\n%3 アドレス定数に英大文字と数字以外の文字がある。"),
+     TX("%1\nThere is an unsuitable character in the address constant of %3. \n"
+        "The address constant should be written in capital alphanumeric letters. ")},
+    {TX("%2: %1%3 アドレス定数に英大文字と数字以外の文字がある。"),
+     TX("%2: %1There is a non-alphanumeric letter in the address constant "
+        "of %3. "
+        "The address constant should be written in capital alphanumeric letters. ")},
+    {TX("%1%3 アドレス定数に英大文字と数字以外の文字がある。\n"
+        "実行開始番地は、そのプログラム内で定義された"
+        "ラベルで指定する。 2.3 (1) CASL2の仕様"),
+     TX("%1There is an unsuitable character in the address constant "
+        "of %3. "
+        "The address constant should be written in capitals and numerals. \n"
+        "The label name that is defined within this program "
+        "specifies the execution start address. "
+        "Spec. of CASL2  2.3 (1)")},
 };
 
-const char* const kTooLong[kSEngs][2] = {
-    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
-     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
-    {"%H%Q\n アドレス定数は８文字以内の制限がある。\n%L 文字ある。\n",
-     "%H%Q\nAn address constant must be 1 to 8 characters in length. \nThere are %L in it.\n"},
-    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
-     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
-    {"%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
-     "%H%QAn address constant must be 1 to 8 characters in length. \n\n"},
+const msg::Tx kTooLong[kSEngs][2] = {
+    {TX("%1%3 アドレス定数は８文字以内。%5 文字ある。"),
+     TX("%1%3An address constant must be 1 to 8 characters in length. \n")},
+    {TX("%1%3\n アドレス定数は８文字以内の制限がある。\n%5 文字ある。"),
+     TX("%1%3\nAn address constant must be 1 to 8 characters in length. \nThere are %5 in it.")},
+    {TX("%1%3 アドレス定数は８文字以内。%5 文字ある。"),
+     TX("%1%3An address constant must be 1 to 8 characters in length. \n")},
+    {TX("%1%3 アドレス定数は８文字以内。%5 文字ある。"),
+     TX("%1%3An address constant must be 1 to 8 characters in length. \n")},
 };
 
-const char* const kNotFound[kSEngs][2] = {
-    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
-     "%HThere does not exist any label "
-     "which is identical with an address constant "
-     "of the %Q. \n"},
-    {"%H\nアドレス定数 %Q と一致するラベルが存在しない。\n",
-     "%H\nThere does not exist any identical label with an address constant of the %Q. \n"},
-    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
-     "%HThere does not exist any label "
-     "which is identical with an address constant "
-     "of the %Q. \n"},
-    {"%Hアドレス定数 %Q と一致するラベルが存在しない。\n",
-     "%HThere does not exist any identical label "
-     "with an address constant "
-     "of the %Q. \n"},
+const msg::Tx kNotFound[kSEngs][2] = {
+    {TX("%1アドレス定数 %3 と一致するラベルが存在しない。"),
+     TX("%1There does not exist any label "
+        "which is identical with an address constant "
+        "of the %3. ")},
+    {TX("%1\nアドレス定数 %3 と一致するラベルが存在しない。"),
+     TX("%1\nThere does not exist any identical label with an address constant of the %3. ")},
+    {TX("%1アドレス定数 %3 と一致するラベルが存在しない。"),
+     TX("%1There does not exist any label "
+        "which is identical with an address constant "
+        "of the %3. ")},
+    {TX("%1アドレス定数 %3 と一致するラベルが存在しない。"),
+     TX("%1There does not exist any identical label "
+        "with an address constant "
+        "of the %3. ")},
 };
 
 // NA and AP take no program name: [language].
-const char* const kPrgName[2] = {
-    "%H START 命令は、プログラムの先頭を定義する。 "
-    "実行開始番地は、そのプログラム内で定義された"
-    "ラベルで指定する。（仕様 2・3（１））"
-    "START 命令の右にあるアドレス定数を修正する必要がある。\n",
-    "%HSTART assembler instruction defines a top of the program. "
-    "A top of the address at which a program starts is "
-    "specified by a label defined in a program. "
-    "(Spec. 2.3 (1)) "
-    "The address constant at the right side of the START "
-    "is expected to be corrected. \n",
+const msg::Tx kPrgName[2] = {
+    TX("%1 START 命令は、プログラムの先頭を定義する。 "
+       "実行開始番地は、そのプログラム内で定義された"
+       "ラベルで指定する。（仕様 2・3（１））"
+       "START 命令の右にあるアドレス定数を修正する必要がある。"),
+    TX("%1START assembler instruction defines a top of the program. "
+       "A top of the address at which a program starts is "
+       "specified by a label defined in a program. "
+       "(Spec. 2.3 (1)) "
+       "The address constant at the right side of the START "
+       "is expected to be corrected. "),
 };
 
-// ---- NH: [language]; %P is the line's opcode field ----
-const char* const kNhFirstChar[2] = {
-    "%H%P 命令は、プログラムの先頭を定義する。 "
-    "実行開始番地は、そのプログラム内で定義された"
-    "ラベルで指定する。（仕様 2・3（１））\n",
-    "%H%P assembler instruction defines a top of the program. "
-    "A top of the address at which a program starts is "
-    "specified by a label defined in a program. "
-    "(Spec. 2.3 (1)) \n",
+// ---- NH: [language]; %4 is the line's opcode field ----
+const msg::Tx kNhFirstChar[2] = {
+    TX("%1%4 命令は、プログラムの先頭を定義する。 "
+       "実行開始番地は、そのプログラム内で定義された"
+       "ラベルで指定する。（仕様 2・3（１））"),
+    TX("%1%4 assembler instruction defines a top of the program. "
+       "A top of the address at which a program starts is "
+       "specified by a label defined in a program. "
+       "(Spec. 2.3 (1)) "),
 };
-const char* const kNhTooLong[2] = {
-    "%H%Q アドレス定数は８文字以内。%L 文字ある。\n",
-    "%H%Q An address constant must be 1 to 8 characters in length. \n\n",
+const msg::Tx kNhTooLong[2] = {
+    TX("%1%3 アドレス定数は８文字以内。%5 文字ある。"),
+    TX("%1%3 An address constant must be 1 to 8 characters in length. \n"),
 };
-const char* const kNhPrgName[2] = {
-    "%H%P 命令は、プログラムの先頭を定義する。 "
-    "実行開始番地は、そのプログラム内で定義された"
-    "ラベルで指定する。（仕様 2・3（１））"
-    "%P 命令の右にあるアドレス定数を修正する必要がある。\n",
-    "%H%P assembler instruction defines a top of the program. "
-    "A top of the address at which a program starts is "
-    "specified by a label defined in a program. "
-    "(Spec. 2.3 (1)) "
-    "%P: The address constant at the right side of the "
-    "%P is expected to be corrected. \n",
+const msg::Tx kNhPrgName[2] = {
+    TX("%1%4 命令は、プログラムの先頭を定義する。 "
+       "実行開始番地は、そのプログラム内で定義された"
+       "ラベルで指定する。（仕様 2・3（１））"
+       "%4 命令の右にあるアドレス定数を修正する必要がある。"),
+    TX("%1%4 assembler instruction defines a top of the program. "
+       "A top of the address at which a program starts is "
+       "specified by a label defined in a program. "
+       "(Spec. 2.3 (1)) "
+       "%4: The address constant at the right side of the "
+       "%4 is expected to be corrected. "),
 };
 
 template <class E>
@@ -122,31 +123,27 @@ constexpr StartEng Col() {
   return PickEngine<E::id>(kSNW, kSNW, kSWP, kSAP, kSNA, kSNW);
 }
 
+// Reports an error of the line's START operand (`opcode`: NH's opcode field); WP keeps
+// its record.
 template <class E>
-constexpr Out OutOf() {
-  if constexpr (E::id == kEngWP) {
-    return Out::Wide;
-  } else if constexpr (E::wide) {
-    return Out::Mixed;
-  } else {
-    return Out::Narrow;
-  }
-}
-
-// Prints one report of the line's START operand and counts it; WP keeps a record.
-template <class E>
-void Report(TCorrectScode& cs, int line, const char* tmpl, const typename E::Str& op, long long num = 0) {
-  MsgArgs<typename E::Char> a;
+void Report(TCorrectScode& cs, int line, const msg::Tx& text, const typename E::Str& op, long long num = 0,
+            const typename E::Str& opcode = {}) {
+  using Ch = typename E::Char;
+  MsgArgs<Ch> a;
   a.op = op;
   if constexpr (E::wide) {
     a.quoted = QuoteW(op);
   } else {
     a.quoted = QuoteA(op);
   }
+  a.opcode = opcode;
   a.num = num;
-  std::wstring text = Emit(cs, OutOf<E>(), line, tmpl, a);
-  if constexpr (E::id == kEngWP) StoreRecord(cs, kMsgError, 0, line, a.quoted, SplitLines(text));
-  cs.Count(MsgKind::Error);
+  const std::basic_string<Ch> said = FillMsg(text, msg::LineHead<Ch>(cs, MsgKind::Error, line), a);
+  if constexpr (E::id == kEngWP) {
+    msg::Report(cs, MsgKind::Error, E::Con(), said, msg::Record(cs, kMsgError, 0, line, a.quoted, SplitLines(said)));
+  } else {
+    msg::Report(cs, MsgKind::Error, E::Con(), said);
+  }
 }
 
 // The full-width blank check on the operand after a failed search.
@@ -255,17 +252,6 @@ int CkStartT(TCorrectScode& cs, int prg, int line) {
   return 1;
 }
 
-void ReportNH(TCorrectScode& cs, int line, const char* tmpl, const std::string& op, const std::string& opcode,
-              long long num = 0) {
-  MsgArgs<char> a;
-  a.op = op;
-  a.quoted = QuoteA(op);
-  a.opcode = opcode;
-  a.num = num;
-  Emit(cs, Out::Narrow, line, tmpl, a);
-  cs.Count(MsgKind::Error);
-}
-
 }  // namespace
 
 int CkStartAdrOperandWP(TCorrectScode& cs, int prg, int line, int /*k*/) { return CkStartT<EngineWP>(cs, prg, line); }
@@ -286,13 +272,13 @@ int CkStartAdrOperand(TCorrectScode& cs, int line) {
     return 0;
   }
   if (!IsCapital(op[0])) {
-    ReportNH(cs, line, kNhFirstChar[lang], op, opcode);
+    Report<EngineNH>(cs, line, kNhFirstChar[lang], op, 0, opcode);
     AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
     return 1;
   }
-  if (FindNonAlNumCapA(op) > 0) ReportNH(cs, line, kBadChar[kSNA][lang], op, opcode);
+  if (FindNonAlNumCapA(op) > 0) Report<EngineNH>(cs, line, kBadChar[kSNA][lang], op, 0, opcode);
   if (op.size() > 8) {
-    ReportNH(cs, line, kNhTooLong[lang], op, opcode, static_cast<long long>(op.size()));
+    Report<EngineNH>(cs, line, kNhTooLong[lang], op, static_cast<long long>(op.size()), opcode);
     return 1;
   }
   const int s = cs.CurStartLine;
@@ -309,11 +295,11 @@ int CkStartAdrOperand(TCorrectScode& cs, int line) {
   }
   for (int k = 0; k < kNhPrgSlots; ++k) {
     if (Row(BasicDataP->PrgNameChH[k], sizeof BasicDataP->PrgNameChH[k]) != op) continue;
-    ReportNH(cs, line, kNhPrgName[lang], op, opcode);
+    Report<EngineNH>(cs, line, kNhPrgName[lang], op, 0, opcode);
     AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
     return 1;
   }
-  ReportNH(cs, line, kNotFound[kSNA][lang], op, opcode);
+  Report<EngineNH>(cs, line, kNotFound[kSNA][lang], op, 0, opcode);
   AnalystZenKSpace20NA(cs, op, static_cast<unsigned>(line));
   return 1;
 }

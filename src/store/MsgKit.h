@@ -198,4 +198,45 @@ void ReportEndOn(TCommonBase& who, MsgKind k, std::basic_ostream<Ch>& out, std::
   MsgStoreP->Append(rec);
 }
 
+// A message of several lines that stands for `faults` faults of its kind in the
+// summary (a hint said once for a mistake and for the fault it explains): printed
+// once, counted `faults` times; with a record, kept once.
+template <class Ch>
+void ReportLinesCounted(TCommonBase& who, MsgKind k, int faults, std::basic_ostream<Ch>& out,
+                        const std::vector<std::basic_string<Ch>>& lines) {
+  for (const std::basic_string<Ch>& l : lines) out << l << std::endl;
+  for (int i = 0; i < faults; ++i) who.Count(k);
+}
+template <class Ch>
+void ReportLinesCounted(TCommonBase& who, MsgKind k, int faults, std::basic_ostream<Ch>& out,
+                        const std::vector<std::basic_string<Ch>>& lines, const TMsgRecW& rec) {
+  ReportLinesCounted(who, k, faults, out, lines);
+  MsgStoreP->Append(rec);
+}
+
+// A note: a message that no counter counts, either a fault of the program itself (a
+// caller that broke a check's contract) or a report an engine has always printed
+// without counting it. The text and its line end; with a record, kept for the replay
+// too.
+template <class Ch>
+void Note(std::basic_ostream<Ch>& out, std::basic_string_view<Ch> text) {
+  out << text << std::endl;
+}
+template <class Ch>
+void Note(std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  Note(out, std::basic_string_view<Ch>(text));
+}
+template <class Ch>
+void Note(std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text, const TMsgRecW& rec) {
+  Note(out, std::basic_string_view<Ch>(text));
+  MsgStoreP->Append(rec);
+}
+// The same without the line end: the next output goes on on its line.
+template <class Ch>
+void NoteOpen(std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
+  out << text << std::flush;
+}
+// The record alone of a note that is kept but not printed.
+inline void KeepNote(const TMsgRecW& rec) { MsgStoreP->Append(rec); }
+
 }  // namespace msg

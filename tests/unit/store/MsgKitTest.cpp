@@ -183,3 +183,48 @@ TEST_F(MsgKit, AMessageOfManyLinesOrLeftOpenIsCountedOnceAndKeptOnce) {
     }
   }
 }
+
+TEST_F(MsgKit, ANoteIsShownAndKeptButCountedNowhereAndAHintCanStandForSeveralFaults) {
+  // Each way: what the console shows (the caller then prints "|"), the errors counted,
+  // and whether a record is kept.
+  enum Way { kNote, kNoteKept, kNoteOpen, kKeepOnly, kCountedOnce, kCountedTwiceKept };
+  struct Case {
+    Way way;
+    const wchar_t* shown;  // as the console shows it
+    int errors;
+    bool kept;
+  };
+  const Case cases[] = {
+      {kNote, L"ノート\n|", 0, false},
+      {kNoteKept, L"ノート\n|", 0, true},
+      {kNoteOpen, L"ノート|", 0, false},  // the next output goes on on its line
+      {kKeepOnly, L"|", 0, true},
+      {kCountedOnce, L"one\ntwo\n|", 1, false},
+      {kCountedTwiceKept, L"one\ntwo\n|", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.way));
+    TCommonBase who;
+    MsgStoreP->Clear();
+    plat::ConCapture cap;
+    const TMsgRecW rec = msg::Record(who, kMsgPrgError, -1, 4, L"", {L"ノート"});
+    const std::vector<std::string> lines{"one", "two"};
+    switch (c.way) {
+      case kNote: msg::Note(plat::ConA(), std::string("ノート")); break;
+      case kNoteKept: msg::Note(plat::ConW(), std::wstring(L"ノート"), rec); break;
+      case kNoteOpen: msg::NoteOpen(plat::ConW(), std::wstring(L"ノート")); break;
+      case kKeepOnly: msg::KeepNote(rec); break;
+      case kCountedOnce: msg::ReportLinesCounted(who, MsgKind::Error, 1, plat::ConA(), lines); break;
+      case kCountedTwiceKept: msg::ReportLinesCounted(who, MsgKind::Error, 2, plat::ConA(), lines, rec); break;
+    }
+    plat::ConA() << "|" << std::flush;
+    EXPECT_EQ(cap.Text(), plat::WideToUtf8(c.shown));
+    EXPECT_EQ(who.ErrorKazu, c.errors);
+    EXPECT_EQ(who.WarningKazu + who.NoteKazu + who.MemoKazu, 0);
+    EXPECT_EQ(MsgStoreP->Records.size(), c.kept ? 1u : 0u);
+    if (c.kept) {
+      EXPECT_EQ(MsgStoreP->Records.back().Line, 4);
+      EXPECT_EQ(MsgStoreP->Records.back().Text[0], L"ノート");
+    }
+  }
+}
