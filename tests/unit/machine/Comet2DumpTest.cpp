@@ -358,9 +358,10 @@ class Comet2Dump : public mtest::MachineFixture {
     // The map the link leaves: every word to its line, the literal to its line.
     for (int i = 0; i < static_cast<int>(bd.vecSrcW.size()); ++i) {
       const SrcDataW& l = bd.vecSrcW[static_cast<size_t>(i)];
-      for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap[static_cast<size_t>(l.AbAdr + k)] = i;
+      for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap.Set(static_cast<size_t>(l.AbAdr + k), i);
     }
-    m.AdrLineMap[kLiteralAdr] = m.AdrLineMap[kLiteralAdr + 1] = kLiteralLine;
+    m.AdrLineMap.Set(kLiteralAdr, kLiteralLine);
+    m.AdrLineMap.Set(kLiteralAdr + 1, kLiteralLine);
   }
   void LinesA(const char* longLabel) {
     auto& bd = *BasicDataP;
