@@ -62,11 +62,16 @@ const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "In
 
 // The cells are written into a row's buffer, then appended at once.
 constexpr int kWidestPut = 64;  // the widest number cell a buffer takes
+// A cell is written in whole blocks of a fixed size, which may run this far past its
+// end; what follows the cell writes over them, and its buffer has the room.
+constexpr int kOverrun = 32;
 
-// "00".."99" and "00".."FF", two characters each.
+// "00".."99" and "00".."FF", two characters each; " bbbb bbbb" for every byte, in
+// blocks of 16.
 struct DigitPairs {
   char dec[200];
   char hex[512];
+  char bits[256][16];
 };
 constexpr DigitPairs MakeDigitPairs() {
   DigitPairs t{};
@@ -78,10 +83,22 @@ constexpr DigitPairs MakeDigitPairs() {
   for (int i = 0; i < 256; ++i) {
     t.hex[2 * i] = hex[i >> 4];
     t.hex[2 * i + 1] = hex[i & 0xF];
+    char* b = t.bits[i];
+    *b++ = ' ';
+    for (int bit = 7; bit >= 0; --bit) {
+      if (bit == 3) *b++ = ' ';
+      *b++ = (i >> bit) & 1 ? '1' : '0';
+    }
   }
   return t;
 }
 constexpr DigitPairs kPairs = MakeDigitPairs();
+
+// `n` blanks, in blocks of eight.
+char* PutBlanks(char* p, int n) {
+  for (int k = 0; k < n; k += 8) std::memcpy(p + k, "        ", 8);
+  return p + (n > 0 ? n : 0);
+}
 
 // The four digits of a word in hexadecimal.
 char* PutHex4(char* p, unsigned word) {
@@ -103,8 +120,8 @@ int PutDec5(char* p, unsigned v) {
 // `v` in decimal, right-aligned in `width` characters (as printf's "%*lld"), width at
 // most kWidestPut.
 char* PutDecRight(char* p, long long v, int width) {
-  char digits[24];
-  char* const end = digits + sizeof digits;
+  char digits[48];
+  char* const end = digits + 24;
   char* d = end;
   unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
   while (u >= 100) {
@@ -120,11 +137,8 @@ char* PutDecRight(char* p, long long v, int width) {
   }
   if (v < 0) *--d = '-';
   const int n = static_cast<int>(end - d);
-  if (n < width) {
-    std::memset(p, ' ', static_cast<size_t>(width - n));
-    p += width - n;
-  }
-  std::memcpy(p, d, static_cast<size_t>(n));
+  if (n < width) p = PutBlanks(p, width - n);
+  std::memcpy(p, d, 24);  // n is at most 20
   return p + n;
 }
 
@@ -133,7 +147,7 @@ void AppendDecRight(std::string& out, long long v, int width) {
     out.append(static_cast<size_t>(width - kWidestPut), ' ');
     width = kWidestPut;
   }
-  char buf[kWidestPut + 24];
+  char buf[kWidestPut + 24 + kOverrun];
   out.append(buf, PutDecRight(buf, v, width));
 }
 
@@ -157,8 +171,6 @@ char* PutAdr(char* p, int a) {
 // 45 characters.
 constexpr int kWordCell = 45;
 char* PutWord16(char* buf, int word) {
-  static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-                                    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
   const int sgn = word >= 0x8000 ? word - 0x10000 : word;
   std::memcpy(buf, "    :#", 6);
   if (word >= 0x20 && word <= 0x7E) {
@@ -175,10 +187,8 @@ char* PutWord16(char* buf, int word) {
   const int blanks = PutDec5(buf + 18, static_cast<unsigned>(sgn < 0 ? -sgn : sgn));
   buf[17 + blanks] = sgn < 0 ? '-' : '+';
   buf[23] = ':';
-  for (int group = 0; group < 4; ++group) {
-    buf[24 + 5 * group] = ' ';
-    std::memcpy(buf + 25 + 5 * group, kBits[(word >> (12 - 4 * group)) & 0xF], 4);
-  }
+  std::memcpy(buf + 24, kPairs.bits[(word >> 8) & 0xFF], 16);
+  std::memcpy(buf + 34, kPairs.bits[word & 0xFF], 16);
   buf[44] = ':';
   return buf + kWordCell;
 }
@@ -459,8 +469,7 @@ class LabelColumn {
   char* StackRow(char* p, int adr) const {
     p = PutDec5Colon(p, adr);
     if (wide_) {
-      std::memset(p, ' ', static_cast<size_t>(w_));
-      p += w_;
+      p = PutBlanks(p, w_);
       *p++ = ':';
     } else {
       p = PutRight(p, ":", Pad());
@@ -481,10 +490,7 @@ class LabelColumn {
     return p;
   }
   static char* PutRight(char* p, std::string_view t, int w) {
-    if (w > 0 && t.size() < static_cast<size_t>(w)) {
-      std::memset(p, ' ', static_cast<size_t>(w) - t.size());
-      p += static_cast<size_t>(w) - t.size();
-    }
+    if (w > 0 && t.size() < static_cast<size_t>(w)) p = PutBlanks(p, w - static_cast<int>(t.size()));
     std::memcpy(p, t.data(), t.size());
     return p + t.size();
   }
@@ -681,7 +687,7 @@ void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& co
 
   // The widths are the dump's: a row reserves what its cells can take at most.
   const int countWidth = CountWidth(m);
-  const size_t rowRoom = 10 + column.Room() + kWordCell + static_cast<size_t>(countWidth) + 24 + 1;
+  const size_t rowRoom = 10 + column.Room() + kWordCell + static_cast<size_t>(countWidth) + 24 + 1 + kOverrun;
   const std::string boundary = Rule(35) + "\n";
   const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
   auto label = eng.labels.lower_bound(0);
@@ -768,7 +774,7 @@ void DspMryWord(std::string& out, int word) {
   const int low = word & 0xFFFF;
   const int sgn = low >= 0x8000 ? low - 0x10000 : low;
   if (word == low) {
-    char buf[kWordCell];
+    char buf[kWordCell + kOverrun];
     out.append(buf, PutWord16(buf, word));
     return;
   }
