@@ -4,6 +4,7 @@
 // The text is built as CP932 and written for the learner in UTF-8.
 #include "machine/DspRegMry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <map>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -329,16 +331,18 @@ using LabelTable = std::map<int, LabelText>;
 
 // The labels at every address at once, with the result of walking the lines for
 // each address: a labelled line counts for its own address unless an earlier
-// labelled line stands above it (that walk would have stopped there).
+// labelled line stands above it (that walk would have stopped there). So the
+// addresses only rise: the table is in address order as it is made.
 template <class Line, class A>
-std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
-  std::map<int, typename Line::Str> table;
+std::vector<std::pair<int, typename Line::Str>> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
+  std::vector<std::pair<int, typename Line::Str>> table;
   bool any = false;
   int highest = 0;
   for (const Line& l : lines) {
     if (l.LabelStr.empty()) continue;
     if (!any || l.AbAdr >= highest) {
-      auto& joined = table[l.AbAdr];
+      if (table.empty() || table.back().first != l.AbAdr) table.emplace_back(l.AbAdr, typename Line::Str());
+      auto& joined = table.back().second;
       if (!joined.empty()) joined.push_back(' ');
       joined += l.LabelStr;
       highest = l.AbAdr;
@@ -346,6 +350,14 @@ std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line, A>& li
     any = true;
   }
   return table;
+}
+
+// The joined labels at one address of such a table.
+template <class S>
+S LabelsAt(const std::vector<std::pair<int, S>>& table, int adr) {
+  const auto it = std::lower_bound(table.begin(), table.end(), adr,
+                                   [](const std::pair<int, S>& e, int a) { return e.first < a; });
+  return it == table.end() || it->first != adr ? S() : it->second;
 }
 
 template <class Line, class A>
@@ -405,6 +417,17 @@ bool AppendNarrow(DumpText& out, std::wstring_view t) {
   }
   out.SetEnd(p);
   return true;
+}
+
+// A wide text as CP932, whole: an ASCII text reads the same, any other is converted.
+std::string NarrowOf(std::wstring_view t) {
+  std::string out;
+  out.reserve(t.size());
+  for (const wchar_t c : t) {
+    if (static_cast<std::make_unsigned_t<wchar_t>>(c) >= 0x80 || c == L'\0') return WCsToMbStr(std::wstring(t));
+    out += static_cast<char>(c);
+  }
+  return out;
 }
 
 // The source column of the wide and AP/NA writers: a line is shown on the first
@@ -517,7 +540,7 @@ class DumpNW {
     rowLast = r + 9;
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgW, r - 1) ? r - 1 : -1;
     for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      labels[adr] = {WCsToMbStr(joined), static_cast<int>(joined.size())};
+      labels.emplace_hint(labels.end(), adr, LabelText{NarrowOf(joined), static_cast<int>(joined.size())});
     }
   }
   bool Source(DumpText& out, int adr) {
@@ -556,8 +579,9 @@ class DumpNA {
     rowLast = r + 9;
     lineOfAdr_ = LinesByAdrNA(r < kMryCells - 10 ? r + 9 : kMryCells - 1);
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgA, r - 1) ? r - 1 : -1;
-    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      labels[adr] = {joined, static_cast<int>(joined.size())};
+    for (auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
+      const int width = static_cast<int>(joined.size());
+      labels.emplace_hint(labels.end(), adr, LabelText{std::move(joined), width});
     }
   }
   bool Source(DumpText& out, int adr) {
@@ -817,17 +841,9 @@ std::string GetCreateTimeStr(const Tcomet2& m) {
   return buf;
 }
 
-std::wstring GetLabelsAtAdrW(int adr) {
-  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcW);
-  const auto it = table.find(adr);
-  return it == table.end() ? std::wstring() : it->second;
-}
+std::wstring GetLabelsAtAdrW(int adr) { return LabelsAt(JoinLabelsByAdr(BasicDataP->vecSrcW), adr); }
 
-std::string GetLabelsAtAdrA(int adr) {
-  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcA);
-  const auto it = table.find(adr);
-  return it == table.end() ? std::string() : it->second;
-}
+std::string GetLabelsAtAdrA(int adr) { return LabelsAt(JoinLabelsByAdr(BasicDataP->vecSrcA), adr); }
 
 int GetLineOfAdrNA(int adr) {
   if (adr < 0 || adr >= kMryCells) return -1;
