@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <type_traits>
@@ -327,28 +328,67 @@ bool IsAscii(std::string_view t) {
   }
   return true;
 }
+
+// A wide text as CP932, whole: an ASCII text reads the same, any other is converted.
+std::string NarrowOf(std::wstring_view t) {
+  std::string out;
+  out.reserve(t.size());
+  for (const wchar_t c : t) {
+    if (static_cast<std::make_unsigned_t<wchar_t>>(c) >= 0x80 || c == L'\0') return WCsToMbStr(std::wstring(t));
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
 using LabelTable = std::map<int, LabelText>;
+
+// One more label at the highest address of the table so far, joined to those already
+// there by one blank; its width counts the label's characters.
+template <class Ch>
+void AddLabel(LabelTable& table, int adr, std::basic_string_view<Ch> label) {
+  const auto at = table.empty() || table.rbegin()->first != adr ? table.emplace_hint(table.end(), adr, LabelText{})
+                                                                 : std::prev(table.end());
+  LabelText& t = at->second;
+  if (t.width > 0) {
+    t.text += ' ';
+    t.width += 1;
+  }
+  if constexpr (sizeof(Ch) == 1) {
+    t.text += label;
+  } else {
+    t.text += NarrowOf(label);
+  }
+  t.width += static_cast<int>(label.size());
+}
 
 // The labels at every address at once, with the result of walking the lines for
 // each address: a labelled line counts for its own address unless an earlier
 // labelled line stands above it (that walk would have stopped there). So the
-// addresses only rise: the table is in address order as it is made.
-template <class Line, class A>
-std::vector<std::pair<int, typename Line::Str>> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
-  std::vector<std::pair<int, typename Line::Str>> table;
+// addresses only rise: `shown(line)` is called in address order.
+template <class Line, class A, class F>
+void ForEachShownLabel(const std::vector<Line, A>& lines, F shown) {
   bool any = false;
   int highest = 0;
   for (const Line& l : lines) {
     if (l.LabelStr.empty()) continue;
     if (!any || l.AbAdr >= highest) {
-      if (table.empty() || table.back().first != l.AbAdr) table.emplace_back(l.AbAdr, typename Line::Str());
-      auto& joined = table.back().second;
-      if (!joined.empty()) joined.push_back(' ');
-      joined += l.LabelStr;
+      shown(l);
       highest = l.AbAdr;
     }
     any = true;
   }
+}
+
+// The shown labels of each address joined by one blank, in address order.
+template <class Line, class A>
+std::vector<std::pair<int, typename Line::Str>> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
+  std::vector<std::pair<int, typename Line::Str>> table;
+  ForEachShownLabel(lines, [&table](const Line& l) {
+    if (table.empty() || table.back().first != l.AbAdr) table.emplace_back(l.AbAdr, typename Line::Str());
+    auto& joined = table.back().second;
+    if (!joined.empty()) joined.push_back(' ');
+    joined += l.LabelStr;
+  });
   return table;
 }
 
@@ -417,17 +457,6 @@ bool AppendNarrow(DumpText& out, std::wstring_view t) {
   }
   out.SetEnd(p);
   return true;
-}
-
-// A wide text as CP932, whole: an ASCII text reads the same, any other is converted.
-std::string NarrowOf(std::wstring_view t) {
-  std::string out;
-  out.reserve(t.size());
-  for (const wchar_t c : t) {
-    if (static_cast<std::make_unsigned_t<wchar_t>>(c) >= 0x80 || c == L'\0') return WCsToMbStr(std::wstring(t));
-    out += static_cast<char>(c);
-  }
-  return out;
 }
 
 // The source column of the wide and AP/NA writers: a line is shown on the first
@@ -539,9 +568,7 @@ class DumpNW {
     labelScanLast = r - 1;
     rowLast = r + 9;
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgW, r - 1) ? r - 1 : -1;
-    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      labels.emplace_hint(labels.end(), adr, LabelText{NarrowOf(joined), static_cast<int>(joined.size())});
-    }
+    ForEachShownLabel(lines_, [this](const SrcDataW& l) { AddLabel(labels, l.AbAdr, l.LabelStr.view()); });
   }
   bool Source(DumpText& out, int adr) {
     const int i = adr <= kMapLastAdr ? m_.AdrLineMap[static_cast<size_t>(adr)] : -1;
@@ -579,10 +606,7 @@ class DumpNA {
     rowLast = r + 9;
     lineOfAdr_ = LinesByAdrNA(r < kMryCells - 10 ? r + 9 : kMryCells - 1);
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgA, r - 1) ? r - 1 : -1;
-    for (auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      const int width = static_cast<int>(joined.size());
-      labels.emplace_hint(labels.end(), adr, LabelText{std::move(joined), width});
-    }
+    ForEachShownLabel(lines_, [this](const SrcDataA& l) { AddLabel(labels, l.AbAdr, l.LabelStr.view()); });
   }
   bool Source(DumpText& out, int adr) {
     return AppendLineCell(out, lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_);
