@@ -286,6 +286,7 @@ class DumpText {
   }
   void SetEnd(const char* p) { used_ = static_cast<size_t>(p - buf_.data()); }
   void Append(std::string_view t) {
+    if (t.empty()) return;  // an empty view may point nowhere
     std::memcpy(Room(t.size()), t.data(), t.size());
     used_ += t.size();
   }
@@ -543,6 +544,7 @@ class LabelColumn {
   }
   static char* PutRight(char* p, std::string_view t, int w) {
     if (w > 0 && t.size() < static_cast<size_t>(w)) p = PutBlanks(p, w - static_cast<int>(t.size()));
+    if (t.empty()) return p;  // an empty view may point nowhere
     std::memcpy(p, t.data(), t.size());
     return p + t.size();
   }
