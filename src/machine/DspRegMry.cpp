@@ -469,7 +469,9 @@ bool AppendLineCell(DumpText& out, const std::vector<Line, A>& lines, int i, int
   const Line& l = lines[static_cast<size_t>(i)];
   if (l.OpStr.empty()) return true;
   lastShown = i;
-  const bool literal = !(l.vecLiteral.empty() || adr <= l.AbAdr);
+  // The address first: the literal list lies apart from the record, and most rows
+  // show their line at its own address.
+  const bool literal = adr > l.AbAdr && !l.vecLiteral.empty();
   if (literal) out.Append("Literal:(");
   const size_t labelStart = out.Size();
   bool plain = AppendNarrow(out, l.LabelStr.view());
