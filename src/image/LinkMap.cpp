@@ -143,7 +143,7 @@ class LineOfAdr {
 };
 
 void MapWord(int adr, int line) {
-  if (adr >= 0 && adr <= kMapLastAdr) Comet2P->AdrLineMap[static_cast<size_t>(adr)] = line;
+  if (adr >= 0 && adr <= kMapLastAdr) Comet2P->AdrLineMap.Set(static_cast<size_t>(adr), line);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ Tcomet2::Tcomet2(OnZeroedStorage) {
   plat::ConA() << std::dec;
   plat::ConW() << std::dec;
   SP = kStackTop;
+  ArraysUntouched = true;
 }
 
 void InitComet2(Tcomet2& m) {
@@ -80,13 +81,16 @@ void InitComet2(Tcomet2& m) {
   m.PR = 0;
   m.maxAdr = 0;
   m.SP = kStackTop;
-  // The link writes the image and its map next: clearing them whole, in one sweep,
-  // makes their pages the machine's own at once, which costs far less than taking
-  // them over one at a time in the middle of the link's walk. The execution counts
-  // are written only by a run, and sparsely.
-  m.Mry.fill(0);
-  ClearDirtyPages(m.ExeKazu);
-  m.AdrLineMap.fill(-1);
+  // A fresh page costs more than the work done in it: the first request touches only
+  // the pages its link and run write, and a later one writes back only the pages that
+  // hold something. A link writes its image and map over the first addresses, a run
+  // its counts and stores sparsely.
+  if (!m.ArraysUntouched) {
+    ClearDirtyPages(m.Mry);
+    ClearDirtyPages(m.ExeKazu);
+    ClearDirtyPages(m.AdrLineMap.held);
+  }
+  m.ArraysUntouched = false;
   m.MaxExeKazu = 0;
   m.MaxExeKazuDigits = 0;
   m.StackArea.fill(0);

@@ -28,11 +28,19 @@ struct Tcomet2 {
   // A machine as InitComet2 leaves it.
   Tcomet2();
   // The one machine of the program, in static storage, which is zero before anything is
-  // built: its arrays are left untouched, so starting costs none of their pages. Until
-  // the first InitComet2 the address-to-line map reads 0, not -1; it is read only after
-  // a link, and every link is preceded by InitComet2.
+  // built: its arrays are left untouched, so starting costs none of their pages, and
+  // zeros are what InitComet2 leaves in them; the first InitComet2 leaves them untouched
+  // too, so a request pays only for the pages its link and run write.
   struct OnZeroedStorage {};
   explicit Tcomet2(OnZeroedStorage);
+
+  // The line of each address, for the dump: an index into vecSrcW, -1 for none. Held
+  // as the index plus one, so that zero storage maps no address.
+  struct LineMap {
+    int operator[](size_t adr) const { return held[adr] - 1; }
+    void Set(size_t adr, int line) { held[adr] = line + 1; }
+    std::array<int32_t, kMryCells> held;
+  };
 
   int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
   std::array<int32_t, kMryCells> Mry;
@@ -41,7 +49,7 @@ struct Tcomet2 {
   std::array<int64_t, kMryCells> ExeKazu;
   int64_t MaxExeKazu = 0;
   int32_t MaxExeKazuDigits = 0;
-  std::array<int32_t, kMryCells> AdrLineMap;  // index into vecSrcW, -1 for none
+  LineMap AdrLineMap;
   int32_t maxAdr = 0;                            // first address after the NH image
   std::array<int32_t, kStackSlots> StackArea;
   int32_t GR[8] = {};
@@ -53,6 +61,9 @@ struct Tcomet2 {
   int32_t Fzero = 0;
   int32_t LangFlag = 0;  // 0 Japanese, any other value English
   std::string Filename;  // the source file, for the learner's eyes only
+  // True from the building on zero storage to the first InitComet2: nothing has
+  // written the arrays yet, so they need no clearing.
+  bool ArraysUntouched = false;
 
   // RET's pop: 0 when PR was popped, kStackEmpty (after a message) when SP is already
   // past the bottom of the stack.

@@ -4,11 +4,16 @@
 // The text is built as CP932 and written for the learner in UTF-8.
 #include "machine/DspRegMry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -56,29 +61,87 @@ const char* const kNoteSaved = "メモリの全容が保存してあります。
 const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "Invalid argument to asctime_s."};
 
 // ---- number cells: a dump has up to 65,536 rows of several numbers each, so they
-// are formatted by hand into the text as it grows ----
+// are formatted by hand, two digits at a time from tables ----
 
 // The cells are written into a row's buffer, then appended at once.
 constexpr int kWidestPut = 64;  // the widest number cell a buffer takes
+// A cell is written in whole blocks of a fixed size, which may run this far past its
+// end; what follows the cell writes over them, and its buffer has the room.
+constexpr int kOverrun = 32;
+
+// "00".."99" and "00".."FF", two characters each; " bbbb bbbb" for every byte, in
+// blocks of 16.
+struct DigitPairs {
+  char dec[200];
+  char hex[512];
+  char bits[256][16];
+};
+constexpr DigitPairs MakeDigitPairs() {
+  DigitPairs t{};
+  const char* const hex = "0123456789ABCDEF";
+  for (int i = 0; i < 100; ++i) {
+    t.dec[2 * i] = static_cast<char>('0' + i / 10);
+    t.dec[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  for (int i = 0; i < 256; ++i) {
+    t.hex[2 * i] = hex[i >> 4];
+    t.hex[2 * i + 1] = hex[i & 0xF];
+    char* b = t.bits[i];
+    *b++ = ' ';
+    for (int bit = 7; bit >= 0; --bit) {
+      if (bit == 3) *b++ = ' ';
+      *b++ = (i >> bit) & 1 ? '1' : '0';
+    }
+  }
+  return t;
+}
+constexpr DigitPairs kPairs = MakeDigitPairs();
+
+// `n` blanks, in blocks of eight.
+char* PutBlanks(char* p, int n) {
+  for (int k = 0; k < n; k += 8) std::memcpy(p + k, "        ", 8);
+  return p + (n > 0 ? n : 0);
+}
+
+// The four digits of a word in hexadecimal.
+char* PutHex4(char* p, unsigned word) {
+  std::memcpy(p, kPairs.hex + 2 * ((word >> 8) & 0xFF), 2);
+  std::memcpy(p + 2, kPairs.hex + 2 * (word & 0xFF), 2);
+  return p + 4;
+}
+
+// `v` below 100,000 right-aligned in five characters; the number of blanks before it.
+int PutDec5(char* p, unsigned v) {
+  p[0] = static_cast<char>('0' + v / 10000);
+  std::memcpy(p + 1, kPairs.dec + 2 * (v / 100 % 100), 2);
+  std::memcpy(p + 3, kPairs.dec + 2 * (v % 100), 2);
+  int blanks = 0;
+  while (blanks < 4 && p[blanks] == '0') p[blanks++] = ' ';
+  return blanks;
+}
 
 // `v` in decimal, right-aligned in `width` characters (as printf's "%*lld"), width at
 // most kWidestPut.
 char* PutDecRight(char* p, long long v, int width) {
-  char digits[24];
-  char* const end = digits + sizeof digits;
+  char digits[48];
+  char* const end = digits + 24;
   char* d = end;
   unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-  do {
-    *--d = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
+  while (u >= 100) {
+    d -= 2;
+    std::memcpy(d, kPairs.dec + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    d -= 2;
+    std::memcpy(d, kPairs.dec + 2 * u, 2);
+  } else {
+    *--d = static_cast<char>('0' + u);
+  }
   if (v < 0) *--d = '-';
   const int n = static_cast<int>(end - d);
-  if (n < width) {
-    std::memset(p, ' ', static_cast<size_t>(width - n));
-    p += width - n;
-  }
-  std::memcpy(p, d, static_cast<size_t>(n));
+  if (n < width) p = PutBlanks(p, width - n);
+  std::memcpy(p, d, 24);  // n is at most 20
   return p + n;
 }
 
@@ -87,19 +150,22 @@ void AppendDecRight(std::string& out, long long v, int width) {
     out.append(static_cast<size_t>(width - kWidestPut), ' ');
     width = kWidestPut;
   }
-  char buf[kWidestPut + 24];
+  char buf[kWidestPut + 24 + kOverrun];
   out.append(buf, PutDecRight(buf, v, width));
 }
 
 // "#", at least four upper-case hexadecimal digits, ":" (as printf's "#%04X:"); at
 // most ten characters.
 char* PutAdr(char* p, int a) {
-  static const char kDigits[] = "0123456789ABCDEF";
   unsigned v = static_cast<unsigned>(a);
-  int digits = 4;
-  while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
   *p++ = '#';
-  for (int k = digits - 1; k >= 0; --k) *p++ = kDigits[(v >> (4 * k)) & 0xF];
+  if (v <= 0xFFFF) {
+    p = PutHex4(p, v);
+  } else {
+    int digits = 4;
+    while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
+    for (int k = digits - 1; k >= 0; --k) *p++ = "0123456789ABCDEF"[(v >> (4 * k)) & 0xF];
+  }
   *p++ = ':';
   return p;
 }
@@ -108,9 +174,6 @@ char* PutAdr(char* p, int a) {
 // 45 characters.
 constexpr int kWordCell = 45;
 char* PutWord16(char* buf, int word) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  static const char kBits[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-                                    "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
   const int sgn = word >= 0x8000 ? word - 0x10000 : word;
   std::memcpy(buf, "    :#", 6);
   if (word >= 0x20 && word <= 0x7E) {
@@ -118,29 +181,17 @@ char* PutWord16(char* buf, int word) {
     buf[2] = static_cast<char>(word);
     buf[3] = '\'';
   }
-  for (int k = 0; k < 4; ++k) buf[6 + k] = kDigits[(word >> (12 - 4 * k)) & 0xF];
+  PutHex4(buf + 6, static_cast<unsigned>(word));
   buf[10] = ':';
-  char* p = buf + 16;  // unsigned, right-aligned in five
-  int v = word;
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (p > buf + 11) *--p = ' ';
+  PutDec5(buf + 11, static_cast<unsigned>(word));  // unsigned, right-aligned in five
   buf[16] = ':';
-  p = buf + 23;  // signed with its sign, right-aligned in six
-  v = sgn < 0 ? -sgn : sgn;
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  *--p = sgn < 0 ? '-' : '+';
-  while (p > buf + 17) *--p = ' ';
+  // signed with its sign, right-aligned in six
+  buf[17] = ' ';
+  const int blanks = PutDec5(buf + 18, static_cast<unsigned>(sgn < 0 ? -sgn : sgn));
+  buf[17 + blanks] = sgn < 0 ? '-' : '+';
   buf[23] = ':';
-  for (int group = 0; group < 4; ++group) {
-    buf[24 + 5 * group] = ' ';
-    std::memcpy(buf + 25 + 5 * group, kBits[(word >> (12 - 4 * group)) & 0xF], 4);
-  }
+  std::memcpy(buf + 24, kPairs.bits[(word >> 8) & 0xFF], 16);
+  std::memcpy(buf + 34, kPairs.bits[word & 0xFF], 16);
   buf[44] = ':';
   return buf + kWordCell;
 }
@@ -191,6 +242,73 @@ int SayNote(const std::string& name, const char* what, int& count) {
   return 0;
 }
 
+// The file text in UTF-8. ASCII reads the same in CP932 and UTF-8 and a CP932
+// character never holds a line-end byte, so only lines with other bytes need
+// converting; a dump is mostly ASCII and can be a few megabytes long.
+std::string LearnerText(const std::string& cp932) {
+  std::string out;
+  out.reserve(cp932.size() + cp932.size() / 8);
+  size_t from = 0;
+  while (from < cp932.size()) {
+    size_t end = cp932.find('\n', from);
+    end = end == std::string::npos ? cp932.size() : end + 1;
+    bool ascii = true;
+    for (size_t i = from; i < end && ascii; ++i) ascii = static_cast<unsigned char>(cp932[i]) < 0x80;
+    if (ascii) {
+      out.append(cp932, from, end - from);
+    } else {
+      out += plat::Cp932ToUtf8(cp932.substr(from, end - from));
+    }
+    from = end;
+  }
+  return out;
+}
+
+// The text from `from` on, made the learner's text where it stands.
+void ToLearnerText(std::string& out, size_t from) {
+  bool ascii = true;
+  for (size_t i = from; i < out.size() && ascii; ++i) ascii = static_cast<unsigned char>(out[i]) < 0x80;
+  if (ascii) return;
+  std::string tail = LearnerText(out.substr(from));
+  out.resize(from);
+  out += tail;
+}
+
+// The text of a dump as it is made, written through a pointer: a row reserves its
+// room once and writes its cells in place.
+class DumpText {
+ public:
+  explicit DumpText(size_t room) : buf_(room, '\0') {}
+  // A place for `n` more bytes at the end; SetEnd takes the end written.
+  char* Room(size_t n) {
+    if (n > buf_.size() - used_) buf_.resize(used_ + n + 4096);
+    return buf_.data() + used_;
+  }
+  void SetEnd(const char* p) { used_ = static_cast<size_t>(p - buf_.data()); }
+  void Append(std::string_view t) {
+    if (t.empty()) return;  // an empty view may point nowhere
+    std::memcpy(Room(t.size()), t.data(), t.size());
+    used_ += t.size();
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  size_t Size() const { return used_; }
+  std::string_view View() const { return std::string_view(buf_.data(), used_); }
+  void Clear() { used_ = 0; }
+  // The text from `from` on, made the learner's text where it stands.
+  void ToLearner(size_t from) {
+    const std::string tail = LearnerText(std::string(View().substr(from)));
+    used_ = from;
+    Append(tail);
+  }
+
+ private:
+  std::string buf_;
+  size_t used_ = 0;
+};
+
 // ---- labels and source lines of an address ----
 
 struct LabelText {
@@ -200,32 +318,87 @@ struct LabelText {
 };
 
 bool IsAscii(std::string_view t) {
-  for (const char c : t) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, t.data() + i, 8);
+    if ((eight & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; i < t.size(); ++i) {
+    if (static_cast<unsigned char>(t[i]) >= 0x80) return false;
   }
   return true;
 }
+
+// A wide text as CP932, whole: an ASCII text reads the same, any other is converted.
+std::string NarrowOf(std::wstring_view t) {
+  std::string out;
+  out.reserve(t.size());
+  for (const wchar_t c : t) {
+    if (static_cast<std::make_unsigned_t<wchar_t>>(c) >= 0x80 || c == L'\0') return WCsToMbStr(std::wstring(t));
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
 using LabelTable = std::map<int, LabelText>;
+
+// One more label at the highest address of the table so far, joined to those already
+// there by one blank; its width counts the label's characters.
+template <class Ch>
+void AddLabel(LabelTable& table, int adr, std::basic_string_view<Ch> label) {
+  const auto at = table.empty() || table.rbegin()->first != adr ? table.emplace_hint(table.end(), adr, LabelText{})
+                                                                 : std::prev(table.end());
+  LabelText& t = at->second;
+  if (t.width > 0) {
+    t.text += ' ';
+    t.width += 1;
+  }
+  if constexpr (sizeof(Ch) == 1) {
+    t.text += label;
+  } else {
+    t.text += NarrowOf(label);
+  }
+  t.width += static_cast<int>(label.size());
+}
 
 // The labels at every address at once, with the result of walking the lines for
 // each address: a labelled line counts for its own address unless an earlier
-// labelled line stands above it (that walk would have stopped there).
-template <class Line, class A>
-std::map<int, typename Line::Str> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
-  std::map<int, typename Line::Str> table;
+// labelled line stands above it (that walk would have stopped there). So the
+// addresses only rise: `shown(line)` is called in address order.
+template <class Line, class A, class F>
+void ForEachShownLabel(const std::vector<Line, A>& lines, F shown) {
   bool any = false;
   int highest = 0;
   for (const Line& l : lines) {
     if (l.LabelStr.empty()) continue;
     if (!any || l.AbAdr >= highest) {
-      auto& joined = table[l.AbAdr];
-      if (!joined.empty()) joined.push_back(' ');
-      joined += l.LabelStr;
+      shown(l);
       highest = l.AbAdr;
     }
     any = true;
   }
+}
+
+// The shown labels of each address joined by one blank, in address order.
+template <class Line, class A>
+std::vector<std::pair<int, typename Line::Str>> JoinLabelsByAdr(const std::vector<Line, A>& lines) {
+  std::vector<std::pair<int, typename Line::Str>> table;
+  ForEachShownLabel(lines, [&table](const Line& l) {
+    if (table.empty() || table.back().first != l.AbAdr) table.emplace_back(l.AbAdr, typename Line::Str());
+    auto& joined = table.back().second;
+    if (!joined.empty()) joined.push_back(' ');
+    joined += l.LabelStr;
+  });
   return table;
+}
+
+// The joined labels at one address of such a table.
+template <class S>
+S LabelsAt(const std::vector<std::pair<int, S>>& table, int adr) {
+  const auto it = std::lower_bound(table.begin(), table.end(), adr,
+                                   [](const std::pair<int, S>& e, int a) { return e.first < a; });
+  return it == table.end() || it->first != adr ? S() : it->second;
 }
 
 template <class Line, class A>
@@ -233,23 +406,23 @@ bool CountsAsLine(const std::vector<Line, A>& lines, int i) {
   return i >= 0 && static_cast<size_t>(i) < lines.size();
 }
 
-// For each address the first line whose words cover it; then, for addresses left,
-// the first line of a program whose literal covers it inside that program's
-// literal area.
-std::vector<int> LinesByAdrNA() {
+// For each address up to `last` the first line whose words cover it; then, for
+// addresses left, the first line of a program whose literal covers it inside that
+// program's literal area.
+std::vector<int> LinesByAdrNA(int last) {
   const auto& lines = BasicDataP->vecSrcA;
   const auto& prgs = BasicDataP->vecPrgA;
-  std::vector<int> table(kMryCells, -1);
-  auto cover = [&table](long long from, long long n, long long lo, long long hi, int line) {
+  std::vector<int> table(last < 0 ? 0 : static_cast<size_t>(last) + 1, -1);
+  auto cover = [&table, last](long long from, long long n, long long lo, long long hi, int line) {
     if (lo < 0) lo = 0;
-    if (hi > kMryCells - 1) hi = kMryCells - 1;
+    if (hi > last) hi = last;
     for (long long a = from > lo ? from : lo; a < from + n && a <= hi; ++a) {
       if (table[static_cast<size_t>(a)] == -1) table[static_cast<size_t>(a)] = line;
     }
   };
   const int first = prgs.empty() ? 0 : prgs[0].StartLine;
   for (int i = first < 0 ? 0 : first; CountsAsLine(lines, i); ++i) {
-    cover(lines[static_cast<size_t>(i)].AbAdr, lines[static_cast<size_t>(i)].word_kazu, 0, kMryCells - 1, i);
+    cover(lines[static_cast<size_t>(i)].AbAdr, lines[static_cast<size_t>(i)].word_kazu, 0, last, i);
   }
   for (const PrgDataA& p : prgs) {
     for (int i = p.StartLine < 0 ? 0 : p.StartLine; i < p.EndLine && CountsAsLine(lines, i); ++i) {
@@ -266,41 +439,51 @@ std::vector<int> LinesByAdrNA() {
   return table;
 }
 
-// A text of the lines as CP932: narrow lines hold it already; a wide text is cut at
-// a NUL and converted, where an ASCII text (nearly every one) reads the same.
-void AppendNarrow(std::string& out, std::string_view t) { out += t; }
-void AppendNarrow(std::string& out, std::wstring_view t) {
-  t = t.substr(0, t.find(L'\0') == std::wstring_view::npos ? t.size() : t.find(L'\0'));
+// A text of the lines as CP932, appended; false when it is not ASCII throughout.
+// Narrow lines hold it already; a wide text is cut at a NUL and converted, where an
+// ASCII text (nearly every one) reads the same.
+bool AppendNarrow(DumpText& out, std::string_view t) {
+  out.Append(t);
+  return IsAscii(t);
+}
+bool AppendNarrow(DumpText& out, std::wstring_view t) {
+  char* p = out.Room(t.size());
   for (const wchar_t c : t) {
-    if (c >= 0x80 || c < 0) {
-      out += WCsToMbStr(std::wstring(t));
-      return;
+    if (static_cast<std::make_unsigned_t<wchar_t>>(c) >= 0x80) {
+      out.Append(WCsToMbStr(std::wstring(t.substr(0, t.find(L'\0')))));
+      return false;
     }
+    if (c == L'\0') break;
+    *p++ = static_cast<char>(c);
   }
-  for (const wchar_t c : t) out += static_cast<char>(c);
+  out.SetEnd(p);
+  return true;
 }
 
 // The source column of the wide and AP/NA writers: a line is shown on the first
-// row it covers, and once more, as a literal, on the row of its literal.
+// row it covers, and once more, as a literal, on the row of its literal. False when
+// what it appended is not ASCII throughout.
 template <class Line, class A>
-void AppendLineCell(std::string& out, const std::vector<Line, A>& lines, int i, int adr, int& lastShown) {
-  if (!CountsAsLine(lines, i) || i == lastShown) return;
+bool AppendLineCell(DumpText& out, const std::vector<Line, A>& lines, int i, int adr, int& lastShown) {
+  if (!CountsAsLine(lines, i) || i == lastShown) return true;
   const Line& l = lines[static_cast<size_t>(i)];
-  if (l.OpStr.empty()) return;
+  if (l.OpStr.empty()) return true;
   lastShown = i;
-  const bool literal = !(l.vecLiteral.empty() || adr <= l.AbAdr);
-  if (literal) out += "Literal:(";
-  const size_t labelStart = out.size();
-  AppendNarrow(out, l.LabelStr.view());
-  const size_t labelSize = out.size() - labelStart;
-  if (!literal && labelSize < 2) out.append(2 - labelSize, ' ');
-  if (!literal || labelSize > 0) out += ' ';
-  AppendNarrow(out, l.OpStr.view());
-  out += ' ';
-  AppendNarrow(out, l.OprndComStr.view());
-  if (literal) out += ')';
+  // The address first: the literal list lies apart from the record, and most rows
+  // show their line at its own address.
+  const bool literal = adr > l.AbAdr && !l.vecLiteral.empty();
+  if (literal) out.Append("Literal:(");
+  const size_t labelStart = out.Size();
+  bool plain = AppendNarrow(out, l.LabelStr.view());
+  const size_t labelSize = out.Size() - labelStart;
+  if (!literal && labelSize < 2) out.Append(std::string_view("  ", 2 - labelSize));
+  if (!literal || labelSize > 0) out.Put(' ');
+  plain = AppendNarrow(out, l.OpStr.view()) && plain;
+  out.Put(' ');
+  plain = AppendNarrow(out, l.OprndComStr.view()) && plain;
+  if (literal) out.Put(')');
+  return plain;
 }
-
 
 template <class Line>
 bool LastProgramEndsAt(const std::vector<Line>& prgs, int adr) {
@@ -318,40 +501,54 @@ class LabelColumn {
     if (wide_) return Right("Lab", w_ / 2 + 2) + Left("el", w_ / 2 - 2) + " ";
     return (m_ <= 11 ? Right("Label", 5) : Right("Label  ", m_ - 5)) + " ";
   }
-  void Row(std::string& out, int adr, const std::string& labels) const {
-    if (wide_) {
-      AppendDec5(out, adr);
-      AppendRight(out, labels, w_);
-      out += ':';
-    } else if (labels.empty()) {
-      AppendDec5(out, adr);
-      AppendRight(out, ":", Pad());
-    } else {
-      AppendRight(out, labels, m_ <= 11 ? 11 : m_ + 1);
-      out += ':';
-    }
+  // The most a row's column takes besides the text of its labels.
+  size_t Room() const {
+    int most = w_ > m_ + 1 ? w_ : m_ + 1;
+    if (most < 11) most = 11;
+    return static_cast<size_t>(most) + 7;
   }
-  void StackRow(std::string& out, int adr) const {
-    AppendDec5(out, adr);
+  char* Row(char* p, int adr, std::string_view labels) const {
     if (wide_) {
-      out.append(static_cast<size_t>(w_), ' ');
-      out += ':';
+      p = PutDec5Colon(p, adr);
+      p = PutRight(p, labels, w_);
+      *p++ = ':';
+    } else if (labels.empty()) {
+      p = PutDec5Colon(p, adr);
+      p = PutRight(p, ":", Pad());
     } else {
-      AppendRight(out, ":", Pad());
+      p = PutRight(p, labels, m_ <= 11 ? 11 : m_ + 1);
+      *p++ = ':';
     }
+    return p;
+  }
+  char* StackRow(char* p, int adr) const {
+    p = PutDec5Colon(p, adr);
+    if (wide_) {
+      p = PutBlanks(p, w_);
+      *p++ = ':';
+    } else {
+      p = PutRight(p, ":", Pad());
+    }
+    return p;
   }
 
  private:
   // right(D(adr), 5) and ":"
-  static void AppendDec5(std::string& out, int adr) {
-    char buf[kWidestPut + 24];
-    char* p = PutDecRight(buf, adr, 5);
+  static char* PutDec5Colon(char* p, int adr) {
+    if (adr >= 0 && adr < 100000) {
+      PutDec5(p, static_cast<unsigned>(adr));
+      p += 5;
+    } else {
+      p = PutDecRight(p, adr, 5);
+    }
     *p++ = ':';
-    out.append(buf, p);
+    return p;
   }
-  static void AppendRight(std::string& out, const std::string& t, int w) {
-    if (w > 0 && t.size() < static_cast<size_t>(w)) out.append(static_cast<size_t>(w) - t.size(), ' ');
-    out += t;
+  static char* PutRight(char* p, std::string_view t, int w) {
+    if (w > 0 && t.size() < static_cast<size_t>(w)) p = PutBlanks(p, w - static_cast<int>(t.size()));
+    if (t.empty()) return p;  // an empty view may point nowhere
+    std::memcpy(p, t.data(), t.size());
+    return p + t.size();
   }
   int Pad() const { return m_ <= 11 ? 6 : m_ - 4; }
   bool wide_;
@@ -375,13 +572,11 @@ class DumpNW {
     labelScanLast = r - 1;
     rowLast = r + 9;
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgW, r - 1) ? r - 1 : -1;
-    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      labels[adr] = {WCsToMbStr(joined), static_cast<int>(joined.size())};
-    }
+    ForEachShownLabel(lines_, [this](const SrcDataW& l) { AddLabel(labels, l.AbAdr, l.LabelStr.view()); });
   }
-  void Source(std::string& out, int adr) {
+  bool Source(DumpText& out, int adr) {
     const int i = adr <= kMapLastAdr ? m_.AdrLineMap[static_cast<size_t>(adr)] : -1;
-    AppendLineCell(out, lines_, i, adr, lastShown_);
+    return AppendLineCell(out, lines_, i, adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConW() << plat::WideName(name) << MbStrToWStr(kNotOpen) << L"\n"
@@ -408,18 +603,17 @@ class DumpNA {
   static constexpr bool kCountCell = true;
   static const std::string& MemoryRule() { return kMemoryRuleNA; }
 
-  explicit DumpNA(Tcomet2& m) : lines_(BasicDataP->vecSrcA), lineOfAdr_(LinesByAdrNA()) {
+  explicit DumpNA(Tcomet2& m) : lines_(BasicDataP->vecSrcA) {
     const int r = BasicDataP->ReservedMryKazu;
     m.maxAdr = r;
     labelScanLast = r - 1;  // the same addresses as the wide writer scans
     rowLast = r + 9;
+    lineOfAdr_ = LinesByAdrNA(r < kMryCells - 10 ? r + 9 : kMryCells - 1);
     boundaryAfter = LastProgramEndsAt(BasicDataP->vecPrgA, r - 1) ? r - 1 : -1;
-    for (const auto& [adr, joined] : JoinLabelsByAdr(lines_)) {
-      labels[adr] = {joined, static_cast<int>(joined.size())};
-    }
+    ForEachShownLabel(lines_, [this](const SrcDataA& l) { AddLabel(labels, l.AbAdr, l.LabelStr.view()); });
   }
-  void Source(std::string& out, int adr) {
-    AppendLineCell(out, lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_);
+  bool Source(DumpText& out, int adr) {
+    return AppendLineCell(out, lines_, lineOfAdr_[static_cast<size_t>(adr)], adr, lastShown_);
   }
   static void SayOpenFailure(const std::string& name, const std::string&) {
     plat::ConA() << name << kNotOpen << "\n";
@@ -468,14 +662,15 @@ class DumpNH {
       k = j;
     }
   }
-  void Source(std::string& out, int adr) {
+  bool Source(DumpText& out, int adr) {
     const TBasicData& bd = *BasicDataP;
     const int i = adr >= 0 && adr <= kNhMaxMemory ? bd.AdrToLine[adr] : kNhLines;
-    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return;
+    if (i == lastShown_ || i < 0 || i >= kNhLines || bd.ChHLine[i][0] == '\0') return true;
     lastShown_ = i;
     const std::string row = RowText(bd.ChHLine[i], 80);
-    if (row[0] == ' ') out += "  ";
-    out += row;
+    if (row[0] == ' ') out.Append("  ");
+    out.Append(row);
+    return IsAscii(row);
   }
   static void SayOpenFailure(const std::string& name, const std::string& error) {
     plat::ConA() << plat::NarrowName(name) << kNotOpen << "\n" << kErrorHead << error << "\n";
@@ -495,125 +690,85 @@ class DumpNH {
   int lastShown_ = -1;
 };
 
-// The file text in UTF-8. ASCII reads the same in CP932 and UTF-8 and a CP932
-// character never holds a line-end byte, so only lines with other bytes need
-// converting; a dump is mostly ASCII and can be a few megabytes long.
-std::string LearnerText(const std::string& cp932) {
-  std::string out;
-  out.reserve(cp932.size() + cp932.size() / 8);
-  size_t from = 0;
-  while (from < cp932.size()) {
-    size_t end = cp932.find('\n', from);
-    end = end == std::string::npos ? cp932.size() : end + 1;
-    bool ascii = true;
-    for (size_t i = from; i < end && ascii; ++i) ascii = static_cast<unsigned char>(cp932[i]) < 0x80;
-    if (ascii) {
-      out.append(cp932, from, end - from);
-    } else {
-      out += plat::Cp932ToUtf8(cp932.substr(from, end - from));
-    }
-    from = end;
-  }
-  return out;
-}
-
-// The text from `from` on, made the learner's text where it stands.
-void ToLearnerText(std::string& out, size_t from) {
-  bool ascii = true;
-  for (size_t i = from; i < out.size() && ascii; ++i) ascii = static_cast<unsigned char>(out[i]) < 0x80;
-  if (ascii) return;
-  std::string tail = LearnerText(out.substr(from));
-  out.resize(from);
-  out += tail;
-}
-
 // A dump goes out in pieces of about this size, as it is made, from one buffer that
 // lasts the run: its pages are fresh only for the first dump and a piece is still in
 // the cache when it is written, where a whole dump of a few megabytes took fresh pages
 // every time.
 constexpr size_t kDumpPiece = size_t{64} << 10;
-std::string& DumpBuffer() {
-  static std::string buffer = [] {
-    std::string b;
-    b.reserve(kDumpPiece + 4096);
-    return b;
-  }();
+DumpText& DumpBuffer() {
+  static DumpText buffer(kDumpPiece + 4096);
   return buffer;
 }
-void PutFull(std::string& out, const plat::PutBytes& put) {
-  if (out.size() < kDumpPiece) return;
-  put(out);
-  out.clear();
+void PutFull(DumpText& out, const plat::PutBytes& put) {
+  if (out.Size() < kDumpPiece) return;
+  put(out.View());
+  out.Clear();
 }
 
 template <class T>
 void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& column, const plat::PutBytes& put) {
-  const std::string noLabel;
   // The text is made as it is written, a piece at a time: only the head, and a row
   // whose label or source is not ASCII, are turned from CP932 into UTF-8, as each is
   // finished.
-  std::string& out = DumpBuffer();
-  out.clear();
-  DspFontAdvice(out);
-  out += Rule(T::kHeadRulePairs) + "\n";
-  out += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
-  out += "VM COMET2: " + name + "\n";
-  out += std::string(kRegisterRule) + "\n";
-  out += std::string(kRegisterHeading) + "\n";
-  out += "   PR:";
-  DspMryWord(out, m.PR);
-  out += "\n";
+  DumpText& out = DumpBuffer();
+  out.Clear();
+  std::string head;
+  DspFontAdvice(head);
+  head += Rule(T::kHeadRulePairs) + "\n";
+  head += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
+  head += "VM COMET2: " + name + "\n";
+  head += std::string(kRegisterRule) + "\n";
+  head += std::string(kRegisterHeading) + "\n";
+  head += "   PR:";
+  DspMryWord(head, m.PR);
+  head += "\n";
   for (int k = 0; k < 8; ++k) {
-    out += "  GR" + Dec(k) + ":";
-    DspMryWord(out, m.GR[k]);
-    out += "\n";
+    head += "  GR" + Dec(k) + ":";
+    DspMryWord(head, m.GR[k]);
+    head += "\n";
   }
-  out += "Flags:    Fovf=" + Dec(m.Fovf) + ", Fsign=" + Dec(m.Fsign) + "(" + (m.Fsign == 0 ? "plus), " : "minus), ") +
-         "Fzero=" + Dec(m.Fzero) + "(" + (m.Fzero == 0 ? "non zero)." : "zero).") + "\n";
-  out += "   SP:";
-  DspMryWord(out, m.SP);
-  out += "\n\n";
-  out += T::MemoryRule() + "\n";
-  out += kRowHead + column.Heading() + kColumnHeading + "\n";
-  ToLearnerText(out, 0);
+  head += "Flags:    Fovf=" + Dec(m.Fovf) + ", Fsign=" + Dec(m.Fsign) + "(" + (m.Fsign == 0 ? "plus), " : "minus), ") +
+          "Fzero=" + Dec(m.Fzero) + "(" + (m.Fzero == 0 ? "non zero)." : "zero).") + "\n";
+  head += "   SP:";
+  DspMryWord(head, m.SP);
+  head += "\n\n";
+  head += T::MemoryRule() + "\n";
+  head += kRowHead + column.Heading() + kColumnHeading + "\n";
+  ToLearnerText(head, 0);
+  out.Append(head);
 
+  // The widths are the dump's: a row reserves what its cells can take at most.
   const int countWidth = CountWidth(m);
+  const size_t rowRoom = 10 + column.Room() + kWordCell + static_cast<size_t>(countWidth) + 24 + 1 + kOverrun;
+  const std::string boundary = Rule(35) + "\n";
   const int rowLast = eng.rowLast < kMryCells - 1 ? eng.rowLast : kMryCells - 1;
   auto label = eng.labels.lower_bound(0);
   for (int a = 0; a <= rowLast; ++a) {
     PutFull(out, put);
     while (label != eng.labels.end() && label->first < a) ++label;
-    const bool labelled = label != eng.labels.end() && label->first == a;
-    const size_t rowStart = out.size();
-    char cells[kWordCell + kWidestPut + 24];
-    out.append(cells, PutAdr(cells, a));
-    column.Row(out, a, labelled ? label->second.text : noLabel);
-    char* p = PutWord16(cells, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
+    const LabelText* labelled = label != eng.labels.end() && label->first == a ? &label->second : nullptr;
+    const size_t rowStart = out.Size();
+    char* p = out.Room(rowRoom + (labelled != nullptr ? labelled->text.size() : 0));
+    p = PutAdr(p, a);
+    p = column.Row(p, a, labelled != nullptr ? std::string_view(labelled->text) : std::string_view());
+    p = PutWord16(p, m.Mry[static_cast<size_t>(a)] & 0xFFFF);
     if constexpr (T::kCountCell) {
-      if (countWidth <= kWidestPut) {
-        p = PutDecRight(p, CountAt(m, a), countWidth);
-        *p++ = ':';
-      } else {
-        out.append(cells, p);
-        p = cells;
-        AppendCount(m, out, a, countWidth);
-      }
+      p = PutDecRight(p, CountAt(m, a), countWidth);
+      *p++ = ':';
     }
-    out.append(cells, p);
-    const size_t sourceStart = out.size();
-    eng.Source(out, a);
-    const bool plain = (!labelled || label->second.plain) && IsAscii(std::string_view(out).substr(sourceStart));
-    out += "\n";
-    if (!plain) ToLearnerText(out, rowStart);
-    if (a == eng.boundaryAfter) out += Rule(35) + "\n";
+    out.SetEnd(p);
+    const bool plain = eng.Source(out, a) && (labelled == nullptr || labelled->plain);
+    out.Put('\n');
+    if (!plain) out.ToLearner(rowStart);
+    if (a == eng.boundaryAfter) out.Append(boundary);
   }
 
   PutFull(out, put);
-  const size_t tailStart = out.size();
-  out += kReservedNote;
-  out += "\n";
-  out += std::string(kStackTitle) + "\n";
-  out += kStackPointerHead + ("#" + Hex4(static_cast<unsigned>(m.SP))) + kStackPointerTail + "\n";
+  const size_t tailStart = out.Size();
+  out.Append(kReservedNote);
+  out.Append("\n");
+  out.Append(std::string(kStackTitle) + "\n");
+  out.Append(kStackPointerHead + ("#" + Hex4(static_cast<unsigned>(m.SP))) + kStackPointerTail + "\n");
   // Deep enough to show every pushed word: the scan ends at four empty slots in a row.
   int scanned = 0;
   int zeros = 0;
@@ -622,16 +777,17 @@ void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& co
     ++scanned;
   }
   for (int adr = kStackTop - scanned; adr <= kStackTop; ++adr) {
-    char cells[16];
-    out.append(cells, PutAdr(cells, adr));
-    column.StackRow(out, adr);
-    DspMryWord(out, m.StackArea[static_cast<size_t>(kStackTop - adr)] & 0xFFFF);
-    out += "\n";
+    char* p = out.Room(rowRoom);
+    p = PutAdr(p, adr);
+    p = column.StackRow(p, adr);
+    p = PutWord16(p, m.StackArea[static_cast<size_t>(kStackTop - adr)] & 0xFFFF);
+    *p++ = '\n';
+    out.SetEnd(p);
   }
-  out += Rule(35) + "\n";
-  ToLearnerText(out, tailStart);
-  put(out);
-  out.clear();
+  out.Append(boundary);
+  if (!IsAscii(out.View().substr(tailStart))) out.ToLearner(tailStart);
+  put(out.View());
+  out.Clear();
 }
 
 template <class T>
@@ -670,7 +826,7 @@ void DspMryWord(std::string& out, int word) {
   const int low = word & 0xFFFF;
   const int sgn = low >= 0x8000 ? low - 0x10000 : low;
   if (word == low) {
-    char buf[kWordCell];
+    char buf[kWordCell + kOverrun];
     out.append(buf, PutWord16(buf, word));
     return;
   }
@@ -713,21 +869,13 @@ std::string GetCreateTimeStr(const Tcomet2& m) {
   return buf;
 }
 
-std::wstring GetLabelsAtAdrW(int adr) {
-  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcW);
-  const auto it = table.find(adr);
-  return it == table.end() ? std::wstring() : it->second;
-}
+std::wstring GetLabelsAtAdrW(int adr) { return LabelsAt(JoinLabelsByAdr(BasicDataP->vecSrcW), adr); }
 
-std::string GetLabelsAtAdrA(int adr) {
-  const auto table = JoinLabelsByAdr(BasicDataP->vecSrcA);
-  const auto it = table.find(adr);
-  return it == table.end() ? std::string() : it->second;
-}
+std::string GetLabelsAtAdrA(int adr) { return LabelsAt(JoinLabelsByAdr(BasicDataP->vecSrcA), adr); }
 
 int GetLineOfAdrNA(int adr) {
   if (adr < 0 || adr >= kMryCells) return -1;
-  return LinesByAdrNA()[static_cast<size_t>(adr)];
+  return LinesByAdrNA(adr)[static_cast<size_t>(adr)];
 }
 
 int DspAssembledMryNote(const std::string& dumpName) {

@@ -369,9 +369,10 @@ class Comet2Dump : public mtest::MachineFixture {
     // The map the link leaves: every word to its line, the literal to its line.
     for (int i = 0; i < static_cast<int>(bd.vecSrcW.size()); ++i) {
       const SrcDataW& l = bd.vecSrcW[static_cast<size_t>(i)];
-      for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap[static_cast<size_t>(l.AbAdr + k)] = i;
+      for (int k = 0; k < l.word_kazu; ++k) m.AdrLineMap.Set(static_cast<size_t>(l.AbAdr + k), i);
     }
-    m.AdrLineMap[kLiteralAdr] = m.AdrLineMap[kLiteralAdr + 1] = kLiteralLine;
+    m.AdrLineMap.Set(kLiteralAdr, kLiteralLine);
+    m.AdrLineMap.Set(kLiteralAdr + 1, kLiteralLine);
   }
   void TablesNH(const char* longLabel) {
     auto& bd = *BasicDataP;
@@ -483,6 +484,45 @@ TEST_F(Comet2Dump, WithoutLabelsTheWideColumnIsSixWide) {
                        "#0000:    0:      :" +
                        C8100 + " 0:\n"),
             std::string::npos);
+}
+
+// A wide line's source cell is its text as CP932, cut at a NUL, whatever its length
+// and wherever a character outside ASCII or a NUL stands; the file holds it in UTF-8.
+TEST_F(Comet2Dump, AWideSourceCellReadsAsItsTextUpToANul) {
+  struct Case {
+    std::wstring operand;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {L"", ""},
+      {L"GR1,ONE", "GR1,ONE"},
+      {L"ABCD", "ABCD"},
+      {L"ABCDEFGH", "ABCDEFGH"},
+      {L"ABCD\x7F", "ABCD\x7F"},
+      {std::wstring(L"ABCDE\0FG", 8), "ABCDE"},
+      {std::wstring(L"ABC\0", 4), "ABC"},
+      {std::wstring(L"\0ABCDEFG", 8), ""},
+      {std::wstring(L"ABCDEFG\0", 8), "ABCDEFG"},
+      {L"ABCDEFG\u3042", "ABCDEFG\xE3\x81\x82"},
+      {L"\u3042ABCDEFG", "\xE3\x81\x82" "ABCDEFG"},
+      {L"ABCD\u3042EFGH", "ABCD\xE3\x81\x82" "EFGH"},
+      {std::wstring(L"ABCD\u3042\0XY", 8), "ABCD\xE3\x81\x82"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown));
+    ResetForRequest({.nhRows = true, .machine = true});
+    SrcDataW w;
+    w.OpStr = L"NOP";
+    w.OprndComStr = c.operand;
+    w.word_kazu = 1;
+    BasicDataP->vecSrcW.push_back(w);
+    BasicDataP->SetRsvMemKazu(1);
+    m.AdrLineMap.Set(0, 0);
+    DspRegMry70NW(m, kAssembled);
+    std::string bytes;
+    ASSERT_EQ(plat::ReadBinaryFile(kAssembled, bytes), plat::FileRead::Ok);
+    EXPECT_NE(bytes.find("\n#0000:    0:      :" + C0000 + " 0:   NOP " + c.shown + "\n#0001:"), std::string::npos);
+  }
 }
 
 TEST_F(Comet2Dump, AFullStackShowsAllFiveHundredAndOneRows) {

@@ -149,7 +149,7 @@ TEST_F(Comet2Program, WritersStayInsideTheirTablesAtTheEdges) {
     BasicDataP->SetRsvMemKazu(r);
     m.maxAdr = r;
     m.SP = 0x10000;
-    m.AdrLineMap[3] = 99;  // a line the file does not have
+    m.AdrLineMap.Set(3, 99);  // a line the file does not have
     BasicDataP->AdrToLine[3] = 5000;
     m.StackArea[499] = 1;
     DspRegMry70NW(m, "a.txt");

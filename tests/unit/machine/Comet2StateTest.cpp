@@ -17,7 +17,7 @@ TEST_F(Comet2State, ResetClearsEverythingAReaderSeesButKeepsLanguageAndEffAdr) {
   m.Mry[0] = 1;
   m.Mry[65535] = 2;
   m.ExeKazu[100] = 9;
-  m.AdrLineMap[65035] = 4;
+  m.AdrLineMap.Set(65035, 4);
   m.MaxExeKazu = 9;
   m.MaxExeKazuDigits = 1;
   m.maxAdr = 77;
@@ -139,8 +139,7 @@ namespace {
 
 // The program's machine is built on zero storage without touching its arrays; what a
 // request reads before its link clears the machine must be what a cleared one holds:
-// zero memory, counts and stack, the registers of an empty stack. (The line map is
-// read only after a link, and reads 0 until then.)
+// zero memory, counts and stack, the registers of an empty stack, no line at any address.
 TEST(Comet2Start, TheMachineBuiltOnZeroStorageHoldsWhatAClearedOneHolds) {
   void* room = std::calloc(1, sizeof(Tcomet2));
   ASSERT_NE(room, nullptr);
@@ -159,15 +158,41 @@ TEST(Comet2Start, TheMachineBuiltOnZeroStorageHoldsWhatAClearedOneHolds) {
     EXPECT_TRUE(std::all_of(o->Mry.begin(), o->Mry.end(), [](int32_t w) { return w == 0; }));
     EXPECT_TRUE(std::all_of(o->ExeKazu.begin(), o->ExeKazu.end(), [](int64_t c) { return c == 0; }));
     EXPECT_TRUE(std::all_of(o->StackArea.begin(), o->StackArea.end(), [](int32_t w) { return w == 0; }));
+    EXPECT_EQ(o->AdrLineMap[0], -1);
+    EXPECT_EQ(o->AdrLineMap[65535], -1);
   }
-  EXPECT_EQ(built->AdrLineMap[0], -1);
-  EXPECT_EQ(built->AdrLineMap[65535], -1);
   InitComet2(*z);
   EXPECT_EQ(z->AdrLineMap[65535], -1);
   z->~Tcomet2();
   built->~Tcomet2();
   std::free(room);
   std::free(other);
+}
+
+// The first clearing of a machine built on zero storage writes none of its arrays; the
+// clearing before every later request must still take back whatever the link and run
+// of the request before wrote, on the first page, the last, and between.
+TEST(Comet2Start, EveryRequestAfterTheFirstFindsWhatTheOneBeforeWroteCleared) {
+  void* room = std::calloc(1, sizeof(Tcomet2));
+  ASSERT_NE(room, nullptr);
+  Tcomet2* z = new (room) Tcomet2(Tcomet2::OnZeroedStorage{});
+  const int written[] = {0, 1, 1023, 1024, 40000, 65034, 65035, 65535};
+  for (int request = 0; request < 3; ++request) {
+    SCOPED_TRACE(request);
+    InitComet2(*z);
+    for (int a = 0; a < kMryCells; ++a) {
+      ASSERT_EQ(z->Mry[static_cast<size_t>(a)], 0) << a;
+      ASSERT_EQ(z->ExeKazu[static_cast<size_t>(a)], 0) << a;
+      ASSERT_EQ(z->AdrLineMap[static_cast<size_t>(a)], -1) << a;
+    }
+    for (const int a : written) {
+      z->Mry[static_cast<size_t>(a)] = 0xFFFF;
+      z->ExeKazu[static_cast<size_t>(a)] = 7;
+      z->AdrLineMap.Set(static_cast<size_t>(a), request);  // line 0 too: held as 1
+    }
+  }
+  z->~Tcomet2();
+  std::free(room);
 }
 
 }  // namespace
