@@ -62,10 +62,10 @@ void WriteText(const std::string& name, const std::string& text) {
   f << text;
 }
 
-std::string Settings(const char* engine) {
+std::string Settings(const char* engine, const char* lastSrcFile = "") {
   return std::string("[Mode]\nLangStr=ENU\nLangInt=1\nFightFunc=") + engine +
          "\nTimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\nBusyModeIndex=1\nSilentModeIndex=0\n"
-         "[Src]\nLastSrcFile=\n[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n";
+         "[Src]\nLastSrcFile=" + lastSrcFile + "\n[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n";
 }
 
 // `kRuns` sessions in `dir` with the given settings and input, each beside a run of
@@ -127,9 +127,12 @@ void BenchSessions(const std::string& plenkor) {
   const std::string dir = src.substr(0, src.rfind('/'));
   std::printf("Whole sessions of Plenkor, each a fresh process; the median of %d runs\n"
               "(target: a %d-line session under 40 ms, an idle one within 1.5 times /bin/true):\n"
-              "  idle session (start, banner, Exit):\n",
+              "  idle session (start, banner, Exit): \"same\" with the settings as Exit leaves them,\n"
+              "  \"new\" with settings that Exit writes anew:\n",
               kRuns, kLines);
-  Measure("idle", exe, dir, Settings("NWW"), "\n123\n");
+  // Exit writes an empty source name as the list example.
+  Measure("same", exe, dir, Settings("NWW", "src\\list792j.txt"), "\n123\n");
+  Measure("new", exe, dir, Settings("NWW"), "\n123\n");
   std::printf("  %d lines: read, check, assemble, link, both dumps, run, Exit (NH holds 310 lines):\n", kLines);
   for (const char* engine : {"NWW", "NaW", "WP", "AP", "NA"}) {
     Measure(engine, exe, dir, Settings(engine), "\n1\nasm\n\n123\n");

@@ -440,6 +440,11 @@ bool WriteWholeFileFrom(const std::string& name, FileUse use, const MakeBytes& m
   return WriteBeside(t.path, make, use == FileUse::Settings);
 }
 
+bool CanReplaceSettingsFile(const std::string& name) {
+  const std::string host = HostPath(name);
+  return !host.empty() && access(FolderOf(ReplacedPath(host)).c_str(), W_OK | X_OK) == 0;
+}
+
 bool CanWriteOutputFile(const std::string& name) {
   const std::string host = HostPath(name);
   if (host.empty()) {

@@ -81,6 +81,10 @@ using PutBytes = std::function<void(std::string_view)>;
 using MakeBytes = std::function<void(const PutBytes&)>;
 bool WriteWholeFileFrom(const std::string& name, FileUse use, const MakeBytes& make);
 
+// True when the folder that a settings write of `name` puts its new file in (the
+// folder of the file a link leads to) takes new files; nothing is made.
+bool CanReplaceSettingsFile(const std::string& name);
+
 // True when WriteWholeFile(name, ..., FileUse::Output) would write the name; false,
 // with errno set as that write would leave it, when it would refuse. Nothing is made.
 bool CanWriteOutputFile(const std::string& name);

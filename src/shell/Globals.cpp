@@ -18,14 +18,14 @@ struct LocaleStep {
 };
 
 struct Globals {
-  TBasicData basicData;
+  TBasicData basicData{TBasicData::OnZeroedStorage{}};
   TMsgStore msgStore;
   EditorState editorState;
   TModeFlags modeFlags;
   TMoziCode moziCode;
   TTimeVcl timeVcl;
   LocaleStep locale;
-  TEngineData engineData;
+  TEngineData engineData{TEngineData::OnZeroedStorage{}};
   Tcomet2 comet2{Tcomet2::OnZeroedStorage{}};
   TCorrectScode correctScode{TCorrectScode::OnZeroedStorage{}};
   TLabelSpace labelSpace;

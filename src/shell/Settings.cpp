@@ -56,13 +56,6 @@ boost::optional<int> GetInt(const IniProfile& ini, const char* path) {
   return text ? IntOf(*text) : boost::none;
 }
 
-// The file as it is at the moment; empty when it cannot be read.
-IniProfile CurrentFile(const std::string& fname) {
-  std::string bytes;
-  if (plat::ReadBinaryFile(fname, bytes) != plat::FileRead::Ok) return IniProfile();
-  return ParseIniProfile(bytes);
-}
-
 // Builds the file Exit writes: Plenkor's keys in their order, each value as the file
 // already held it when it means the same, then every other key of the file.
 class IniWriter {
@@ -98,10 +91,9 @@ void SayFault(const std::string& fname, const std::string& fault) {
   plat::ConA() << plat::NarrowName(fname) << ": " << fault << std::endl;
 }
 
-// False (after one line that says why) when the file cannot be read.
-bool LoadFile(const std::string& fname, IniProfile& ini) {
-  std::string bytes;
-  switch (plat::ReadBinaryFile(fname, bytes)) {
+// False (after one line that says why) when the file could not be read.
+bool TakeFile(const std::string& fname, plat::FileRead read, const std::string& bytes, IniProfile& ini) {
+  switch (read) {
     case plat::FileRead::Ok:
       ini = ParseIniProfile(bytes);
       return true;
@@ -116,8 +108,14 @@ bool LoadFile(const std::string& fname, IniProfile& ini) {
   return false;
 }
 
-int SaveFile(const std::string& fname, const IniProfile& ini) {
-  if (!plat::WriteWholeFile(fname, RenderIniProfile(ini), plat::FileUse::Settings)) {
+// `held`: the bytes the file holds now, or nullptr when it could not be read.
+int SaveFile(const std::string& fname, const IniProfile& ini, const std::string* held) {
+  const std::string bytes = RenderIniProfile(ini);
+  // A file that already holds these very bytes is left as it stands: writing it again
+  // would change nothing but cost a sync. Where a write would be refused, it is made
+  // all the same, so that the learner hears of it as ever.
+  if (held != nullptr && *held == bytes && plat::CanReplaceSettingsFile(fname)) return 0;
+  if (!plat::WriteWholeFile(fname, bytes, plat::FileUse::Settings)) {
     SayFault(fname, "cannot be written; the settings are not written");
   }
   return 0;
@@ -193,16 +191,25 @@ int CorrectedIndex01(int& stored) {
 }  // namespace
 
 int ReadIniFile(const std::string& fname) {
-  if (!CanOpenFile(fname)) WriteDefaultIniFile(fname);
+  // Read once; only a name that opens no file gets the default file, read in turn.
+  std::string bytes;
+  plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
+  if (read == plat::FileRead::NotFound && !CanOpenFile(fname)) {
+    WriteDefaultIniFile(fname);
+    read = plat::ReadBinaryFile(fname, bytes);
+  }
   IniProfile ini;
-  LoadFile(fname, ini);  // a file that could not be read stays empty: every key is missing
+  TakeFile(fname, read, bytes, ini);  // a file that could not be read stays empty: every key is missing
   ApplyTree(ini);
   return 0;
 }
 
 int WriteIniFile(const std::string& fname) {
   const TEngineData& ed = *EngineDataP;
-  IniWriter w(CurrentFile(fname));
+  // The file as it is at the moment: the learner may have edited it since the start.
+  std::string held;
+  const bool read = plat::ReadBinaryFile(fname, held) == plat::FileRead::Ok;
+  IniWriter w(read ? ParseIniProfile(held) : IniProfile());
   w.PutText("Mode.LangStr", ed.Lang != 0 ? "ENU" : "JPN");
   w.PutInt("Mode.LangInt", ed.Lang);
   w.PutText("Mode.FightFunc", ed.FightFunc);
@@ -217,7 +224,7 @@ int WriteIniFile(const std::string& fname) {
   w.PutInt("Editor.TextEditorIndex", ed.EditorIndex);
   w.PutText("Editor.TextEditorPath1", ed.EditorPath[1]);
   w.PutText("Editor.TextEditorPath2", ed.EditorPath[2]);
-  return SaveFile(fname, w.Finish());
+  return SaveFile(fname, w.Finish(), read ? &held : nullptr);
 }
 
 int WriteDefaultIniFile(const std::string& fname) {
@@ -234,7 +241,7 @@ int WriteDefaultIniFile(const std::string& fname) {
   w.PutInt("Editor.TextEditorIndex", 0);
   w.PutText("Editor.TextEditorPath1", "");
   w.PutText("Editor.TextEditorPath2", "");
-  return SaveFile(fname, w.Finish());
+  return SaveFile(fname, w.Finish(), nullptr);
 }
 
 void SetLangInt(int v) {

@@ -7,7 +7,13 @@
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
 
-TBasicData::TBasicData() : IniFilename("plenkor.ini") {
+TBasicData::TBasicData() : TBasicData(OnZeroedStorage{}) {
+  std::memset(ChHLine, 0, sizeof ChHLine);
+  std::memset(ChHLineKept, 0, sizeof ChHLineKept);
+  std::memset(AdrToLine, 0, sizeof AdrToLine);
+}
+
+TBasicData::TBasicData(OnZeroedStorage) : IniFilename("plenkor.ini") {
   TextEditorPath[0] = "notepad.exe";
   plat::SetUserLocale();
   ClearBasicDataA(*this);

@@ -13,7 +13,13 @@ inline constexpr int kNhPrgSlots = 7;    // 6 programs and the end mark
 
 class TBasicData : public TCommonBase {
  public:
+  // Every table zero.
   TBasicData();
+  // The one object of the program, in static storage, which is zero before anything is
+  // built: the same state, with the large NH rows left untouched, so starting costs none
+  // of their pages.
+  struct OnZeroedStorage {};
+  explicit TBasicData(OnZeroedStorage);
 
   // Names and paths: the host's bytes (see platform/Files.h).
   std::string IniFilename;
@@ -28,13 +34,13 @@ class TBasicData : public TCommonBase {
   int ReservedMryKazu = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
-  char ChHLine[kNhLines + 1][81] = {};
+  char ChHLine[kNhLines + 1][81];
   // The rows as the per-program checks of NH start from them: the checks edit ChHLine
   // in place, and the link checks every program again from these.
-  char ChHLineKept[kNhLines + 1][81] = {};
+  char ChHLineKept[kNhLines + 1][81];
   int LineToAdr[kNhLines + 1] = {};
   int LineToWordKazu[kNhLines + 1] = {};
-  int AdrToLine[kNhMaxMemory + 1] = {};
+  int AdrToLine[kNhMaxMemory + 1];
   int PrgKazuInFile = 0;
   int CurPrgIndex = 0;
   char PrgNameChH[kNhPrgSlots][15] = {};

@@ -1,11 +1,18 @@
 #include "store/EngineData.h"
 
+#include <cstring>
+
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
 
-TEngineData::TEngineData() { InitEngineData(*this); }
+TEngineData::TEngineData() {
+  std::memset(ChHLineRaw, 0, sizeof ChHLineRaw);
+  InitEngineData(*this);
+}
+
+TEngineData::TEngineData(OnZeroedStorage) { plat::SetUserLocale(); }
 
 int InitEngineData(TEngineData& ed) {
   plat::SetUserLocale();

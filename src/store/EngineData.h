@@ -8,10 +8,15 @@
 
 class TEngineData : public TCommonBase {
  public:
+  // As InitEngineData leaves it, the rows zero.
   TEngineData();
+  // The one object of the program, in static storage, which is zero before anything is
+  // built: the same state, with the NH rows left untouched.
+  struct OnZeroedStorage {};
+  explicit TEngineData(OnZeroedStorage);
 
   int LineNrN[kNhLines] = {};
-  char ChHLineRaw[kNhLines + 1][81] = {};
+  char ChHLineRaw[kNhLines + 1][81];
   int MaxLineKazuAText = 0;
   std::string FightFunc;
   int StartLineF = 0;

@@ -28,7 +28,9 @@ struct Tx {
   std::size_t nw = 0;
 
   constexpr Tx() = default;
-  constexpr Tx(const char* narrow, const wchar_t* wide)
+  // Only from literals, and measured while the program is built: a table of texts is
+  // then laid in the file whole, with no code run at start to fill it.
+  consteval Tx(const char* narrow, const wchar_t* wide)
       : a(narrow),
         w(wide),
         na(narrow != nullptr ? std::char_traits<char>::length(narrow) : 0),

@@ -8,6 +8,12 @@ namespace textpool {
 
 namespace {
 constexpr size_t kSlab = size_t(2) << 20;
+// The first texts of a run, the settings read before the first screen among them, are
+// carved from the program's own zero storage, whose pages are faulted in only as they
+// are reached: a start maps and fills no slab of huge pages that no request has needed.
+constexpr size_t kFirstSlab = size_t(64) << 10;
+alignas(4096) char firstSlab[kFirstSlab];
+bool firstSlabTaken = false;
 }  // namespace
 
 char* Carve(size_t cls, size_t bytes) {
@@ -15,11 +21,18 @@ char* Carve(size_t cls, size_t bytes) {
   const size_t room = cls * kGrain;
   if (p.left < room) {
     // The rest of the old slab is too small for this class: it stays unused.
-    char* slab = static_cast<char*>(plat::LastingBlock(kSlab));
-    if (slab == nullptr) throw std::bad_alloc();
-    plat::Poison(slab, kSlab);
+    size_t size = kSlab;
+    char* slab = firstSlab;
+    if (firstSlabTaken) {
+      slab = static_cast<char*>(plat::LastingBlock(kSlab));
+      if (slab == nullptr) throw std::bad_alloc();
+    } else {
+      firstSlabTaken = true;
+      size = kFirstSlab;
+    }
+    plat::Poison(slab, size);
     p.slab = slab;
-    p.left = kSlab;
+    p.left = size;
   }
   char* b = p.slab;
   p.slab += room;

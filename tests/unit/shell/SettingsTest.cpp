@@ -335,6 +335,62 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWhole) {
   }
 }
 
+// Exit leaves a file that already holds exactly what it would write as it stands (the
+// same file, not a copy put in its place); a file that differs in any byte, even one
+// that reads as the same settings, is written.
+TEST_F(SettingsTest, ExitWritesOnlyAFileThatDiffers) {
+  ReadWithFile("[Mode]\nFightFunc=NaW\n[Extra]\nkeep=me\n");
+  ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+  const std::string written = ReadFile("plenkor.ini");
+  struct stat before {};
+  ASSERT_EQ(stat("plenkor.ini", &before), 0);
+  {
+    plat::ConCapture cap;
+    ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+    EXPECT_EQ(cap.Text(), "");
+  }
+  struct stat after {};
+  ASSERT_EQ(stat("plenkor.ini", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadFile("plenkor.ini"), written);
+
+  std::string crlf;
+  for (char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string differing[] = {written + "; a remark\n", crlf, written.substr(0, written.size() - 1)};
+  for (const std::string& content : differing) {
+    WriteFile("plenkor.ini", content);
+    ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+    EXPECT_EQ(ReadFile("plenkor.ini"), written) << content;
+  }
+  // A setting changed during the session.
+  SetFightFunc(*EngineDataP, "AP");
+  ASSERT_EQ(WriteIniFile("plenkor.ini"), 0);
+  ExpectInOrder(ReadFile("plenkor.ini"), {"[Mode]\n", "FightFunc=AP\n", "[Extra]\nkeep=me\n"});
+}
+
+// In a folder that takes no new file, a file that already holds what Exit writes is
+// told of as one that differs: the write is tried all the same.
+TEST_F(SettingsTest, ExitInAClosedFolderSaysTheSameWhateverTheFileHolds) {
+  ASSERT_EQ(mkdir("closed", 0755), 0);
+  ReadWithFile("[Mode]\nFightFunc=NA\n");
+  ASSERT_EQ(WriteIniFile("closed/plenkor.ini"), 0);
+  const std::string written = ReadFile("closed/plenkor.ini");
+  std::string said[2];
+  for (int differs = 0; differs < 2; ++differs) {
+    WriteFile("closed/plenkor.ini", differs != 0 ? "[Mode]\nFightFunc=WP\n" : written);
+    ASSERT_EQ(chmod("closed", 0555), 0);
+    plat::ConCapture cap;
+    EXPECT_EQ(WriteIniFile("closed/plenkor.ini"), 0);
+    said[differs] = cap.Text();
+    ASSERT_EQ(chmod("closed", 0755), 0);
+    // Refused (an ordinary user) or written (root, whom the folder's mode does not stop).
+    if (said[differs].empty()) {
+      EXPECT_EQ(ReadFile("closed/plenkor.ini"), written) << differs;
+    }
+  }
+  EXPECT_EQ(said[0], said[1]);
+}
+
 TEST_F(SettingsTest, UnwritableFileIsNamedAndTheProgramGoesOn) {
   plat::ConCapture cap;
   EXPECT_EQ(WriteIniFile("nodir/plenkor.ini"), 0);
