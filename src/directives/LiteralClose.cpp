@@ -301,7 +301,7 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
   ++cs.ClosedCallsA;
   if (text == nullptr) {
-    msg::Note(plat::ConA(), kNoText[1].a + ("\n" + msg::Fill(kCallsSoFar.a, {IntToStrA(cs.ClosedCallsA)})));
+    msg::Note(plat::ConA(), std::string(kNoText[1].a) + "\n" + msg::Fill(kCallsSoFar.a, {IntToStrA(cs.ClosedCallsA)}));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);

@@ -1,8 +1,8 @@
 #include "machine/Comet2.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 
 #include "machine/MachineText.h"
@@ -143,7 +143,16 @@ int64_t SetMaxExeKazu(Tcomet2& m) {
 int SetMaxExeKazuDigits() {
   Tcomet2& m = *Comet2P;
   m.MaxExeKazu = ScanMaxExeKazu(m);
-  // With nothing executed there is no logarithm to take; no digits then.
-  m.MaxExeKazuDigits = m.MaxExeKazu > 0 ? static_cast<int32_t>(std::lround(std::log10(m.MaxExeKazu))) : 0;
+  // The count's logarithm, rounded: kRoundsUp[k] is the least count whose square
+  // reaches 10^(2k+1), where the rounded logarithm passes k. Counted in integers, so
+  // no start loads the mathematics library. With nothing executed there is no
+  // logarithm; no digits then.
+  static constexpr int64_t kRoundsUp[] = {
+      4, 32, 317, 3163, 31623, 316228, 3162278, 31622777, 316227767, 3162277661LL, 31622776602LL,
+      316227766017LL, 3162277660169LL, 31622776601684LL, 316227766016838LL, 3162277660168380LL,
+      31622776601683794LL, 316227766016837934LL, 3162277660168379332LL};
+  int32_t k = 0;
+  while (k < static_cast<int32_t>(std::size(kRoundsUp)) && m.MaxExeKazu >= kRoundsUp[k]) ++k;
+  m.MaxExeKazuDigits = k;
   return m.MaxExeKazuDigits;
 }

@@ -1,5 +1,7 @@
 // The shared objects of the program, built once before main in this order. Each is
 // reached through its pointer.
+#include <new>
+
 #include "machine/Comet2.h"
 #include "platform/Locale.h"
 #include "shell/EditorState.h"
@@ -36,7 +38,9 @@ struct Globals {
 // The holder's storage is in the zero-filled globals, as the machine's constructor wants.
 union NeverDestroyed {
   Globals g;
-  NeverDestroyed() : g() {}
+  // Built in place without a value-initialising fill: a start writes none of their
+  // large arrays.
+  NeverDestroyed() { new (&g) Globals; }
   ~NeverDestroyed() {}
 };
 

@@ -122,7 +122,10 @@ TEST_F(Comet2State, CountDigitsAreTheRoundedLogarithmAndZeroWithoutAnyCount) {
     long long max;
     int digits;
   };
-  const Case cases[] = {{0, 0}, {1, 0}, {9, 1}, {3162, 3}, {3163, 4}, {65000, 5}, {4294967296LL, 10}};
+  const Case cases[] = {{0, 0},          {1, 0},           {3, 0},           {4, 1},
+                       {9, 1},          {316, 2},         {317, 3},         {3162, 3},
+                       {3163, 4},       {65000, 5},       {4294967296LL, 10}, {3162277660168379331LL, 18},
+                       {3162277660168379332LL, 19}, {9223372036854775807LL, 19}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.max);
     InitComet2(m);
