@@ -18,7 +18,6 @@
 #include "checks/OperandAccess.h"
 #include "image/AdrPassCalls.h"
 #include "image/AdrResolve.h"
-#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
@@ -224,7 +223,7 @@ int TwoWords(Lines& lines, int i, int& rel, int& ab) {
 // and the count, which WP prints in three lines (head, opcode, count), the others in
 // one.
 const msg::Tx kNoRow[2] = {
-    TX("%1" LABELMSG_REC_BREAK "%2 に該当する命令がない。" LABELMSG_REC_BREAK "word_kazu[%3]=%4"),
+    TX("%1" MSG_REC_BREAK "%2 に該当する命令がない。" MSG_REC_BREAK "word_kazu[%3]=%4"),
     TX("%1%2 is not an op code defined in casl2. "),
 };
 
@@ -239,8 +238,8 @@ template <class E>
 void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words) {
   using Ch = typename E::Char;
   const typename E::Str q = chk::Quote<E>(op);
-  const labelmsg::Composed<Ch> c =
-      labelmsg::Compose(kNoRow[msg::Col(cs)].Get<Ch>(),
+  const msg::Filled<Ch> c =
+      msg::FillLines(kNoRow[msg::Col(cs)].Get<Ch>(),
                         {msg::LineHead<Ch>(cs, MsgKind::Error, i), q, chk::Num<Ch>(i), chk::Num<Ch>(words)});
   if constexpr (E::id == kEngWP) {
     msg::ReportLines(cs, MsgKind::Error, E::Con(), c.lines, msg::Record(cs, kMsgError, 0, i, q, c.lines));
@@ -253,8 +252,8 @@ void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words)
 template <class E>
 void ReportLiteralCount(int p, int i, size_t count) {
   using Ch = typename E::Char;
-  const labelmsg::Composed<Ch> c =
-      labelmsg::Compose(kLiteralCount[E::id == kEngWP ? 0 : 1].template Get<Ch>(),
+  const msg::Filled<Ch> c =
+      msg::FillLines(kLiteralCount[E::id == kEngWP ? 0 : 1].template Get<Ch>(),
                         {chk::Num<Ch>(static_cast<int>(count)), chk::Num<Ch>(p + 1), chk::Num<Ch>(i + 1)});
   E::Con() << c.printed << std::endl;
   if constexpr (E::id == kEngWP) {

@@ -19,7 +19,6 @@
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
 #include "image/DcWordsCount.h"
-#include "image/LabelsMsg.h"
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
@@ -32,10 +31,10 @@ namespace {
 using dcw::Kind;
 
 // ---- texts ----
-// In a text "\n" ends a printed line; LABELMSG_REC_BREAK ends a line of the wide
+// In a text "\n" ends a printed line; MSG_REC_BREAK ends a line of the wide
 // engines, which print and keep every line apart, inside the one line the narrow
 // engines print.
-#define BR LABELMSG_REC_BREAK
+#define BR MSG_REC_BREAK
 
 // A decimal constant outside -32768..32767, [language]. %1 the line head, %2 the
 // constant's number, %3 its value.
@@ -87,7 +86,7 @@ template <class E>
 void Say(TCorrectScode& cs, MsgKind kind, int line, const msg::Tx& text,
          std::initializer_list<std::basic_string<typename E::Char>> args, const Kept& kept) {
   using Ch = typename E::Char;
-  const labelmsg::Composed<Ch> c = labelmsg::Compose(text.Get<Ch>(), args);
+  const msg::Filled<Ch> c = msg::FillLines(text.Get<Ch>(), args);
   if constexpr (E::wide) {
     TMsgRecW rec = msg::Record(cs, kept.kind, kept.english ? -1 : kept.storeHead, line, kept.subject, c.lines);
     if (kept.english) rec.Head = MsgStoreP->Head(kept.storeHead, 1);
@@ -265,7 +264,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
   std::vector<std::wstring> lines =
-      labelmsg::Compose(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
+      msg::FillLines(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
   for (std::wstring& s : dcw::EmptyCharSentences(cs, k)) lines.push_back(std::move(s));
   TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, std::wstring(), lines);
   rec.ConstIndex = k;

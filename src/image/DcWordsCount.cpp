@@ -10,7 +10,6 @@
 
 #include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
-#include "image/LabelsMsg.h"
 #include "platform/Console.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
@@ -32,7 +31,7 @@ const msg::Tx kUnknownKind = TX("Error : line %1: \"%2\": Unknown error of else.
 // line kept as three. %1 the first character.
 const msg::Tx kNotApost =
     TX("Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"
-       "　別文字で受け渡されている。　その文字は（" LABELMSG_REC_BREAK "%1" LABELMSG_REC_BREAK "）であった。");
+       "　別文字で受け渡されている。　その文字は（" MSG_REC_BREAK "%1" MSG_REC_BREAK "）であった。");
 
 // Constant i (0-based) of the line, with text t, is empty.
 template <class Ch>
@@ -60,7 +59,7 @@ int CountCharWords(std::wstring_view text) {
 }
 
 void ReportNotApost(const std::wstring& text, const std::wstring& first) {
-  const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kNotApost.w, {first});
+  const msg::Filled<wchar_t> c = msg::FillLines(kNotApost.w, {first});
   plat::ConW() << c.printed << std::endl;
   chk::StoreRecord(kMsgPrgError, -1, 0, QuoteW(text), c.lines);
 }

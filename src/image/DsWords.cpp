@@ -9,7 +9,6 @@
 
 #include "checks/OperandAccess.h"
 #include "image/DcWordsCore.h"
-#include "image/LabelsMsg.h"
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
@@ -137,7 +136,7 @@ int SetMryInAtDS_T(int prg) {
     }
     if (ln.word_kazu == static_cast<int>(ln.vecWord.size())) continue;
     if constexpr (kStore) {
-      const labelmsg::Composed<wchar_t> c = labelmsg::Compose(kWordsOff[0].w, {std::to_wstring(line)});
+      const msg::Filled<wchar_t> c = msg::FillLines(kWordsOff[0].w, {std::to_wstring(line)});
       plat::ConW() << c.printed << std::endl;
       chk::StoreRecord(kMsgError, -1, line, std::wstring(), c.lines);
     } else {

@@ -11,18 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/CharText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-using labelmsg::Compose;
-using labelmsg::Num;
+using chtext::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
 // NA; NH prints the same). %1 and %2 the line numbers, %3 the label; the head goes
@@ -67,7 +66,7 @@ void ReportDouble(TCorrectScode& cs, int i, int j, const typename E::Str& label)
   using Ch = typename E::Char;
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(cs);
-  const auto text = Compose<Ch>(kDouble[fam][lang].Get<Ch>(), {Num<Ch>(i + 1), Num<Ch>(j + 1), label});
+  const auto text = msg::FillLines<Ch>(kDouble[fam][lang].Get<Ch>(), {Num<Ch>(i + 1), Num<Ch>(j + 1), label});
   const auto printed = msg::KindHead<Ch>(cs, MsgKind::Error) + text.printed;
   if constexpr (E::wide) {
     TMsgRecW rec = msg::Record(cs, kMsgError, 0, i, QuoteW(label), text.lines);
@@ -108,7 +107,7 @@ std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, boo
 }
 
 std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
-  const auto text = Compose<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
+  const auto text = msg::FillLines<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
   return msg::KindHead<char>(who, MsgKind::Error) + text.printed;
 }
 

@@ -7,18 +7,17 @@
 #include <string>
 
 #include "image/Labels.h"
-#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/CharText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-using labelmsg::Compose;
-using labelmsg::Num;
+using chtext::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
 // NA; NH prints the same). %1 the note head, %2 the line number, %3 the quoted label.
@@ -42,7 +41,7 @@ void ReportUnused(TBasicData& bd, int j, const typename E::Str& label) {
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(bd);
   const typename E::Str q = Quoted(label);
-  const auto text = Compose<Ch>(kUnused[fam][lang].Get<Ch>(),
+  const auto text = msg::FillLines<Ch>(kUnused[fam][lang].Get<Ch>(),
                                {msg::KindHead<Ch>(bd, MsgKind::Note), Num<Ch>(j + 1), q});
   if constexpr (E::wide) {
     msg::ReportOpen(bd, MsgKind::Note, E::Con(), text.printed, msg::Record(bd, kMsgUnrefLabel, 4, j, q, text.lines));
@@ -71,7 +70,7 @@ int LabelInUse() {
 }  // namespace
 
 std::string LabelUnusedTextA(const TCommonBase& who, int j, const std::string& label) {
-  return Compose<char>(kUnused[1][msg::Col(who)].a,
+  return msg::FillLines<char>(kUnused[1][msg::Col(who)].a,
                        {msg::KindHead<char>(who, MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
       .printed;
 }

@@ -13,7 +13,6 @@
 #include "analysis/FieldText.h"
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
-#include "image/LabelsMsg.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
 #include "store/CommonBase.h"
@@ -95,8 +94,8 @@ void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
 }
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
-  const labelmsg::Composed<wchar_t> c =
-      labelmsg::Compose(kStrangeKind.w, {std::wstring(kind), std::to_wstring(line + 1), std::to_wstring(k)});
+  const msg::Filled<wchar_t> c =
+      msg::FillLines(kStrangeKind.w, {std::wstring(kind), std::to_wstring(line + 1), std::to_wstring(k)});
   TMsgRecW rec = msg::Record(game, kMsgPrgError, -1, line, std::wstring(), c.lines);
   rec.ConstIndex = k;
   msg::Report(game, MsgKind::Error, plat::ConW(), c.printed, rec);

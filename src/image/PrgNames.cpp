@@ -12,18 +12,17 @@
 #include <type_traits>
 
 #include "analysis/ZenKaku.h"
-#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/CharText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-using labelmsg::Compose;
-using labelmsg::Num;
+using chtext::Num;
 
 enum Report { kNoLabel = 0, kFirst, kBadChar, kSmall, kLength, kRegister, kReportCount };
 
@@ -62,9 +61,9 @@ const msg::Tx kText[2][kReportCount][2] = {
         {TX("START アセンブラ命令の左にラベルが必要です。\n"),
          TX("A label is expected at the left side of the START assembler instruction. \n")},
         {TX("ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。\n"),
-         TX("The first letter of a label must be a capital alphabetical letter. " LABELMSG_REC_BREAK
+         TX("The first letter of a label must be a capital alphabetical letter. " MSG_REC_BREAK
             "A numeral is not allowed to be used as the first letter of a label. \n")},
-        {TX("ラベル %4" LABELMSG_REC_BREAK " の第 %5 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
+        {TX("ラベル %4" MSG_REC_BREAK " の第 %5 文字目に英大文字、 数字 以外の文字が使われている。 \n"),
          TX("There is non-alpha-numeral character in the label of %4. \n")},
         {TX("ラベル %4 の第 %5 文字目に英小文字が使われている。 英小文字は使えない。 \n"),
          TX("There is a small letter in the label. A small letter is not allowed in a lebel of casl2. \n")},
@@ -148,9 +147,9 @@ int ReportName(TCorrectScode& cs, Report r, int line, const typename E::Str& lab
   constexpr int fam = E::wide ? 0 : 1;
   const int lang = msg::Col(cs);
   const auto& head = msg::KindHead<Ch>(cs, MsgKind::Error);
-  const auto loc = Compose<Ch>(kLocation[fam][r][lang].Get<Ch>(),
+  const auto loc = msg::FillLines<Ch>(kLocation[fam][r][lang].Get<Ch>(),
                                {head, Num<Ch>(line + 1), W::LocQuote(label)});
-  const auto text = Compose<Ch>(kText[fam][r][lang].Get<Ch>(),
+  const auto text = msg::FillLines<Ch>(kText[fam][r][lang].Get<Ch>(),
                                 {head, Num<Ch>(line + 1), W::LocQuote(label), W::TextQuote(label), Num<Ch>(pos)});
   if constexpr (E::wide) {
     TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, r == kNoLabel ? std::wstring() : QuoteW(label), text.lines);

@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "image/Labels.h"
-#include "image/LabelsMsg.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/CharText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-using labelmsg::Compose;
-using labelmsg::Num;
+using chtext::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 the narrow ones (AP,
 // NA). %1 the quoted name, %2 and %4 the program numbers, %3 and %5 their START line
@@ -59,7 +58,7 @@ int PrgNameDouble() {
     const auto& a = prgs[t];
     const auto& b = prgs[static_cast<size_t>(next[t])];
     const int lang = msg::Col(bd);
-    const auto text = Compose<Ch>(kDouble[fam][lang].Get<Ch>(),
+    const auto text = msg::FillLines<Ch>(kDouble[fam][lang].Get<Ch>(),
                                  {Quoted(a.PrgName), Num<Ch>(static_cast<int>(t) + 1), Num<Ch>(a.StartLine + 1),
                                   Num<Ch>(next[t] + 1), Num<Ch>(b.StartLine + 1)});
     plat::ConA() << msg::KindHead<char>(bd, MsgKind::Error);

@@ -4,19 +4,18 @@
 #include <ostream>
 #include <string>
 
-#include "image/LabelsMsg.h"
 #include "image/PrgNames.h"
 #include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/Engines.h"
+#include "store/CharText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
 
 namespace {
 
-using labelmsg::Compose;
-using labelmsg::Num;
+using chtext::Num;
 
 // [family][language]; family 0 the wide engines (NaW, NWW, WP), 1 AP and NA, 2 NH.
 // %1 the warning head, %2 the START line number, %3 the name.
@@ -49,7 +48,7 @@ int PrgNameInUse() {
     if (p.IsCalled) continue;
     const int lang = msg::Col(bd);
     const int s = p.StartLine + 1;
-    const auto text = Compose<Ch>(kNeverCalled[fam][lang].Get<Ch>(),
+    const auto text = msg::FillLines<Ch>(kNeverCalled[fam][lang].Get<Ch>(),
                                  {msg::KindHead<Ch>(bd, MsgKind::Warning), Num<Ch>(s), p.PrgName});
     // The record names the line by its number, not its index.
     if constexpr (E::wide) {
@@ -66,7 +65,7 @@ int PrgNameInUse() {
 
 std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name) {
   const int fam = eng == kEngNH ? 2 : 1;
-  return Compose<char>(kNeverCalled[fam][msg::Col(who)].a,
+  return msg::FillLines<char>(kNeverCalled[fam][msg::Col(who)].a,
                        {msg::KindHead<char>(who, MsgKind::Warning), Num<char>(startLine + 1), name})
       .printed;
 }

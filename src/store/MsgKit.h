@@ -74,18 +74,74 @@ inline int Col(int lang) { return lang != 0 ? 1 : 0; }
 inline int Col(const TCommonBase& who) { return Col(who.Lang); }
 
 // %1 .. %9 in `text` become the arguments; what is filled in is not looked at again.
+// `piece` takes each run of the template's own characters, `arg` each argument put in.
+template <class Ch, class Piece, class Arg>
+void WalkFill(const Ch* text, std::initializer_list<std::basic_string<Ch>> args, Piece piece, Arg arg) {
+  const Ch* run = text;
+  const Ch* p = text;
+  for (; *p != Ch();) {
+    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
+      if (p != run) piece(std::basic_string_view<Ch>(run, static_cast<size_t>(p - run)));
+      const size_t k = static_cast<size_t>(p[1] - Ch('1'));
+      if (k < args.size()) arg(*(args.begin() + k));
+      p += 2;
+      run = p;
+    } else {
+      ++p;
+    }
+  }
+  if (p != run) piece(std::basic_string_view<Ch>(run, static_cast<size_t>(p - run)));
+}
+
 template <class Ch>
 std::basic_string<Ch> Fill(const Ch* text, std::initializer_list<std::basic_string<Ch>> args = {}) {
   std::basic_string<Ch> out;
-  for (const Ch* p = text; *p != Ch();) {
-    if (p[0] == Ch('%') && p[1] >= Ch('1') && p[1] <= Ch('9')) {
-      size_t k = static_cast<size_t>(p[1] - Ch('1'));
-      if (k < args.size()) out += *(args.begin() + k);
-      p += 2;
-    } else {
-      out += *p++;
+  const auto put = [&out](std::basic_string_view<Ch> t) { out += t; };
+  WalkFill(text, args, put, put);
+  return out;
+}
+
+// A message the wide engines keep as record lines besides printing it: in the template
+// "\n" ends a printed line and a record line, MSG_REC_BREAK only a record line (a
+// printed line kept as two record lines). A literal piece of its own, so that no
+// hexadecimal letter after it joins the escape.
+#define MSG_REC_BREAK "\x1F"
+inline constexpr char kRecBreak = MSG_REC_BREAK[0];
+
+template <class Ch>
+struct Filled {
+  std::basic_string<Ch> printed;
+  std::vector<std::basic_string<Ch>> lines;  // record lines; a final line break adds none
+};
+
+// Fill, also cutting the result into record lines; a line break inside an argument is
+// kept as written.
+template <class Ch>
+Filled<Ch> FillLines(const Ch* text, std::initializer_list<std::basic_string<Ch>> args) {
+  Filled<Ch> out;
+  std::basic_string<Ch> line;
+  bool open = false;
+  const auto piece = [&](std::basic_string_view<Ch> t) {
+    for (const Ch c : t) {
+      if (c == Ch('\n') || c == Ch(kRecBreak)) {
+        if (c == Ch('\n')) out.printed += c;
+        out.lines.push_back(line);
+        line.clear();
+        open = false;
+      } else {
+        out.printed += c;
+        line += c;
+        open = true;
+      }
     }
-  }
+  };
+  const auto arg = [&](const std::basic_string<Ch>& a) {
+    out.printed += a;
+    line += a;
+    open = true;
+  };
+  WalkFill(text, args, piece, arg);
+  if (open) out.lines.push_back(line);
   return out;
 }
 
