@@ -67,6 +67,30 @@ TEST(MsgKitFill, NumberedPlacesTakeTheArgumentsAndNothingElse) {
   EXPECT_EQ(msg::Fill("%1 個のプログラム", {std::string("12")}), std::string("12 個のプログラム"));
 }
 
+// The record lines of a filled message: a line end cuts both the printed text and the
+// record, the record break only the record, and neither is looked for in an argument.
+TEST(MsgKitFill, FilledLinesFollowTheTemplatesBreaksOnly) {
+  struct Case {
+    const char* text;
+    std::string arg;
+    std::string printed;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"%1 is used twice.\nRename one.", "AB", "AB is used twice.\nRename one.", {"AB is used twice.", "Rename one."}},
+      {"head " MSG_REC_BREAK "%1 tail", "X", "head X tail", {"head ", "X tail"}},
+      {"<%1>\n", "a\nb", "<a\nb>\n", {"<a\nb>"}},  // a final line end adds no line
+      {"%1", "", "", {""}},                        // an empty argument still makes a line
+      {"\n", "", "\n", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const msg::Filled<char> got = msg::FillLines(c.text, {c.arg});
+    EXPECT_EQ(got.printed, c.printed);
+    EXPECT_EQ(got.lines, c.lines);
+  }
+}
+
 TEST_F(MsgKit, AReportPrintsItsLineCountsItsKindAndKeepsItsRecord) {
   const MsgKind kinds[] = {MsgKind::Error, MsgKind::Warning, MsgKind::Note, MsgKind::Memo};
   for (MsgKind k : kinds) {
