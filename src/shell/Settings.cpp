@@ -23,6 +23,7 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -87,8 +88,16 @@ class IniWriter {
   IniProfile out_;
 };
 
-void SayFault(const std::string& fname, const std::string& fault) {
-  plat::ConA() << plat::NarrowName(fname) << ": " << fault << std::endl;
+// The settings file's own faults, said before any language is read from it; %1 is the
+// file's name. Notes: no request's counter counts them.
+const char* const kIniTooLarge = "%1: is larger than 16 MB; the default settings are used";
+const char* const kIniNotRead = "%1: cannot be read; the default settings are used";
+const char* const kIniNotWritten = "%1: cannot be written; the settings are not written";
+const char* const kEditorOutOfRange =
+    "Error: TextEditorFlag is out of range. TextEditorIndex=%1\nTextEditorIndex is corrected to be 0. ";
+
+void SayFault(const std::string& fname, const char* fault) {
+  msg::Note(plat::ConA(), msg::Fill(fault, {plat::NarrowName(fname)}));
 }
 
 // False (after one line that says why) when the file could not be read.
@@ -98,13 +107,13 @@ bool TakeFile(const std::string& fname, plat::FileRead read, const std::string& 
       ini = ParseIniProfile(bytes);
       return true;
     case plat::FileRead::TooLarge:
-      SayFault(fname, "is larger than 16 MB; the default settings are used");
+      SayFault(fname, kIniTooLarge);
       return false;
     case plat::FileRead::NotFound:
     case plat::FileRead::ReadError:
       break;
   }
-  SayFault(fname, "cannot be read; the default settings are used");
+  SayFault(fname, kIniNotRead);
   return false;
 }
 
@@ -116,7 +125,7 @@ int SaveFile(const std::string& fname, const IniProfile& ini, const std::string*
   // all the same, so that the learner hears of it as ever.
   if (held != nullptr && *held == bytes && plat::CanReplaceSettingsFile(fname)) return 0;
   if (!plat::WriteWholeFile(fname, bytes, plat::FileUse::Settings)) {
-    SayFault(fname, "cannot be written; the settings are not written");
+    SayFault(fname, kIniNotWritten);
   }
   return 0;
 }
@@ -275,9 +284,7 @@ void SetTextEditorPath(int index, const std::string& text) {
 
 int GetTextEditorIndex(TGame& g) {
   if (InRange(g.TextEditorFlag, 0, 2)) return g.TextEditorFlag;
-  plat::ConA() << "Error: TextEditorFlag is out of range. " << "TextEditorIndex=" << IntToStrA(g.TextEditorFlag)
-               << std::endl
-               << "TextEditorIndex is corrected to be 0. " << std::endl;
+  msg::Note(plat::ConA(), msg::Fill(kEditorOutOfRange, {IntToStrA(g.TextEditorFlag)}));
   g.TextEditorFlag = 0;
   return 0;
 }
