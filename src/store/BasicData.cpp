@@ -6,6 +6,14 @@
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
+#include "store/MsgKit.h"
+
+// Faults of the program itself, said as notes; each width has its own mark.
+struct {
+  const char* a;
+  const wchar_t* w;
+} const kNoPrgOfLine = {"Prg. Error: (vecSrcW.size() < line)\nTemp: return 0;  5793E102",
+                        L"Prg. Error: (vecSrcW.size() < line)\nTemp: return 0;  41D6"};
 
 TBasicData::TBasicData() : TBasicData(OnZeroedStorage{}) {
   std::memset(ChHLine, 0, sizeof ChHLine);
@@ -22,17 +30,16 @@ TBasicData::TBasicData(OnZeroedStorage) : IniFilename("plenkor.ini") {
 
 void TBasicData::SetPrgKazuInFile(int n) {
   if (n < 0) {
-    plat::ConA() << "PrgError: kazu is negative. kazu=" << IntToStrA(n) << "  TBasicData::SetPrgKazuInFile(int)"
-                 << std::endl;
+    msg::Note(plat::ConA(), msg::Fill("PrgError: kazu is negative. kazu=%1  TBasicData::SetPrgKazuInFile(int)",
+                                      {IntToStrA(n)}));
   }
   PrgKazuInFile = n;
 }
 
 void TBasicData::SetTextEdIndex(int v) {
   if (v < 0 || v > 2) {
-    plat::ConA() << "PrgError: index < 0 || 2 < index\n"
-                 << "The index was corrected to be zero.\n"
-                 << "TBasicData::SetTextEdIndex(int)" << std::endl;
+    msg::Note(plat::ConA(), std::string_view("PrgError: index < 0 || 2 < index\nThe index was corrected to be zero.\n"
+                                             "TBasicData::SetTextEdIndex(int)"));
     v = 0;
   }
   TextEditorIndex = v;
@@ -96,7 +103,7 @@ bool ValidLine(int line, size_t size) { return line >= 0 && static_cast<size_t>(
 int GetPrgIndexA(int line) {
   const auto& v = BasicDataP->vecSrcA;
   if (!ValidLine(line, v.size())) {
-    plat::ConA() << "Prg. Error: (vecSrcW.size() < line)" << std::endl << "Temp: return 0;  5793E102" << std::endl;
+    msg::Note(plat::ConA(), std::string_view(kNoPrgOfLine.a));
     return 0;
   }
   return v[static_cast<size_t>(line)].PrgIndex;
@@ -105,7 +112,7 @@ int GetPrgIndexA(int line) {
 int GetPrgIndexW(int line) {
   const auto& v = BasicDataP->vecSrcW;
   if (!ValidLine(line, v.size())) {
-    plat::ConW() << L"Prg. Error: (vecSrcW.size() < line)" << std::endl << L"Temp: return 0;  41D6" << std::endl;
+    msg::Note(plat::ConW(), std::wstring_view(kNoPrgOfLine.w));
     return 0;
   }
   return v[static_cast<size_t>(line)].PrgIndex;

@@ -5,6 +5,15 @@
 #include "platform/Console.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
+#include "store/MsgKit.h"
+
+// Faults of the program itself, said as notes.
+const char* const kFirstWordBelow =
+    "PrgError: line < 0  Get_first_word(int)\nline should be positive. It is corrected to be line=0;";
+const char* const kFirstWordAbove = "Prg Error: MaxLine < line Get_firs_word(int)\nline is Corrected to be Maxline.";
+const char* const kLabelCountsDiffer =
+    "Prg Error: CorrectScodeとLabelSpaceで求めたLabelKazuInFileが一致しない。\n"
+    "LabelKazuInFile(TLabelSpace::, CorrectScoed::)=(%1, %2)\nCopyLabel(), LabelSpace.cpp  ADD36CB0";
 
 namespace {
 const char* const kGRNamesA[8] = {"GR0", "GR1", "GR2", "GR3", "GR4", "GR5", "GR6", "GR7"};
@@ -119,8 +128,8 @@ void TCorrectScode::ClearPrgSmall() {
 int TCorrectScode::SetPrgKazuInFile() {
   int n = BasicDataP->GetPrgKazuInFile();
   if (n < 0) {
-    plat::ConA() << "PrgError: kazu is negative. kazu=" << IntToStrA(n) << "  TCorrectScode::SetPrgKazuInFile(int)"
-                 << std::endl;
+    msg::Note(plat::ConA(), msg::Fill("PrgError: kazu is negative. kazu=%1  TCorrectScode::SetPrgKazuInFile(int)",
+                                      {IntToStrA(n)}));
   }
   PrgKazuInFile = n;
   return 0;
@@ -150,12 +159,10 @@ void CountLabelKazuInFile() {
 
 int Get_firs_word(int line) {
   if (line < 0) {
-    plat::ConA() << "PrgError: line < 0  Get_first_word(int)" << std::endl
-                 << "line should be positive. It is corrected to be line=0;" << std::endl;
+    msg::Note(plat::ConA(), std::string_view(kFirstWordBelow));
     line = 0;
   } else if (line > kNhLines) {
-    plat::ConA() << "Prg Error: MaxLine < line Get_firs_word(int)" << std::endl
-                 << "line is Corrected to be Maxline." << std::endl;
+    msg::Note(plat::ConA(), std::string_view(kFirstWordAbove));
     line = kNhLines;
   }
   return CorrectScodeP->FirstWordN[line];
@@ -214,10 +221,7 @@ int CopyLabel() {
   if (count == cs.LabelKazuInFile) {
     ls.LabelKazu = count;
   } else {
-    plat::ConA() << "Prg Error: CorrectScodeとLabelSpaceで求めたLabelKazuInFileが一致しない。" << std::endl
-                 << "LabelKazuInFile(TLabelSpace::, CorrectScoed::)=(" << IntToStrA(count) << ", "
-                 << IntToStrA(cs.LabelKazuInFile) << ")" << std::endl
-                 << "CopyLabel(), LabelSpace.cpp  ADD36CB0" << std::endl;
+    msg::Note(plat::ConA(), msg::Fill(kLabelCountsDiffer, {IntToStrA(count), IntToStrA(cs.LabelKazuInFile)}));
   }
   return 0;
 }

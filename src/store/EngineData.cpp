@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
+#include "store/MsgKit.h"
 
 TEngineData::TEngineData() {
   std::memset(ChHLineRaw, 0, sizeof ChHLineRaw);
@@ -47,6 +48,6 @@ std::wstring GetFilenameW() { return EngineDataP->SrcFilenameW; }
 void SetFightFunc(TEngineData& ed, std::string text) { ed.FightFunc = std::move(text); }
 
 void SetMaxLineKazuAText(TEngineData& ed, int n) {
-  if (n < 0) plat::ConA() << "Prg Error: MaxLineKazuAText is negative. " << "268CE2A9" << std::endl;
+  if (n < 0) msg::Note(plat::ConA(), std::string_view("Prg Error: MaxLineKazuAText is negative. 268CE2A9"));
   ed.MaxLineKazuAText = n;
 }

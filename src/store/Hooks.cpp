@@ -3,7 +3,8 @@
 #include <ostream>
 
 #include "platform/Console.h"
+#include "store/MsgKit.h"
 
 void HookNotConnected(const char* name) {
-  plat::ConA() << "Prg. Error: " << name << " is not connected." << std::endl;
+  msg::Note(plat::ConA(), msg::Fill("Prg. Error: %1 is not connected.", {std::string(name)}));
 }

@@ -5,6 +5,7 @@
 #include "platform/Console.h"
 #include "platform/Locale.h"
 #include "store/TextHelpers.h"
+#include "store/MsgKit.h"
 
 WordRec::WordRec() { plat::SetUserLocale(); }
 
@@ -49,7 +50,7 @@ template struct SrcDataCore<wchar_t>;
 
 namespace {
 int CheckedAbAdrAtStart(int v) {
-  if (v < 0) plat::ConA() << "Prg. Error: " << IntToStrA(v) << "=AbAdrAtStart < 0" << std::endl;
+  if (v < 0) msg::Note(plat::ConA(), msg::Fill("Prg. Error: %1=AbAdrAtStart < 0", {IntToStrA(v)}));
   return v;
 }
 }  // namespace

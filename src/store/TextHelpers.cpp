@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "platform/Locale.h"
+#include "store/MsgKit.h"
 
 namespace {
 template <class Str>
@@ -226,7 +227,7 @@ size_t FindFirst(const Str& s, Pred pred) {
 }
 
 void ReportNoHash() {
-  plat::ConA() << "Prg. Error: This function should have " << "been called at # in such as #8A5F." << std::endl;
+  msg::Note(plat::ConA(), std::string_view("Prg. Error: This function should have been called at # in such as #8A5F."));
 }
 
 // Position counted from 1 of the first non-hex character after the "#" (from the
