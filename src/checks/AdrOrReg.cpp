@@ -6,6 +6,7 @@
 #include "checks/InstrFamilies.h"
 #include "checks/InstrFamiliesCore.h"
 #include "platform/Console.h"
+#include "store/MsgKit.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ bool CkCommaNotNeededT(int line, std::basic_string_view<typename E::Char> m) {
   if (!cs.CkCommaNeeded) return true;
   auto r = Op1<E>(line);
   if (r.size() > kCommaCopyRoom) {
-    if constexpr (E::wide) plat::ConA() << "Error: wcscpy_s() in WCsCpy().  " << std::endl;
+    if constexpr (E::wide) msg::Note(plat::ConA(), std::string_view("Error: wcscpy_s() in WCsCpy().  "));
     r = {};
   }
   bool comma = !r.empty() && r.back() == Ch(',');

@@ -66,7 +66,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   lines.clear();
 
   int cp = MoziCodeP->CodePage;
-  if (cp != 1200 && cp != 1201) plat::ConA() << "Prg. Else Error: " << std::endl;
+  if (cp != 1200 && cp != 1201) msg::Note(plat::ConA(), std::string_view("Prg. Else Error: "));
   // An odd last byte makes no unit. Any code page but big-endian reads little-endian.
   std::wstring units = plat::Utf16BytesToWide(bytes, cp == 1201);
 

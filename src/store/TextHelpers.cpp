@@ -161,7 +161,7 @@ unsigned int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
   if (dst == nullptr || size == 0 || src == nullptr) {
     const unsigned int einval = 22;
     if (dst != nullptr && size > 0) dst[0] = L'\0';
-    plat::ConA() << "ert=" << einval << "=mbsrtowcs_s() has failed." << std::endl << "MbChToNewWCs() ";
+    msg::NoteOpen(plat::ConA(), msg::Fill("ert=%1=mbsrtowcs_s() has failed.\nMbChToNewWCs() ", {IntToStrA(static_cast<int>(einval))}));
     return einval;
   }
   // Undecodable bytes become U+FFFD, so only the room can cut the text (truncation).
@@ -185,7 +185,7 @@ wchar_t* wcsCopyTLStd(wchar_t* dst, size_t size, const wchar_t* src) {
   } else if (dst != nullptr && size > 0) {
     dst[0] = L'\0';
   }
-  if (!ok) plat::ConA() << "Error: wcscpy_s()" << std::endl;
+  if (!ok) msg::Note(plat::ConA(), std::string_view("Error: wcscpy_s()"));
   return dst;
 }
 
