@@ -52,7 +52,7 @@ enum Msg {
   kMsgCount
 };
 
-// How each message counts: the kind and how many.
+// How each message counts: the kind and how many faults it stands for.
 struct MsgCount {
   MsgKind kind;
   int times;
@@ -62,7 +62,7 @@ const MsgCount kCount[kMsgCount] = {
     {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Warning, 1, 200},
     {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Error, 1, 100},
     {MsgKind::Error, 2, 100}, {MsgKind::Error, 1, 100}, {MsgKind::Note, 1, 500},  {MsgKind::Error, 1, 100},
-    {MsgKind::Note, 1, 500},  {MsgKind::Error, 0, 100},
+    {MsgKind::Note, 1, 500},  {MsgKind::Error, 1, 100},
 };
 
 // [message][language] of NaW/NWW; NA and AP print the same on the narrow stream, but for
@@ -218,26 +218,28 @@ const MsgText& TextOf(Msg m, int lang) {
   }
 }
 
-// Prints the message line by line, counts it, and for WP stores it.
+// Says the message, each of its lines with its line end, standing for as many faults
+// as its table counts; WP keeps it for the replay.
 template <class E>
 void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k = 0) {
-  const int lang = msg::Col(cs);
-  const MsgText& t = TextOf<E>(m, lang);
+  using Ch = typename E::Char;
   using Str = typename E::Str;
-  const Str n = chk::Num<typename E::Char>(line + 1);
-  const Str count = chk::Num<typename E::Char>(k);
+  const MsgText& t = TextOf<E>(m, msg::Col(cs));
+  const Str n = chk::Num<Ch>(line + 1);
+  const Str count = chk::Num<Ch>(k);
   const Str plural = k != 1 ? Str(1, 's') : Str();
-  std::vector<std::wstring> stored;
+  std::vector<Str> lines;
   for (const Tx& l : t.line) {
     if (l.a == nullptr) break;
-    auto s = msg::Fill(chk::Pick<typename E::Char>(l), {q, n, count, plural});
-    E::Con() << s << std::endl;
-    if constexpr (E::id == kEngWP) stored.push_back(s);
+    lines.push_back(msg::Fill(l.template Get<Ch>(), {q, n, count, plural}));
   }
-  for (int i = 0; i < kCount[m].times; ++i) cs.Count(kCount[m].kind);
+  const MsgCount& c = kCount[m];
   if constexpr (E::id == kEngWP) {
     // The "#" alone message names no line.
-    chk::StoreRecord(kCount[m].recordKind, -1, m == kHexNone ? 0 : line, q, stored);
+    msg::ReportLinesCounted(cs, c.kind, c.times, E::Con(), lines,
+                            msg::Record(cs, c.recordKind, -1, m == kHexNone ? 0 : line, q, lines));
+  } else {
+    msg::ReportLinesCounted(cs, c.kind, c.times, E::Con(), lines);
   }
 }
 
@@ -592,7 +594,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     const Ch c2 = chk::At(t, 2);
     if (c1 == Ch('#')) {
       if (S::CkHex(cs, rest, line, oprnd) < 0) {
-        cs.Count(MsgKind::Error);
+        cs.Count(MsgKind::Error);  // the literal check has said it; the operand counts it once more
         return -1;
       }
       RecordLiteral<E>(ln, View(t), S::Hex(cs, rest, line, oprnd), S::kHexKind);
@@ -601,7 +603,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     const bool digit = IsDigit(c1);
     if (digit || ((c1 == Ch('+') || c1 == Ch('-')) && IsDigit(c2))) {
       if (S::CkDec(cs, rest, line, oprnd) < 0) {
-        cs.Count(MsgKind::Error);
+        cs.Count(MsgKind::Error);  // the literal check has said it; the operand counts it once more
         return -1;
       }
       RecordLiteral<E>(ln, View(t), S::Dec(cs, rest, line, oprnd), digit ? S::kDecKind : S::kSignedKind);
@@ -609,10 +611,14 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     }
   }
 
-  // No form this check knows.
+  // No form this check knows: one fault, said by the small-letter message if the
+  // operand holds a small letter.
   S::DetNonAdr(cs, t, line);
-  if (HasSmall(t)) Report<E>(cs, kSmallOther, line, q());
-  cs.Count(MsgKind::Error);
+  if (HasSmall(t)) {
+    Report<E>(cs, kSmallOther, line, q());
+  } else {
+    cs.Count(MsgKind::Error);  // no message of its own; the character check above says what it finds
+  }
   return -5;
 }
 

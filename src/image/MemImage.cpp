@@ -4,7 +4,6 @@
 #include "image/MemImage.h"
 
 #include <cstdint>
-#include <iomanip>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -30,9 +29,19 @@ namespace {
 const msg::Tx kStrangeKind =
     TX("Prg. Error of else: \n%1\nline=%2\na strange DataTypeStrFlag of vecOprndAtDC[%3] = %1");
 
-// A cell that already holds another word (AP/NA).
-const char kCellTakenHead[] = "(adr, Mry[adr], iVal)=(";
-const char kCellTakenTail[] = ") 2BAC3F64 at SetMemoryNA();";
+// A cell that already holds another word (AP/NA): %1 the address, %2 the word in the
+// cell, %3 the word that would go there, each as HexShown writes it.
+const msg::Tx kCellTaken = TX("(adr, Mry[adr], iVal)=(%1, %2, %3) 2BAC3F64 at SetMemoryNA();");
+
+// A number as this message has always shown it: hexadecimal in capitals after "0X"
+// (zero alone has no base), padded on the left with '0' to four characters.
+std::string HexShown(int v) {
+  std::string s;
+  for (uint32_t u = static_cast<uint32_t>(v); u != 0; u >>= 4) s.insert(s.begin(), "0123456789ABCDEF"[u & 0xF]);
+  s.insert(0, s.empty() ? "0" : "0X");
+  if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
+  return s;
+}
 
 inline constexpr int kEmptyCharConstResult = -44;
 
@@ -230,12 +239,6 @@ int SetMemoryNA(int adr, int word) {
     cell = w;
     return 0;
   }
-  std::ostream& out = plat::ConA();
-  {
-    plat::StreamStateGuard<std::ostream> keep(out);
-    out << kCellTakenHead << std::dec << adr << ", " << std::hex << std::uppercase << std::showbase
-        << std::setfill('0') << std::setw(4) << cell << ", " << std::setw(4) << w << kCellTakenTail;
-  }
-  out << std::endl;
+  msg::Note(plat::ConA(), msg::Fill(kCellTaken.a, {IntToStrA(adr), HexShown(cell), HexShown(w)}));
   return -1;
 }

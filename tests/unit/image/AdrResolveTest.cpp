@@ -460,7 +460,8 @@ TEST(AdrResolveFamily, CharacterLiteral) {
   ResetForRequest({.lang = 0});
 }
 
-// Messages of WP are kept for the replay: kind, line, operand and lines.
+// Messages of WP are kept for the replay: kind, line, operand and lines, once each,
+// even where a message stands for two faults.
 TEST(AdrResolveFamily, WpKeepsItsMessages) {
   struct Row {
     const char* text;
@@ -468,6 +469,7 @@ TEST(AdrResolveFamily, WpKeepsItsMessages) {
     int kind;
     int line;
     std::vector<std::wstring> lines;
+    size_t at = 0;  // the records the character check keeps before ours
   };
   const Row rows[] = {
       {"SUB", 1, 200, 1,
@@ -483,14 +485,19 @@ TEST(AdrResolveFamily, WpKeepsItsMessages) {
         L"When a decimal number exceeds the range, its lower 16-bits is",
         L" saved in a memory. (Spec.of CASL2 2.3 (4)) ", L"When a decimal number is between -32768 and 32767 ",
         L"it is saved in a memory as a binary data in 16 digits. ", L"The 15th bit is a sign bit. (Spec. of Plenkor) "}},
+      {"#12345", 1, 100, 1,
+       {L"Error : line 2:  \"#12345\"  ", L"A hexadecimal nmuber should be written in four digits. (Spec. 2.3 (4)) ",
+        L"It is 5 digits. "}},
+      {"x", 0, 100, 1,
+       {L"エラー：  \"x\" 2 行目： ", L"アドレス定数の中に小文字がある。 ", L"CASL2 では小文字は使えない。"}, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     ResetForRequest({.lang = r.lang});
     Load(kWP, Fixture("LD", "GR1", r.text), kPrgs);
     Captured([&] { CkAdrConst20NWP(*CorrectScodeP, 1, 2); });
-    ASSERT_EQ(MsgStoreP->Records.size(), 1u);
-    const TMsgRecW& rec = MsgStoreP->Records[0];
+    ASSERT_EQ(MsgStoreP->Records.size(), r.at + 1);
+    const TMsgRecW& rec = MsgStoreP->Records[r.at];
     EXPECT_EQ(rec.Kind, r.kind);
     EXPECT_EQ(rec.Line, r.line);
     EXPECT_EQ(rec.Subject, QuoteW(MbStrToWStr(r.text)));

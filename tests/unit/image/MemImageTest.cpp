@@ -300,6 +300,9 @@ TEST_F(MemImageTest, SetMemoryNAKeepsAnotherWordAndSaysSo) {
       {12, 0x1234, 0x11234, 0, 0x1234, ""},  // the same 16-bit word
       {12, 0x1234, 5, -1, 0x1234, "(adr, Mry[adr], iVal)=(12, 0X1234, 00X5) 2BAC3F64 at SetMemoryNA();\n"},
       {300, 0xFFFF, 0, -1, 0xFFFF, "(adr, Mry[adr], iVal)=(300, 0XFFFF, 0000) 2BAC3F64 at SetMemoryNA();\n"},
+      // A cell beyond 16 bits or below zero shows all its digits; the pad comes before the base.
+      {7, 0x12345, 0xAB, -1, 0x12345, "(adr, Mry[adr], iVal)=(7, 0X12345, 0XAB) 2BAC3F64 at SetMemoryNA();\n"},
+      {65535, -2, 0xA, -1, -2, "(adr, Mry[adr], iVal)=(65535, 0XFFFFFFFE, 00XA) 2BAC3F64 at SetMemoryNA();\n"},
       {0, 0, -1, 0, 0xFFFF, ""},
   };
   for (const Row& r : rows) {
