@@ -31,6 +31,11 @@ class TBasicData : public TCommonBase {
   std::wstring LastSrcFileW;
   SrcLinesA vecSrcA;
   SrcLinesW vecSrcW;
+  // The line records a clear took out of the store, destroyed only when the next file
+  // is read (FreshLinesA/W): freeing 20,000 records text by text costs a request that
+  // ends the run as much as a pass, and a run that ends frees nothing.
+  SrcLinesA retiredSrcA;
+  SrcLinesW retiredSrcW;
   int ReservedMryKazu = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
@@ -62,6 +67,10 @@ class TBasicData : public TCommonBase {
 
 void ClearBasicDataA(TBasicData& bd);
 void ClearBasicDataW(TBasicData& bd);
+// The line store emptied for a reader: the records a clear took out, of both widths,
+// are destroyed now, and the store gets the larger room of the two back.
+SrcLinesA& FreshLinesA(TBasicData& bd);
+SrcLinesW& FreshLinesW(TBasicData& bd);
 void ClearAllBasicDataA();
 void ClearAllBasicDataW();
 void InitBasicData();
