@@ -10,6 +10,8 @@
 TBasicData::TBasicData() : TBasicData(OnZeroedStorage{}) {
   std::memset(ChHLine, 0, sizeof ChHLine);
   std::memset(ChHLineKept, 0, sizeof ChHLineKept);
+  std::memset(LineToAdr, 0, sizeof LineToAdr);
+  std::memset(LineToWordKazu, 0, sizeof LineToWordKazu);
   std::memset(AdrToLine, 0, sizeof AdrToLine);
 }
 

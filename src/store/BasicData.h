@@ -43,8 +43,8 @@ class TBasicData : public TCommonBase {
   // The rows as the per-program checks of NH start from them: the checks edit ChHLine
   // in place, and the link checks every program again from these.
   char ChHLineKept[kNhLines + 1][81];
-  int LineToAdr[kNhLines + 1] = {};
-  int LineToWordKazu[kNhLines + 1] = {};
+  int LineToAdr[kNhLines + 1];
+  int LineToWordKazu[kNhLines + 1];
   int AdrToLine[kNhMaxMemory + 1];
   int PrgKazuInFile = 0;
   int CurPrgIndex = 0;

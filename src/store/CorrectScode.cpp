@@ -13,6 +13,14 @@ const char* const kCsHeadA[6] = {"エラー ", "警告 ", "行目 ", "Error: ", 
 }  // namespace
 
 TCorrectScode::TCorrectScode() {
+  std::memset(LabelAdr, 0, sizeof LabelAdr);
+  std::memset(LabelRefKazu, 0, sizeof LabelRefKazu);
+  std::memset(DcLine, 0, sizeof DcLine);
+  std::memset(DcConstKazu, 0, sizeof DcConstKazu);
+  std::memset(OprndKazuN, 0, sizeof OprndKazuN);
+  std::memset(FirstWordN, 0, sizeof FirstWordN);
+  std::memset(SecondWordN, 0, sizeof SecondWordN);
+  std::memset(word_kazu, 0, sizeof word_kazu);
   std::memset(LabelChH, 0, sizeof LabelChH);
   std::memset(OpChH, 0, sizeof OpChH);
   std::memset(OprndChH, 0, sizeof OprndChH);
