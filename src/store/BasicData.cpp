@@ -18,6 +18,8 @@ struct {
 TBasicData::TBasicData() : TBasicData(OnZeroedStorage{}) {
   std::memset(ChHLine, 0, sizeof ChHLine);
   std::memset(ChHLineKept, 0, sizeof ChHLineKept);
+  std::memset(LineToAdr, 0, sizeof LineToAdr);
+  std::memset(LineToWordKazu, 0, sizeof LineToWordKazu);
   std::memset(AdrToLine, 0, sizeof AdrToLine);
 }
 
@@ -45,9 +47,34 @@ void TBasicData::SetTextEdIndex(int v) {
   TextEditorIndex = v;
 }
 
+namespace {
+// The records leave the store at once; their destruction waits for FreshLines. Records
+// retired earlier and not yet taken back go first.
+template <class Lines>
+void RetireLines(Lines& lines, Lines& retired) {
+  if (lines.empty()) return;
+  retired.clear();
+  lines.swap(retired);
+}
+
+// Both widths' retired records go, so that an engine of the other width, after a
+// change of mode, reuses their texts' blocks as before.
+template <class Lines>
+Lines& FreshLines(TBasicData& bd, Lines& lines, Lines& retired) {
+  lines.clear();
+  bd.retiredSrcA.clear();
+  bd.retiredSrcW.clear();
+  if (retired.capacity() > lines.capacity()) lines.swap(retired);
+  return lines;
+}
+}  // namespace
+
+SrcLinesA& FreshLinesA(TBasicData& bd) { return FreshLines(bd, bd.vecSrcA, bd.retiredSrcA); }
+SrcLinesW& FreshLinesW(TBasicData& bd) { return FreshLines(bd, bd.vecSrcW, bd.retiredSrcW); }
+
 void ClearBasicDataA(TBasicData& bd) {
   plat::SetUserLocale();
-  bd.vecSrcA.clear();
+  RetireLines(bd.vecSrcA, bd.retiredSrcA);
   bd.ReservedMryKazu = 0;
   bd.vecPrgA.clear();
   bd.PrgKazuInFile = 0;
@@ -56,7 +83,7 @@ void ClearBasicDataA(TBasicData& bd) {
 
 void ClearBasicDataW(TBasicData& bd) {
   plat::SetUserLocale();
-  bd.vecSrcW.clear();
+  RetireLines(bd.vecSrcW, bd.retiredSrcW);
   bd.ReservedMryKazu = 0;
   bd.vecPrgW.clear();
   bd.PrgKazuInFile = 0;

@@ -31,6 +31,11 @@ class TBasicData : public TCommonBase {
   std::wstring LastSrcFileW;
   SrcLinesA vecSrcA;
   SrcLinesW vecSrcW;
+  // The line records a clear took out of the store, destroyed only when the next file
+  // is read (FreshLinesA/W): freeing 20,000 records text by text costs a request that
+  // ends the run as much as a pass, and a run that ends frees nothing.
+  SrcLinesA retiredSrcA;
+  SrcLinesW retiredSrcW;
   int ReservedMryKazu = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
@@ -38,8 +43,8 @@ class TBasicData : public TCommonBase {
   // The rows as the per-program checks of NH start from them: the checks edit ChHLine
   // in place, and the link checks every program again from these.
   char ChHLineKept[kNhLines + 1][81];
-  int LineToAdr[kNhLines + 1] = {};
-  int LineToWordKazu[kNhLines + 1] = {};
+  int LineToAdr[kNhLines + 1];
+  int LineToWordKazu[kNhLines + 1];
   int AdrToLine[kNhMaxMemory + 1];
   int PrgKazuInFile = 0;
   int CurPrgIndex = 0;
@@ -62,6 +67,10 @@ class TBasicData : public TCommonBase {
 
 void ClearBasicDataA(TBasicData& bd);
 void ClearBasicDataW(TBasicData& bd);
+// The line store emptied for a reader: the records a clear took out, of both widths,
+// are destroyed now, and the store gets the larger room of the two back.
+SrcLinesA& FreshLinesA(TBasicData& bd);
+SrcLinesW& FreshLinesW(TBasicData& bd);
 void ClearAllBasicDataA();
 void ClearAllBasicDataW();
 void InitBasicData();

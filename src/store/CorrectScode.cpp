@@ -19,14 +19,17 @@ namespace {
 const char* const kGRNamesA[8] = {"GR0", "GR1", "GR2", "GR3", "GR4", "GR5", "GR6", "GR7"};
 const wchar_t* const kGRNamesW[8] = {L"GR0", L"GR1", L"GR2", L"GR3", L"GR4", L"GR5", L"GR6", L"GR7"};
 const char* const kCsHeadA[6] = {"エラー ", "警告 ", "行目 ", "Error: ", "Warning: ", "line= "};
+
+// The tables the zero storage gives the program's object, for one built anywhere else.
+template <class... Table>
+void ZeroTables(Table&... t) {
+  (std::memset(&t, 0, sizeof t), ...);
+}
 }  // namespace
 
 TCorrectScode::TCorrectScode() {
-  std::memset(LabelChH, 0, sizeof LabelChH);
-  std::memset(OpChH, 0, sizeof OpChH);
-  std::memset(OprndChH, 0, sizeof OprndChH);
-  std::memset(DcChH, 0, sizeof DcChH);
-  std::memset(DsNumChH, 0, sizeof DsNumChH);
+  ZeroTables(LabelAdr, LabelRefKazu, DcLine, DcConstKazu, OprndKazuN, FirstWordN, SecondWordN, word_kazu, LabelChH,
+             OpChH, OprndChH, DcChH, DsNumChH);
   InitNameTables();
   plat::SetUserLocale();
   Init();

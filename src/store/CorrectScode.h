@@ -47,20 +47,22 @@ class TCorrectScode : public TCommonBase {
   int StartLineList[kNhPrgSlots] = {};
   int DefLineList[kNhPrgSlots] = {};
   int EndLineList[kNhPrgSlots] = {};
-  char LabelChH[kNhLines][21];
-  int LabelAdr[kNhLines + 1] = {};
-  int LabelRefKazu[kNhLines + 1] = {};
+  // The NH number tables, which InitSmall sets at every start, stand together ahead of
+  // the text rows, so that starting touches the fewest pages.
+  int LabelAdr[kNhLines + 1];
+  int LabelRefKazu[kNhLines + 1];
   int LabelKazuInFile = 0;
+  int DcLine[kNhDcLines];
+  int DcLineKazu = 0;
+  int DcConstKazu[kNhDcLines];
+  int OprndKazuN[kNhLines + 1];
+  int FirstWordN[kNhLines + 1];
+  int SecondWordN[kNhLines + 1];
+  int word_kazu[kNhLines + 1];
+  char LabelChH[kNhLines][21];
   char OpChH[kNhLines][21];
   char OprndChH[kNhLines][5][81];
   char DcChH[kNhDcLines][21][81];
-  int DcLine[kNhDcLines] = {};
-  int DcLineKazu = 0;
-  int DcConstKazu[kNhDcLines] = {};
-  int OprndKazuN[kNhLines + 1] = {};
-  int FirstWordN[kNhLines + 1] = {};
-  int SecondWordN[kNhLines + 1] = {};
-  int word_kazu[kNhLines + 1] = {};
   // NH: the count text of each DS line's operand, which the DS word counts read.
   char DsNumChH[kNhLines + 1][81];
   int DcDsIndex = 0;

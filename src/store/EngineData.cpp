@@ -9,6 +9,7 @@
 #include "store/MsgKit.h"
 
 TEngineData::TEngineData() {
+  std::memset(LineNrN, 0, sizeof LineNrN);
   std::memset(ChHLineRaw, 0, sizeof ChHLineRaw);
   InitEngineData(*this);
 }
@@ -17,9 +18,11 @@ TEngineData::TEngineData(OnZeroedStorage) { plat::SetUserLocale(); }
 
 int InitEngineData(TEngineData& ed) {
   plat::SetUserLocale();
+  // Only the NH engine writes the rows: elsewhere they are zero already, and asking
+  // spares a start the pages of a write.
   for (int l = 0; l < kNhLines; ++l) {
-    ed.ChHLineRaw[l][0] = '\0';
-    ed.LineNrN[l] = 0;
+    if (ed.ChHLineRaw[l][0] != '\0') ed.ChHLineRaw[l][0] = '\0';
+    if (ed.LineNrN[l] != 0) ed.LineNrN[l] = 0;
   }
   ed.StartLineF = 0;
   ed.EndLineF = 0;

@@ -15,7 +15,7 @@ class TEngineData : public TCommonBase {
   struct OnZeroedStorage {};
   explicit TEngineData(OnZeroedStorage);
 
-  int LineNrN[kNhLines] = {};
+  int LineNrN[kNhLines];
   char ChHLineRaw[kNhLines + 1][81];
   int MaxLineKazuAText = 0;
   std::string FightFunc;

@@ -68,8 +68,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   DropDetectedBytes(*this);
   return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
-    auto& lines = BasicDataP->vecSrcA;
-    lines.clear();
+    auto& lines = FreshLinesA(*BasicDataP);
     ReserveLines(lines, facts.lines);
     // A text of ASCII bytes without NUL needs no test per line.
     ForEachTextModeLine(text, [&](std::string_view raw) {
@@ -90,8 +89,7 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
   DropDetectedBytes(ed);
   return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
     BasicDataP->vecSrcA.clear();
-    auto& lines = BasicDataP->vecSrcW;
-    lines.clear();
+    auto& lines = FreshLinesW(*BasicDataP);
     ReserveLines(lines, facts.lines);
     std::wstring room;
     if (facts.plain) {

@@ -62,8 +62,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -4;
   }
-  auto& lines = BasicDataP->vecSrcW;
-  lines.clear();
+  auto& lines = FreshLinesW(*BasicDataP);
 
   int cp = MoziCodeP->CodePage;
   if (cp != 1200 && cp != 1201) msg::Note(plat::ConA(), std::string_view("Prg. Else Error: "));
@@ -99,8 +98,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
     ReportWideFailure(*this, fname, read);
     return -3;
   }
-  auto& lines = BasicDataP->vecSrcW;
-  lines.clear();
+  auto& lines = FreshLinesW(*BasicDataP);
 
   // The first line of a marked file carries the mark and is read apart.
   std::string_view rest = text;

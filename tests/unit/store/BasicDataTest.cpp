@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Console.h"
+#include "platform/CodePage.h"
 #include "store/BasicData.h"
+#include "store/EngineData.h"
+#include "store/ReadSrc.h"
 #include "StoreTestUtil.h"
 
 using BasicData = storetest::StoreTest;
@@ -107,4 +113,67 @@ TEST_F(BasicData, NegativeProgramCountIsReportedAndStillStored) {
   BasicDataP->SetPrgKazuInFile(-2);
   EXPECT_EQ(cap.Text(), "PrgError: kazu is negative. kazu=-2  TBasicData::SetPrgKazuInFile(int)\n");
   EXPECT_EQ(BasicDataP->GetPrgKazuInFile(), -2);
+}
+
+// A clear empties the store at once, but the records of the last file are destroyed
+// only when the next file is read: that read gets the store empty with the room of the
+// larger file, keeps nothing of the old file beside the new one, and holds only the new
+// lines; a second clear before any read keeps no second file.
+TEST_F(BasicData, ClearedLinesGoWhenTheNextFileIsRead) {
+  struct Case {
+    const char* what;
+    bool wide;
+    int (*read)(const std::string&);
+  };
+  const Case cases[] = {
+      {"wide reader", true,
+       [](const std::string& f) {
+         EngineDataP->DetMoziCodeOfSrcFile(f);
+         return EngineDataP->OpenFileUTF8toVecW(f);
+       }},
+      {"narrow reader", false, [](const std::string& f) { return EngineDataP->OpenFileToVecA(f); }},
+      {"NaW reader", true, [](const std::string& f) { return ReadSrcToVecNaW(*EngineDataP, f); }},
+  };
+  storetest::TempDir dir;
+  std::string big;
+  for (int i = 0; i < 3000; ++i) big += "L" + std::to_string(i) + "  NOP\n";
+  const std::string large = dir.Write("large.cas", big);
+  const std::string small = dir.Write("small.cas", "A  START\n   END\n");
+  TBasicData& bd = *BasicDataP;
+  for (const Case& c : cases) {
+    plat::ConCapture quiet;
+    auto texts = [&] {
+      std::vector<std::string> t;
+      if (c.wide) {
+        for (const auto& l : bd.vecSrcW) t.push_back(plat::WideToUtf8(std::wstring(l.SrcStr)));
+      } else {
+        for (const auto& l : bd.vecSrcA) t.push_back(l.SrcStr);
+      }
+      return t;
+    };
+    auto clear = [&] { c.wide ? ClearBasicDataW(bd) : ClearBasicDataA(bd); };
+    auto room = [&] { return c.wide ? static_cast<const void*>(bd.vecSrcW.data()) : bd.vecSrcA.data(); };
+    auto kept = [&] { return c.wide ? bd.retiredSrcW.size() : bd.retiredSrcA.size(); };
+
+    // No room is left from earlier files: the room after the small file is the large one's.
+    bd.vecSrcA = SrcLinesA();
+    bd.retiredSrcA = SrcLinesA();
+    bd.vecSrcW = SrcLinesW();
+    bd.retiredSrcW = SrcLinesW();
+    ASSERT_EQ(c.read(large), 0) << c.what;
+    ASSERT_EQ(texts().size(), 3000u) << c.what;
+    EXPECT_EQ(texts()[2999], "L2999  NOP") << c.what;
+    const void* largeRoom = room();
+    clear();
+    EXPECT_TRUE(texts().empty()) << c.what;
+    clear();
+    EXPECT_TRUE(texts().empty()) << c.what;
+    EXPECT_EQ(kept(), 3000u) << c.what;
+
+    ASSERT_EQ(c.read(small), 0) << c.what;
+    EXPECT_EQ(texts(), (std::vector<std::string>{"A  START", "   END"})) << c.what;
+    EXPECT_EQ(room(), largeRoom) << c.what;
+    EXPECT_EQ(kept(), 0u) << c.what;
+    clear();
+  }
 }

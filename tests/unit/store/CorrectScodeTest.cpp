@@ -8,6 +8,7 @@
 #include "platform/Console.h"
 #include "shell/RequestReset.h"
 #include "store/CorrectScode.h"
+#include "store/EngineData.h"
 #include "StoreTestUtil.h"
 
 namespace {
@@ -240,6 +241,41 @@ TEST(CorrectScodeStart, TheObjectBuiltOnZeroStorageReadsAsOneBuiltAnywhereAndAsO
     for (int i = 0; i < 6; ++i) EXPECT_EQ(o->CsHeadA[i], z.CsHeadA[i]);
   }
   EXPECT_EQ(zeroed->MacroMry[0], 0);
+  // The entry past the last line, which Init does not set, starts zero wherever built.
+  for (const int* t : {anywhere->LabelAdr, anywhere->LabelRefKazu, anywhere->OprndKazuN, anywhere->FirstWordN,
+                       anywhere->SecondWordN, anywhere->word_kazu}) {
+    EXPECT_EQ(t[kNhLines], 0);
+  }
+}
+
+// The engine data and the basic data, built on zero storage, read as ones built
+// anywhere; the engine data's reset empties the rows a read left and leaves the rest.
+TEST(CorrectScodeStart, TheEngineAndBasicDataBuiltOnZeroStorageReadAsOnesBuiltAnywhere) {
+  const auto zeroed = BuiltOn<TEngineData>(0, TEngineData::OnZeroedStorage{});
+  const auto anywhere = BuiltOn<TEngineData>(0xA5);
+  for (int l = 0; l < kNhLines; ++l) {
+    SCOPED_TRACE(l);
+    EXPECT_EQ(anywhere->LineNrN[l], zeroed->LineNrN[l]);
+    EXPECT_EQ(anywhere->ChHLineRaw[l][0], zeroed->ChHLineRaw[l][0]);
+  }
+  const auto used = BuiltOn<TEngineData>(0x5A);
+  std::strcpy(used->ChHLineRaw[4], "A  NOP");
+  used->LineNrN[4] = 4;
+  used->LineNrN[kNhLines - 1] = 7;
+  InitEngineData(*used);
+  EXPECT_STREQ(used->ChHLineRaw[4], "");
+  EXPECT_EQ(used->ChHLineRaw[4][1], ' ');
+  EXPECT_EQ(used->LineNrN[4], 0);
+  EXPECT_EQ(used->LineNrN[kNhLines - 1], 0);
+
+  const auto basicZeroed = BuiltOn<TBasicData>(0, TBasicData::OnZeroedStorage{});
+  const auto basicAnywhere = BuiltOn<TBasicData>(0xA5);
+  for (int l = 0; l <= kNhLines; ++l) {
+    SCOPED_TRACE(l);
+    EXPECT_EQ(basicAnywhere->LineToAdr[l], basicZeroed->LineToAdr[l]);
+    EXPECT_EQ(basicAnywhere->LineToWordKazu[l], basicZeroed->LineToWordKazu[l]);
+    EXPECT_EQ(basicAnywhere->LineToAdr[l] + basicAnywhere->LineToWordKazu[l], 0);
+  }
 }
 
 }  // namespace
