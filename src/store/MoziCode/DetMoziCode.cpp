@@ -19,6 +19,12 @@
 
 namespace {
 
+// What the detection says besides the reading line, in one language; no counter counts it.
+const char* const kNoName = "fname is empty.";
+const char* const kBomNotOpened = "Error: Fail to open %1.";
+const char* const kNotOpened = "Fail to open %1.";
+const char* const kByteClasses = "MoziKazu(ascii, sjis, non)=(%1, %2, %3)";
+
 void SetNames(TMoziCode& mc, const char* name, const wchar_t* nameW) {
   mc.MoziCodeName = name;
   mc.MoziCodeNameW = nameW;
@@ -90,7 +96,7 @@ MoziKazu CountMoziKazu(std::string_view bytes) {
 std::string DetBOM_MzC(const std::string& fname) {
   plat::SetUserLocale();
   if (fname.empty()) {
-    plat::ConA() << "fname is empty." << std::endl;
+    msg::Note(plat::ConA(), std::string_view(kNoName));
     return std::string();
   }
   std::string bytes;
@@ -98,7 +104,7 @@ std::string DetBOM_MzC(const std::string& fname) {
   if (read != plat::FileRead::Ok) {
     // A file that opened but does not read is reported once, by the reader.
     if (read == plat::FileRead::NotFound) {
-      plat::ConA() << "Error: Fail to open " << plat::NarrowName(fname) << "." << std::endl;
+      msg::Note(plat::ConA(), msg::Fill(kBomNotOpened, {plat::NarrowName(fname)}));
     }
     return std::string();
   }
@@ -121,12 +127,11 @@ int DetSjis(const std::string& fname, TEngineData* keep) {
   std::string bytes;
   const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
   if (read != plat::FileRead::Ok) {
-    if (read == plat::FileRead::NotFound) plat::ConA() << "Fail to open " << plat::NarrowName(fname) << "." << std::endl;
+    if (read == plat::FileRead::NotFound) msg::Note(plat::ConA(), msg::Fill(kNotOpened, {plat::NarrowName(fname)}));
     return -1;
   }
   const MoziKazu k = CountMoziKazu(bytes);
-  plat::ConA() << "MoziKazu(ascii, sjis, non)=(" << IntToStrA(k.ascii) << ", " << IntToStrA(k.sjis) << ", "
-               << IntToStrA(k.non) << ")" << std::endl;
+  msg::Note(plat::ConA(), msg::Fill(kByteClasses, {IntToStrA(k.ascii), IntToStrA(k.sjis), IntToStrA(k.non)}));
 
   if (keep != nullptr) {
     keep->DetectedFile = fname;
