@@ -71,6 +71,7 @@ Tcomet2::Tcomet2(OnZeroedStorage) {
   plat::ConW() << std::dec;
   SP = kStackTop;
   ArraysUntouched = true;
+  plat::AdviseHugePages(Mry.data(), plat::kLargeBlock);
 }
 
 void InitComet2(Tcomet2& m) {

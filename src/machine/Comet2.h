@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Memory.h"
+
 // The machine addresses #0000-#FFFF; every address it forms is reduced to 16 bits,
 // so these arrays need no spare cells.
 inline constexpr int kMryCells = 0x10000;
@@ -42,16 +44,11 @@ struct Tcomet2 {
     std::array<int32_t, kMryCells> held;
   };
 
+  // The small state first, so that building the machine touches one page of it.
   int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
-  std::array<int32_t, kMryCells> Mry;
-  // Counts are wide: a program that never ends passes 2^31 executions of an address
-  // in well under a minute, and a count is never shown negative.
-  std::array<int64_t, kMryCells> ExeKazu;
   int64_t MaxExeKazu = 0;
   int32_t MaxExeKazuDigits = 0;
-  LineMap AdrLineMap;
-  int32_t maxAdr = 0;                            // first address after the NH image
-  std::array<int32_t, kStackSlots> StackArea;
+  int32_t maxAdr = 0;  // first address after the NH image
   int32_t GR[8] = {};
   int32_t PR = 0;
   int32_t EffAdr = 0;
@@ -64,6 +61,16 @@ struct Tcomet2 {
   // True from the building on zero storage to the first InitComet2: nothing has
   // written the arrays yet, so they need no clearing.
   bool ArraysUntouched = false;
+
+  // The arrays, about 1 MB, lie in a 2 MB page of their own that nothing else shares:
+  // a link and a run write and the dumps read them all over, and one huge page costs
+  // less than the two hundred 4 KB pages they would touch one trap at a time.
+  alignas(plat::kLargeBlock) std::array<int32_t, kMryCells> Mry;
+  // Counts are wide: a program that never ends passes 2^31 executions of an address
+  // in well under a minute, and a count is never shown negative.
+  std::array<int64_t, kMryCells> ExeKazu;
+  LineMap AdrLineMap;
+  std::array<int32_t, kStackSlots> StackArea;
 
   // RET's pop: 0 when PR was popped, kStackEmpty (after a message) when SP is already
   // past the bottom of the stack.

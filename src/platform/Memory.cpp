@@ -55,12 +55,21 @@ void FreeLargeBlock(void* block, size_t bytes) {
 
 void* LastingBlock(size_t bytes) { return LargeBlock(bytes); }
 
-void ReadyLargeBlock(void* block, size_t bytes) {
+void AdviseHugePages(void* block, size_t bytes) {
 #ifdef MADV_HUGEPAGE
   constexpr uintptr_t kHuge = kLargeBlock;
   const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
   const uintptr_t to = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHuge - 1);
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)block;
+  (void)bytes;
+#endif
+}
+
+void ReadyLargeBlock(void* block, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  AdviseHugePages(block, bytes);
   // The whole block, whatever its alignment: whole pages inside it.
   constexpr uintptr_t kPage = 4096;
   const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kPage - 1) & ~(kPage - 1);

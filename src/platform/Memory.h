@@ -27,6 +27,11 @@ void* LastingBlock(size_t bytes);
 // rather than one trap at a time. Advice only: nothing changes when the host says no.
 void ReadyLargeBlock(void* block, size_t bytes);
 
+// Asks for huge pages over the whole 2 MB pages inside a block of static storage that
+// nothing has touched yet, so that its first write faults 2 MB at once instead of one
+// trap per 4 KB page. Advice only: nothing changes when the host says no.
+void AdviseHugePages(void* block, size_t bytes);
+
 // Tell AddressSanitizer which bytes of a block handed out by the pools may be touched:
 // the sanitizer sees only what operator new gives, and would take a pool's slabs for
 // one block. No code at all in other builds.
