@@ -41,11 +41,18 @@ bool Same(View<Ch> a, View<Ch> b) {
   return true;
 }
 
+// Equal texts: a text compared with a view of itself (a field and its own tail, a
+// field read again) needs no look at its characters.
+template <class Ch>
+bool Equal(View<Ch> a, View<Ch> b) {
+  return a.size() == b.size() && (a.data() == b.data() || a == b);
+}
+
 // Stores v, a part of `from`'s text (the view points into it), unless the field holds
 // that text already. A part that runs to the end of `from` shares its block.
 template <class Ch>
 void SetPart(CompactStr<Ch>& field, const CompactStr<Ch>& from, View<Ch> v) {
-  if (field.view() == v) return;
+  if (Equal(field.view(), v)) return;
   const View<Ch> whole = from.view();
   const Ch* end = whole.data() + whole.size();
   if (!v.empty() && v.data() >= whole.data() && v.data() + v.size() == end) {

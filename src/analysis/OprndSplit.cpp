@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "analysis/FieldText.h"
 #include "analysis/OprndCore.h"
@@ -148,6 +149,16 @@ struct SpanSink {
   }
 };
 
+// Whether the cutting rules look at the character: a blank, a tab, a comma or '='.
+// Every other character goes with its run, and most characters of an operand text are
+// such; one test of a bit answers for them.
+template <class Ch>
+bool StopsRun(Ch c) {
+  constexpr unsigned long long kStops = (1ULL << '\t') | (1ULL << ' ') | (1ULL << ',') | (1ULL << '=');
+  const auto u = static_cast<std::make_unsigned_t<Ch>>(c);
+  return u < 64 && ((kStops >> u) & 1) != 0;
+}
+
 // Gives the operand that starts at tp to the sink, by the cutting rules; tp ends after
 // what was read. A literal character constant ='...' is taken whole.
 template <class Ch, class Sink>
@@ -192,7 +203,7 @@ Cut CutInto(std::basic_string_view<Ch> text, Sink& slot, size_t& tp) {
     }
     // A run of characters that the rules pass over goes at once.
     size_t j = tp + 1;
-    while (j < n && !IsBlankTab(text[j]) && text[j] != Ch(',') && text[j] != Ch('=')) ++j;
+    while (j < n && !StopsRun(text[j])) ++j;
     slot.Take(tp, j - tp);
     tp = j;
   }
@@ -292,20 +303,27 @@ bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
   return true;
 }
 
-// Splits the operand text of line i into the four rows and answers the count of
+// Splits the operand text `whole` of line i into the four rows and answers the count of
 // operands: by spans where it can, else through the cutter and the slots (which the
 // caller keeps from line to line, so they keep their room).
 template <class Ch, class CutFn, class Row>
-int SplitInto(int i, std::basic_string_view<Ch> text, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
+int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
               ftext::Recent<Ch>& recent, CutFn cutter) {
+  const std::basic_string_view<Ch> text = whole.view();
   Span spans[5];
   int s = 1;
   if (SplitSpans<Ch>(text, spans, s)) {
-    // The text stays whole while the rows are stored: the rows are other fields.
+    // The text stays whole while the rows are stored: the rows are other fields. An
+    // operand that runs to the end of the text (the last one) is a tail of its block.
     for (int k = 1; k <= 4; ++k) {
       const std::basic_string_view<Ch> piece = text.substr(spans[k].from, spans[k].to - spans[k].from).substr(0, room);
-      if (piece.empty() && rows[k - 1]->empty()) continue;
-      recent.Set(*rows[k - 1], piece);
+      if (piece.empty()) {
+        if (!rows[k - 1]->empty()) rows[k - 1]->clear();
+      } else if (piece.data() + piece.size() == text.data() + text.size()) {
+        ftext::SetPart(*rows[k - 1], whole, piece);
+      } else {
+        recent.Set(*rows[k - 1], piece);
+      }
     }
     return s;
   }
@@ -336,7 +354,7 @@ int SplitRows(int prg, CutFn cutter) {
       if (line.OpStr.empty() || IsDc<E>(line) || line.OprndComStr.empty() || line.OprndComChHP.empty()) continue;
       CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChHP, &line.Oprnd2ChHP, &line.Oprnd3ChHP, &line.Oprnd4ChHP};
       const size_t whole = std::basic_string_view<Ch>::npos;
-      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChHP.view(), fields, whole, slots, rows, cutter) - 1;
+      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChHP, fields, whole, slots, rows, cutter) - 1;
       ftext::Set(line.Oprnd1Str, line.Oprnd1ChHP);
       ftext::Set(line.Oprnd2Str, line.Oprnd2ChHP);
       ftext::Set(line.Oprnd3Str, line.Oprnd3ChHP);
@@ -348,7 +366,7 @@ int SplitRows(int prg, CutFn cutter) {
         continue;
       }
       CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChH, &line.Oprnd2ChH, &line.Oprnd3ChH, &line.Oprnd4ChH};
-      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH.view(), fields, kRowRoom, slots, rows, cutter) - 1;
+      line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH, fields, kRowRoom, slots, rows, cutter) - 1;
       // The split texts share the rows' blocks: a later change of a row copies it first.
       ftext::Set(line.Split1Str, line.Oprnd1ChH);
       ftext::Set(line.Split2Str, line.Oprnd2ChH);

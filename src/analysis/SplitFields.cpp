@@ -40,37 +40,51 @@ void ForPrgLines(int prg, F f) {
 // all of its steps in one walk: a step reads only what the steps before it wrote on
 // the same line, and only the last one speaks.
 
-// Label and rest: the label is what stands before the first blank or tab.
+// Label and rest: the label is what stands before the first blank or tab. Answers the
+// rest as the line now holds it, so the steps after it need not read it again.
 template <class E>
-void LabelAndRestOf(typename E::Line& ln) {
+std::basic_string_view<typename E::Char> LabelAndRestOf(typename E::Line& ln) {
   using Ch = typename E::Char;
-  if (ln.WorkStr.empty()) return;
+  if (ln.WorkStr.empty()) return ln.RestStr.view();
   std::basic_string_view<Ch> work = ln.WorkStr.view();
   size_t d = ftext::FindBlank(work);
   if (d == work.npos) {
     ftext::Set(ln.LabelStr, work);
     ln.RestStr.clear();
-    return;
+    return {};
   }
   ftext::Set(ln.LabelStr, work.substr(0, d));
   ftext::SetPart(ln.RestStr, ln.WorkStr, ftext::TrimLeft(work.substr(d + 1)));
+  return ln.RestStr.view();
 }
 
+// The opcode: the first word of the rest (the text the line's RestStr holds). Answers
+// its length.
+template <class E>
+size_t OpOf(typename E::Line& ln, ftext::Recent<typename E::Char>& ops, std::basic_string_view<typename E::Char> rest) {
+  if (rest.empty()) {
+    ln.OpStr.clear();
+    return 0;
+  }
+  rest = ftext::TrimLeft(rest);
+  const auto op = rest.substr(0, ftext::FindBlank(rest));
+  ops.Set(ln.OpStr, op);
+  return op.size();
+}
 template <class E>
 void OpOf(typename E::Line& ln, ftext::Recent<typename E::Char>& ops) {
-  using Ch = typename E::Char;
-  if (ln.RestStr.empty()) {
-    ln.OpStr.clear();
-    return;
-  }
-  std::basic_string_view<Ch> rest = ftext::TrimLeft(ln.RestStr.view());
-  ops.Set(ln.OpStr, rest.substr(0, ftext::FindBlank(rest)));
+  OpOf<E>(ln, ops, ln.RestStr.view());
 }
 
-// What follows the opcode and its one separator, without leading blanks and tabs.
+// What follows the opcode (of opLen characters) and its one separator in the rest,
+// without leading blanks and tabs.
+template <class Ch>
+std::basic_string_view<Ch> OprndComOf(std::basic_string_view<Ch> rest, size_t opLen) {
+  return ftext::TrimLeft(ftext::From(rest, opLen + 1));
+}
 template <class E>
 std::basic_string_view<typename E::Char> OprndComOf(const typename E::Line& ln) {
-  return ftext::TrimLeft(ftext::From(ln.RestStr.view(), ln.OpStr.size() + 1));
+  return OprndComOf(ln.RestStr.view(), ln.OpStr.size());
 }
 
 void WarnLongLine(size_t line, size_t len) {
@@ -82,10 +96,11 @@ void WarnLongLine(size_t line, size_t len) {
 }
 
 // The operand-and-comment text of NaW/NWW, kept whole and in the fixed row; the first
-// line of a program too long for the row warns, the later ones stay silent.
-void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
-  if (ln.OpStr.empty() || ln.RestStr.empty()) return;
-  std::wstring_view oc = OprndComOf<EngineNWW>(ln);
+// line of a program too long for the row warns, the later ones stay silent. `rest` and
+// opLen are the texts the line's RestStr and OpStr hold.
+void OprndComNW(SrcDataW& ln, size_t i, bool& warned, std::wstring_view rest, size_t opLen) {
+  if (opLen == 0 || rest.empty()) return;
+  std::wstring_view oc = OprndComOf(rest, opLen);
   if (oc.size() > kOprndComRoom && !warned) {
     WarnLongLine(i, oc.size());
     warned = true;
@@ -98,6 +113,8 @@ void OprndComNW(SrcDataW& ln, size_t i, bool& warned) {
     ftext::Set(ln.OprndComChH, oc.substr(0, kOprndComRoom));
   }
 }
+
+void OprndComNW(SrcDataW& ln, size_t i, bool& warned) { OprndComNW(ln, i, warned, ln.RestStr.view(), ln.OpStr.size()); }
 
 void OprndComWP(SrcDataW& ln) {
   if (ln.OpStr.empty() || ln.RestStr.empty()) return;
@@ -121,9 +138,8 @@ int SplitLineFieldsW(int prg) {
   bool warned = false;
   ftext::Recent<wchar_t> ops;
   ForPrgLines<EngineNWW>(prg, [&warned, &ops](SrcDataW& ln, size_t i) {
-    LabelAndRestOf<EngineNWW>(ln);
-    OpOf<EngineNWW>(ln, ops);
-    OprndComNW(ln, i, warned);
+    const std::wstring_view rest = LabelAndRestOf<EngineNWW>(ln);
+    OprndComNW(ln, i, warned, rest, OpOf<EngineNWW>(ln, ops, rest));
   });
   return 0;
 }
@@ -131,8 +147,7 @@ int SplitLineFieldsW(int prg) {
 int SplitLabelRestW(int prg) {
   ftext::Recent<wchar_t> ops;
   ForPrgLines<EngineWP>(prg, [&ops](SrcDataW& ln, size_t) {
-    LabelAndRestOf<EngineWP>(ln);
-    OpOf<EngineWP>(ln, ops);
+    OpOf<EngineWP>(ln, ops, LabelAndRestOf<EngineWP>(ln));
     OprndComWP(ln);
   });
   return 0;
@@ -141,8 +156,7 @@ int SplitLabelRestW(int prg) {
 int SplitLineFieldsA(int prg) {
   ftext::Recent<char> ops;
   ForPrgLines<EngineNA>(prg, [&ops](SrcDataA& ln, size_t) {
-    LabelAndRestOf<EngineNA>(ln);
-    OpOf<EngineNA>(ln, ops);
+    OpOf<EngineNA>(ln, ops, LabelAndRestOf<EngineNA>(ln));
     OprndComNA(ln);
   });
   return 0;

@@ -116,15 +116,11 @@ int AdrOperandCore(int line, int n) {
     return 1;
   }
   // The end mark: a blank or tab right before a comma that ends the text, the comma
-  // that ends the text, or the end itself; inner commas are passed over.
+  // that ends the text, or the end itself; inner commas are passed over, so only the
+  // last two characters are looked at.
   const size_t len = op.size();
   size_t j = len;
-  for (size_t i = 0; i < len; ++i) {
-    if ((IsBlankOrTab(op[i]) && i + 2 == len && op[i + 1] == Ch(',')) || (op[i] == Ch(',') && i + 1 == len)) {
-      j = i;
-      break;
-    }
-  }
+  if (op[len - 1] == Ch(',')) j = len >= 2 && IsBlankOrTab(op[len - 2]) ? len - 2 : len - 1;
   if (j < len) {
     bool nextPresent;
     if constexpr (A::kNH) {

@@ -42,6 +42,8 @@ const AdrCase kCases[] = {
     {"blank and comma at the end", 1, {"GR1,", "ADR ,", "", ""}, 2, All(""), 2, "ADR", 2, 0, 0, 1},
     {"tab and comma at the end", 1, {"GR1,", "ADR\t,", "GR3", ""}, 2, All(""), 2, "ADR", 2, 0, 0, 1},
     {"inner comma kept", 1, {"GR1,", "A,B", "", ""}, 2, All(""), 2, "A,B", 2, 0, 0, 0},
+    {"inner blank and comma kept", 1, {"GR1,", "A ,B", "", ""}, 2, All(""), 2, "A ,B", 2, 0, 0, 0},
+    {"of two commas at the end only the last goes", 1, {"GR1,", "A,,", "GR2", ""}, 2, All(""), 2, "A,", 2, 0, 0, 1},
     {"first operand of a jump", 1, {"LOOP,", "GR1", "", ""}, 1, All(""), 2, "LOOP", 2, 0, 0, 1},
     {"empty second operand", 1, {"GR1,", "", "", ""}, 2, All(kEE + "The 2nd operand is expected. \n"), 0, "", 9, 1, 0,
      0},
