@@ -7,7 +7,9 @@
 #include "image/AdrPass.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string_view>
 #include <string>
@@ -318,8 +320,73 @@ void LayLiteralPool(int p, int s, int e, int& rel, int& ab) {
   }
 }
 
+// The link's run comes after the pipeline's over the same lines, with the same
+// counters: a line it finds laid at its place with its count of word records is one the
+// first run laid, and whose words nothing has changed since but for the second word of
+// an address operand, which a forward reference left stale. Such a line keeps its
+// addresses and its words; the second word is written again. Only the lines whose
+// check may say something or resolve a name (address operands, START's operand, IN and
+// OUT) are checked again, so the link says what it always said.
+template <class Line>
+bool LaidHere(const Line& ln, int rel, int ab, size_t words) {
+  return ln.RelAdr == rel && ln.AbAdr == ab && ln.vecWord.size() == words;
+}
+
+#ifndef NDEBUG
+// What the first run wrote on a line the second leaves: its words at consecutive
+// addresses from the line's own, naming the line, with the given values and notes.
+template <class Line>
+bool WordsAsLaid(const Line& ln, int i, std::initializer_list<int> values, const CompactStr<char>* text) {
+  size_t j = 0;
+  for (int v : values) {
+    const WordRec& w = ln.vecWord[j];
+    if (w.Word != (v & 0xFFFF) || w.RelAdr != ln.RelAdr + static_cast<int>(j) ||
+        w.AbAdr != ln.AbAdr + static_cast<int>(j) || w.Line != i ||
+        (text != nullptr && w.Text.view() != text->view())) {
+      return false;
+    }
+    ++j;
+  }
+  return true;
+}
+
+// The words stand at consecutive addresses from the line's own and name the line.
+template <class Line>
+bool WordsAt(const Line& ln, int i) {
+  for (size_t j = 0; j < ln.vecWord.size(); ++j) {
+    const WordRec& w = ln.vecWord[j];
+    if (w.RelAdr != ln.RelAdr + static_cast<int>(j) || w.AbAdr != ln.AbAdr + static_cast<int>(j) || w.Line != i) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Line>
+bool DsAsLaid(const Line& ln, int i, WordNotes& notes) {
+  for (size_t j = 0; j < ln.vecWord.size(); ++j) {
+    const WordRec& w = ln.vecWord[j];
+    if (w.Word != 0 || w.Text.view() != notes.Ds(j).view()) return false;
+  }
+  return WordsAt(ln, i);
+}
+#endif
+
+// A line of one fixed word (NOP, RET, START without an operand) and its note.
+template <class Line>
+void FixedWord(Line& ln, int i, int& rel, int& ab, int word, const CompactStr<char>& text, bool again) {
+  if (again && LaidHere(ln, rel, ab, 1)) {
+    assert(ln.FirstWord == word && WordsAsLaid(ln, i, {word}, &text));
+    ++rel;
+    ++ab;
+    return;
+  }
+  ln.FirstWord = word;
+  OneWord(ln, i, rel, ab, text);
+}
+
 template <class E>
-int AdrCk53T(TCorrectScode& cs, int p) {
+int AdrCk53T(TCorrectScode& cs, int p, bool again) {
   using S = PassSvc<E>;
   auto& lines = E::Lines();
   auto& prgs = E::Prgs();
@@ -344,15 +411,38 @@ int AdrCk53T(TCorrectScode& cs, int p) {
     switch (row->act) {
       case Act::kAdr2:
       case Act::kAdr1:
-        if (S::CkAdr(cs, i, row->act == Act::kAdr2 ? 2 : 1) == 0) S::Two(i, rel, ab);
+        if (S::CkAdr(cs, i, row->act == Act::kAdr2 ? 2 : 1) != 0) break;
+        if (again && LaidHere(ln, rel, ab, 2)) {
+          assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));
+          SetWord(ln.vecWord[1], ln.SecondWord, rel + 1, ab + 1, i, notes.none);
+          rel += 2;
+          ab += 2;
+        } else {
+          S::Two(i, rel, ab);
+        }
         break;
-      case Act::kOneWord: OneWord(ln, i, rel, ab, notes.none); break;
+      case Act::kOneWord:
+        if (again && LaidHere(ln, rel, ab, 1)) {
+          assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));
+          ++rel;
+          ++ab;
+        } else {
+          OneWord(ln, i, rel, ab, notes.none);
+        }
+        break;
       case Act::kDC:
         Place(ln, rel, ab);
         rel += ln.word_kazu;
         ab += ln.word_kazu;
         break;
       case Act::kDS: {
+        const size_t n = ln.word_kazu > 0 ? static_cast<size_t>(ln.word_kazu) : 0;
+        if (again && LaidHere(ln, rel, ab, n)) {
+          assert(DsAsLaid(ln, i, notes));
+          rel += static_cast<int>(n);
+          ab += static_cast<int>(n);
+          break;
+        }
         Place(ln, rel, ab);
         SizeWords(ln.vecWord, ln.word_kazu > 0 ? static_cast<size_t>(ln.word_kazu) : 0);
         for (int j = 0; j < ln.word_kazu; ++j) {
@@ -376,19 +466,23 @@ int AdrCk53T(TCorrectScode& cs, int p) {
         }
         break;
       }
-      case Act::kRPush: S::RPush(i, rel, ab); break;
-      case Act::kRPop: S::RPop(i, rel, ab); break;
-      case Act::kNop:
-        ln.FirstWord = opcode::kNOP;
-        OneWord(ln, i, rel, ab, notes.nop);
+      case Act::kRPush:
+      case Act::kRPop:
+        // The row holds the line's word count, which the words' maker sets too.
+        if (again && LaidHere(ln, rel, ab, static_cast<size_t>(row->words))) {
+          assert(ln.OprndKazu == 0 && WordsAt(ln, i));
+          rel += row->words;
+          ab += row->words;
+        } else if (row->act == Act::kRPush) {
+          S::RPush(i, rel, ab);
+        } else {
+          S::RPop(i, rel, ab);
+        }
         break;
-      case Act::kRet:
-        ln.FirstWord = opcode::kRET;
-        OneWord(ln, i, rel, ab, notes.ret);
-        break;
+      case Act::kNop: FixedWord(ln, i, rel, ab, opcode::kNOP, notes.nop, again); break;
+      case Act::kRet: FixedWord(ln, i, rel, ab, opcode::kRET, notes.ret, again); break;
       case Act::kStartOne:  // the program begins with a NOP, run like any other
-        ln.FirstWord = opcode::kNOP;
-        OneWord(ln, i, rel, ab, notes.start);
+        FixedWord(ln, i, rel, ab, opcode::kNOP, notes.start, again);
         break;
       case Act::kStartTwo:
         if (S::CkStart(cs, p, i) == 0) S::Two(i, rel, ab);
@@ -414,7 +508,11 @@ int AdrCk53T(TCorrectScode& cs, int p) {
 int SetTwoWordsNW(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcW, line, rel, ab); }
 int Set2WordsOfLineA(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcA, line, rel, ab); }
 
-int AdrCk53NWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg); }
-int AdrCk53NWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg); }
-int AdrCk53NACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg); }
-int AdrCk53APCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg); }
+int AdrCk53NWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg, false); }
+int AdrCk53NWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg, false); }
+int AdrCk53NACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg, false); }
+int AdrCk53APCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg, false); }
+int AdrCk53LinkNWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg, true); }
+int AdrCk53LinkNWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg, true); }
+int AdrCk53LinkNACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg, true); }
+int AdrCk53LinkAPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg, true); }

@@ -71,12 +71,14 @@ class AdrNameScope {
 // What a keep holds for the time it is alive.
 enum class AdrKept {
   // The names of the programs, indexed once for every scope opened while the keep is
-  // alive: for the per-program pipeline, which knows every program's name before it
-  // starts but reads the labels of each program in that program's own steps.
+  // alive; each scope reads the labels as they stand when it opens.
   kPrgNames,
   // The names, and the lookup of each program: every scope opened for a program shares
-  // the one index of that program. For a link, whose passes (the DC words, then the
-  // addresses of every program) each open a scope.
+  // the one index of that program, built at the first lookup of a name for that
+  // program. For the per-program pipeline, whose steps look names up only in the DC
+  // words and the address pass of the program at work, one after the other, after its
+  // labels are read; and for a link, whose passes (the DC words, then the addresses of
+  // every program) each open a scope.
   kPrgNamesAndLabels,
 };
 

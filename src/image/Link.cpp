@@ -33,10 +33,10 @@ struct LinkTraits {
   int (*memoryImage)(TCommonBase& game, int prg);
 };
 
-const LinkTraits kLinkNW{&DcWordsNW, false, &AdrCk53NWCS, &CkMaxMrySizeNW, &SetAdrLineMapNW, &NwMemoryImage};
-const LinkTraits kLinkWP{&DcWordsNW, true, &AdrCk53NWPCS, &CkMaxMrySizeNW, &SetAdrLineMapNW, &NwMemoryImage};
-const LinkTraits kLinkAP{&SetMryInAtDC_APCS, false, &AdrCk53APCS, &CkMaxMrySizeNA, nullptr, &NaMemoryImage};
-const LinkTraits kLinkNA{&SetMryInAtDC_NA, false, &AdrCk53NACS, &CkMaxMrySizeNA, nullptr, &NaMemoryImage};
+const LinkTraits kLinkNW{&DcWordsNW, false, &AdrCk53LinkNWCS, &CkMaxMrySizeNW, &SetAdrLineMapNW, &NwMemoryImage};
+const LinkTraits kLinkWP{&DcWordsNW, true, &AdrCk53LinkNWPCS, &CkMaxMrySizeNW, &SetAdrLineMapNW, &NwMemoryImage};
+const LinkTraits kLinkAP{&SetMryInAtDC_APCS, false, &AdrCk53LinkAPCS, &CkMaxMrySizeNA, nullptr, &NaMemoryImage};
+const LinkTraits kLinkNA{&SetMryInAtDC_NA, false, &AdrCk53LinkNACS, &CkMaxMrySizeNA, nullptr, &NaMemoryImage};
 
 // What the pipeline's address pass left in a program record; the link's pass must
 // give the same layout, since the words were counted once.

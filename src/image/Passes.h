@@ -41,6 +41,13 @@ int AdrCk53NWCS(TCorrectScode& cs, int prg);
 int AdrCk53NWPCS(TCorrectScode& cs, int prg);
 int AdrCk53NACS(TCorrectScode& cs, int prg);
 int AdrCk53APCS(TCorrectScode& cs, int prg);
+// The same pass again in the link, after the pipeline's run over the same lines: it
+// checks and says again what the first run checked and said, and writes again only the
+// words a forward reference changes.
+int AdrCk53LinkNWCS(TCorrectScode& cs, int prg);
+int AdrCk53LinkNWPCS(TCorrectScode& cs, int prg);
+int AdrCk53LinkNACS(TCorrectScode& cs, int prg);
+int AdrCk53LinkAPCS(TCorrectScode& cs, int prg);
 
 // NH: DC/DS word counts and area, address pass, memory size of one program, loading
 // it into the machine, and the start address of every program. AdrCk3, CkMaxMemory and SetPrgStartAdrsNH are

@@ -34,8 +34,9 @@ int CkEachPrgNW(TGame& g) {
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   int r = 0;
   // The names of the programs are all known before the first step: one index of them
-  // serves the lookups of every program.
-  const AdrNameKeep names(true, AdrKept::kPrgNames);
+  // serves the lookups of every program, and one of each program's labels its DC words
+  // and its address pass.
+  const AdrNameKeep names(true, AdrKept::kPrgNamesAndLabels);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return r;
@@ -67,7 +68,7 @@ int CkEachPrgNW(TGame& g) {
 int CkEachPrgWP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
-  const AdrNameKeep names(true, AdrKept::kPrgNames);
+  const AdrNameKeep names(true, AdrKept::kPrgNamesAndLabels);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label30GNW(first, last);                                      if (SumShowsErrors(g)) return -1;
@@ -105,7 +106,7 @@ int CkEachPrgNA(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
-  const AdrNameKeep names(false, AdrKept::kPrgNames);
+  const AdrNameKeep names(false, AdrKept::kPrgNamesAndLabels);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;
@@ -137,7 +138,7 @@ int CkEachPrgAP(TGame& g) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
   int r = 0;
-  const AdrNameKeep names(false, AdrKept::kPrgNames);
+  const AdrNameKeep names(false, AdrKept::kPrgNamesAndLabels);
   for (int k = 0; k < PrgCount(prgs); ++k) {
     const int first = prgs[k].StartLine, last = prgs[k].EndLine;
     Label35GNACS(first, last);                                    if (SumShowsErrors(g)) return r;

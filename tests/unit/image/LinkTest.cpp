@@ -121,6 +121,85 @@ TEST_F(LinkTest, DebugBuildStopsWhenTheLinkLaysAProgramUnlikeThePipeline) {
   }
 }
 
+// What the address pass leaves on the records: every line's addresses, words and
+// notes, its literal records, each program's layout, the counters.
+template <class Lines, class Prgs>
+std::string PassState(const Lines& lines, const Prgs& prgs) {
+  std::string out;
+  const auto num = [&](long long v) { out += std::to_string(v) + ' '; };
+  for (const auto& l : lines) {
+    for (int v : {l.RelAdr, l.AbAdr, l.FirstWord, l.SecondWord, l.word_kazu, l.OprndKazu, int(l.LabelInUse)}) num(v);
+    for (const WordRec& w : l.vecWord) {
+      for (int v : {w.Word, w.RelAdr, w.AbAdr, w.Line}) num(v);
+      out += w.Text.str() + '|';
+    }
+    for (const auto& t : l.vecLiteral) {
+      for (int v : {t.WordKazu, t.Value, t.RelAdr, t.AbAdr}) num(v);
+      for (const CharWordItem& c : t.vecCharWord) num(c.AbAdr);
+    }
+    out += '\n';
+  }
+  for (const auto& p : prgs) {
+    for (int v : {p.PrgSize, p.AbAdrAtStart, p.LiteAbAdr, p.LastAbAdr, int(p.IsCalled)}) num(v);
+  }
+  const TCorrectScode& cs = *CorrectScodeP;
+  for (int v : {cs.ErrorKazu, cs.WarningKazu, cs.NoteKazu, BasicDataP->GetRsvMemKazu()}) num(v);
+  return out;
+}
+
+// The link's run of the address pass and a whole run of the pipeline's, each from what
+// the pipeline left: the console text and the records after every program.
+std::string PassRun(const Engine& e, TGame& game, const Lines& src, bool link) {
+  EXPECT_TRUE(Assemble(e, game, src));
+  using Pass = int (*)(TCorrectScode&, int);
+  const int id = e.wide ? (e.pipeline == CkEachPrgWP ? 1 : 0) : (e.pipeline == CkEachPrgAP ? 2 : 3);
+  const Pass whole[] = {&AdrCk53NWCS, &AdrCk53NWPCS, &AdrCk53APCS, &AdrCk53NACS};
+  const Pass linked[] = {&AdrCk53LinkNWCS, &AdrCk53LinkNWPCS, &AdrCk53LinkAPCS, &AdrCk53LinkNACS};
+  const Pass pass = link ? linked[id] : whole[id];
+  plat::ConCapture cap;
+  std::string state;
+  const size_t n = e.wide ? BasicDataP->vecPrgW.size() : BasicDataP->vecPrgA.size();
+  for (size_t p = 0; p < n; ++p) {
+    state += std::to_string(pass(*CorrectScodeP, static_cast<int>(p))) + '\n';
+    state += e.wide ? PassState(BasicDataP->vecSrcW, BasicDataP->vecPrgW)
+                    : PassState(BasicDataP->vecSrcA, BasicDataP->vecPrgA);
+  }
+  return cap.Text() + state;
+}
+
+// The link keeps the lines the pipeline laid and checks again only what may say
+// something or name a later place: from the same records both runs leave the same, and
+// say the same, over every kind of line.
+TEST_F(LinkTest, TheLinksPassLeavesAndSaysWhatAWholePassWould) {
+  struct File {
+    Lines src;
+    const char* says;  // a piece of what the pass says, "" for nothing
+  };
+  const File files[] = {
+      {kForward, ""},
+      {      {"MAIN     START   GO", "BUF      DS      3", "GO       LD      GR1,BUF", "         LD      GR2,GR1",
+       "         ADDA    GR1,=5", "         SUBL    GR1,=#00FF", "         LAD     GR3,='AB'",
+       "         LD      GR4,70000", "         LD      GR5,-40000", "         LD      GR6,#FFFF",
+       "         JUMP    SUB", "         IN      IBUF,ILEN", "         OUT     IBUF,ILEN", "         RPUSH",
+       "         RPOP", "         NOP", "         PUSH    0,GR1", "         POP     GR2", "         CALL    SUB",
+       "         DS      0", "IBUF     DS      10", "ILEN     DS      1", "C        DC      3,#0010,'XY',GO,SUB",
+       "         RET", "         END", "SUB      START", "         LD      GR1,LAST", "         CALL    MAIN",
+       "         RET", "LAST     DC      1", "         END"},
+       "outside program"},
+  };
+  for (const Engine& e : kEngines) {
+    SCOPED_TRACE(e.name);
+    for (const File& f : files) {
+      ResetForRequest(kImageReset);
+      const std::string linked = PassRun(e, game, f.src, true);
+      ResetForRequest(kImageReset);
+      const std::string whole = PassRun(e, game, f.src, false);
+      EXPECT_EQ(linked, whole);
+      EXPECT_NE(linked.find(f.says), std::string::npos) << linked;
+    }
+  }
+}
+
 // START, DS n, RET: n + 2 words.
 Lines WithDs(int n) {
   return {"MAIN     START", "         DS      " + std::to_string(n), "         RET", "         END"};
