@@ -3,8 +3,10 @@
 // table of mnemonics read by both widths.
 #include "analysis/OprndTrim.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "analysis/Comments.h"
 #include "analysis/FieldText.h"
@@ -173,14 +175,18 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
 // tabs, squeezing, halving and trimming change nothing. No blank next to a comma after
 // the last apostrophe: the comma close-up changes nothing.
 // One walk: the last apostrophe and the last blank next to a comma are both known at
-// its end, and only their order matters.
+// its end, and only their order matters. Most characters are none of the four it looks
+// at, and one test of a bit says so.
 template <class Ch>
 bool Settled(std::basic_string_view<Ch> s) {
   if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
+  constexpr uint64_t kLooked = (uint64_t(1) << '\'') | (uint64_t(1) << ';') | (uint64_t(1) << '\t') | (uint64_t(1) << ' ');
   size_t lastApos = s.npos;
   size_t lastCommaBlank = s.npos;
   for (size_t i = 0; i < s.size(); ++i) {
     const Ch c = s[i];
+    const auto u = static_cast<std::make_unsigned_t<Ch>>(c);
+    if (u >= 64 || ((kLooked >> u) & 1) == 0) continue;
     if (c == Ch('\'')) {
       lastApos = i;
       continue;
@@ -264,7 +270,8 @@ int TrimSrcLines(int prg) {
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     auto& text = lines[i].OprndComStr;
-    if (text.empty()) continue;
+    // A text the cleaning marked is settled: no blank or tab at either end.
+    if (text.empty() || text.Marked()) continue;
     // Assigned only when the trim changes it, so the text keeps its mark.
     const auto trimmed = ftext::TrimRight(ftext::TrimLeft(text.view()));
     if (trimmed.size() != text.size()) text = trimmed;
