@@ -370,7 +370,8 @@ int StartEnd20() {
     prg.EndLine = end[k];
     prgs.push_back(prg);
   }
-  for (auto& line : lines) ftext::Set(line.KeptStr, line.WorkStr);
+  // The kept text is the working text's own block, shared: no comparing of texts.
+  for (auto& line : lines) line.KeptStr = line.WorkStr;
   return ed.ErrorKazu > 0 ? -ed.ErrorKazu : 0;
 }
 
