@@ -200,6 +200,18 @@ bool Settled(std::basic_string_view<Ch> s) {
   return lastApos == s.npos || lastCommaBlank == s.npos || lastCommaBlank < lastApos;
 }
 
+// Whether a cleaning leaves the line as it is at its first look, which reads no block:
+// an empty text, or in the wide member a text marked settled. Asked before the call,
+// so that the many lines a later cleaning passes over cost no call.
+template <class E>
+bool PassedOver(const typename E::Line& line) {
+  if constexpr (E::wide) {
+    return line.OprndComStr.Marked() || line.OprndComStr.empty();
+  } else {
+    return line.OpStr.empty() || line.OprndComStr.empty();
+  }
+}
+
 // One cleaning of a line's operand text; true when it changed the text.
 template <class E>
 bool CleanLine(typename E::Line& line) {
@@ -257,7 +269,8 @@ int TrimZenOprndComAgain(int prg) {
   const size_t later = E::Prgs().size() - 1 - static_cast<size_t>(prg);
   auto& lines = E::Lines();
   for (int i = first; i <= last; ++i) {
-    for (size_t k = 0; k < later && CleanLine<E>(lines[static_cast<size_t>(i)]); ++k) {
+    auto& line = lines[static_cast<size_t>(i)];
+    for (size_t k = 0; k < later && !PassedOver<E>(line) && CleanLine<E>(line); ++k) {
     }
   }
   return 0;
