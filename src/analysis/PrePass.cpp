@@ -2,6 +2,8 @@
 // template per pass over the character type; NH squeezes its fixed rows on its own.
 #include "analysis/PrePass.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -82,9 +84,21 @@ int TabToSpace() {
   return 0;
 }
 
+// Most lines begin with a run of blanks: it is passed over a machine word of blanks at
+// a time, and the rest (a tab among them, the last few) one by one.
 template <class Ch>
 size_t FirstNonBlank(std::basic_string_view<Ch> s) {
+  constexpr size_t kPerWord = sizeof(uint64_t) / sizeof(Ch);
+  constexpr uint64_t kBlanks = [] {
+    uint64_t w = 0;
+    for (size_t i = 0; i < kPerWord; ++i) w = (w << (8 * sizeof(Ch))) | uint64_t(' ');
+    return w;
+  }();
   size_t f = 0;
+  for (uint64_t w; f + kPerWord <= s.size(); f += kPerWord) {
+    std::memcpy(&w, s.data() + f, sizeof w);
+    if (w != kBlanks) break;
+  }
   while (f < s.size() && kw::IsBlankTab(s[f])) ++f;
   return f;
 }

@@ -107,6 +107,36 @@ TEST_F(PrePass, EditGivesEveryLineItsWorkingText) {
   }
 }
 
+// Leading runs of every length up to well past a machine word of characters, of blanks
+// alone or with a tab first, inside or last: a run of two or more before an opcode
+// becomes one blank in every family, and a line of the run alone, or of the run and a comment, leaves no
+// working text.
+TEST_F(PrePass, LeadingRunsOfEveryLengthBecomeOneBlank) {
+  for (int fam : {kW, kA, kN}) {
+    for (size_t n = 0; n < 20; ++n) {
+      for (int tabAt : {-1, 0, static_cast<int>(n / 2), static_cast<int>(n) - 1}) {
+        std::string run(n, ' ');
+        if (tabAt >= 0 && static_cast<size_t>(tabAt) < n) run[static_cast<size_t>(tabAt)] = '\t';
+        SCOPED_TRACE(std::string(FamName(fam)) + " run of " + std::to_string(n) + ", tab at " + std::to_string(tabAt));
+        ResetForRequest(enginekit::InLang(kReset, 1));
+        SetUpFile(1);
+        Load(fam, kRaw, {run + "LD GR1,A", run, run + "; c"});
+        plat::ConCapture cap;
+        EXPECT_EQ(fam == kW ? editNWB() : fam == kA ? editNA() : editN(), 0);
+        if (fam == kN) {
+          EXPECT_STREQ(BasicDataP->ChHLine[0], n == 0 ? "LD GR1,A" : " LD GR1,A");
+          EXPECT_STREQ(BasicDataP->ChHLine[2], "");
+          continue;
+        }
+        // A run of one is kept as it stands (a tab is left to the tab pass).
+        EXPECT_EQ(Work(fam, 0), n < 2 ? run + "LD GR1,A" : " LD GR1,A");
+        EXPECT_EQ(Work(fam, 1), "");
+        EXPECT_EQ(Work(fam, 2), "");
+      }
+    }
+  }
+}
+
 // ---- the empty source ----
 
 struct EmptyCase {
