@@ -4,12 +4,13 @@
 #include "analysis/OprndTrim.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 
 #include "analysis/Comments.h"
 #include "analysis/FieldText.h"
+#include "analysis/MnemonicKeys.h"
 #include "analysis/OprndCore.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
@@ -23,16 +24,16 @@ const msg::Tx kNotAnOpcode = TX("Prg. Error: %1 is not an op code defined in cas
 
 using oprnd::SameAscii;
 
-const std::initializer_list<std::string_view> kJumpOps = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
-const std::initializer_list<std::string_view> kRAdrOps = {"LD",  "ST",  "LAD", "ADDA", "ADDL", "SUBA",
-                                                          "SUBL", "AND", "OR",  "XOR",  "SLA",  "SRA",
-                                                          "SLL", "SRL", "CPA", "CPL"};
-const std::initializer_list<std::string_view> kNoOprndOps = {"RPUSH", "RPOP", "RET", "NOP", "END"};
-const std::initializer_list<std::string_view> kOneOprndOps = {"START", "POP", "DS", "IN", "OUT"};
-const std::initializer_list<std::string_view> kAdrOnlyOps = {"CALL", "PUSH", "SVC"};
+constexpr std::string_view kJumpOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
+constexpr std::string_view kRAdrOps[] = {"LD",  "ST",  "LAD", "ADDA", "ADDL", "SUBA", "SUBL", "AND",
+                                         "OR",  "XOR", "SLA", "SRA",  "SLL",  "SRL",  "CPA",  "CPL"};
+constexpr std::string_view kNoOprndOps[] = {"RPUSH", "RPOP", "RET", "NOP", "END"};
+constexpr std::string_view kOneOprndOps[] = {"START", "POP", "DS", "IN", "OUT"};
+constexpr std::string_view kAdrOnlyOps[] = {"CALL", "PUSH", "SVC"};
+constexpr std::string_view kDcOp[] = {"DC"};
 
-template <class Ch>
-bool InList(std::basic_string_view<Ch> op, std::initializer_list<std::string_view> list) {
+template <class Ch, size_t N>
+bool InList(std::basic_string_view<Ch> op, const std::string_view (&list)[N]) {
   for (std::string_view m : list) {
     if (SameAscii(op, m)) return true;
   }
@@ -129,12 +130,44 @@ std::basic_string<Ch> AllTabsToBlank(std::basic_string<Ch> s) {
 
 enum class Cleaning { NoOrOne, Dc, Adr, None };
 
+// The class of every mnemonic, found by its packed key in one table (the narrow member
+// asks it of every line at every cleaning): the lists one after another, each with the
+// class it stands for.
+struct ClassList {
+  const std::string_view* words;
+  size_t n;
+  Cleaning c;
+};
+constexpr ClassList kClassLists[] = {
+    {kNoOprndOps, std::size(kNoOprndOps), Cleaning::NoOrOne}, {kOneOprndOps, std::size(kOneOprndOps), Cleaning::NoOrOne},
+    {kDcOp, std::size(kDcOp), Cleaning::Dc},                  {kRAdrOps, std::size(kRAdrOps), Cleaning::Adr},
+    {kAdrOnlyOps, std::size(kAdrOnlyOps), Cleaning::Adr},     {kJumpOps, std::size(kJumpOps), Cleaning::Adr},
+};
+constexpr size_t kClassWords = [] {
+  size_t n = 0;
+  for (const ClassList& l : kClassLists) n += l.n;
+  return n;
+}();
+// The list the i-th word of them all stands in.
+constexpr const ClassList& ListOfWord(size_t& i) {
+  for (const ClassList& l : kClassLists) {
+    if (i < l.n) return l;
+    i -= l.n;
+  }
+  return kClassLists[0];
+}
+constexpr MnemonicKeys<kClassWords> kClassKeys([](size_t i) {
+  const ClassList& l = ListOfWord(i);
+  return l.words[i];
+});
+
 template <class Ch>
 Cleaning ClassOf(std::basic_string_view<Ch> op) {
-  if (IsNoOrOneOprndOp(op)) return Cleaning::NoOrOne;
-  if (SameAscii(op, "DC")) return Cleaning::Dc;
-  if (IsAdrOprndOp(op)) return Cleaning::Adr;
-  return Cleaning::None;
+  size_t at = 0;
+  const int found = kClassKeys.IndexOf(op);
+  if (found < 0) return Cleaning::None;
+  at = static_cast<size_t>(found);
+  return ListOfWord(at).c;
 }
 
 std::wstring CleanW(Cleaning c, std::wstring s) {

@@ -210,6 +210,27 @@ TEST_F(OprndTrim, OpcodeClasses) {
     EXPECT_EQ(IsNoOrOneOprndOpA(a), (o.classes & NA1) != 0);
     EXPECT_EQ(IsNoOrOneOprndOpW(o.op), (o.classes & NW1) != 0);
     EXPECT_EQ(IsAdrOprndOpW(o.op), (o.classes & ADR) != 0);
+    // The cleaning takes each mnemonic by the same class: one text that each class
+    // cleans its own way (halved inside the constant, closed up at the comma, squeezed
+    // outside it, or left alone); the narrow member closes up commas in every class and
+    // names an opcode it has no class for.
+    const bool dc = std::wstring(o.op) == L"DC";
+    const wchar_t* wide = (o.classes & NW1) != 0 ? L"'A B', 1"
+                          : dc                   ? L"'A  B',1"
+                          : (o.classes & ADR) != 0 ? L"'A  B', 1"
+                                                   : L"'A  B',  1";
+    const wchar_t* narrow = (o.classes & NA1) != 0               ? L"'A B',1"
+                            : dc || (o.classes & ADR) != 0        ? L"'A  B',1"
+                                                                  : L"'A  B',  1";
+    ResetForRequest({.lang = 1, .nhRows = true});
+    Load({{L"START", L"", L"", L""}, {o.op, L"'A  B',  1", L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
+    plat::ConCapture cap;
+    TrimZenOprndComNW(0);
+    TrimZenOprndComNACS(0);
+    EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), wide);
+    EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), A(narrow));
+    const bool named = !dc && (o.classes & (NA1 | ADR)) == 0 && !std::wstring(o.op).empty();
+    EXPECT_EQ(cap.Text(), named ? "Prg. Error: " + U8(A(o.op)) + " is not an op code defined in casl2.\n" : "");
   }
 }
 
