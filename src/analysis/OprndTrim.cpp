@@ -3,11 +3,14 @@
 // table of mnemonics read by both widths.
 #include "analysis/OprndTrim.h"
 
-#include <initializer_list>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <type_traits>
 
 #include "analysis/Comments.h"
 #include "analysis/FieldText.h"
+#include "analysis/MnemonicKeys.h"
 #include "analysis/OprndCore.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
@@ -21,16 +24,16 @@ const msg::Tx kNotAnOpcode = TX("Prg. Error: %1 is not an op code defined in cas
 
 using oprnd::SameAscii;
 
-const std::initializer_list<std::string_view> kJumpOps = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
-const std::initializer_list<std::string_view> kRAdrOps = {"LD",  "ST",  "LAD", "ADDA", "ADDL", "SUBA",
-                                                          "SUBL", "AND", "OR",  "XOR",  "SLA",  "SRA",
-                                                          "SLL", "SRL", "CPA", "CPL"};
-const std::initializer_list<std::string_view> kNoOprndOps = {"RPUSH", "RPOP", "RET", "NOP", "END"};
-const std::initializer_list<std::string_view> kOneOprndOps = {"START", "POP", "DS", "IN", "OUT"};
-const std::initializer_list<std::string_view> kAdrOnlyOps = {"CALL", "PUSH", "SVC"};
+constexpr std::string_view kJumpOps[] = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
+constexpr std::string_view kRAdrOps[] = {"LD",  "ST",  "LAD", "ADDA", "ADDL", "SUBA", "SUBL", "AND",
+                                         "OR",  "XOR", "SLA", "SRA",  "SLL",  "SRL",  "CPA",  "CPL"};
+constexpr std::string_view kNoOprndOps[] = {"RPUSH", "RPOP", "RET", "NOP", "END"};
+constexpr std::string_view kOneOprndOps[] = {"START", "POP", "DS", "IN", "OUT"};
+constexpr std::string_view kAdrOnlyOps[] = {"CALL", "PUSH", "SVC"};
+constexpr std::string_view kDcOp[] = {"DC"};
 
-template <class Ch>
-bool InList(std::basic_string_view<Ch> op, std::initializer_list<std::string_view> list) {
+template <class Ch, size_t N>
+bool InList(std::basic_string_view<Ch> op, const std::string_view (&list)[N]) {
   for (std::string_view m : list) {
     if (SameAscii(op, m)) return true;
   }
@@ -127,12 +130,44 @@ std::basic_string<Ch> AllTabsToBlank(std::basic_string<Ch> s) {
 
 enum class Cleaning { NoOrOne, Dc, Adr, None };
 
+// The class of every mnemonic, found by its packed key in one table (the narrow member
+// asks it of every line at every cleaning): the lists one after another, each with the
+// class it stands for.
+struct ClassList {
+  const std::string_view* words;
+  size_t n;
+  Cleaning c;
+};
+constexpr ClassList kClassLists[] = {
+    {kNoOprndOps, std::size(kNoOprndOps), Cleaning::NoOrOne}, {kOneOprndOps, std::size(kOneOprndOps), Cleaning::NoOrOne},
+    {kDcOp, std::size(kDcOp), Cleaning::Dc},                  {kRAdrOps, std::size(kRAdrOps), Cleaning::Adr},
+    {kAdrOnlyOps, std::size(kAdrOnlyOps), Cleaning::Adr},     {kJumpOps, std::size(kJumpOps), Cleaning::Adr},
+};
+constexpr size_t kClassWords = [] {
+  size_t n = 0;
+  for (const ClassList& l : kClassLists) n += l.n;
+  return n;
+}();
+// The list the i-th word of them all stands in.
+constexpr const ClassList& ListOfWord(size_t& i) {
+  for (const ClassList& l : kClassLists) {
+    if (i < l.n) return l;
+    i -= l.n;
+  }
+  return kClassLists[0];
+}
+constexpr MnemonicKeys<kClassWords> kClassKeys([](size_t i) {
+  const ClassList& l = ListOfWord(i);
+  return l.words[i];
+});
+
 template <class Ch>
 Cleaning ClassOf(std::basic_string_view<Ch> op) {
-  if (IsNoOrOneOprndOp(op)) return Cleaning::NoOrOne;
-  if (SameAscii(op, "DC")) return Cleaning::Dc;
-  if (IsAdrOprndOp(op)) return Cleaning::Adr;
-  return Cleaning::None;
+  size_t at = 0;
+  const int found = kClassKeys.IndexOf(op);
+  if (found < 0) return Cleaning::None;
+  at = static_cast<size_t>(found);
+  return ListOfWord(at).c;
 }
 
 std::wstring CleanW(Cleaning c, std::wstring s) {
@@ -173,14 +208,18 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
 // tabs, squeezing, halving and trimming change nothing. No blank next to a comma after
 // the last apostrophe: the comma close-up changes nothing.
 // One walk: the last apostrophe and the last blank next to a comma are both known at
-// its end, and only their order matters.
+// its end, and only their order matters. Most characters are none of the four it looks
+// at, and one test of a bit says so.
 template <class Ch>
 bool Settled(std::basic_string_view<Ch> s) {
   if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
+  constexpr uint64_t kLooked = (uint64_t(1) << '\'') | (uint64_t(1) << ';') | (uint64_t(1) << '\t') | (uint64_t(1) << ' ');
   size_t lastApos = s.npos;
   size_t lastCommaBlank = s.npos;
   for (size_t i = 0; i < s.size(); ++i) {
     const Ch c = s[i];
+    const auto u = static_cast<std::make_unsigned_t<Ch>>(c);
+    if (u >= 64 || ((kLooked >> u) & 1) == 0) continue;
     if (c == Ch('\'')) {
       lastApos = i;
       continue;
@@ -192,6 +231,18 @@ bool Settled(std::basic_string_view<Ch> s) {
     if (s[i - 1] == Ch(',') || s[i + 1] == Ch(',')) lastCommaBlank = i;
   }
   return lastApos == s.npos || lastCommaBlank == s.npos || lastCommaBlank < lastApos;
+}
+
+// Whether a cleaning leaves the line as it is at its first look, which reads no block:
+// an empty text, or in the wide member a text marked settled. Asked before the call,
+// so that the many lines a later cleaning passes over cost no call.
+template <class E>
+bool PassedOver(const typename E::Line& line) {
+  if constexpr (E::wide) {
+    return line.OprndComStr.Marked() || line.OprndComStr.empty();
+  } else {
+    return line.OpStr.empty() || line.OprndComStr.empty();
+  }
 }
 
 // One cleaning of a line's operand text; true when it changed the text.
@@ -251,7 +302,8 @@ int TrimZenOprndComAgain(int prg) {
   const size_t later = E::Prgs().size() - 1 - static_cast<size_t>(prg);
   auto& lines = E::Lines();
   for (int i = first; i <= last; ++i) {
-    for (size_t k = 0; k < later && CleanLine<E>(lines[static_cast<size_t>(i)]); ++k) {
+    auto& line = lines[static_cast<size_t>(i)];
+    for (size_t k = 0; k < later && !PassedOver<E>(line) && CleanLine<E>(line); ++k) {
     }
   }
   return 0;
@@ -264,7 +316,8 @@ int TrimSrcLines(int prg) {
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     auto& text = lines[i].OprndComStr;
-    if (text.empty()) continue;
+    // A text the cleaning marked is settled: no blank or tab at either end.
+    if (text.empty() || text.Marked()) continue;
     // Assigned only when the trim changes it, so the text keeps its mark.
     const auto trimmed = ftext::TrimRight(ftext::TrimLeft(text.view()));
     if (trimmed.size() != text.size()) text = trimmed;

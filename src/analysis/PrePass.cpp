@@ -2,6 +2,8 @@
 // template per pass over the character type; NH squeezes its fixed rows on its own.
 #include "analysis/PrePass.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -82,25 +84,37 @@ int TabToSpace() {
   return 0;
 }
 
+// Most lines begin with a run of blanks: it is passed over a machine word of blanks at
+// a time, and the rest (a tab among them, the last few) one by one.
 template <class Ch>
 size_t FirstNonBlank(std::basic_string_view<Ch> s) {
+  constexpr size_t kPerWord = sizeof(uint64_t) / sizeof(Ch);
+  constexpr uint64_t kBlanks = [] {
+    uint64_t w = 0;
+    for (size_t i = 0; i < kPerWord; ++i) w = (w << (8 * sizeof(Ch))) | uint64_t(' ');
+    return w;
+  }();
   size_t f = 0;
+  for (uint64_t w; f + kPerWord <= s.size(); f += kPerWord) {
+    std::memcpy(&w, s.data() + f, sizeof w);
+    if (w != kBlanks) break;
+  }
   while (f < s.size() && kw::IsBlankTab(s[f])) ++f;
   return f;
 }
 
 // Steps shared by editNWB and editNA: empty the blank lines, move whole-line
-// comments into the comment, trim, squeeze a leading run. `source` gives the field a
-// line starts from (NWB its raw text, NA its working text); each line gets its working
-// text in one store. True when any line is left with a working text.
-template <class Store, class Source>
-bool EditLines(Source source) {
+// comments into the comment, trim, squeeze a leading run. Each line gets its working
+// text from its raw text in one store, whatever the working text held before (so no
+// pass before this one need fill it). True when any line is left with a working text.
+template <class Store>
+bool EditLines() {
   using Ch = typename Store::Char;
   using Str = typename Store::Str;
   bool any = false;
   Str squeezed;  // one buffer for the lines whose leading run shrinks
   for (auto& line : Store::Lines()) {
-    const auto& from = source(line);
+    const auto& from = line.SrcStr;
     const std::basic_string_view<Ch> w = from.view();
     if (w.empty()) {
       line.WorkStr.clear();
@@ -148,7 +162,7 @@ int TabToSpaceA() { return TabToSpace<NarrowStore>(); }
 
 int editNWB() {
   plat::SetUserLocale();
-  if (EditLines<WideStore>([](const SrcDataW& line) -> const CompactStr<wchar_t>& { return line.SrcStr; })) return 0;
+  if (EditLines<WideStore>()) return 0;
   const int lang = msg::Col(*BasicDataP);
   msg::Report(*EngineDataP, MsgKind::Error, plat::ConW(), kEmptyW[lang].View<wchar_t>(),
               msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang].w}));
@@ -156,7 +170,7 @@ int editNWB() {
 }
 
 int editNA() {
-  if (EditLines<NarrowStore>([](const SrcDataA& line) -> const CompactStr<char>& { return line.WorkStr; })) return 0;
+  if (EditLines<NarrowStore>()) return 0;
   const int lang = msg::Col(*BasicDataP);
   std::vector<std::string> lines;
   for (const msg::Tx& text : kEmptyA[lang]) {

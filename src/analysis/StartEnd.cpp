@@ -194,6 +194,21 @@ struct Say {
 template <class T>
 using View = std::basic_string_view<typename T::Char>;
 
+// Most lines, once the pre-pass has squeezed their leading blanks, are one blank and
+// then their opcode. Where that opcode begins with a letter that begins none of the
+// words, the opcode field stands right after the blank and holds none of them: the
+// rest of the line need not be read.
+template <class Ch, size_t N>
+bool OtherOpcodeAfterBlank(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N]) {
+  if (s.size() < 2 || s[0] != Ch(' ')) return false;
+  const Ch c = s[1];
+  if (!((c >= Ch('A') && c <= Ch('Z')) || (c >= Ch('a') && c <= Ch('z')))) return false;
+  for (const auto& w : words) {
+    if (!w.empty() && w[0] == c) return false;
+  }
+  return true;
+}
+
 // ---- presence pass ----
 
 template <class T>
@@ -215,7 +230,7 @@ int StartEnd10() {
   const kw::Speller<Ch, 2> spelt(words);
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
-    if (!spelt.AnyIn(text)) continue;
+    if (OtherOpcodeAfterBlank(text, words) || !spelt.AnyIn(text)) continue;
     const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Bare<Ch>);
     if (held & 1u) {
       ++starts;
@@ -293,7 +308,7 @@ int StartEnd20() {
   const kw::Speller<Ch, 3> spelt(words);
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
-    if (!spelt.AnyIn(text)) continue;
+    if (OtherOpcodeAfterBlank(text, words) || !spelt.AnyIn(text)) continue;
     const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Spaced<Ch>);
     if (held == 0) continue;
     if (held & 1u) {
@@ -370,7 +385,8 @@ int StartEnd20() {
     prg.EndLine = end[k];
     prgs.push_back(prg);
   }
-  for (auto& line : lines) ftext::Set(line.KeptStr, line.WorkStr);
+  // The kept text is the working text's own block, shared: no comparing of texts.
+  for (auto& line : lines) line.KeptStr = line.WorkStr;
   return ed.ErrorKazu > 0 ? -ed.ErrorKazu : 0;
 }
 

@@ -17,8 +17,8 @@
 bool WideFilePasses(TGame& g, int (*ckEachPrg)(TGame&), bool prePassAnyStop, FilePassesEnd end) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
-  TabToSpaceW();
-  CopyRawToWorkTextW();
+  // The pre-pass gives every line its working text from the raw text: nothing done to
+  // a working text before it would last.
   const int pre = editNWB();
   if (pre < 0 || (prePassAnyStop && pre != 0) || SumShowsErrors(g)) return false;
   TabToSpaceW();
@@ -46,8 +46,6 @@ bool WideFilePasses(TGame& g, int (*ckEachPrg)(TGame&), bool prePassAnyStop, Fil
 bool NarrowFilePasses(TGame& g, int (*ckEachPrg)(TGame&), FilePassesEnd end) {
   TCorrectScode& cs = *CorrectScodeP;
   const std::vector<PrgDataA>& prgs = BasicDataP->vecPrgA;
-  TabToSpaceA();
-  CopyRawToWorkTextA();
   if (editNA() < 0 || SumShowsErrors(g)) return false;
   TabToSpaceA();
   if (StartEnd10NA() < 0) return false;

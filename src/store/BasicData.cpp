@@ -150,16 +150,6 @@ void SetLastSrcFile(const std::string& name) {
   BasicDataP->LastSrcFileW = plat::WideName(name);
 }
 
-int CopyRawToWorkTextA() {
-  for (auto& l : BasicDataP->vecSrcA) l.WorkStr = l.SrcStr;
-  return 0;
-}
-
-int CopyRawToWorkTextW() {
-  for (auto& l : BasicDataP->vecSrcW) l.WorkStr = l.SrcStr;
-  return 0;
-}
-
 namespace {
 template <class Line, class A, class Prg>
 int CopyOprndComToWork(std::vector<Line, A>& lines, const std::vector<Prg>& prgs, int prg) {

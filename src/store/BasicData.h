@@ -77,8 +77,6 @@ void InitBasicData();
 int GetPrgIndexA(int line);
 int GetPrgIndexW(int line);
 void SetLastSrcFile(const std::string& name);
-int CopyRawToWorkTextA();
-int CopyRawToWorkTextW();
 int CopyOprndComToWorkTextA(int prg);
 int CopyOprndComToWorkTextW(int prg);
 int NewOprndChHPOfPrgAP(int prg);

@@ -210,6 +210,27 @@ TEST_F(OprndTrim, OpcodeClasses) {
     EXPECT_EQ(IsNoOrOneOprndOpA(a), (o.classes & NA1) != 0);
     EXPECT_EQ(IsNoOrOneOprndOpW(o.op), (o.classes & NW1) != 0);
     EXPECT_EQ(IsAdrOprndOpW(o.op), (o.classes & ADR) != 0);
+    // The cleaning takes each mnemonic by the same class: one text that each class
+    // cleans its own way (halved inside the constant, closed up at the comma, squeezed
+    // outside it, or left alone); the narrow member closes up commas in every class and
+    // names an opcode it has no class for.
+    const bool dc = std::wstring(o.op) == L"DC";
+    const wchar_t* wide = (o.classes & NW1) != 0 ? L"'A B', 1"
+                          : dc                   ? L"'A  B',1"
+                          : (o.classes & ADR) != 0 ? L"'A  B', 1"
+                                                   : L"'A  B',  1";
+    const wchar_t* narrow = (o.classes & NA1) != 0               ? L"'A B',1"
+                            : dc || (o.classes & ADR) != 0        ? L"'A  B',1"
+                                                                  : L"'A  B',  1";
+    ResetForRequest({.lang = 1, .nhRows = true});
+    Load({{L"START", L"", L"", L""}, {o.op, L"'A  B',  1", L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
+    plat::ConCapture cap;
+    TrimZenOprndComNW(0);
+    TrimZenOprndComNACS(0);
+    EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), wide);
+    EXPECT_EQ(BasicDataP->vecSrcA[1].OprndComStr.str(), A(narrow));
+    const bool named = !dc && (o.classes & (NA1 | ADR)) == 0 && !std::wstring(o.op).empty();
+    EXPECT_EQ(cap.Text(), named ? "Prg. Error: " + U8(A(o.op)) + " is not an op code defined in casl2.\n" : "");
   }
 }
 
@@ -228,6 +249,43 @@ TEST_F(OprndTrim, TrimSrcLinesTrimsTheProgramRangeOnly) {
   EXPECT_EQ(BasicDataP->vecSrcA[3].OprndComStr.str(), " e ");
   EXPECT_EQ(TrimSrcLinesW(1), 0);
   EXPECT_EQ(TrimSrcLinesA(-1), 0);
+}
+
+// The trim after the cleaning passes over the texts the cleaning found settled: over a
+// table of texts (blanks, tabs, apostrophes, commas, semicolons, full-width and other
+// characters past ASCII, at either end and inside) under every class of opcode, the
+// pair leaves each text exactly as the cleaning and then a full trim of blanks and tabs
+// would.
+TEST_F(OprndTrim, TheTrimAfterTheCleaningLeavesEveryTextTrimmed) {
+  const wchar_t* kOps[] = {L"LD", L"DC", L"IN", L"JUMP", L"EXIT", L""};
+  const wchar_t* kTexts[] = {
+      L"GR1,A", L"GR1, A", L"GR1 ,A", L"X Y", L"'A ', B", L"'A', 1 , 2", L"'A'\t", L"\tGR1,A", L"GR1,A\t",
+      L"GR1,\x3000A", L"\x3000GR1\x3000", L"'\x30A2', 1", L"BUF,  LEN", L"A;B", L"'A;B', C", L"\xFF21 \xFF22",
+      L"'", L"A'B' ,C", L"=#FFFF", L"GR1,='A  B', X",
+  };
+  auto trimmed = [](std::wstring s) {
+    const size_t b = s.find_first_not_of(L" \t");
+    if (b == std::wstring::npos) return std::wstring();
+    return s.substr(b, s.find_last_not_of(L" \t") - b + 1);
+  };
+  for (const wchar_t* op : kOps) {
+    for (const wchar_t* text : kTexts) {
+      SCOPED_TRACE(U8(std::wstring(op) + L" [" + text + L"]"));
+      ResetForRequest({.lang = 1, .nhRows = true});
+      Load({{L"START", L"", L"", L""}, {op, text, L"", L""}, {L"END", L"", L"", L""}}, 0, 2);
+      plat::ConCapture cap;
+      TrimZenOprndComNW(0);
+      TrimZenOprndComNACS(0);
+      const std::wstring cleanedW = BasicDataP->vecSrcW[1].OprndComStr.str();
+      const std::string cleanedA = BasicDataP->vecSrcA[1].OprndComStr.str();
+      TrimSrcLinesW(0);
+      TrimSrcLinesA(0);
+      EXPECT_EQ(BasicDataP->vecSrcW[1].OprndComStr.str(), trimmed(cleanedW));
+      const std::string a = BasicDataP->vecSrcA[1].OprndComStr.str();
+      const size_t b = cleanedA.find_first_not_of(" \t");
+      EXPECT_EQ(a, b == std::string::npos ? std::string() : cleanedA.substr(b, cleanedA.find_last_not_of(" \t") - b + 1));
+    }
+  }
 }
 
 TEST_F(OprndTrim, SetComFromOprndComA) {

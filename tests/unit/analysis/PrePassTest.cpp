@@ -78,7 +78,6 @@ TEST_F(PrePass, EditGivesEveryLineItsWorkingText) {
       if (fam == kW) {
         EXPECT_EQ(editNWB(), 0);
       } else if (fam == kA) {
-        CopyRawToWorkTextA();
         EXPECT_EQ(editNA(), 0);
       } else {
         EXPECT_EQ(editN(), 0);
@@ -104,6 +103,36 @@ TEST_F(PrePass, EditGivesEveryLineItsWorkingText) {
       EXPECT_EQ(Work(fam, 0), c.work);
       fam == kW ? TabToSpaceW() : TabToSpaceA();
       EXPECT_EQ(Work(fam, 0), c.workAfterTabs);
+    }
+  }
+}
+
+// Leading runs of every length up to well past a machine word of characters, of blanks
+// alone or with a tab first, inside or last: a run of two or more before an opcode
+// becomes one blank in every family, and a line of the run alone, or of the run and a comment, leaves no
+// working text.
+TEST_F(PrePass, LeadingRunsOfEveryLengthBecomeOneBlank) {
+  for (int fam : {kW, kA, kN}) {
+    for (size_t n = 0; n < 20; ++n) {
+      for (int tabAt : {-1, 0, static_cast<int>(n / 2), static_cast<int>(n) - 1}) {
+        std::string run(n, ' ');
+        if (tabAt >= 0 && static_cast<size_t>(tabAt) < n) run[static_cast<size_t>(tabAt)] = '\t';
+        SCOPED_TRACE(std::string(FamName(fam)) + " run of " + std::to_string(n) + ", tab at " + std::to_string(tabAt));
+        ResetForRequest(enginekit::InLang(kReset, 1));
+        SetUpFile(1);
+        Load(fam, kRaw, {run + "LD GR1,A", run, run + "; c"});
+        plat::ConCapture cap;
+        EXPECT_EQ(fam == kW ? editNWB() : fam == kA ? editNA() : editN(), 0);
+        if (fam == kN) {
+          EXPECT_STREQ(BasicDataP->ChHLine[0], n == 0 ? "LD GR1,A" : " LD GR1,A");
+          EXPECT_STREQ(BasicDataP->ChHLine[2], "");
+          continue;
+        }
+        // A run of one is kept as it stands (a tab is left to the tab pass).
+        EXPECT_EQ(Work(fam, 0), n < 2 ? run + "LD GR1,A" : " LD GR1,A");
+        EXPECT_EQ(Work(fam, 1), "");
+        EXPECT_EQ(Work(fam, 2), "");
+      }
     }
   }
 }
@@ -134,7 +163,7 @@ TEST_F(PrePass, EmptySourceIsOneErrorOfEngineData) {
       SetUpFile(c.lang);
       Load(fam, kRaw, c.lines);
       plat::ConCapture cap;
-      int r = fam == kW ? editNWB() : fam == kA ? (CopyRawToWorkTextA(), editNA()) : editN();
+      int r = fam == kW ? editNWB() : fam == kA ? editNA() : editN();
       SCOPED_TRACE(FamName(fam));
       EXPECT_EQ(r, 1);
       EXPECT_EQ(cap.Text(), U8(fam == kW ? c.w : fam == kA ? c.a : c.nh));
@@ -155,14 +184,31 @@ TEST_F(PrePass, EmptySourceIsOneErrorOfEngineData) {
   }
 }
 
-// The wide pre-pass fills the working texts itself; the narrow one uses what the
-// driver copied.
-TEST_F(PrePass, WidePrePassFillsWorkingTextsFromTheRawText) {
-  Load(kW, kRaw, {"PRG START", "  RET   "});
-  BasicDataP->vecSrcW[0].WorkStr = L"stale";
-  EXPECT_EQ(editNWB(), 0);
-  EXPECT_EQ(Work(kW, 0), "PRG START");
-  EXPECT_EQ(Work(kW, 1), " RET");
+// Both pre-passes fill the working texts from the raw texts themselves: whatever a
+// working text held before (nothing, a stale text, or a tab pass's result) is gone,
+// so the file passes need not fill or clean it first.
+TEST_F(PrePass, PrePassFillsWorkingTextsFromTheRawText) {
+  const char* stale[] = {"stale", "", "\tRET\t;x"};
+  for (int fam : {kW, kA}) {
+    for (const char* before : stale) {
+      ResetForRequest(enginekit::InLang(kReset, 1));
+      SetUpFile(1);
+      Load(fam, kRaw, {"PRG START", "  RET   ", "  ; note", "\t\tLD\tGR1,A"});
+      for (int i = 0; i < 4; ++i) {
+        if (fam == kW) {
+          BasicDataP->vecSrcW[static_cast<size_t>(i)].WorkStr = MbStrToWStr(before);
+        } else {
+          BasicDataP->vecSrcA[static_cast<size_t>(i)].WorkStr = before;
+        }
+      }
+      SCOPED_TRACE(std::string(FamName(fam)) + " [" + before + "]");
+      EXPECT_EQ(fam == kW ? editNWB() : editNA(), 0);
+      EXPECT_EQ(Work(fam, 0), "PRG START");
+      EXPECT_EQ(Work(fam, 1), " RET");
+      EXPECT_EQ(Work(fam, 2), "");
+      EXPECT_EQ(Work(fam, 3), " LD\tGR1,A");
+    }
+  }
 }
 
 // A raw NH row that fills its whole room is copied without running past it.
