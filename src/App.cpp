@@ -27,7 +27,7 @@ void ConnectFloors() {
   ConnectDirectiveHooks({&OprndAtDCtoChH_NWCS, &OprndAtDCtoChH_NWP, &literal2mNCS});
   ConnectLabelDoubleChecks({&CkLabelDoubleNW, &CkLabelDoubleNA, &CkLabelDouble});
   ConnectDirectiveCalls({&DirectiveDcLine, &DirectiveDsLine, &DirectiveInOutLine, &DirectiveRMacroLine});
-  ConnectImageCalls({&OtherPrgNamedW, &OtherPrgNamedA, &SetWordKazuAtDC_NWCS, &SetWordKazuAtDCA, &SetWordKazuAtDS_NWCS,
+  ConnectImageCalls({&OtherPrgNamedW, &OtherPrgNamedA, &LabelLineW, &LabelLineA, &SetWordKazuAtDC_NWCS, &SetWordKazuAtDCA, &SetWordKazuAtDS_NWCS,
                      &SetWordKazuAtDS_NWPCS, &SetWordKazuAtDS_NACS, &SetWordKazuAtDS_APCS});
 }
 

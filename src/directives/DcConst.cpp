@@ -331,18 +331,12 @@ int AdrT(TCorrectScode& cs, int key, int i) {
       lines[static_cast<size_t>(key)].LabelInUse = true;
       return 0;
     }
-    if (p >= 0 && static_cast<size_t>(p) < prgs.size()) {
-      const int to = std::min<int>(prgs[static_cast<size_t>(p)].EndLine, static_cast<int>(lines.size()));
-      for (int j = std::max(prgs[static_cast<size_t>(p)].StartLine, 0); j < to; ++j) {
-        auto& ln = lines[static_cast<size_t>(j)];
-        // Most lines have no label: asking costs no read of a text.
-        if (ln.LabelStr.empty()) continue;
-        std::basic_string_view<Ch> label = ln.LabelStr.view();
-        if constexpr (E::wide) label = ftext::TrimRight(ftext::TrimLeft(label));
-        if (!label.empty() && label == t) {
-          ln.LabelInUse = true;
-          return 0;
-        }
+    // The first line of the program labelled so (a label holds no blank), found in the
+    // program's index of labels: a table of many constants costs no walk per constant.
+    if (p >= 0 && static_cast<size_t>(p) < prgs.size() && !t.empty()) {
+      if (const int j = LabelLine<Ch>(p, std::basic_string_view<Ch>(t)); j >= 0) {
+        lines[static_cast<size_t>(j)].LabelInUse = true;
+        return 0;
       }
     }
   }

@@ -12,6 +12,11 @@ struct ImageCalls {
   // holds its program names; a program at a time otherwise.
   int (*otherPrgNamedW)(int prg, std::wstring_view name) = nullptr;  // OtherPrgNamedW
   int (*otherPrgNamedA)(int prg, std::string_view name) = nullptr;   // OtherPrgNamedA
+  // The first line of program `prg`, from its START line up to its END line, labelled
+  // `name`; -1 when there is none. Indexed once per program while the pipeline holds
+  // its labels; a lookup at a time otherwise.
+  int (*labelLineW)(int prg, std::wstring_view name) = nullptr;  // LabelLineW
+  int (*labelLineA)(int prg, std::string_view name) = nullptr;   // LabelLineA
   // The DC word count: counts the words of the DC items of the line and sets its
   // word_kazu.
   int (*dcWordsNW)(int line) = nullptr;  // SetWordKazuAtDC_NWCS: NaW, NWW, WP
@@ -39,6 +44,22 @@ int OtherPrgNamed(int prg, std::basic_string_view<Ch> name) {
   }
   if (fn == nullptr) {
     HookNotConnected(sizeof(Ch) == 1 ? "OtherPrgNamedA" : "OtherPrgNamedW");
+    return -1;
+  }
+  return fn(prg, name);
+}
+
+template <class Ch>
+int LabelLine(int prg, std::basic_string_view<Ch> name) {
+  const ImageCalls& calls = TheImageCalls();
+  int (*fn)(int, std::basic_string_view<Ch>) = nullptr;
+  if constexpr (sizeof(Ch) == 1) {
+    fn = calls.labelLineA;
+  } else {
+    fn = calls.labelLineW;
+  }
+  if (fn == nullptr) {
+    HookNotConnected(sizeof(Ch) == 1 ? "LabelLineA" : "LabelLineW");
     return -1;
   }
   return fn(prg, name);

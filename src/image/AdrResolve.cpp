@@ -210,11 +210,17 @@ void BuildFor(NameIndex<Ch>& ix, int prg) {
   ix.Build(T::Lines(), T::Prgs(), prg, KeptPrgNames<Ch>());
 }
 
-// The index of the open scope when it serves this program, else one built for the call.
+template <class Ch>
+NameIndex<Ch>* Kept(int prg);
+
+// The index of the open scope when it serves this program, else the one a keep holds
+// for it (the pipeline's DC checks look a label up for each address constant, outside
+// any scope), else one built for the call.
 template <class Ch, class F>
 AdrNameHit WithIndex(int prg, F&& f) {
   NameIndex<Ch>* cur = Scope<Ch>();
-  if (cur != nullptr && cur->prg == prg) {
+  if (cur == nullptr || cur->prg != prg) cur = Kept<Ch>(prg);
+  if (cur != nullptr) {
     // A pass that opens a scope may never look a name up: the index is built at the
     // first lookup.
     if (!cur->built) BuildFor(*cur, prg);
@@ -303,6 +309,8 @@ AdrNameHit FindAdrNameW(int prg, std::wstring_view name) { return FindAdrNameT<w
 AdrNameHit FindAdrNameA(int prg, std::string_view name) { return FindAdrNameT<char>(prg, name); }
 AdrNameHit FindLabelW(int prg, std::wstring_view name) { return FindLabelT<wchar_t>(prg, name); }
 AdrNameHit FindLabelA(int prg, std::string_view name) { return FindLabelT<char>(prg, name); }
+int LabelLineW(int prg, std::wstring_view name) { return FindLabelT<wchar_t>(prg, name).index; }
+int LabelLineA(int prg, std::string_view name) { return FindLabelT<char>(prg, name).index; }
 
 // A scope owns its index or borrows the keep's; the current pointers only borrow it,
 // and a scope hands the one before it back when it ends.

@@ -51,10 +51,14 @@ int OtherPrgNamedA(int prg, std::string_view name);
 // `name`), for callers that do not look at program names.
 AdrNameHit FindLabelW(int prg, std::wstring_view name);
 AdrNameHit FindLabelA(int prg, std::string_view name);
+// The line of that label, -1 when there is none: for the DC checks, through their hooks.
+int LabelLineW(int prg, std::wstring_view name);
+int LabelLineA(int prg, std::string_view name);
 
 // Holds the lookup of one program for the time of one pass over it, built at its first
-// lookup. Without a scope alive for that program each lookup builds its own (correct,
-// but linear per call), so passes that resolve many names open one at their start.
+// lookup. Without a scope alive for that program a lookup takes the index a keep of
+// labels holds for it, and else builds its own (correct, but linear per call), so
+// passes that resolve many names outside such a keep open one at their start.
 // Labels and program names must not change while a scope is alive.
 class AdrNameScope {
  public:
@@ -73,11 +77,11 @@ enum class AdrKept {
   // The names of the programs, indexed once for every scope opened while the keep is
   // alive; each scope reads the labels as they stand when it opens.
   kPrgNames,
-  // The names, and the lookup of each program: every scope opened for a program shares
-  // the one index of that program, built at the first lookup of a name for that
-  // program. For the per-program pipeline, whose steps look names up only in the DC
-  // words and the address pass of the program at work, one after the other, after its
-  // labels are read; and for a link, whose passes (the DC words, then the addresses of
+  // The names, and the lookup of each program: every scope opened for a program, and
+  // every lookup outside a scope, shares the one index of that program, built at the
+  // first lookup of a name for that program. For the per-program pipeline, whose steps
+  // look names up only in the DC checks, the DC words and the address pass of the
+  // program at work, after its labels are read; and for a link, whose passes (the DC words, then the addresses of
   // every program) each open a scope.
   kPrgNamesAndLabels,
 };

@@ -39,6 +39,8 @@ TEST(ConnectFloors, EveryCallUpReachesItsFunction) {
   const ImageCalls& image = TheImageCalls();
   EXPECT_EQ(image.otherPrgNamedW, &OtherPrgNamedW);
   EXPECT_EQ(image.otherPrgNamedA, &OtherPrgNamedA);
+  EXPECT_EQ(image.labelLineW, &LabelLineW);
+  EXPECT_EQ(image.labelLineA, &LabelLineA);
   EXPECT_EQ(image.dcWordsNW, &SetWordKazuAtDC_NWCS);
   EXPECT_EQ(image.dcWordsA, &SetWordKazuAtDCA);
   EXPECT_EQ(image.dsWordsNW, &SetWordKazuAtDS_NWCS);

@@ -1,9 +1,11 @@
 // The constants of a DC line one by one, over the three members: the wide one of
 // NaW, NWW and WP, the narrow one of AP and NA, and NH's over its DC table.
 #include <array>
+#include <optional>
 
 #include "DcTestKit.h"
 #include "directives/DcConst.h"
+#include "image/AdrResolve.h"
 
 namespace {
 
@@ -239,6 +241,31 @@ TEST(DcConstFamily, MarksOfTheNamesFound) {
       EXPECT_TRUE(wide ? bd.vecPrgW[1].IsCalled : bd.vecPrgA[1].IsCalled);
       EXPECT_TRUE(wide ? bd.vecSrcW[kLine].LabelInUse : bd.vecSrcA[kLine].LabelInUse);
       EXPECT_FALSE(wide ? bd.vecPrgW[0].IsCalled : bd.vecPrgA[0].IsCalled);
+    }
+  }
+  ResetForRequest({.lang = 0, .nhRows = true});
+}
+
+// The constant names the first line of its program that carries the label, whether the
+// pipeline holds the program's index of labels or each lookup makes its own; a label on
+// the END line lies outside the program's lines and is not found.
+TEST(DcConstFamily, TheFirstLabelledLineOfTheProgramIsTheOneFound) {
+  for (const bool kept : {false, true}) {
+    for (const int who : {kW, kA}) {
+      SCOPED_TRACE(std::string(kWhoName[who]) + (kept ? " / kept" : " / own"));
+      const bool wide = who == kW;
+      ResetForRequest({.lang = 1, .nhRows = true});
+      PutProgram("", {"", "TWICE", "", "", "TWICE", "", "", "LAST"});
+      PutItems({"TWICE", "LAST"});
+      std::optional<AdrNameKeep> keep;
+      if (kept) keep.emplace(wide, AdrKept::kPrgNamesAndLabels);
+      const std::string text = Captured([&] { RunWalk(who); });
+      auto marked = [&](int i) { return wide ? BasicDataP->vecSrcW[i].LabelInUse : BasicDataP->vecSrcA[i].LabelInUse; };
+      EXPECT_TRUE(marked(2));
+      EXPECT_FALSE(marked(5));
+      EXPECT_FALSE(marked(kEnd));
+      EXPECT_EQ(text, std::string(A3_EN("2", "LAST")) + A3_END("LAST"));
+      EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
     }
   }
   ResetForRequest({.lang = 0, .nhRows = true});
