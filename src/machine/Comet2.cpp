@@ -1,8 +1,10 @@
 #include "machine/Comet2.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <ostream>
 
 #include "machine/MachineText.h"
@@ -59,19 +61,52 @@ void ClearDirtyPages(std::array<T, N>& cells) {
 
 }  // namespace
 
-Tcomet2::Tcomet2() {
+namespace {
+
+static_assert(sizeof(Tcomet2::Arrays) <= plat::kLargeBlock, "the arrays fill at most one huge page");
+
+// Zeroed arrays of a machine's own.
+Tcomet2::Arrays* OwnArrays() { return new Tcomet2::Arrays(); }
+
+// The arrays laid at the first 2 MB boundary of zero storage, huge pages asked; built
+// without a write, since zeros are what they start with.
+Tcomet2::Arrays* ArraysIn(void* room) {
+  const uintptr_t at = (reinterpret_cast<uintptr_t>(room) + plat::kLargeBlock - 1) & ~uintptr_t(plat::kLargeBlock - 1);
+  void* page = reinterpret_cast<void*>(at);
+  plat::AdviseHugePages(page, plat::kLargeBlock);
+  return new (page) Tcomet2::Arrays;
+}
+
+}  // namespace
+
+Tcomet2::Tcomet2()
+    : arrays_(OwnArrays()),
+      ownsArrays_(true),
+      Mry(arrays_->Mry),
+      ExeKazu(arrays_->ExeKazu),
+      AdrLineMap(arrays_->AdrLineMap),
+      StackArea(arrays_->StackArea) {
   plat::SetUserLocale();
   InitComet2(*this);
 }
 
-Tcomet2::Tcomet2(OnZeroedStorage) {
+Tcomet2::Tcomet2(OnZeroedStorage zero)
+    : arrays_(zero.room != nullptr ? ArraysIn(zero.room) : OwnArrays()),
+      ownsArrays_(zero.room == nullptr),
+      Mry(arrays_->Mry),
+      ExeKazu(arrays_->ExeKazu),
+      AdrLineMap(arrays_->AdrLineMap),
+      StackArea(arrays_->StackArea) {
   plat::SetUserLocale();
   // InitComet2 but for the arrays, whose zero bytes are already theirs.
   plat::ConA() << std::dec;
   plat::ConW() << std::dec;
   SP = kStackTop;
   ArraysUntouched = true;
-  plat::AdviseHugePages(Mry.data(), plat::kLargeBlock);
+}
+
+Tcomet2::~Tcomet2() {
+  if (ownsArrays_) delete arrays_;
 }
 
 void InitComet2(Tcomet2& m) {

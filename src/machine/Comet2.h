@@ -27,15 +27,6 @@ inline constexpr int kStackFull = 9999;    // PushStack: the stack overflowed
 inline constexpr int kStackEmpty = 99;     // ret581: SP is past the bottom of the stack
 
 struct Tcomet2 {
-  // A machine as InitComet2 leaves it.
-  Tcomet2();
-  // The one machine of the program, in static storage, which is zero before anything is
-  // built: its arrays are left untouched, so starting costs none of their pages, and
-  // zeros are what InitComet2 leaves in them; the first InitComet2 leaves them untouched
-  // too, so a request pays only for the pages its link and run write.
-  struct OnZeroedStorage {};
-  explicit Tcomet2(OnZeroedStorage);
-
   // The line of each address, for the dump: an index into vecSrcW, -1 for none. Held
   // as the index plus one, so that zero storage maps no address.
   struct LineMap {
@@ -44,11 +35,50 @@ struct Tcomet2 {
     std::array<int32_t, kMryCells> held;
   };
 
-  // The small state first, so that building the machine touches one page of it.
+  // The machine's arrays, about 1 MB: a link and a run write them and the dumps read
+  // them all over, so they lie in one huge page of their own, which costs less than the
+  // two hundred 4 KB pages they would touch one trap at a time.
+  struct Arrays {
+    std::array<int32_t, kMryCells> Mry;
+    // Counts are wide: a program that never ends passes 2^31 executions of an address
+    // in well under a minute, and a count is never shown negative.
+    std::array<int64_t, kMryCells> ExeKazu;
+    LineMap AdrLineMap;
+    std::array<int32_t, kStackSlots> StackArea;
+  };
+  // Zero storage for the program's machine to lay its arrays in: a whole 2 MB page lies
+  // inside it wherever the storage begins.
+  static constexpr size_t kArraysRoom = 2 * plat::kLargeBlock;
+
+  // A machine as InitComet2 leaves it, its arrays its own.
+  Tcomet2();
+  // The one machine of the program, in static storage, which is zero before anything is
+  // built: its arrays are left untouched, so starting costs none of their pages, and
+  // zeros are what InitComet2 leaves in them; the first InitComet2 leaves them untouched
+  // too, so a request pays only for the pages its link and run write. The arrays lie in
+  // `room` (kArraysRoom bytes of zero storage), huge pages asked; without a room they
+  // are the machine's own, zeroed.
+  struct OnZeroedStorage {
+    void* room = nullptr;
+  };
+  explicit Tcomet2(OnZeroedStorage zero);
+  ~Tcomet2();
+  Tcomet2(const Tcomet2&) = delete;
+  Tcomet2& operator=(const Tcomet2&) = delete;
+
+ private:
+  Arrays* arrays_;
+  bool ownsArrays_;
+
+ public:
   int32_t CallDepth = 0;  // CALLs not yet returned; RET at depth 0 ends the program
+  std::array<int32_t, kMryCells>& Mry;
+  std::array<int64_t, kMryCells>& ExeKazu;
   int64_t MaxExeKazu = 0;
   int32_t MaxExeKazuDigits = 0;
+  LineMap& AdrLineMap;
   int32_t maxAdr = 0;  // first address after the NH image
+  std::array<int32_t, kStackSlots>& StackArea;
   int32_t GR[8] = {};
   int32_t PR = 0;
   int32_t EffAdr = 0;
@@ -61,16 +91,6 @@ struct Tcomet2 {
   // True from the building on zero storage to the first InitComet2: nothing has
   // written the arrays yet, so they need no clearing.
   bool ArraysUntouched = false;
-
-  // The arrays, about 1 MB, lie in a 2 MB page of their own that nothing else shares:
-  // a link and a run write and the dumps read them all over, and one huge page costs
-  // less than the two hundred 4 KB pages they would touch one trap at a time.
-  alignas(plat::kLargeBlock) std::array<int32_t, kMryCells> Mry;
-  // Counts are wide: a program that never ends passes 2^31 executions of an address
-  // in well under a minute, and a count is never shown negative.
-  std::array<int64_t, kMryCells> ExeKazu;
-  LineMap AdrLineMap;
-  std::array<int32_t, kStackSlots> StackArea;
 
   // RET's pop: 0 when PR was popped, kStackEmpty (after a message) when SP is already
   // past the bottom of the stack.

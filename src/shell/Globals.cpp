@@ -19,6 +19,9 @@ struct LocaleStep {
   LocaleStep() { plat::SetUserLocale(); }
 };
 
+// The room of the machine's arrays, zero storage as the machine wants.
+alignas(4096) char machineArrays[Tcomet2::kArraysRoom];
+
 struct Globals {
   TBasicData basicData{TBasicData::OnZeroedStorage{}};
   TMsgStore msgStore;
@@ -28,7 +31,7 @@ struct Globals {
   TTimeVcl timeVcl;
   LocaleStep locale;
   TEngineData engineData{TEngineData::OnZeroedStorage{}};
-  Tcomet2 comet2{Tcomet2::OnZeroedStorage{}};
+  Tcomet2 comet2{Tcomet2::OnZeroedStorage{machineArrays}};
   TCorrectScode correctScode{TCorrectScode::OnZeroedStorage{}};
   TLabelSpace labelSpace;
 };

@@ -140,22 +140,14 @@ TEST_F(Comet2State, CountDigitsAreTheRoundedLogarithmAndZeroWithoutAnyCount) {
 
 namespace {
 
-// Room for a machine: its arrays lie on a 2 MB boundary of their own.
-void* MachineRoom() { return std::aligned_alloc(alignof(Tcomet2), sizeof(Tcomet2)); }
-void* ZeroedMachineRoom() {
-  void* room = MachineRoom();
-  if (room != nullptr) std::memset(room, 0, sizeof(Tcomet2));
-  return room;
-}
-
 // The program's machine is built on zero storage without touching its arrays; what a
 // request reads before its link clears the machine must be what a cleared one holds:
 // zero memory, counts and stack, the registers of an empty stack, no line at any address.
 TEST(Comet2Start, TheMachineBuiltOnZeroStorageHoldsWhatAClearedOneHolds) {
-  void* room = ZeroedMachineRoom();
+  void* room = std::calloc(1, sizeof(Tcomet2));
   ASSERT_NE(room, nullptr);
   Tcomet2* z = new (room) Tcomet2(Tcomet2::OnZeroedStorage{});
-  void* other = MachineRoom();
+  void* other = std::malloc(sizeof(Tcomet2));
   ASSERT_NE(other, nullptr);
   std::memset(other, 0xA5, sizeof(Tcomet2));
   Tcomet2* built = new (other) Tcomet2();
@@ -184,7 +176,7 @@ TEST(Comet2Start, TheMachineBuiltOnZeroStorageHoldsWhatAClearedOneHolds) {
 // clearing before every later request must still take back whatever the link and run
 // of the request before wrote, on the first page, the last, and between.
 TEST(Comet2Start, EveryRequestAfterTheFirstFindsWhatTheOneBeforeWroteCleared) {
-  void* room = ZeroedMachineRoom();
+  void* room = std::calloc(1, sizeof(Tcomet2));
   ASSERT_NE(room, nullptr);
   Tcomet2* z = new (room) Tcomet2(Tcomet2::OnZeroedStorage{});
   const int written[] = {0, 1, 1023, 1024, 40000, 65034, 65035, 65535};
