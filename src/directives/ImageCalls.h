@@ -33,34 +33,28 @@ struct ImageCalls {
 inline ImageCalls ConnectImageCalls(const ImageCalls& calls) { return ConnectHooks(calls); }
 inline const ImageCalls& TheImageCalls() { return ConnectedHooks<ImageCalls>(); }
 
+// A name call of the width of Ch; -1 after the hook fault when it is not connected.
+template <class Ch>
+int CallNamed(int (*narrow)(int, std::string_view), int (*wide)(int, std::wstring_view), const char* narrowName,
+              const char* wideName, int prg, std::basic_string_view<Ch> name) {
+  if constexpr (sizeof(Ch) == 1) {
+    if (narrow != nullptr) return narrow(prg, name);
+    HookNotConnected(narrowName);
+  } else {
+    if (wide != nullptr) return wide(prg, name);
+    HookNotConnected(wideName);
+  }
+  return -1;
+}
+
 template <class Ch>
 int OtherPrgNamed(int prg, std::basic_string_view<Ch> name) {
   const ImageCalls& calls = TheImageCalls();
-  int (*fn)(int, std::basic_string_view<Ch>) = nullptr;
-  if constexpr (sizeof(Ch) == 1) {
-    fn = calls.otherPrgNamedA;
-  } else {
-    fn = calls.otherPrgNamedW;
-  }
-  if (fn == nullptr) {
-    HookNotConnected(sizeof(Ch) == 1 ? "OtherPrgNamedA" : "OtherPrgNamedW");
-    return -1;
-  }
-  return fn(prg, name);
+  return CallNamed<Ch>(calls.otherPrgNamedA, calls.otherPrgNamedW, "OtherPrgNamedA", "OtherPrgNamedW", prg, name);
 }
 
 template <class Ch>
 int LabelLine(int prg, std::basic_string_view<Ch> name) {
   const ImageCalls& calls = TheImageCalls();
-  int (*fn)(int, std::basic_string_view<Ch>) = nullptr;
-  if constexpr (sizeof(Ch) == 1) {
-    fn = calls.labelLineA;
-  } else {
-    fn = calls.labelLineW;
-  }
-  if (fn == nullptr) {
-    HookNotConnected(sizeof(Ch) == 1 ? "LabelLineA" : "LabelLineW");
-    return -1;
-  }
-  return fn(prg, name);
+  return CallNamed<Ch>(calls.labelLineA, calls.labelLineW, "LabelLineA", "LabelLineW", prg, name);
 }
