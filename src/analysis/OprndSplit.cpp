@@ -113,7 +113,7 @@ int CopyToHeapBuffer(int prg, bool onlyWithOpcode) {
     auto& line = lines[i];
     if (onlyWithOpcode && line.OpStr.empty()) continue;
     line.OprndComLen = line.OprndComStr.size();
-    if (line.NewOprndComChHP(Txt<Ch>("CopyOprndComStrToChH 3BD")) < 0) continue;
+    if (line.NewOprndComChHP(TX("CopyOprndComStrToChH 3BD").View<Ch>()) < 0) continue;
     line.OprndComChHP = line.OprndComStr;
   }
   return 0;

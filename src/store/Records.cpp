@@ -34,13 +34,13 @@ typename SrcDataCore<Ch>::Text& SrcDataCore<Ch>::OprndChHP(int k) {
 // A text grows as it is filled, so a fresh buffer is the empty text and can never be
 // too small; the results stay those callers know (the room asked, 0 for none).
 template <class Ch>
-int SrcDataCore<Ch>::NewOprndComChHP(Str) {
+int SrcDataCore<Ch>::NewOprndComChHP(View) {
   OprndComChHP.clear();
   return 0;
 }
 
 template <class Ch>
-int SrcDataCore<Ch>::NewOprndBuf(Text& buf, unsigned n, const Str&) {
+int SrcDataCore<Ch>::NewOprndBuf(Text& buf, unsigned n, View) {
   buf.clear();
   return static_cast<int>(n);
 }

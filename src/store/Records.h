@@ -3,6 +3,7 @@
 // Records own everything by value: copying a record copies its buffers.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/CompactStr.h"
@@ -76,6 +77,7 @@ inline constexpr size_t kFixedOprndRoom = 250;
 template <class Ch>
 struct SrcDataCore {
   using Str = std::basic_string<Ch>;
+  using View = std::basic_string_view<Ch>;
   using Text = CompactStr<Ch>;
 
   Text SrcStr;
@@ -107,15 +109,15 @@ struct SrcDataCore {
   Text& OprndChH(int k);
   Text& OprndChHP(int k);
 
-  int NewOprndComChHP(Str place);
-  int NewOprnd1ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd1ChHP, n, place); }
-  int NewOprnd2ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd2ChHP, n, place); }
-  int NewOprnd3ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd3ChHP, n, place); }
-  int NewOprnd4ChHP(unsigned n, Str place) { return NewOprndBuf(Oprnd4ChHP, n, place); }
+  int NewOprndComChHP(View place);
+  int NewOprnd1ChHP(unsigned n, View place) { return NewOprndBuf(Oprnd1ChHP, n, place); }
+  int NewOprnd2ChHP(unsigned n, View place) { return NewOprndBuf(Oprnd2ChHP, n, place); }
+  int NewOprnd3ChHP(unsigned n, View place) { return NewOprndBuf(Oprnd3ChHP, n, place); }
+  int NewOprnd4ChHP(unsigned n, View place) { return NewOprndBuf(Oprnd4ChHP, n, place); }
 
  protected:
   SrcDataCore() = default;
-  static int NewOprndBuf(Text& buf, unsigned n, const Str& place);
+  static int NewOprndBuf(Text& buf, unsigned n, View place);
 };
 
 // Most lines have no literal and are no DC line: these lists cost one pointer each.
