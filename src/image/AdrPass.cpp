@@ -6,10 +6,12 @@
 // end with their final values.
 #include "image/AdrPass.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 #include <string>
@@ -102,7 +104,7 @@ struct PassSvc;
 
 template <>
 struct PassSvc<EngineNWW> {
-  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NW(cs, i, k); }
+  static int CkAdr(TCorrectScode& cs, int i, int k, int* how) { return CkAdrConst20NW(cs, i, k, how); }
   static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandNW(cs, p, i); }
   static void InOut(TCorrectScode& cs, int i) {
     CkInOutAdrConstNW(cs, i, 1);
@@ -115,7 +117,7 @@ struct PassSvc<EngineNWW> {
 };
 template <>
 struct PassSvc<EngineWP> {
-  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NWP(cs, i, k); }
+  static int CkAdr(TCorrectScode& cs, int i, int k, int* how) { return CkAdrConst20NWP(cs, i, k, how); }
   static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandWP(cs, p, i, 2); }
   static void InOut(TCorrectScode& cs, int i) {
     address3_ckNWP(cs, i, 1);
@@ -128,7 +130,7 @@ struct PassSvc<EngineWP> {
 };
 template <>
 struct PassSvc<EngineAP> {
-  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20AP(cs, i, k); }
+  static int CkAdr(TCorrectScode& cs, int i, int k, int* how) { return CkAdrConst20AP(cs, i, k, how); }
   static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandAP(cs, p, i, 2); }
   static void InOut(TCorrectScode& cs, int i) {
     address3_ck(cs, i, 1);
@@ -141,7 +143,7 @@ struct PassSvc<EngineAP> {
 };
 template <>
 struct PassSvc<EngineNA> {
-  static int CkAdr(TCorrectScode& cs, int i, int k) { return CkAdrConst20NA(cs, i, k); }
+  static int CkAdr(TCorrectScode& cs, int i, int k, int* how) { return CkAdrConst20NA(cs, i, k, how); }
   static int CkStart(TCorrectScode& cs, int p, int i) { return CkStartAdrOperandNA(cs, p, i); }
   static void InOut(TCorrectScode& cs, int i) {
     CkInOutAdrConstNA(cs, i, 1);
@@ -385,6 +387,35 @@ void FixedWord(Line& ln, int i, int& rel, int& ab, int word, const CompactStr<ch
   OneWord(ln, i, rel, ab, text);
 }
 
+#ifndef NDEBUG
+// What the check of the line's address operand, run again now, leaves and says is what
+// the first run settled: nothing said, the second word the labelled line's address or
+// as it stands, a literal record as it stands, the label marked in use.
+template <class E>
+bool SettledAsChecked(TCorrectScode& cs, int i, int k, int settled) {
+  auto& lines = E::Lines();
+  auto& ln = lines[static_cast<size_t>(i)];
+  const int second = settled >= 0 ? lines[static_cast<size_t>(settled)].AbAdr & 0xFFFF : ln.SecondWord;
+  const bool inUse = settled < 0 || lines[static_cast<size_t>(settled)].LabelInUse;
+  const size_t literals = ln.vecLiteral.size();
+  const int litAdr = literals != 0 ? ln.vecLiteral.front().AbAdr : 0;
+  const int litValue = literals != 0 ? ln.vecLiteral.front().Value : 0;
+  const auto litText = literals != 0 ? ln.vecLiteral.front().Text.str() : decltype(ln.vecLiteral.front().Text.str())();
+  const int counts[] = {cs.ErrorKazu, cs.WarningKazu, cs.NoteKazu, cs.MemoKazu};
+  if (PassSvc<E>::CkAdr(cs, i, k, nullptr) != 0) return false;
+  const int after[] = {cs.ErrorKazu, cs.WarningKazu, cs.NoteKazu, cs.MemoKazu};
+  return std::equal(std::begin(counts), std::end(counts), std::begin(after)) && inUse && ln.SecondWord == second &&
+         ln.vecLiteral.size() == literals &&
+         (literals == 0 || (ln.vecLiteral.front().AbAdr == litAdr && ln.vecLiteral.front().Value == litValue &&
+                            ln.vecLiteral.front().Text.view() == litText));
+}
+#endif
+
+// The first run's findings, kept per line for the second; kAdrOpen where none are.
+inline int SettledAt(const std::vector<int>& settled, int i) {
+  return static_cast<size_t>(i) < settled.size() ? settled[static_cast<size_t>(i)] : kAdrOpen;
+}
+
 template <class E>
 int AdrCk53T(TCorrectScode& cs, int p, bool again) {
   using S = PassSvc<E>;
@@ -398,6 +429,9 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
   int ab = prgs[static_cast<size_t>(p)].GetAbAdrAtStart();
   AdrNameScope names(E::wide, p);
   WordNotes notes;
+  // The checks run over the programs from the first: their findings start afresh there.
+  std::vector<int>& settled = cs.AdrSettled;
+  if (!again && p == 0) settled.assign(lines.size(), kAdrOpen);
 
   for (int i = s; i < e; ++i) {
     if (i + kLinesAhead < e) AskLineAhead<E>(lines[static_cast<size_t>(i + kLinesAhead)]);
@@ -410,8 +444,24 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
     }
     switch (row->act) {
       case Act::kAdr2:
-      case Act::kAdr1:
-        if (S::CkAdr(cs, i, row->act == Act::kAdr2 ? 2 : 1) != 0) break;
+      case Act::kAdr1: {
+        const int k = row->act == Act::kAdr2 ? 2 : 1;
+        // An operand the first run settled without a word said needs no check again: a
+        // number or a literal keeps its second word, a label gives its address now.
+        const int known = again ? SettledAt(settled, i) : kAdrOpen;
+        if (known != kAdrOpen && LaidHere(ln, rel, ab, 2)) {
+          assert(SettledAsChecked<E>(cs, i, k, known));
+          if (known >= 0) ln.SecondWord = lines[static_cast<size_t>(known)].AbAdr & 0xFFFF;
+          assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));
+          SetWord(ln.vecWord[1], ln.SecondWord, rel + 1, ab + 1, i, notes.none);
+          rel += 2;
+          ab += 2;
+          break;
+        }
+        int how = kAdrOpen;
+        const int r = S::CkAdr(cs, i, k, &how);
+        if (!again && static_cast<size_t>(i) < settled.size()) settled[static_cast<size_t>(i)] = how;
+        if (r != 0) break;
         if (again && LaidHere(ln, rel, ab, 2)) {
           assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));
           SetWord(ln.vecWord[1], ln.SecondWord, rel + 1, ab + 1, i, notes.none);
@@ -421,6 +471,7 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
           S::Two(i, rel, ab);
         }
         break;
+      }
       case Act::kOneWord:
         if (again && LaidHere(ln, rel, ab, 1)) {
           assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));

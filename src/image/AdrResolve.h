@@ -22,10 +22,21 @@ struct ConstItemA;
 // The address-operand check of every engine but NH: operand `oprnd` (0 the whole
 // operand field, 1 to 4 the operands) of line `line`. 0 when accepted (the line's second
 // word holds the value, or the line holds its literal record); negative otherwise.
+// `settled`, when given, learns what a later run over the same lines needs of an
+// operand accepted without a word said (kAdrOpen for anything else).
 int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd);
 int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd);
 int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd);
 int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd);
+int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd, int* settled);
+int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd, int* settled);
+int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd, int* settled);
+int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd, int* settled);
+// What the check settled: nothing known, the operand must be checked again; its second
+// word is final (a number or a literal of a clean program); else (0 and above) the
+// labelled line whose address is its second word.
+inline constexpr int kAdrOpen = -1;
+inline constexpr int kAdrFinal = -2;
 
 // What a name resolves to.
 enum class AdrNameKind { kNone = 0, kOtherPrg = 1, kLabel = 2 };

@@ -445,14 +445,20 @@ bool CleanLiteral(std::basic_string_view<Ch> lit, int& value) {
 }
 
 // A decimal number from `from` on (an unsigned one from 0, a signed one from its sign):
-// its low 16 bits, with a note when it lies outside -32768..65535.
+// its low 16 bits, with a note when it lies outside -32768..65535. False after the note.
 template <class E>
-void TakeDecimal(TCorrectScode& cs, typename E::Line* ln, std::basic_string_view<typename E::Char> t, int line,
+bool TakeDecimal(TCorrectScode& cs, typename E::Line* ln, std::basic_string_view<typename E::Char> t, int line,
                  Msg note) {
   int32_t v = 0;
   if (!ShortDecimal(t, 9, v)) v = Svc<E>::ToLong(t);
-  if (static_cast<uint32_t>(v) + 32768u > 98303u) Report<E>(cs, note, line, chk::Quote<E>(typename E::Str(t)));
+  const bool quiet = static_cast<uint32_t>(v) + 32768u <= 98303u;
+  if (!quiet) Report<E>(cs, note, line, chk::Quote<E>(typename E::Str(t)));
   SetSecondWord<E>(ln, v, "Dec AdrConst");
+  return quiet;
+}
+
+inline void Settle(int* settled, int how) {
+  if (settled != nullptr) *settled = how;
 }
 
 // Only capitals and digits: no name fault to report. The store's checks say the same
@@ -476,7 +482,7 @@ bool OpIs(std::basic_string_view<Ch> op, std::string_view m) {
 // the quoted name). False when nothing carries the name.
 template <class E, class Quote>
 bool TakeName(TCorrectScode& cs, typename E::Line* ln, int line, std::basic_string_view<typename E::Char> name,
-              const Quote& quote) {
+              const Quote& quote, int* settled = nullptr) {
   using S = Svc<E>;
   const AdrNameHit hit = S::Find(S::PrgOf(line), name);
   if (hit.kind == AdrNameKind::kOtherPrg) {
@@ -490,13 +496,15 @@ bool TakeName(TCorrectScode& cs, typename E::Line* ln, int line, std::basic_stri
   if (hit.kind == AdrNameKind::kLabel) {
     SetSecondWord<E>(ln, hit.address);
     E::Lines()[static_cast<size_t>(hit.index)].LabelInUse = true;
+    Settle(settled, hit.index);
     return true;
   }
   return false;
 }
 
 template <class E>
-int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
+int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd, int* settled) {
+  Settle(settled, kAdrOpen);
   using Ch = typename E::Char;
   using Str = typename E::Str;
   using View = std::basic_string_view<Ch>;
@@ -513,13 +521,13 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
   if (chk::BeginsGR(v, '0', '7') && (v.size() == 3 || chk::IsBlankOrTab(v[3]))) return 0;
 
   if (IsCap(c) && v.size() <= 8 && AllAlNumCap(v) &&
-      TakeName<E>(cs, ln, line, v, [&] { return chk::Quote<E>(Str(v)); })) {
+      TakeName<E>(cs, ln, line, v, [&] { return chk::Quote<E>(Str(v)); }, settled)) {
     return 0;
   }
 
   // The plain numbers and the literals of a clean program are read in place too.
   if (IsDigit(c) && AllDigits(v, 1)) {
-    TakeDecimal<E>(cs, ln, v, line, kDecRange);
+    if (TakeDecimal<E>(cs, ln, v, line, kDecRange)) Settle(settled, kAdrFinal);
     return 0;
   }
   if (c == Ch('=')) {
@@ -527,6 +535,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
     if (CleanLiteral(v, value)) {
       const Ch c1 = v[1];
       RecordLiteral<E>(ln, v, value, c1 == Ch('#') ? S::kHexKind : IsDigit(c1) ? S::kDecKind : S::kSignedKind);
+      Settle(settled, kAdrFinal);
       return 0;
     }
     if (chk::At(v, 1) == Ch('\'')) {
@@ -585,7 +594,7 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
       Report<E>(cs, kNotSigned, line, q());
       return -1;
     }
-    TakeDecimal<E>(cs, ln, View(t), line, kSignedRange);
+    if (TakeDecimal<E>(cs, ln, View(t), line, kSignedRange)) Settle(settled, kAdrFinal);
     return 0;
   }
 
@@ -624,7 +633,27 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd) {
 
 }  // namespace
 
-int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineNWW>(cs, line, oprnd); }
-int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineWP>(cs, line, oprnd); }
-int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineNA>(cs, line, oprnd); }
-int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd) { return CkAdrConst20T<EngineAP>(cs, line, oprnd); }
+int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd) {
+  return CkAdrConst20T<EngineNWW>(cs, line, oprnd, nullptr);
+}
+int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd) {
+  return CkAdrConst20T<EngineWP>(cs, line, oprnd, nullptr);
+}
+int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd) {
+  return CkAdrConst20T<EngineNA>(cs, line, oprnd, nullptr);
+}
+int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd) {
+  return CkAdrConst20T<EngineAP>(cs, line, oprnd, nullptr);
+}
+int CkAdrConst20NW(TCorrectScode& cs, int line, int oprnd, int* settled) {
+  return CkAdrConst20T<EngineNWW>(cs, line, oprnd, settled);
+}
+int CkAdrConst20NWP(TCorrectScode& cs, int line, int oprnd, int* settled) {
+  return CkAdrConst20T<EngineWP>(cs, line, oprnd, settled);
+}
+int CkAdrConst20NA(TCorrectScode& cs, int line, int oprnd, int* settled) {
+  return CkAdrConst20T<EngineNA>(cs, line, oprnd, settled);
+}
+int CkAdrConst20AP(TCorrectScode& cs, int line, int oprnd, int* settled) {
+  return CkAdrConst20T<EngineAP>(cs, line, oprnd, settled);
+}

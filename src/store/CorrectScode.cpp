@@ -91,6 +91,7 @@ void TCorrectScode::ClearPassState() {
   AdrScopeW = nullptr;
   AdrKeepA = nullptr;
   AdrKeepW = nullptr;
+  AdrSettled.clear();
 }
 
 void TCorrectScode::ClearPrg() {

@@ -106,6 +106,9 @@ class TCorrectScode : public TCommonBase {
   adrnames::NameIndex<wchar_t>* AdrScopeW = nullptr;
   adrnames::Keep<char>* AdrKeepA = nullptr;
   adrnames::Keep<wchar_t>* AdrKeepW = nullptr;
+  // What the checks' address pass settled in each line's address operand, for the
+  // link's run over the same lines (image/AdrPass.cpp).
+  std::vector<int> AdrSettled;
 
   void Init();
   void InitNameTables();
