@@ -98,6 +98,11 @@ const Row* RowOf(std::basic_string_view<Ch> op, int words) {
   return nullptr;
 }
 
+// A row found for a line is the one RowOf finds while the line keeps a word count the
+// row takes: the rows of a mnemonic do not overlap, and no pass between the checks and
+// the link changes a line's mnemonic.
+inline bool RowFits(const Row& row, int words) { return row.words < 0 || row.words == words; }
+
 // The members each engine's pass calls, under the names it has always called.
 template <class E>
 struct PassSvc;
@@ -411,9 +416,11 @@ bool SettledAsChecked(TCorrectScode& cs, int i, int k, int settled) {
 }
 #endif
 
-// The first run's findings, kept per line for the second; kAdrOpen where none are.
-inline int SettledAt(const std::vector<int>& settled, int i) {
-  return static_cast<size_t>(i) < settled.size() ? settled[static_cast<size_t>(i)] : kAdrOpen;
+using Finding = TCorrectScode::AdrFinding;
+
+// The first run's findings on a line, for the second; none past those kept.
+inline Finding FoundOn(const std::vector<Finding>& found, int i) {
+  return static_cast<size_t>(i) < found.size() ? found[static_cast<size_t>(i)] : Finding{};
 }
 
 template <class E>
@@ -430,14 +437,22 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
   AdrNameScope names(E::wide, p);
   WordNotes notes;
   // The checks run over the programs from the first: their findings start afresh there.
-  std::vector<int>& settled = cs.AdrSettled;
-  if (!again && p == 0) settled.assign(lines.size(), kAdrOpen);
+  std::vector<Finding>& found = cs.AdrFound;
+  if (!again && p == 0) found.assign(lines.size(), Finding{});
 
   for (int i = s; i < e; ++i) {
     if (i + kLinesAhead < e) AskLineAhead<E>(lines[static_cast<size_t>(i + kLinesAhead)]);
     auto& ln = lines[static_cast<size_t>(i)];
     if (ln.OpStr.empty()) continue;
-    const Row* row = RowOf(ln.OpStr.view(), ln.word_kazu);
+    // The link takes the row the checks found while it still fits the line.
+    const Finding known = again ? FoundOn(found, i) : Finding{};
+    const Row* row = known.row >= 0 && RowFits(kRows[known.row], ln.word_kazu)
+                         ? &kRows[known.row]
+                         : RowOf(ln.OpStr.view(), ln.word_kazu);
+    assert(row == RowOf(ln.OpStr.view(), ln.word_kazu));
+    if (!again && static_cast<size_t>(i) < found.size()) {
+      found[static_cast<size_t>(i)].row = row != nullptr ? static_cast<int>(row - kRows) : -1;
+    }
     if (row == nullptr) {
       ReportNoRow<E>(cs, i, ln.OpStr.str(), ln.word_kazu);
       return -1;
@@ -448,10 +463,9 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
         const int k = row->act == Act::kAdr2 ? 2 : 1;
         // An operand the first run settled without a word said needs no check again: a
         // number or a literal keeps its second word, a label gives its address now.
-        const int known = again ? SettledAt(settled, i) : kAdrOpen;
-        if (known != kAdrOpen && LaidHere(ln, rel, ab, 2)) {
-          assert(SettledAsChecked<E>(cs, i, k, known));
-          if (known >= 0) ln.SecondWord = lines[static_cast<size_t>(known)].AbAdr & 0xFFFF;
+        if (known.settled != kAdrOpen && LaidHere(ln, rel, ab, 2)) {
+          assert(SettledAsChecked<E>(cs, i, k, known.settled));
+          if (known.settled >= 0) ln.SecondWord = lines[static_cast<size_t>(known.settled)].AbAdr & 0xFFFF;
           assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));
           SetWord(ln.vecWord[1], ln.SecondWord, rel + 1, ab + 1, i, notes.none);
           rel += 2;
@@ -460,7 +474,7 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
         }
         int how = kAdrOpen;
         const int r = S::CkAdr(cs, i, k, &how);
-        if (!again && static_cast<size_t>(i) < settled.size()) settled[static_cast<size_t>(i)] = how;
+        if (!again && static_cast<size_t>(i) < found.size()) found[static_cast<size_t>(i)].settled = how;
         if (r != 0) break;
         if (again && LaidHere(ln, rel, ab, 2)) {
           assert(WordsAsLaid(ln, i, {ln.FirstWord}, &notes.none));

@@ -91,7 +91,7 @@ void TCorrectScode::ClearPassState() {
   AdrScopeW = nullptr;
   AdrKeepA = nullptr;
   AdrKeepW = nullptr;
-  AdrSettled.clear();
+  AdrFound.clear();
 }
 
 void TCorrectScode::ClearPrg() {

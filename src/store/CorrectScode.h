@@ -106,9 +106,14 @@ class TCorrectScode : public TCommonBase {
   adrnames::NameIndex<wchar_t>* AdrScopeW = nullptr;
   adrnames::Keep<char>* AdrKeepA = nullptr;
   adrnames::Keep<wchar_t>* AdrKeepW = nullptr;
-  // What the checks' address pass settled in each line's address operand, for the
-  // link's run over the same lines (image/AdrPass.cpp).
-  std::vector<int> AdrSettled;
+  // What the checks' address pass found on each line, for the link's run over the same
+  // lines (image/AdrPass.cpp): the row its mnemonic and word count took, and what the
+  // check of its address operand settled; -1 for nothing.
+  struct AdrFinding {
+    int row = -1;
+    int settled = -1;
+  };
+  std::vector<AdrFinding> AdrFound;
 
   void Init();
   void InitNameTables();
