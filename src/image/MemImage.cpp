@@ -164,16 +164,23 @@ int SetMemoryOf(TCommonBase& game, int prg) {
   for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
     auto& l = lines[static_cast<size_t>(i)];
     const int wk = l.word_kazu;
-    const uint64_t op = OpKey(l);
-    const bool dcOrDs = op == Key("DC") || op == Key("DS");
+    // Most lines are instructions of one or two words, told from DC and DS by two
+    // characters; the other lines are told apart by their packed mnemonic.
+    const auto opText = l.OpStr.view();
+    const bool dcOrDs = opText.size() == 2 && opText[0] == 'D' && (opText[1] == 'C' || opText[1] == 'S');
     if (wk == 1 && !dcOrDs) {
       E::Put(a, l.FirstWord);
       a += 1;
-    } else if (wk == 2 && !dcOrDs) {
+      continue;
+    }
+    if (wk == 2 && !dcOrDs) {
       E::Put(a, l.FirstWord);
       E::Put(a + 1, l.SecondWord);
       a += 2;
-    } else if (wk == 7 && op == Key("RPOP")) {
+      continue;
+    }
+    const uint64_t op = OpKey(l);
+    if (wk == 7 && op == Key("RPOP")) {
       PutMacroWords<E>(l, 7, a);
     } else if (wk == 12 && (op == Key("IN") || op == Key("OUT"))) {
       PutMacroWords<E>(l, 12, a);
