@@ -88,10 +88,12 @@ class LineOfAdr {
     for (; k_ < lines_.size(); ++k_) {
       const Span s = SpanOf(k_);
       if (s.from >= s.to || s.from < end_) continue;
-      if (s.to > a) break;
+      if (s.to > a) {
+        if (s.from <= a) return static_cast<int>(k_);
+        break;
+      }
       end_ = s.to;
     }
-    if (k_ < lines_.size() && SpanOf(k_).from <= a) return static_cast<int>(k_);
     while (j_ < literals_.size() && literals_[j_].adr < a) ++j_;
     return j_ < literals_.size() && literals_[j_].adr == a ? literals_[j_].line : -1;
   }
