@@ -186,6 +186,15 @@ TEST_F(LinkTest, TheLinksPassLeavesAndSaysWhatAWholePassWould) {
        "         RET", "         END", "SUB      START", "         LD      GR1,LAST", "         CALL    MAIN",
        "         RET", "LAST     DC      1", "         END"},
        "outside program"},
+      // Operands the checks settle without a word (labels before and after their line,
+      // numbers, clean literals) beside some they do not (a note, a character literal,
+      // a program's name in LAD), and a label moved by the lines before it.
+      {{"MAIN     START", "         LD      GR1,LATE", "EARLY    LAD     GR2,EARLY,GR1", "         ST      GR1,LATE",
+        "         LD      GR3,-5", "         ADDA    GR3,=-1", "         AND     GR3,=#0F0F", "         CPA     GR3,=32767",
+        "         LD      GR4,65536", "         SUBL    GR4,='AB'", "         LAD     GR5,SUB", "         RPUSH",
+        "         LD      GR6,12,GR1", "LATE     DS      2", "         RET", "         END", "SUB      START",
+        "         JUMP    BACK", "BACK     LD      GR1,ONE", "         RET", "ONE      DC      1", "         END"},
+       "out of range"},
   };
   for (const Engine& e : kEngines) {
     SCOPED_TRACE(e.name);
