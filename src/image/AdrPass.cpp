@@ -423,8 +423,10 @@ inline Finding FoundOn(const std::vector<Finding>& found, int i) {
   return static_cast<size_t>(i) < found.size() ? found[static_cast<size_t>(i)] : Finding{};
 }
 
-template <class E>
-int AdrCk53T(TCorrectScode& cs, int p, bool again) {
+// The pipeline's run and the link's (`again`) are made apart, each without the other's
+// branches.
+template <class E, bool again>
+int AdrCk53T(TCorrectScode& cs, int p) {
   using S = PassSvc<E>;
   auto& lines = E::Lines();
   auto& prgs = E::Prgs();
@@ -573,11 +575,11 @@ int AdrCk53T(TCorrectScode& cs, int p, bool again) {
 int SetTwoWordsNW(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcW, line, rel, ab); }
 int Set2WordsOfLineA(int line, int& rel, int& ab) { return TwoWords(BasicDataP->vecSrcA, line, rel, ab); }
 
-int AdrCk53NWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg, false); }
-int AdrCk53NWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg, false); }
-int AdrCk53NACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg, false); }
-int AdrCk53APCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg, false); }
-int AdrCk53LinkNWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW>(cs, prg, true); }
-int AdrCk53LinkNWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP>(cs, prg, true); }
-int AdrCk53LinkNACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA>(cs, prg, true); }
-int AdrCk53LinkAPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP>(cs, prg, true); }
+int AdrCk53NWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW, false>(cs, prg); }
+int AdrCk53NWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP, false>(cs, prg); }
+int AdrCk53NACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA, false>(cs, prg); }
+int AdrCk53APCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP, false>(cs, prg); }
+int AdrCk53LinkNWCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNWW, true>(cs, prg); }
+int AdrCk53LinkNWPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineWP, true>(cs, prg); }
+int AdrCk53LinkNACS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineNA, true>(cs, prg); }
+int AdrCk53LinkAPCS(TCorrectScode& cs, int prg) { return AdrCk53T<EngineAP, true>(cs, prg); }
