@@ -4,6 +4,7 @@
 // templates over the engine traits; NH's fixed rows answer through the same shape.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -74,7 +75,14 @@ struct Acc {
   using View = std::basic_string_view<Ch>;
   static constexpr bool kNH = false;
 
-  static bool HasLine(int line) { return line >= 0 && static_cast<size_t>(line) < E::Lines().size(); }
+  // Asked as where the record would lie, which reading it computes anyway, rather than
+  // by the count of records, which is a division.
+  static bool HasLine(int line) {
+    const auto& lines = E::Lines();
+    const auto first = reinterpret_cast<uintptr_t>(lines.data());
+    const auto at = first + static_cast<uintptr_t>(line) * sizeof(*lines.data());
+    return line >= 0 && at < reinterpret_cast<uintptr_t>(lines.data() + lines.size());
+  }
   static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
   static CompactStr<Ch>& Slot(int line, int k) {
     auto& ln = Ln(line);
