@@ -337,12 +337,34 @@ bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
   return true;
 }
 
+// The texts a walk of the split stores into rows, each kept once: a register name and
+// its comma ("GR1,", the first operand of most lines) in a place of its own, any other
+// short text in the cache of recent texts.
+template <class Ch>
+class KeptRows {
+ public:
+  void Set(CompactStr<Ch>& row, std::basic_string_view<Ch> piece) {
+    if (piece.size() == 4 && piece[0] == Ch('G') && piece[1] == Ch('R') && piece[2] >= Ch('0') &&
+        piece[2] <= Ch('7') && piece[3] == Ch(',')) {
+      CompactStr<Ch>& kept = regs_[piece[2] - Ch('0')];
+      if (kept.empty()) kept = piece;
+      row = kept;
+      return;
+    }
+    recent_.Set(row, piece);
+  }
+
+ private:
+  CompactStr<Ch> regs_[8];
+  ftext::Recent<Ch> recent_;
+};
+
 // Splits the operand text `whole` of line i into the four rows and answers the count of
 // operands: by spans where it can, else through the cutter and the slots (which the
 // caller keeps from line to line, so they keep their room).
 template <class Ch, class CutFn, class Row>
 int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
-              ftext::Recent<Ch>& recent, CutFn cutter) {
+              KeptRows<Ch>& kept, CutFn cutter) {
   const std::basic_string_view<Ch> text = whole.view();
   Span spans[5];
   int s = 1;
@@ -358,14 +380,14 @@ int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, Oprnd
       } else if (from + len == text.size()) {
         if (!ftext::Equal(row.view(), text.substr(from))) row.SetTail(whole, from);
       } else {
-        recent.Set(row, text.substr(from, len));
+        kept.Set(row, text.substr(from, len));
       }
     }
     return s;
   }
   slots[0].assign(text);
   s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
-  for (int k = 1; k <= 4; ++k) recent.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
+  for (int k = 1; k <= 4; ++k) kept.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
   return s;
 }
 
@@ -394,7 +416,7 @@ int SplitRows(int prg, CutFn cutter) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
-  ftext::Recent<Ch> rows;
+  KeptRows<Ch> rows;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if constexpr (E::heapOperands) {
