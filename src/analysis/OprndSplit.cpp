@@ -4,6 +4,7 @@
 // the slots live.
 #include "analysis/OprndSplit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -281,11 +282,44 @@ struct Span {
   size_t from = 0, to = 0;
 };
 
+// The spans of a text of plain characters and commas, the most common operand text
+// ("GR1,GR2", "GR1,=5", "A0000,GR2"): with no blank, tab or literal character constant
+// to cut at, the rules end each operand at its comma, which it keeps, so one look at
+// each character finds them. After the third operand the rules skip the blanks after
+// its comma and take the rest whole. False, and the spans to be found again, where a
+// blank, a tab or a literal comes before that.
+template <class Ch>
+bool PlainSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
+  const size_t n = text.size();
+  s = 1;
+  size_t from = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Ch c = text[i];
+    if (!StopsRun(c)) continue;
+    if (c == Ch(',')) {
+      spans[s++] = {from, i + 1};
+      from = i + 1;
+      if (s > 3) {
+        while (from < n && IsBlankTab(text[from])) ++from;
+        if (from < n) spans[4] = {from, n};
+        return true;
+      }
+      continue;
+    }
+    if (c == Ch('=') && !(i + 1 < n && text[i + 1] == Ch('\''))) continue;
+    return false;
+  }
+  if (from < n) spans[s++] = {from, n};
+  return true;
+}
+
 // Cuts the text as SplitText and a cutter do, each operand a span of the text; s as
 // SplitText returns it. False where the line needs the road of texts: an operand with
 // a gap, or a literal error that the cutter reports.
 template <class Ch>
 bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
+  if (PlainSpans(text, spans, s)) return true;
+  for (Span& span : spans) span = {};
   s = 1;
   size_t tp = 0;
   while (tp < text.size()) {
@@ -303,12 +337,34 @@ bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
   return true;
 }
 
+// The texts a walk of the split stores into rows, each kept once: a register name and
+// its comma ("GR1,", the first operand of most lines) in a place of its own, any other
+// short text in the cache of recent texts.
+template <class Ch>
+class KeptRows {
+ public:
+  void Set(CompactStr<Ch>& row, std::basic_string_view<Ch> piece) {
+    if (piece.size() == 4 && piece[0] == Ch('G') && piece[1] == Ch('R') && piece[2] >= Ch('0') &&
+        piece[2] <= Ch('7') && piece[3] == Ch(',')) {
+      CompactStr<Ch>& kept = regs_[piece[2] - Ch('0')];
+      if (kept.empty()) kept = piece;
+      row = kept;
+      return;
+    }
+    recent_.Set(row, piece);
+  }
+
+ private:
+  CompactStr<Ch> regs_[8];
+  ftext::Recent<Ch> recent_;
+};
+
 // Splits the operand text `whole` of line i into the four rows and answers the count of
 // operands: by spans where it can, else through the cutter and the slots (which the
 // caller keeps from line to line, so they keep their room).
 template <class Ch, class CutFn, class Row>
 int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
-              ftext::Recent<Ch>& recent, CutFn cutter) {
+              KeptRows<Ch>& kept, CutFn cutter) {
   const std::basic_string_view<Ch> text = whole.view();
   Span spans[5];
   int s = 1;
@@ -316,21 +372,34 @@ int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, Oprnd
     // The text stays whole while the rows are stored: the rows are other fields. An
     // operand that runs to the end of the text (the last one) is a tail of its block.
     for (int k = 1; k <= 4; ++k) {
-      const std::basic_string_view<Ch> piece = text.substr(spans[k].from, spans[k].to - spans[k].from).substr(0, room);
-      if (piece.empty()) {
-        if (!rows[k - 1]->empty()) rows[k - 1]->clear();
-      } else if (piece.data() + piece.size() == text.data() + text.size()) {
-        ftext::SetPart(*rows[k - 1], whole, piece);
+      Row& row = *rows[k - 1];
+      const size_t from = spans[k].from;
+      const size_t len = std::min(spans[k].to - from, room);
+      if (len == 0) {
+        if (!row.empty()) row.clear();
+      } else if (from + len == text.size()) {
+        if (!ftext::Equal(row.view(), text.substr(from))) row.SetTail(whole, from);
       } else {
-        recent.Set(*rows[k - 1], piece);
+        kept.Set(row, text.substr(from, len));
       }
     }
     return s;
   }
   slots[0].assign(text);
   s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
-  for (int k = 1; k <= 4; ++k) recent.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
+  for (int k = 1; k <= 4; ++k) kept.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
   return s;
+}
+
+// The text becomes the row's text, sharing its block. A line is split once, so its
+// text is mostly still empty: then there is nothing to compare.
+template <class Ch>
+void ShareRow(CompactStr<Ch>& text, const CompactStr<Ch>& row) {
+  if (text.empty()) {
+    text = row;
+  } else {
+    ftext::Set(text, row);
+  }
 }
 
 template <class E>
@@ -347,7 +416,7 @@ int SplitRows(int prg, CutFn cutter) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   OprndSlots<Ch> slots;  // reused from line to line: the slots keep their room
-  ftext::Recent<Ch> rows;
+  KeptRows<Ch> rows;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     if constexpr (E::heapOperands) {
@@ -368,9 +437,9 @@ int SplitRows(int prg, CutFn cutter) {
       CompactStr<Ch>* const fields[4] = {&line.Oprnd1ChH, &line.Oprnd2ChH, &line.Oprnd3ChH, &line.Oprnd4ChH};
       line.OprndKazu = SplitInto<Ch>(i, line.OprndComChH, fields, kRowRoom, slots, rows, cutter) - 1;
       // The split texts share the rows' blocks: a later change of a row copies it first.
-      ftext::Set(line.Split1Str, line.Oprnd1ChH);
-      ftext::Set(line.Split2Str, line.Oprnd2ChH);
-      ftext::Set(line.Split3Str, line.Oprnd3ChH);
+      ShareRow(line.Split1Str, line.Oprnd1ChH);
+      ShareRow(line.Split2Str, line.Oprnd2ChH);
+      ShareRow(line.Split3Str, line.Oprnd3ChH);
     }
   }
   return 0;

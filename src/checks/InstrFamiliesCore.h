@@ -65,6 +65,7 @@ class LineView {
 
   View Op(int k) const { return Acc::ViewOf(line_, k); }
   void SetOp(int k, View s) { Acc::Set(line_, k, s); }
+  void CutToReg(int k) { Acc::CutToReg(line_, k); }
   Str OpCode() const { return Acc::Opcode(line_); }
   int& FirstWord() { return Acc::FirstWord(line_); }
   int& SecondWord() { return Acc::SecondWord(line_); }
@@ -78,7 +79,7 @@ class LineView {
 // Operand 1 cut after the register name (the comma that followed it goes).
 template <class E>
 void CutAfterReg(LineView<E>& v) {
-  v.SetOp(1, v.Op(1).substr(0, 3));
+  v.CutToReg(1);
 }
 
 // ---- the engine's operand cores and first-operand checks, by engine ----

@@ -4,7 +4,9 @@
 // templates over the engine traits; NH's fixed rows answer through the same shape.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,29 @@ inline int& Scratch() {
   return cell;
 }
 
+// The register names GR0 to GR7 as texts that last: a row cut down to its register
+// shares one of these blocks instead of making its own. They are never given back.
+template <class Ch>
+class RegNames {
+ public:
+  static const CompactStr<Ch>& Of(int r) {
+    static const RegNames names;
+    return names.text_[r];
+  }
+
+ private:
+  RegNames() {
+    for (int k = 0; k < 8; ++k) {
+      const Ch name[3] = {Ch('G'), Ch('R'), static_cast<Ch>('0' + k)};
+      new (&text_[k]) CompactStr<Ch>(std::basic_string_view<Ch>(name, 3));
+    }
+  }
+  ~RegNames() {}
+  union {
+    CompactStr<Ch> text_[8];
+  };
+};
+
 // The operands and words of a line of an engine with line records. The checks read the
 // texts in place (View); a view lasts until its slot is next set.
 template <class E>
@@ -74,7 +99,14 @@ struct Acc {
   using View = std::basic_string_view<Ch>;
   static constexpr bool kNH = false;
 
-  static bool HasLine(int line) { return line >= 0 && static_cast<size_t>(line) < E::Lines().size(); }
+  // Asked as where the record would lie, which reading it computes anyway, rather than
+  // by the count of records, which is a division.
+  static bool HasLine(int line) {
+    const auto& lines = E::Lines();
+    const auto first = reinterpret_cast<uintptr_t>(lines.data());
+    const auto at = first + static_cast<uintptr_t>(line) * sizeof(*lines.data());
+    return line >= 0 && at < reinterpret_cast<uintptr_t>(lines.data() + lines.size());
+  }
   static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
   static CompactStr<Ch>& Slot(int line, int k) {
     auto& ln = Ln(line);
@@ -109,6 +141,17 @@ struct Acc {
       slot = s;
     }
   }
+  // Operand k cut after the register name GR0 to GR7 it begins with.
+  static void CutToReg(int line, int k) {
+    if (!HasLine(line) || k < 0 || k > 4) return;
+    CompactStr<Ch>& slot = Slot(line, k);
+    const View s = slot.view();
+    if (s.size() > 3 && BeginsGR(s, '0', '7')) {
+      slot = RegNames<Ch>::Of(s[2] - Ch('0'));
+    } else {
+      Set(line, k, s.substr(0, 3));
+    }
+  }
   static View OpcodeView(int line) { return HasLine(line) ? Ln(line).OpStr.view() : View(); }
   static Str Opcode(int line) { return Str(OpcodeView(line)); }
   static int& FirstWord(int line) { return HasLine(line) ? Ln(line).FirstWord : Scratch(); }
@@ -139,6 +182,7 @@ struct AccNH {
     if (n > 0) std::memmove(row, s.data(), n);
     row[n] = '\0';
   }
+  static void CutToReg(int line, int k) { Set(line, k, ViewOf(line, k).substr(0, 3)); }
   static View OpcodeView(int line) { return HasLine(line) ? Row(CorrectScodeP->OpChH[line], 21) : View(); }
   static Str Opcode(int line) { return Str(OpcodeView(line)); }
   static Str Label(int line) { return HasLine(line) ? Str(Row(CorrectScodeP->LabelChH[line], 21)) : Str(); }
