@@ -9,6 +9,7 @@
 
 #include "directives/DcConst.h"
 #include "directives/DcCore.h"
+#include "directives/KeptText.h"
 #include "store/MsgKit.h"
 
 namespace {
@@ -49,11 +50,11 @@ void StoreItems(int line, std::basic_string_view<typename E::Char> list) {
     auto& it = items.emplace_back();
     if constexpr (E::wide) {
       it.Text = text;
-      it.DataTypeStrFlag = chars ? L"CharConst" : L"Const";
+      kept::Set(it.DataTypeStrFlag, chars ? L"CharConst" : L"Const");
     } else {
       it.Clear();
       it.Text = text;
-      it.DataTypeStrFlag = chars ? "CharConst" : "AdrConst";
+      kept::Set(it.DataTypeStrFlag, chars ? "CharConst" : "AdrConst");
     }
     return true;
   });

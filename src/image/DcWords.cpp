@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/FieldText.h"
+#include "directives/KeptText.h"
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
 #include "image/DcWordsCount.h"
@@ -108,48 +109,32 @@ auto* ItemAt(int line, int k) {
 
 // The walk over a program runs again in the link over the same lines: while it is
 // on, a line's records are written over in place from the first on (the second run
-// keeps their buffers and their notes, and a note is stored only when it differs), and
-// every record with the same note shares one text. Called alone, a kind appends.
+// keeps their buffers and their notes). Called alone, a kind appends. Every record
+// with the same note shares the run's one text of it.
 struct DcWalk {
   size_t at = 0;  // the next record of the current line
-  struct Note {
-    const char* text;
-    CompactStr<char> kept;
-  };
-  std::vector<Note> notes;
-
-  const CompactStr<char>& NoteOf(const char* text) {
-    for (const Note& n : notes) {
-      if (n.text == text) return n.kept;
-    }
-    notes.push_back(Note{text, CompactStr<char>(text)});
-    return notes.back().kept;
-  }
 };
 DcWalk* gWalk = nullptr;
 
 // Appends a word record at the next address of the line.
 template <class Line>
 void AddWordRec(Line& ln, int line, int value, const char* text) {
+  WordRec* w;
+  int k;
   if (gWalk == nullptr) {
-    WordRec w;
-    const int k = static_cast<int>(ln.vecWord.size());
-    w.Word = value;
-    w.RelAdr = ln.RelAdr + k;
-    w.AbAdr = ln.AbAdr + k;
-    w.Line = line;
-    w.Text = text;
-    ln.vecWord.push_back(w);
-    return;
+    k = static_cast<int>(ln.vecWord.size());
+    w = &ln.vecWord.emplace_back();
+  } else {
+    const size_t at = gWalk->at++;
+    if (at >= ln.vecWord.size()) ln.vecWord.emplace_back();
+    w = &ln.vecWord[at];
+    k = static_cast<int>(at);
   }
-  const size_t k = gWalk->at++;
-  if (k >= ln.vecWord.size()) ln.vecWord.emplace_back();
-  WordRec& w = ln.vecWord[k];
-  w.Word = value;
-  w.RelAdr = ln.RelAdr + static_cast<int>(k);
-  w.AbAdr = ln.AbAdr + static_cast<int>(k);
-  w.Line = line;
-  ftext::Set(w.Text, gWalk->NoteOf(text));
+  w->Word = value;
+  w->RelAdr = ln.RelAdr + k;
+  w->AbAdr = ln.AbAdr + k;
+  w->Line = line;
+  kept::Set(w->Text, text);
 }
 
 // ---- the kinds ----
@@ -178,7 +163,7 @@ int HexT(int line, int k) {
   }
   item->WordKazu = 1;
   item->Value = static_cast<int>(v);
-  item->DataTypeStrFlag = TX("Hex").View<Ch>();
+  kept::Set(item->DataTypeStrFlag, TX("Hex").Get<Ch>());
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
   return 0;
@@ -200,15 +185,15 @@ int DecT(TCorrectScode& cs, int line, int k) {
   size_t end = 0;
   long long v;
   if constexpr (E::wide) {
-    v = plat::WcsToL32(item->Text, &end, 10);
+    v = plat::ToL32(item->Text.view(), &end, 10);
   } else {
-    v = plat::StrToL32(item->Text, &end, 10);
+    v = plat::ToL32(item->Text.view(), &end, 10);
   }
   if (v < -32768 || v > 32767) ReportDecRange<E>(cs, line, k, v);
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(v);
-  item->DataTypeStrFlag = TX("Dec").View<Ch>();
+  kept::Set(item->DataTypeStrFlag, TX("Dec").Get<Ch>());
   ln->word_kazu += 1;
   if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
   return 0;
@@ -254,10 +239,10 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   item->Value = dcw::Word16(hit.address);
   ln->word_kazu += 1;
   if constexpr (E::wide) {
-    item->DataTypeStrFlag = TX("Label").View<Ch>();
+    kept::Set(item->DataTypeStrFlag, TX("Label").Get<Ch>());
     AddWordRec(*ln, line, item->Value, "AdrConst of Label");
   } else {
-    item->DataTypeStrFlag = TX("AdrConst").View<Ch>();
+    kept::Set(item->DataTypeStrFlag, TX("AdrConst").Get<Ch>());
   }
   return 0;
 }
@@ -292,12 +277,12 @@ int CharT(TCorrectScode& cs, int line, int k) {
   if constexpr (E::wide) {
     n = CountWordKazuAtCharConst_NAW(item->Text);
     CharWordsT(*item);
-    item->DataTypeStrFlag = L"MoziRetuConst";
+    kept::Set(item->DataTypeStrFlag, L"MoziRetuConst");
   } else {
     item->TextW = MbStrToWStr(item->Text);
     n = CountWordKazuAtCharConst_NAW(item->TextW);
     CharWordsT(*item);
-    item->DataTypeStrFlag = "CharConst";
+    kept::Set(item->DataTypeStrFlag, "CharConst");
   }
   item->WordKazu = n;
   const char* text = E::wide ? "AdrConst of MoziRetu " : "CharConst";

@@ -86,7 +86,7 @@ int SetWordKazuAtDC_NWCS(int line) {
   int sum = 0;
   const auto& items = ln->vecOprndAtDC;
   for (size_t i = 0; i < items.size(); ++i) {
-    const std::wstring& t = items[i].Text;
+    const std::wstring_view t = items[i].Text;
     if (dcw::IsEmptyConst<wchar_t>(t)) {
       plat::ConW() << EmptyConstText<wchar_t>(line, i, t) << std::endl;
       ln->word_kazu = sum;
@@ -99,7 +99,7 @@ int SetWordKazuAtDC_NWCS(int line) {
       case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
       case Kind::kSignNonDigit: break;
       case Kind::kOther:
-        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), t}) << std::endl;
+        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), std::wstring(t)}) << std::endl;
         return 1;
     }
   }
