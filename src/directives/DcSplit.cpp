@@ -49,12 +49,14 @@ void StoreItems(int line, std::basic_string_view<typename E::Char> list) {
   ForEachPiece(list, [&items](View text, bool chars) {
     auto& it = items.emplace_back();
     if constexpr (E::wide) {
+      static const kept::Text<wchar_t> kChars(L"CharConst"), kOther(L"Const");
       it.Text = text;
-      kept::Set(it.DataTypeStrFlag, chars ? L"CharConst" : L"Const");
+      (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
     } else {
+      static const kept::Text<char> kChars("CharConst"), kOther("AdrConst");
       it.Clear();
       it.Text = text;
-      kept::Set(it.DataTypeStrFlag, chars ? "CharConst" : "AdrConst");
+      (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
     }
     return true;
   });

@@ -116,25 +116,32 @@ struct DcWalk {
 };
 DcWalk* gWalk = nullptr;
 
-// Appends a word record at the next address of the line.
-template <class Line>
-void AddWordRec(Line& ln, int line, int value, const char* text) {
-  WordRec* w;
-  int k;
+// Appends `n` word records at the next addresses of the line, the jth of value
+// valueOf(j), all with the one note.
+template <class Line, class ValueOf>
+void AddWordRecs(Line& ln, int line, size_t n, const kept::Text<char>& note, ValueOf valueOf) {
+  size_t at;
   if (gWalk == nullptr) {
-    k = static_cast<int>(ln.vecWord.size());
-    w = &ln.vecWord.emplace_back();
+    at = ln.vecWord.size();
   } else {
-    const size_t at = gWalk->at++;
-    if (at >= ln.vecWord.size()) ln.vecWord.emplace_back();
-    w = &ln.vecWord[at];
-    k = static_cast<int>(at);
+    at = gWalk->at;
+    gWalk->at += n;
   }
-  w->Word = value;
-  w->RelAdr = ln.RelAdr + k;
-  w->AbAdr = ln.AbAdr + k;
-  w->Line = line;
-  kept::Set(w->Text, text);
+  if (ln.vecWord.size() < at + n) ln.vecWord.resize(at + n);
+  for (size_t j = 0; j < n; ++j) {
+    WordRec& w = ln.vecWord[at + j];
+    const int k = static_cast<int>(at + j);
+    w.Word = valueOf(j);
+    w.RelAdr = ln.RelAdr + k;
+    w.AbAdr = ln.AbAdr + k;
+    w.Line = line;
+    note.SetInto(w.Text);
+  }
+}
+
+template <class Line>
+void AddWordRec(Line& ln, int line, int value, const kept::Text<char>& note) {
+  AddWordRecs(ln, line, 1, note, [value](size_t) { return value; });
 }
 
 // ---- the kinds ----
@@ -163,9 +170,13 @@ int HexT(int line, int k) {
   }
   item->WordKazu = 1;
   item->Value = static_cast<int>(v);
-  kept::Set(item->DataTypeStrFlag, TX("Hex").Get<Ch>());
+  static const kept::Text<Ch> kKind(TX("Hex").Get<Ch>());
+  kKind.SetInto(item->DataTypeStrFlag);
   ln->word_kazu += 1;
-  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
+  if constexpr (E::wide) {
+    static const kept::Text<char> kNote("AdrConst of Hex");
+    AddWordRec(*ln, line, item->Value, kNote);
+  }
   return 0;
 }
 
@@ -193,9 +204,13 @@ int DecT(TCorrectScode& cs, int line, int k) {
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(v);
-  kept::Set(item->DataTypeStrFlag, TX("Dec").Get<Ch>());
+  static const kept::Text<Ch> kKind(TX("Dec").Get<Ch>());
+  kKind.SetInto(item->DataTypeStrFlag);
   ln->word_kazu += 1;
-  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
+  if constexpr (E::wide) {
+    static const kept::Text<char> kNote("AdrConst of Dec");
+    AddWordRec(*ln, line, item->Value, kNote);
+  }
   return 0;
 }
 
@@ -239,10 +254,13 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   item->Value = dcw::Word16(hit.address);
   ln->word_kazu += 1;
   if constexpr (E::wide) {
-    kept::Set(item->DataTypeStrFlag, TX("Label").Get<Ch>());
-    AddWordRec(*ln, line, item->Value, "AdrConst of Label");
+    static const kept::Text<Ch> kKind(TX("Label").Get<Ch>());
+    static const kept::Text<char> kNote("AdrConst of Label");
+    kKind.SetInto(item->DataTypeStrFlag);
+    AddWordRec(*ln, line, item->Value, kNote);
   } else {
-    kept::Set(item->DataTypeStrFlag, TX("AdrConst").Get<Ch>());
+    static const kept::Text<Ch> kKind(TX("AdrConst").Get<Ch>());
+    kKind.SetInto(item->DataTypeStrFlag);
   }
   return 0;
 }
@@ -277,19 +295,20 @@ int CharT(TCorrectScode& cs, int line, int k) {
   if constexpr (E::wide) {
     n = CountWordKazuAtCharConst_NAW(item->Text);
     CharWordsT(*item);
-    kept::Set(item->DataTypeStrFlag, L"MoziRetuConst");
+    static const kept::Text<wchar_t> kKind(L"MoziRetuConst");
+    kKind.SetInto(item->DataTypeStrFlag);
   } else {
     item->TextW = MbStrToWStr(item->Text);
     n = CountWordKazuAtCharConst_NAW(item->TextW);
     CharWordsT(*item);
-    kept::Set(item->DataTypeStrFlag, "CharConst");
+    static const kept::Text<char> kKind("CharConst");
+    kKind.SetInto(item->DataTypeStrFlag);
   }
   item->WordKazu = n;
-  const char* text = E::wide ? "AdrConst of MoziRetu " : "CharConst";
-  for (int j = 0; j < n; ++j) {
-    const size_t uj = static_cast<size_t>(j);
-    AddWordRec(*ln, line, uj < item->vecCharWord.size() ? item->vecCharWord[uj].Code : 0, text);
-  }
+  static const kept::Text<char> kNote(E::wide ? "AdrConst of MoziRetu " : "CharConst");
+  const CharWordList& chars = item->vecCharWord;
+  AddWordRecs(*ln, line, n > 0 ? static_cast<size_t>(n) : 0, kNote,
+              [&chars](size_t j) { return j < chars.size() ? chars[j].Code : 0; });
   ln->word_kazu += n;
   if constexpr (E::wide) {
     if (n == 0) ReportZeroCharW(cs, line, k);
