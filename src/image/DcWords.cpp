@@ -286,6 +286,17 @@ int CharWordsT(Item& item) {
   return static_cast<int>(item.vecCharWord.size());
 }
 
+// Whether `wide` is the plain text `narrow` widened unit for unit, as the code page
+// widens it.
+bool WidensTo(std::string_view narrow, std::wstring_view wide) {
+  if (narrow.size() != wide.size()) return false;
+  for (size_t i = 0; i < narrow.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(narrow[i]);
+    if (c == 0 || c >= 0x80 || wide[i] != static_cast<wchar_t>(c)) return false;
+  }
+  return true;
+}
+
 template <class E>
 int CharT(TCorrectScode& cs, int line, int k) {
   auto* ln = dcw::LineAt<E>(line);
@@ -298,7 +309,8 @@ int CharT(TCorrectScode& cs, int line, int k) {
     static const kept::Text<wchar_t> kKind(L"MoziRetuConst");
     kKind.SetInto(item->DataTypeStrFlag);
   } else {
-    item->TextW = MbStrToWStr(item->Text);
+    // A run over the same constant finds its wide text made already.
+    if (!WidensTo(item->Text.view(), item->TextW.view())) item->TextW = MbStrToWStr(item->Text);
     n = CountWordKazuAtCharConst_NAW(item->TextW);
     CharWordsT(*item);
     static const kept::Text<char> kKind("CharConst");
