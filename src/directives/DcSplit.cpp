@@ -47,17 +47,13 @@ void StoreItems(int line, std::basic_string_view<typename E::Char> list) {
   ForEachPiece(list, [&n](View, bool) { return ++n, true; });
   items.reserve(n);
   ForEachPiece(list, [&items](View text, bool chars) {
+    using Ch = typename E::Char;
+    // The kind the wide constants call "Const", the narrow ones "AdrConst".
+    static const kept::Text<Ch> kChars(TX("CharConst").Get<Ch>()),
+        kOther(E::wide ? TX("Const").Get<Ch>() : TX("AdrConst").Get<Ch>());
     auto& it = items.emplace_back();
-    if constexpr (E::wide) {
-      static const kept::Text<wchar_t> kChars(L"CharConst"), kOther(L"Const");
-      it.Text = text;
-      (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
-    } else {
-      static const kept::Text<char> kChars("CharConst"), kOther("AdrConst");
-      it.Clear();
-      it.Text = text;
-      (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
-    }
+    it.Text = text;
+    (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
     return true;
   });
 }
