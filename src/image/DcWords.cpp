@@ -98,6 +98,10 @@ void Say(TCorrectScode& cs, MsgKind kind, int line, const msg::Tx& text,
   }
 }
 
+// A constant of a line record of the engine.
+template <class E>
+using ItemT = std::remove_reference_t<decltype(std::declval<typename E::Line&>().vecOprndAtDC[0])>;
+
 // The constant `k` of line `line`, or null.
 template <class E>
 auto* ItemAt(int line, int k) {
@@ -147,10 +151,7 @@ void AddWordRec(Line& ln, int line, int value, const kept::Text<char>& note) {
 // ---- the kinds ----
 
 template <class E>
-int HexT(int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int HexOn(typename E::Line* ln, ItemT<E>* item, int line) {
   using Ch = typename E::Char;
   const std::basic_string_view<Ch> t = item->Text;
   unsigned v = 0;
@@ -181,6 +182,12 @@ int HexT(int line, int k) {
 }
 
 template <class E>
+int HexT(int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : HexOn<E>(dcw::LineAt<E>(line), item, line);
+}
+
+template <class E>
 void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
   using Ch = typename E::Char;
   Say<E>(cs, MsgKind::Note, line, kDecRange[msg::Col(cs)],
@@ -189,10 +196,7 @@ void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
 }
 
 template <class E>
-int DecT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int DecOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line, int k) {
   size_t end = 0;
   long long v;
   if constexpr (E::wide) {
@@ -215,6 +219,12 @@ int DecT(TCorrectScode& cs, int line, int k) {
 }
 
 template <class E>
+int DecT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : DecOn<E>(cs, dcw::LineAt<E>(line), item, line, k);
+}
+
+template <class E>
 void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
   using Ch = typename E::Char;
   std::wstring subject;
@@ -227,10 +237,7 @@ void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
 // other programs first, then the labels of the line's own program. A name of another
 // program stands for that program's start and marks it called.
 template <class E>
-int AdrT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return -1;
+int AdrOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line) {
   const std::basic_string_view<typename E::Char> t = item->Text;
   const int prg = E::wide ? GetPrgIndexW(line) : GetPrgIndexA(line);
   AdrNameHit hit;
@@ -263,6 +270,12 @@ int AdrT(TCorrectScode& cs, int line, int k) {
     kKind.SetInto(item->DataTypeStrFlag);
   }
   return 0;
+}
+
+template <class E>
+int AdrT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? -1 : AdrOn<E>(cs, dcw::LineAt<E>(line), item, line);
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
@@ -298,10 +311,7 @@ bool WidensTo(std::string_view narrow, std::wstring_view wide) {
 }
 
 template <class E>
-int CharT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int CharOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line, int k) {
   int n;
   if constexpr (E::wide) {
     n = CountWordKazuAtCharConst_NAW(item->Text);
@@ -326,6 +336,12 @@ int CharT(TCorrectScode& cs, int line, int k) {
     if (n == 0) ReportZeroCharW(cs, line, k);
   }
   return n;
+}
+
+template <class E>
+int CharT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : CharOn<E>(cs, dcw::LineAt<E>(line), item, line, k);
 }
 
 // ---- the walk over a program ----
@@ -395,7 +411,8 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     if (ln.vecWord.capacity() < room) ln.vecWord.reserve(room);
     for (int k = 0; k < items; ++k) {
       // The constant's text stays as it is while its words are made.
-      const std::basic_string_view<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
+      auto& item = ln.vecOprndAtDC[static_cast<size_t>(k)];
+      const std::basic_string_view<Ch> t = item.Text;
       const Kind kind = dcw::KindOf<Ch>(t);
       // The wide member takes "#" alone and a lone sign for empty too; the narrow ones
       // read "#" alone as a Hex of 0 and refuse a lone sign below.
@@ -405,21 +422,21 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
       }
       if constexpr (E::wide) {
         switch (kind) {
-          case Kind::kHex: HexT<E>(line, k); words += 1; break;
-          case Kind::kChar: words += CharT<E>(cs, line, k); break;
+          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
           case Kind::kDec:
-          case Kind::kSignNonDigit: DecT<E>(cs, line, k); words += 1; break;
-          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kSignNonDigit: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
           case Kind::kOther: ReportUnknownKindW(cs, line, k, std::wstring(t)); break;
         }
         list += t;
         if (k + 1 < items) list += Ch(',');
       } else {
         switch (kind) {
-          case Kind::kHex: HexT<E>(line, k); words += 1; break;
-          case Kind::kChar: words += CharT<E>(cs, line, k); break;
-          case Kind::kDec: DecT<E>(cs, line, k); words += 1; break;
-          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
+          case Kind::kDec: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
           case Kind::kSignNonDigit:
           case Kind::kOther: return -1;
         }
