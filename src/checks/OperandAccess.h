@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/KeptText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
@@ -68,27 +68,15 @@ inline int& Scratch() {
 }
 
 // The register names GR0 to GR7 as texts that last: a row cut down to its register
-// shares one of these blocks instead of making its own. They are never given back.
+// shares one of these blocks instead of making its own.
 template <class Ch>
-class RegNames {
- public:
-  static const CompactStr<Ch>& Of(int r) {
-    static const RegNames names;
-    return names.text_[r];
-  }
-
- private:
-  RegNames() {
-    for (int k = 0; k < 8; ++k) {
-      const Ch name[3] = {Ch('G'), Ch('R'), static_cast<Ch>('0' + k)};
-      new (&text_[k]) CompactStr<Ch>(std::basic_string_view<Ch>(name, 3));
-    }
-  }
-  ~RegNames() {}
-  union {
-    CompactStr<Ch> text_[8];
-  };
-};
+const kept::Text<Ch>& RegName(int r) {
+  static const kept::Text<Ch> names[8] = {
+      kept::Text<Ch>(TX("GR0").Get<Ch>()), kept::Text<Ch>(TX("GR1").Get<Ch>()), kept::Text<Ch>(TX("GR2").Get<Ch>()),
+      kept::Text<Ch>(TX("GR3").Get<Ch>()), kept::Text<Ch>(TX("GR4").Get<Ch>()), kept::Text<Ch>(TX("GR5").Get<Ch>()),
+      kept::Text<Ch>(TX("GR6").Get<Ch>()), kept::Text<Ch>(TX("GR7").Get<Ch>())};
+  return names[r];
+}
 
 // The operands and words of a line of an engine with line records. The checks read the
 // texts in place (View); a view lasts until its slot is next set.
@@ -147,7 +135,7 @@ struct Acc {
     CompactStr<Ch>& slot = Slot(line, k);
     const View s = slot.view();
     if (s.size() > 3 && BeginsGR(s, '0', '7')) {
-      slot = RegNames<Ch>::Of(s[2] - Ch('0'));
+      RegName<Ch>(s[2] - Ch('0')).SetInto(slot);
     } else {
       Set(line, k, s.substr(0, 3));
     }

@@ -252,9 +252,8 @@ using chtext::IsDigit;
 using chtext::IsCap;
 
 template <class E>
-int HexT(TCorrectScode& cs, int key, int i) {
+int HexOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
   using Ch = typename E::Char;
-  const ItemText<E> t = ItemOf<E>(cs, key, i);
   LazyPieces<E> lazy(cs, key, i, t);
   bool bad = false;
   if constexpr (E::id == kEngNH) {
@@ -279,9 +278,8 @@ int HexT(TCorrectScode& cs, int key, int i) {
 }
 
 template <class E>
-int DecT(TCorrectScode& cs, int key, int i) {
+int DecOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
   using Ch = typename E::Char;
-  const ItemText<E> t = ItemOf<E>(cs, key, i);
   const size_t s = !t.empty() && (t[0] == Ch('+') || t[0] == Ch('-')) ? 1 : 0;
   if (s >= t.size()) {
     if (s == 1) Say1<E>(cs, kLoneSign, Pieces<E>(cs, key, i, t));
@@ -295,9 +293,8 @@ int DecT(TCorrectScode& cs, int key, int i) {
 }
 
 template <class E>
-int AdrT(TCorrectScode& cs, int key, int i) {
+int AdrOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
   using Ch = typename E::Char;
-  const ItemText<E> t = ItemOf<E>(cs, key, i);
   LazyPieces<E> f(cs, key, i, t);
   bool bad = false;
   for (Ch c : t) bad = bad || !(IsCap(c) || IsDigit(c));
@@ -345,9 +342,8 @@ int AdrT(TCorrectScode& cs, int key, int i) {
 }
 
 template <class E>
-int CharT(TCorrectScode& cs, int key, int i) {
+int CharOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
   using Ch = typename E::Char;
-  const ItemText<E> t = ItemOf<E>(cs, key, i);
   bool faulty = false;
   for (size_t k = 1; k < t.size() && !faulty; ++k) {
     if (t[k] == Ch('\'') && k + 1 < t.size()) {
@@ -363,6 +359,26 @@ int CharT(TCorrectScode& cs, int key, int i) {
   return 1;
 }
 
+// Each sub-check alone reads its constant afresh.
+template <class E>
+int HexT(TCorrectScode& cs, int key, int i) {
+  return HexOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
+}
+template <class E>
+int DecT(TCorrectScode& cs, int key, int i) {
+  return DecOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
+}
+template <class E>
+int AdrT(TCorrectScode& cs, int key, int i) {
+  return AdrOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
+}
+template <class E>
+int CharT(TCorrectScode& cs, int key, int i) {
+  return CharOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
+}
+
+// The walk hands the records' sub-checks the text it has read, which no check changes;
+// NH's sub-checks read their rows afresh, as a check before them may have trimmed one.
 template <class E>
 int Walk(TCorrectScode& cs, int key) {
   using Ch = typename E::Char;
@@ -386,15 +402,16 @@ int Walk(TCorrectScode& cs, int key) {
       if (t.empty()) continue;
     }
     const Ch c = t[0];
+    constexpr bool kRows = E::id == kEngNH;
     if (c == Ch('#')) {
-      HexT<E>(cs, key, i);
+      kRows ? HexT<E>(cs, key, i) : HexOf<E>(cs, key, i, t);
     } else if (IsDigit(c) || c == Ch('+') || c == Ch('-')) {
-      DecT<E>(cs, key, i);
+      kRows ? DecT<E>(cs, key, i) : DecOf<E>(cs, key, i, t);
     } else if (IsCap(c)) {
-      const int r = AdrT<E>(cs, key, i);
+      const int r = kRows ? AdrT<E>(cs, key, i) : AdrOf<E>(cs, key, i, t);
       if (r > 0) return r;
     } else if (c == Ch('\'')) {
-      if (CharT<E>(cs, key, i) > 0) return 1;
+      if ((kRows ? CharT<E>(cs, key, i) : CharOf<E>(cs, key, i, t)) > 0) return 1;
     } else {
       const Fill<Ch> f = Pieces<E>(cs, key, i, t);
       const int lang = msg::Col(cs);

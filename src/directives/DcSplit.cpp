@@ -9,6 +9,7 @@
 
 #include "directives/DcConst.h"
 #include "directives/DcCore.h"
+#include "store/KeptText.h"
 #include "store/MsgKit.h"
 
 namespace {
@@ -46,15 +47,13 @@ void StoreItems(int line, std::basic_string_view<typename E::Char> list) {
   ForEachPiece(list, [&n](View, bool) { return ++n, true; });
   items.reserve(n);
   ForEachPiece(list, [&items](View text, bool chars) {
+    using Ch = typename E::Char;
+    // The kind the wide constants call "Const", the narrow ones "AdrConst".
+    static const kept::Text<Ch> kChars(TX("CharConst").Get<Ch>()),
+        kOther(E::wide ? TX("Const").Get<Ch>() : TX("AdrConst").Get<Ch>());
     auto& it = items.emplace_back();
-    if constexpr (E::wide) {
-      it.Text = text;
-      it.DataTypeStrFlag = chars ? L"CharConst" : L"Const";
-    } else {
-      it.Clear();
-      it.Text = text;
-      it.DataTypeStrFlag = chars ? "CharConst" : "AdrConst";
-    }
+    it.Text = text;
+    (chars ? kChars : kOther).SetInto(it.DataTypeStrFlag);
     return true;
   });
 }

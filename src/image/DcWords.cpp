@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/FieldText.h"
+#include "store/KeptText.h"
 #include "image/AdrResolve.h"
 #include "image/DcWordsCore.h"
 #include "image/DcWordsCount.h"
@@ -97,6 +98,10 @@ void Say(TCorrectScode& cs, MsgKind kind, int line, const msg::Tx& text,
   }
 }
 
+// A constant of a line record of the engine.
+template <class E>
+using ItemT = std::remove_reference_t<decltype(std::declval<typename E::Line&>().vecOprndAtDC[0])>;
+
 // The constant `k` of line `line`, or null.
 template <class E>
 auto* ItemAt(int line, int k) {
@@ -108,57 +113,45 @@ auto* ItemAt(int line, int k) {
 
 // The walk over a program runs again in the link over the same lines: while it is
 // on, a line's records are written over in place from the first on (the second run
-// keeps their buffers and their notes, and a note is stored only when it differs), and
-// every record with the same note shares one text. Called alone, a kind appends.
+// keeps their buffers and their notes). Called alone, a kind appends. Every record
+// with the same note shares the run's one text of it.
 struct DcWalk {
   size_t at = 0;  // the next record of the current line
-  struct Note {
-    const char* text;
-    CompactStr<char> kept;
-  };
-  std::vector<Note> notes;
-
-  const CompactStr<char>& NoteOf(const char* text) {
-    for (const Note& n : notes) {
-      if (n.text == text) return n.kept;
-    }
-    notes.push_back(Note{text, CompactStr<char>(text)});
-    return notes.back().kept;
-  }
 };
 DcWalk* gWalk = nullptr;
 
-// Appends a word record at the next address of the line.
-template <class Line>
-void AddWordRec(Line& ln, int line, int value, const char* text) {
+// Appends `n` word records at the next addresses of the line, the jth of value
+// valueOf(j), all with the one note.
+template <class Line, class ValueOf>
+void AddWordRecs(Line& ln, int line, size_t n, const kept::Text<char>& note, ValueOf valueOf) {
+  size_t at;
   if (gWalk == nullptr) {
-    WordRec w;
-    const int k = static_cast<int>(ln.vecWord.size());
-    w.Word = value;
+    at = ln.vecWord.size();
+  } else {
+    at = gWalk->at;
+    gWalk->at += n;
+  }
+  if (ln.vecWord.size() < at + n) ln.vecWord.resize(at + n);
+  for (size_t j = 0; j < n; ++j) {
+    WordRec& w = ln.vecWord[at + j];
+    const int k = static_cast<int>(at + j);
+    w.Word = valueOf(j);
     w.RelAdr = ln.RelAdr + k;
     w.AbAdr = ln.AbAdr + k;
     w.Line = line;
-    w.Text = text;
-    ln.vecWord.push_back(w);
-    return;
+    note.SetInto(w.Text);
   }
-  const size_t k = gWalk->at++;
-  if (k >= ln.vecWord.size()) ln.vecWord.emplace_back();
-  WordRec& w = ln.vecWord[k];
-  w.Word = value;
-  w.RelAdr = ln.RelAdr + static_cast<int>(k);
-  w.AbAdr = ln.AbAdr + static_cast<int>(k);
-  w.Line = line;
-  ftext::Set(w.Text, gWalk->NoteOf(text));
+}
+
+template <class Line>
+void AddWordRec(Line& ln, int line, int value, const kept::Text<char>& note) {
+  AddWordRecs(ln, line, 1, note, [value](size_t) { return value; });
 }
 
 // ---- the kinds ----
 
 template <class E>
-int HexT(int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int HexOn(typename E::Line* ln, ItemT<E>* item, int line) {
   using Ch = typename E::Char;
   const std::basic_string_view<Ch> t = item->Text;
   unsigned v = 0;
@@ -178,10 +171,20 @@ int HexT(int line, int k) {
   }
   item->WordKazu = 1;
   item->Value = static_cast<int>(v);
-  item->DataTypeStrFlag = TX("Hex").View<Ch>();
+  static const kept::Text<Ch> kKind(TX("Hex").Get<Ch>());
+  kKind.SetInto(item->DataTypeStrFlag);
   ln->word_kazu += 1;
-  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Hex");
+  if constexpr (E::wide) {
+    static const kept::Text<char> kNote("AdrConst of Hex");
+    AddWordRec(*ln, line, item->Value, kNote);
+  }
   return 0;
+}
+
+template <class E>
+int HexT(int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : HexOn<E>(dcw::LineAt<E>(line), item, line);
 }
 
 template <class E>
@@ -193,25 +196,32 @@ void ReportDecRange(TCorrectScode& cs, int line, int k, long long v) {
 }
 
 template <class E>
-int DecT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int DecOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line, int k) {
   size_t end = 0;
   long long v;
   if constexpr (E::wide) {
-    v = plat::WcsToL32(item->Text, &end, 10);
+    v = plat::ToL32(item->Text.view(), &end, 10);
   } else {
-    v = plat::StrToL32(item->Text, &end, 10);
+    v = plat::ToL32(item->Text.view(), &end, 10);
   }
   if (v < -32768 || v > 32767) ReportDecRange<E>(cs, line, k, v);
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(v);
-  item->DataTypeStrFlag = TX("Dec").View<Ch>();
+  static const kept::Text<Ch> kKind(TX("Dec").Get<Ch>());
+  kKind.SetInto(item->DataTypeStrFlag);
   ln->word_kazu += 1;
-  if constexpr (E::wide) AddWordRec(*ln, line, item->Value, "AdrConst of Dec");
+  if constexpr (E::wide) {
+    static const kept::Text<char> kNote("AdrConst of Dec");
+    AddWordRec(*ln, line, item->Value, kNote);
+  }
   return 0;
+}
+
+template <class E>
+int DecT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : DecOn<E>(cs, dcw::LineAt<E>(line), item, line, k);
 }
 
 template <class E>
@@ -227,10 +237,7 @@ void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
 // other programs first, then the labels of the line's own program. A name of another
 // program stands for that program's start and marks it called.
 template <class E>
-int AdrT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return -1;
+int AdrOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line) {
   const std::basic_string_view<typename E::Char> t = item->Text;
   const int prg = E::wide ? GetPrgIndexW(line) : GetPrgIndexA(line);
   AdrNameHit hit;
@@ -254,12 +261,21 @@ int AdrT(TCorrectScode& cs, int line, int k) {
   item->Value = dcw::Word16(hit.address);
   ln->word_kazu += 1;
   if constexpr (E::wide) {
-    item->DataTypeStrFlag = TX("Label").View<Ch>();
-    AddWordRec(*ln, line, item->Value, "AdrConst of Label");
+    static const kept::Text<Ch> kKind(TX("Label").Get<Ch>());
+    static const kept::Text<char> kNote("AdrConst of Label");
+    kKind.SetInto(item->DataTypeStrFlag);
+    AddWordRec(*ln, line, item->Value, kNote);
   } else {
-    item->DataTypeStrFlag = TX("AdrConst").View<Ch>();
+    static const kept::Text<Ch> kKind(TX("AdrConst").Get<Ch>());
+    kKind.SetInto(item->DataTypeStrFlag);
   }
   return 0;
+}
+
+template <class E>
+int AdrT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? -1 : AdrOn<E>(cs, dcw::LineAt<E>(line), item, line);
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
@@ -283,33 +299,49 @@ int CharWordsT(Item& item) {
   return static_cast<int>(item.vecCharWord.size());
 }
 
+// Whether `wide` is the plain text `narrow` widened unit for unit, as the code page
+// widens it.
+bool WidensTo(std::string_view narrow, std::wstring_view wide) {
+  if (narrow.size() != wide.size()) return false;
+  for (size_t i = 0; i < narrow.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(narrow[i]);
+    if (c == 0 || c >= 0x80 || wide[i] != static_cast<wchar_t>(c)) return false;
+  }
+  return true;
+}
+
 template <class E>
-int CharT(TCorrectScode& cs, int line, int k) {
-  auto* ln = dcw::LineAt<E>(line);
-  auto* item = ItemAt<E>(line, k);
-  if (item == nullptr) return 0;
+int CharOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line, int k) {
   int n;
   if constexpr (E::wide) {
     n = CountWordKazuAtCharConst_NAW(item->Text);
     CharWordsT(*item);
-    item->DataTypeStrFlag = L"MoziRetuConst";
+    static const kept::Text<wchar_t> kKind(L"MoziRetuConst");
+    kKind.SetInto(item->DataTypeStrFlag);
   } else {
-    item->TextW = MbStrToWStr(item->Text);
+    // A run over the same constant finds its wide text made already.
+    if (!WidensTo(item->Text.view(), item->TextW.view())) item->TextW = MbStrToWStr(item->Text);
     n = CountWordKazuAtCharConst_NAW(item->TextW);
     CharWordsT(*item);
-    item->DataTypeStrFlag = "CharConst";
+    static const kept::Text<char> kKind("CharConst");
+    kKind.SetInto(item->DataTypeStrFlag);
   }
   item->WordKazu = n;
-  const char* text = E::wide ? "AdrConst of MoziRetu " : "CharConst";
-  for (int j = 0; j < n; ++j) {
-    const size_t uj = static_cast<size_t>(j);
-    AddWordRec(*ln, line, uj < item->vecCharWord.size() ? item->vecCharWord[uj].Code : 0, text);
-  }
+  static const kept::Text<char> kNote(E::wide ? "AdrConst of MoziRetu " : "CharConst");
+  const CharWordList& chars = item->vecCharWord;
+  AddWordRecs(*ln, line, n > 0 ? static_cast<size_t>(n) : 0, kNote,
+              [&chars](size_t j) { return j < chars.size() ? chars[j].Code : 0; });
   ln->word_kazu += n;
   if constexpr (E::wide) {
     if (n == 0) ReportZeroCharW(cs, line, k);
   }
   return n;
+}
+
+template <class E>
+int CharT(TCorrectScode& cs, int line, int k) {
+  auto* item = ItemAt<E>(line, k);
+  return item == nullptr ? 0 : CharOn<E>(cs, dcw::LineAt<E>(line), item, line, k);
 }
 
 // ---- the walk over a program ----
@@ -352,9 +384,12 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     DcWalk* outer;
   } on(&walk);
   std::basic_string<Ch> list;
+  auto& lines = E::Lines();
   for (int line = first; line < last; ++line) {
-    auto& ln = E::Lines()[static_cast<size_t>(line)];
-    if (!dcw::Is<Ch>(ln.OpStr.view(), "DC")) continue;
+    auto& ln = lines[static_cast<size_t>(line)];
+    // Most lines of a program are no DC line: two characters tell.
+    const std::basic_string_view<Ch> op = ln.OpStr.view();
+    if (op.size() != 2 || op[0] != Ch('D') || op[1] != Ch('C')) continue;
     ln.word_kazu = 0;
     walk.at = 0;
     // What the line keeps of its records when it is left, by any way.
@@ -379,7 +414,8 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     if (ln.vecWord.capacity() < room) ln.vecWord.reserve(room);
     for (int k = 0; k < items; ++k) {
       // The constant's text stays as it is while its words are made.
-      const std::basic_string_view<Ch> t = ln.vecOprndAtDC[static_cast<size_t>(k)].Text;
+      auto& item = ln.vecOprndAtDC[static_cast<size_t>(k)];
+      const std::basic_string_view<Ch> t = item.Text;
       const Kind kind = dcw::KindOf<Ch>(t);
       // The wide member takes "#" alone and a lone sign for empty too; the narrow ones
       // read "#" alone as a Hex of 0 and refuse a lone sign below.
@@ -389,21 +425,21 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
       }
       if constexpr (E::wide) {
         switch (kind) {
-          case Kind::kHex: HexT<E>(line, k); words += 1; break;
-          case Kind::kChar: words += CharT<E>(cs, line, k); break;
+          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
           case Kind::kDec:
-          case Kind::kSignNonDigit: DecT<E>(cs, line, k); words += 1; break;
-          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kSignNonDigit: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
           case Kind::kOther: ReportUnknownKindW(cs, line, k, std::wstring(t)); break;
         }
         list += t;
         if (k + 1 < items) list += Ch(',');
       } else {
         switch (kind) {
-          case Kind::kHex: HexT<E>(line, k); words += 1; break;
-          case Kind::kChar: words += CharT<E>(cs, line, k); break;
-          case Kind::kDec: DecT<E>(cs, line, k); words += 1; break;
-          case Kind::kAdr: AdrT<E>(cs, line, k); words += 1; break;
+          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
+          case Kind::kDec: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
           case Kind::kSignNonDigit:
           case Kind::kOther: return -1;
         }

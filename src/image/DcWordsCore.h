@@ -130,6 +130,7 @@ void CharWordsInto(std::wstring_view t, Words& words) {
   words.clear();
   if (t.size() < 2) return;
   const std::wstring_view inner = t.substr(1, t.size() - 2);
+  words.reserve(inner.size());
   size_t k = 0;
   while (k < inner.size()) {
     CharWordItem w;

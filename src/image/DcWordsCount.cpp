@@ -42,11 +42,12 @@ std::basic_string<Ch> EmptyConstText(int line, size_t i, std::basic_string_view<
 
 // Counts the characters between the apostrophes of `text`, which ends at its end or at
 // its first NUL: a doubled apostrophe is one character and the closing apostrophe none.
-int CountCharWords(std::wstring_view text) {
+template <class Ch>
+int CountCharWords(std::basic_string_view<Ch> text) {
   int count = 1;
   size_t k = 1;
-  while (k < text.size() && text[k] != L'\0') {
-    if (text[k] == L'\'' && k + 1 < text.size() && text[k + 1] == L'\'') {
+  while (k < text.size() && text[k] != Ch()) {
+    if (text[k] == Ch('\'') && k + 1 < text.size() && text[k + 1] == Ch('\'')) {
       k += 2;
     } else {
       k += 1;
@@ -56,6 +57,15 @@ int CountCharWords(std::wstring_view text) {
   // A text without a closing apostrophe never gets here from the checks; it counts
   // no word rather than a negative number of words.
   return count - 2 < 0 ? 0 : count - 2;
+}
+
+// Plain ASCII up to its end or its first NUL, which widens unit for unit.
+bool AsciiToNul(std::string_view text) {
+  for (char c : text) {
+    if (c == '\0') break;
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
 }
 
 void ReportNotApost(const std::wstring& text, const std::wstring& first) {
@@ -71,13 +81,18 @@ int CountWordKazuAtCharConst_NAW(std::wstring_view text) {
   return CountCharWords(text);
 }
 
-int CountWordKazuAtCharConst_NAW(std::string text) {
+// The characters are counted as the wide text has them; a plain text is counted as it
+// stands, since it widens unit for unit.
+int CountWordKazuAtCharConst_NAW(std::string_view text) {
   if (text.empty() || text[0] != '\'') {
-    ReportNotApost(MbStrToWStr(text), text.empty() ? std::wstring() : std::wstring(1, dcw::WidenSigned(text[0])));
+    ReportNotApost(MbStrToWStr(std::string(text)),
+                   text.empty() ? std::wstring() : std::wstring(1, dcw::WidenSigned(text[0])));
   }
-  std::wstring buf(text.size() + 25, L'\0');
-  MbChToNewWCs(buf.size(), buf.data(), text.c_str());
-  return CountCharWords(buf);
+  if (AsciiToNul(text)) return CountCharWords(text);
+  const std::string narrow(text);
+  std::wstring buf(narrow.size() + 25, L'\0');
+  MbChToNewWCs(buf.size(), buf.data(), narrow.c_str());
+  return CountCharWords(std::wstring_view(buf));
 }
 
 int SetWordKazuAtDC_NWCS(int line) {
@@ -86,7 +101,7 @@ int SetWordKazuAtDC_NWCS(int line) {
   int sum = 0;
   const auto& items = ln->vecOprndAtDC;
   for (size_t i = 0; i < items.size(); ++i) {
-    const std::wstring& t = items[i].Text;
+    const std::wstring_view t = items[i].Text;
     if (dcw::IsEmptyConst<wchar_t>(t)) {
       plat::ConW() << EmptyConstText<wchar_t>(line, i, t) << std::endl;
       ln->word_kazu = sum;
@@ -99,7 +114,7 @@ int SetWordKazuAtDC_NWCS(int line) {
       case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
       case Kind::kSignNonDigit: break;
       case Kind::kOther:
-        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), t}) << std::endl;
+        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), std::wstring(t)}) << std::endl;
         return 1;
     }
   }

@@ -15,4 +15,4 @@ int SetWordKazuAtDCA(int line);
 // Words of one character constant: the characters between its apostrophes, a
 // doubled apostrophe counted once.
 int CountWordKazuAtCharConst_NAW(std::wstring_view text);
-int CountWordKazuAtCharConst_NAW(std::string text);
+int CountWordKazuAtCharConst_NAW(std::string_view text);

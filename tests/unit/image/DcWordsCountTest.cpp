@@ -88,6 +88,8 @@ struct CharCase {
 
 const CharCase kCharCases[] = {
     {"'ABC'", 3}, {"'It''s'", 4}, {"''''", 1}, {"''", 0}, {"'あい'", 2}, {"'A''''B'", 4},
+    // The count ends at a NUL, whatever stands after it.
+    {std::string("'AB\0C'", 6), 1}, {std::string("'A\0あ'", 6), 0},
 };
 
 TEST(DcWordsCount, CharacterConstantWordsInBothWidths) {
