@@ -136,6 +136,35 @@ class CompactStr {
     }
     Set(from.view().substr(pos));
   }
+  // This text becomes v, a part of `from`'s text (v points into it), unless it holds
+  // that text already: the same as storing v, but a part that runs to the end of
+  // `from` is its tail, as SetTail makes it. Each text is read once, for the passes
+  // store such parts on every line.
+  void SetPartOf(const CompactStr& from, View v) {
+    const size_t n = size();
+    if (n == v.size() && (n == 0 || Data() == v.data() || View(Data(), n) == v)) return;
+    if (!v.empty() && from.block_ != nullptr) {
+      const Ch* whole = from.Data();
+      if (v.data() >= whole && v.data() + v.size() == whole + from.Len()) {
+        const size_t pos = static_cast<size_t>(v.data() - whole);
+        if (pos == 0) {
+          *this = from;
+          return;
+        }
+        if constexpr (kTails) {
+          const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
+          const size_t off = from.Off() + pos;
+          if ((at >> kOffShift) == 0 && off <= kMaxOff) {
+            from.AddRef();
+            Free();
+            block_ = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
+            return;
+          }
+        }
+      }
+    }
+    Set(v);
+  }
   Ch front() const { return c_str()[0]; }
   Ch back() const { return c_str()[size() - 1]; }
 
