@@ -121,19 +121,7 @@ class CompactStr {
       *this = from;
       return;
     }
-    if constexpr (kTails) {
-      const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
-      const size_t off = from.Off() + pos;
-      if ((at >> kOffShift) == 0 && off <= kMaxOff) {
-        char* tail = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
-        if (tail == Unmarked()) return;
-        // The count first: `from` may hold the only other reference, or be this text.
-        from.AddRef();
-        Free();
-        block_ = tail;
-        return;
-      }
-    }
+    if (TakeTail(from, pos)) return;
     Set(from.view().substr(pos));
   }
   // This text becomes v, a part of `from`'s text (v points into it), unless it holds
@@ -151,16 +139,7 @@ class CompactStr {
           *this = from;
           return;
         }
-        if constexpr (kTails) {
-          const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
-          const size_t off = from.Off() + pos;
-          if ((at >> kOffShift) == 0 && off <= kMaxOff) {
-            from.AddRef();
-            Free();
-            block_ = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
-            return;
-          }
-        }
+        if (TakeTail(from, pos)) return;
       }
     }
     Set(v);
@@ -250,6 +229,24 @@ class CompactStr {
     }
   }
   void Unmark() { block_ = Unmarked(); }
+  // This text becomes the tail of `from`'s block from `pos` on (0 < pos < from's
+  // size); false where no tail can be, the text left as it was.
+  bool TakeTail([[maybe_unused]] const CompactStr& from, [[maybe_unused]] size_t pos) {
+    if constexpr (kTails) {
+      const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
+      const size_t off = from.Off() + pos;
+      if ((at >> kOffShift) == 0 && off <= kMaxOff) {
+        char* tail = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
+        if (tail == Unmarked()) return true;
+        // The count first: `from` may hold the only other reference, or be this text.
+        from.AddRef();
+        Free();
+        block_ = tail;
+        return true;
+      }
+    }
+    return false;
+  }
   // The length of the whole block's text.
   size_t BlockLen() const {
     Len_t n;
