@@ -121,7 +121,10 @@ class CompactStr {
       *this = from;
       return;
     }
-    if (TakeTail(from, pos)) return;
+    if (char* tail = TailOf(from, pos)) {
+      if (tail != Unmarked()) TakeTail(from, tail);
+      return;
+    }
     Set(from.view().substr(pos));
   }
   // This text becomes v, a part of `from`'s text (v points into it), unless it holds
@@ -139,7 +142,11 @@ class CompactStr {
           *this = from;
           return;
         }
-        if (TakeTail(from, pos)) return;
+        // Not this text's own tail already: that would be equal.
+        if (char* tail = TailOf(from, pos)) {
+          TakeTail(from, tail);
+          return;
+        }
       }
     }
     Set(v);
@@ -229,23 +236,24 @@ class CompactStr {
     }
   }
   void Unmark() { block_ = Unmarked(); }
-  // This text becomes the tail of `from`'s block from `pos` on (0 < pos < from's
-  // size); false where no tail can be, the text left as it was.
-  bool TakeTail([[maybe_unused]] const CompactStr& from, [[maybe_unused]] size_t pos) {
+  // The pointer of `from`'s tail from `pos` on (0 < pos < from's size), null where no
+  // tail can be.
+  static char* TailOf([[maybe_unused]] const CompactStr& from, [[maybe_unused]] size_t pos) {
     if constexpr (kTails) {
       const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
       const size_t off = from.Off() + pos;
       if ((at >> kOffShift) == 0 && off <= kMaxOff) {
-        char* tail = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
-        if (tail == Unmarked()) return true;
-        // The count first: `from` may hold the only other reference, or be this text.
-        from.AddRef();
-        Free();
-        block_ = tail;
-        return true;
+        return reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
       }
     }
-    return false;
+    return nullptr;
+  }
+  // This text becomes `tail`, a tail of `from`'s block.
+  void TakeTail(const CompactStr& from, char* tail) {
+    // The count first: `from` may hold the only other reference, or be this text.
+    from.AddRef();
+    Free();
+    block_ = tail;
   }
   // The length of the whole block's text.
   size_t BlockLen() const {
