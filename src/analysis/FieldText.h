@@ -52,14 +52,7 @@ bool Equal(View<Ch> a, View<Ch> b) {
 // that text already. A part that runs to the end of `from` shares its block.
 template <class Ch>
 void SetPart(CompactStr<Ch>& field, const CompactStr<Ch>& from, View<Ch> v) {
-  if (Equal(field.view(), v)) return;
-  const View<Ch> whole = from.view();
-  const Ch* end = whole.data() + whole.size();
-  if (!v.empty() && v.data() >= whole.data() && v.data() + v.size() == end) {
-    field.SetTail(from, static_cast<size_t>(v.data() - whole.data()));
-  } else {
-    field = v;
-  }
+  field.SetPartOf(from, v);
 }
 
 // Short texts that come back from line to line (mnemonics, registers, small numbers)

@@ -122,7 +122,7 @@ struct PolicyW {
       msg::Report(cs, MsgKind::Error, plat::ConW(), first + t2, rec);
     }
   }
-  static int BadCharPos(const Str& label) { return CkMoziAlNumCapW(label); }
+  static int BadCharPos(View label) { return CkMoziAlNumCapW(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
     ZenKakuSpaceAnalystNW(cs, label, static_cast<unsigned>(line));
   }
@@ -143,7 +143,7 @@ struct PolicyA {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
                 msg::LineHead<char>(cs, MsgKind::Error, line) + FillLabel(kMsgA[K][c][msg::Col(cs)].a, label, cs.MaxLabelLen));
   }
-  static int BadCharPos(const Str& label) { return FindNonAlNumCapA(label); }
+  static int BadCharPos(View label) { return FindNonAlNumCapA(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {
     if constexpr (K == kNarrowNH) {
       ZenKakuSpaceAnalyst(cs, label.c_str(), line);
@@ -169,8 +169,7 @@ struct PolicyA {
 
 // Passes 2 to 5 over the labels of n lines; an empty text is no label. labelAt(k)
 // gives the label of the k-th line, lineAt(k) its line number, as a view of a text the
-// passes leave as it is; a label becomes a text of its own only to be reported or
-// judged by a text helper.
+// passes leave as it is; a label becomes a text of its own only to be reported.
 template <class P, class LabelAt, class LineAt>
 void LabelPasses(TCorrectScode& cs, int n, LabelAt labelAt, LineAt lineAt) {
   using Str = typename P::Str;
@@ -182,7 +181,7 @@ void LabelPasses(TCorrectScode& cs, int n, LabelAt labelAt, LineAt lineAt) {
   // usually the same slip repeated.
   for (int k = 0; k < n; ++k) {
     const typename P::View lb = labelAt(k);
-    if (lb.empty() || P::BadCharPos(Str(lb)) <= 0) continue;
+    if (lb.empty() || P::BadCharPos(lb) <= 0) continue;
     P::Report(cs, lineAt(k), kChars, Str(lb));
     P::ZenCheck(cs, Str(lb), lineAt(k));
     break;

@@ -53,7 +53,12 @@ std::basic_string_view<typename E::Char> LabelAndRestOf(typename E::Line& ln) {
     ln.RestStr.clear();
     return {};
   }
-  ftext::Set(ln.LabelStr, work.substr(0, d));
+  // Most lines begin with a blank: they have no label, and emptying asks no compare.
+  if (d == 0) {
+    ln.LabelStr.clear();
+  } else {
+    ftext::Set(ln.LabelStr, work.substr(0, d));
+  }
   ftext::SetPart(ln.RestStr, ln.WorkStr, ftext::TrimLeft(work.substr(d + 1)));
   return ln.RestStr.view();
 }

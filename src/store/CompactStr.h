@@ -121,20 +121,35 @@ class CompactStr {
       *this = from;
       return;
     }
-    if constexpr (kTails) {
-      const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
-      const size_t off = from.Off() + pos;
-      if ((at >> kOffShift) == 0 && off <= kMaxOff) {
-        char* tail = reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
-        if (tail == Unmarked()) return;
-        // The count first: `from` may hold the only other reference, or be this text.
-        from.AddRef();
-        Free();
-        block_ = tail;
-        return;
-      }
+    if (char* tail = TailOf(from, pos)) {
+      if (tail != Unmarked()) TakeTail(from, tail);
+      return;
     }
     Set(from.view().substr(pos));
+  }
+  // This text becomes v, a part of `from`'s text (v points into it), unless it holds
+  // that text already: the same as storing v, but a part that runs to the end of
+  // `from` is its tail, as SetTail makes it. Each text is read once, for the passes
+  // store such parts on every line.
+  void SetPartOf(const CompactStr& from, View v) {
+    const size_t n = size();
+    if (n == v.size() && (n == 0 || Data() == v.data() || View(Data(), n) == v)) return;
+    if (!v.empty() && from.block_ != nullptr) {
+      const Ch* whole = from.Data();
+      if (v.data() >= whole && v.data() + v.size() == whole + from.Len()) {
+        const size_t pos = static_cast<size_t>(v.data() - whole);
+        if (pos == 0) {
+          *this = from;
+          return;
+        }
+        // Not this text's own tail already: that would be equal.
+        if (char* tail = TailOf(from, pos)) {
+          TakeTail(from, tail);
+          return;
+        }
+      }
+    }
+    Set(v);
   }
   Ch front() const { return c_str()[0]; }
   Ch back() const { return c_str()[size() - 1]; }
@@ -221,6 +236,25 @@ class CompactStr {
     }
   }
   void Unmark() { block_ = Unmarked(); }
+  // The pointer of `from`'s tail from `pos` on (0 < pos < from's size), null where no
+  // tail can be.
+  static char* TailOf([[maybe_unused]] const CompactStr& from, [[maybe_unused]] size_t pos) {
+    if constexpr (kTails) {
+      const uintptr_t at = reinterpret_cast<uintptr_t>(from.Block());
+      const size_t off = from.Off() + pos;
+      if ((at >> kOffShift) == 0 && off <= kMaxOff) {
+        return reinterpret_cast<char*>(at | (static_cast<uintptr_t>(off) << kOffShift));
+      }
+    }
+    return nullptr;
+  }
+  // This text becomes `tail`, a tail of `from`'s block.
+  void TakeTail(const CompactStr& from, char* tail) {
+    // The count first: `from` may hold the only other reference, or be this text.
+    from.AddRef();
+    Free();
+    block_ = tail;
+  }
   // The length of the whole block's text.
   size_t BlockLen() const {
     Len_t n;

@@ -241,14 +241,14 @@ int FirstNonHexAfterHash(const Str& s) {
 }
 }  // namespace
 
-int FindNonAlNumCapA(std::string s) {
+int FindNonAlNumCapA(std::string_view s) {
   size_t i = FindFirst(s, [](char c) { return !IsDigitOrCapital(c); });
-  return i == std::string::npos ? 0 : static_cast<int>(i + 1);
+  return i == std::string_view::npos ? 0 : static_cast<int>(i + 1);
 }
 
-int CkMoziAlNumCapW(std::wstring s) {
+int CkMoziAlNumCapW(std::wstring_view s) {
   size_t i = FindFirst(s, [](wchar_t c) { return !IsDigitOrCapital(c); });
-  return i == std::wstring::npos ? 0 : static_cast<int>(i);
+  return i == std::wstring_view::npos ? 0 : static_cast<int>(i);
 }
 
 int FindSmallLetterA(std::string s) {

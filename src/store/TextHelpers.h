@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Trimming
 std::string TrimLeftA(std::string s);
@@ -39,8 +40,8 @@ int WCsLen(const wchar_t* s);
 
 // Character tests and finders
 bool IsBlankW(wchar_t c);
-int FindNonAlNumCapA(std::string s);
-int CkMoziAlNumCapW(std::wstring s);
+int FindNonAlNumCapA(std::string_view s);
+int CkMoziAlNumCapW(std::wstring_view s);
 int FindSmallLetterA(std::string s);
 int CkMoziSmallW(std::wstring s);
 int CkMozi10NA(std::string s);

@@ -198,3 +198,69 @@ TEST(CompactStr, TailsOutliveAndIgnoreTheirSource) {
   EXPECT_EQ(copy, L"BCD");
   EXPECT_EQ(src, L"ABCD");
 }
+
+// A part of another text is stored only when it differs from what the text holds; a
+// part that runs to the end of its source is the source's tail (the whole of it, the
+// source itself, mark and all), any other part a copy of its own.
+TEST(CompactStr, PartsAreTailsOrCopiesAndEqualTextsStay) {
+  constexpr bool kShared = PLENKOR_TEXT_POOL != 0 && sizeof(void*) == 8;
+  enum Held { kOwn, kTail, kSource, kKept };
+  struct Case {
+    const char* name;
+    const wchar_t* before;  // what the text holds first (marked when not empty)
+    size_t pos, len;        // the part of L"  LD GR1,A"
+    const wchar_t* after;
+    Held held;
+  } cases[] = {
+      {"empty takes a tail", L"", 5, 5, L"GR1,A", kTail},
+      {"other text takes a tail", L"NOP", 2, 8, L"LD GR1,A", kTail},
+      {"equal text stays", L"GR1,A", 5, 5, L"GR1,A", kKept},
+      {"the whole is the source", L"", 0, 10, L"  LD GR1,A", kSource},
+      {"a part before the end is a copy", L"X", 2, 2, L"LD", kOwn},
+      {"the empty part empties", L"X", 5, 0, L"", kOwn},
+      {"the empty text stays empty", L"", 10, 0, L"", kKept},
+  };
+  for (const Case& c : cases) {
+    W src;
+    src = L"  LD GR1,A";
+    src.Mark();
+    W text;
+    text = c.before;
+    text.Mark();
+    const wchar_t* was = text.c_str();
+    text.SetPartOf(src, src.view().substr(c.pos, c.len));
+    EXPECT_EQ(text, c.after) << c.name;
+    EXPECT_EQ(text.c_str()[text.size()], L'\0') << c.name;
+    EXPECT_EQ(src, L"  LD GR1,A") << c.name;
+    EXPECT_TRUE(src.Marked()) << c.name;
+    switch (c.held) {
+      case kKept:
+        EXPECT_EQ(text.c_str(), was) << c.name;
+        EXPECT_EQ(text.Marked(), !text.empty()) << c.name;
+        break;
+      case kSource:
+        EXPECT_TRUE(text.SameAs(src)) << c.name;
+        EXPECT_TRUE(text.Marked()) << c.name;
+        break;
+      case kTail:
+        if (kShared) {
+          EXPECT_EQ(text.c_str(), src.c_str() + c.pos) << c.name;
+        }
+        EXPECT_FALSE(text.Marked()) << c.name;
+        break;
+      case kOwn:
+        if (!text.empty()) {
+          EXPECT_NE(text.c_str(), src.c_str() + c.pos) << c.name;
+        }
+        EXPECT_FALSE(text.Marked()) << c.name;
+        break;
+    }
+  }
+  // A text may take a part of itself.
+  W self;
+  self = L"  LD GR1,A";
+  self.SetPartOf(self, self.view().substr(2));
+  EXPECT_EQ(self, L"LD GR1,A");
+  self.SetPartOf(self, self.view().substr(0, 2));
+  EXPECT_EQ(self, L"LD");
+}
