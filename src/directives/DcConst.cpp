@@ -360,22 +360,18 @@ int CharOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
 }
 
 // Each sub-check alone reads its constant afresh.
-template <class E>
-int HexT(TCorrectScode& cs, int key, int i) {
-  return HexOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
+template <class E, int (*Of)(TCorrectScode&, int, int, const ItemText<E>&)>
+int Afresh(TCorrectScode& cs, int key, int i) {
+  return Of(cs, key, i, ItemOf<E>(cs, key, i));
 }
 template <class E>
-int DecT(TCorrectScode& cs, int key, int i) {
-  return DecOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
-}
+int HexT(TCorrectScode& cs, int key, int i) { return Afresh<E, &HexOf<E>>(cs, key, i); }
 template <class E>
-int AdrT(TCorrectScode& cs, int key, int i) {
-  return AdrOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
-}
+int DecT(TCorrectScode& cs, int key, int i) { return Afresh<E, &DecOf<E>>(cs, key, i); }
 template <class E>
-int CharT(TCorrectScode& cs, int key, int i) {
-  return CharOf<E>(cs, key, i, ItemOf<E>(cs, key, i));
-}
+int AdrT(TCorrectScode& cs, int key, int i) { return Afresh<E, &AdrOf<E>>(cs, key, i); }
+template <class E>
+int CharT(TCorrectScode& cs, int key, int i) { return Afresh<E, &CharOf<E>>(cs, key, i); }
 
 // The walk hands the records' sub-checks the text it has read, which no check changes;
 // NH's sub-checks read their rows afresh, as a check before them may have trimmed one.
