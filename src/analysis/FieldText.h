@@ -78,9 +78,9 @@ class Recent {
   // L0001 from L0002): a text met in another's place is only stored once more.
   static size_t Hash(View<Ch> v) {
     const size_t n = v.size();
-    auto at = [&v](size_t i) { return static_cast<size_t>(static_cast<std::make_unsigned_t<Ch>>(v[i])); };
+    auto at = [&v](size_t i) { return static_cast<uint64_t>(static_cast<std::make_unsigned_t<Ch>>(v[i])); };
     const uint64_t h = n ^ (at(0) << 8) ^ (at(n / 2) << 24) ^ (at(n < 2 ? 0 : n - 2) << 40) ^
-                       (static_cast<uint64_t>(at(n - 1)) << 48);
+                       (at(n - 1) << 48);
     return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> 32);
   }
   CompactStr<Ch> kept_[N];
