@@ -37,7 +37,6 @@ struct NameIndex {
     std::vector<uint32_t> slots;  // an entry's index + 1; 0: free
     size_t mask = 0;
 
-    View Name(const Entry& e) const { return View(names.data() + e.from, e.size); }
     // Mixes the name eight bytes at a time, then the characters left over packed into
     // one more step: a label of a few characters costs a few multiplications.
     static size_t Hash(View name) {
@@ -57,8 +56,14 @@ struct NameIndex {
       h = (h ^ rest) * kMul;
       return static_cast<size_t>(h ^ (h >> 29));
     }
+    // Compared in place: a name is a few characters, fewer than a library call costs.
     bool Holds(const Entry& e, size_t hash, View name) const {
-      return e.hash == static_cast<uint32_t>(hash) && Name(e) == name;
+      if (e.hash != static_cast<uint32_t>(hash) || e.size != name.size()) return false;
+      const Ch* held = names.data() + e.from;
+      for (size_t k = 0; k < name.size(); ++k) {
+        if (held[k] != name[k]) return false;
+      }
+      return true;
     }
     // Room for `count` names of `chars` characters in all, taken before they are
     // added, so a table of known size never moves its names over.
