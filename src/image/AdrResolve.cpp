@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -36,14 +37,33 @@ struct NameIndex {
     std::vector<uint32_t> slots;  // an entry's index + 1; 0: free
     size_t mask = 0;
 
-    View Name(const Entry& e) const { return View(names.data() + e.from, e.size); }
+    // Mixes the name eight bytes at a time, then the characters left over packed into
+    // one more step: a label of a few characters costs a few multiplications.
     static size_t Hash(View name) {
-      uint64_t h = 0xcbf29ce484222325ull;
-      for (Ch c : name) h = (h ^ static_cast<uint64_t>(static_cast<std::make_unsigned_t<Ch>>(c))) * 0x100000001b3ull;
+      constexpr size_t kPer = 8 / sizeof(Ch);
+      constexpr uint64_t kMul = 0x9fb21c651e98df25ull;
+      uint64_t h = 0xcbf29ce484222325ull ^ name.size();
+      const Ch* p = name.data();
+      size_t n = name.size();
+      for (; n >= kPer; n -= kPer, p += kPer) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        h = (h ^ w) * kMul;
+        h ^= h >> 31;
+      }
+      uint64_t rest = 0;
+      for (; n > 0; --n, ++p) rest = (rest << (8 * sizeof(Ch))) | static_cast<std::make_unsigned_t<Ch>>(*p);
+      h = (h ^ rest) * kMul;
       return static_cast<size_t>(h ^ (h >> 29));
     }
+    // Compared in place: a name is a few characters, fewer than a library call costs.
     bool Holds(const Entry& e, size_t hash, View name) const {
-      return e.hash == static_cast<uint32_t>(hash) && Name(e) == name;
+      if (e.hash != static_cast<uint32_t>(hash) || e.size != name.size()) return false;
+      const Ch* held = names.data() + e.from;
+      for (size_t k = 0; k < name.size(); ++k) {
+        if (held[k] != name[k]) return false;
+      }
+      return true;
     }
     // Room for `count` names of `chars` characters in all, taken before they are
     // added, so a table of known size never moves its names over.
@@ -92,6 +112,9 @@ struct NameIndex {
     }
   };
 
+  static constexpr size_t kLabelChars = 8;
+  static constexpr size_t kLabelledRoom = 64;
+
   int prg = -1;
   bool built = false;
   Table labels;
@@ -126,18 +149,19 @@ struct NameIndex {
     if (p < 0 || static_cast<size_t>(p) >= prgList.size()) return;
     const int s = prgList[static_cast<size_t>(p)].StartLine < 0 ? 0 : prgList[static_cast<size_t>(p)].StartLine;
     const int e = std::min<long long>(prgList[static_cast<size_t>(p)].EndLine, static_cast<long long>(lines.size()));
-    size_t count = 0;
-    size_t chars = 0;
-    for (int i = s; i < e; ++i) {
-      const size_t n = lines[static_cast<size_t>(i)].LabelStr.size();
-      count += n != 0 ? 1 : 0;
-      chars += n;
+    // One walk over the program finds its labelled lines (a few among many), so the
+    // table is sized once and filled from them alone. A label is a few characters: a
+    // longer one only grows the buffer.
+    std::vector<int> labelled;
+    labelled.reserve(kLabelledRoom);
+    if (s < e) {
+      const auto* line = &lines[static_cast<size_t>(s)];
+      for (int i = s; i < e; ++i, ++line) {
+        if (!line->LabelStr.empty()) labelled.push_back(i);
+      }
     }
-    labels.Reserve(count, chars);
-    for (int i = s; i < e; ++i) {
-      const auto& label = lines[static_cast<size_t>(i)].LabelStr;
-      if (!label.empty()) labels.Add(label.view(), i);
-    }
+    labels.Reserve(labelled.size(), labelled.size() * kLabelChars);
+    for (const int i : labelled) labels.Add(lines[static_cast<size_t>(i)].LabelStr.view(), i);
   }
 
   // The first record of the name other than program `p`.

@@ -683,4 +683,75 @@ TEST(AdrNameLookup, KeepOfProgramNamesLeavesLabelsToEachScope) {
   ResetForRequest({.lang = 0});
 }
 
+// Every name of a file asked of every program, against a plain walk in the fixed order:
+// names that share their first eight bytes, long names, names of two-byte characters, a
+// label given twice, names of more labels than a table first makes room for, a name that
+// is also a program's.
+TEST(AdrNameLookup, AnswersAsAWalkInOrder) {
+  ResetForRequest({.lang = 1});
+  std::vector<std::string> names = {"A", "AB", "BA", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGHJ", "ABCDEFGHIJKLMNOPQR",
+                                    "ABCDEFGHIJKLMNOPQS", "\x83\x89\x83\x78\x83\x8B", "\x83\x89\x83\x78", "SUB"};
+  for (int k = 0; k < 70; ++k) names.push_back("L" + std::to_string(k * 7));
+  // Program 0 labels every name once and some twice; program 1 every third name; the
+  // last program is called SUB, as a label of program 0 is.
+  std::vector<Src> src;
+  std::vector<Prg> prgs;
+  int ab = 0;
+  auto program = [&](const char* name, const std::vector<std::string>& labels) {
+    const int start = static_cast<int>(src.size());
+    src.push_back({.label = name, .op = "START", .words = 1, .ab = ab++});
+    for (const std::string& l : labels) src.push_back({.label = l.c_str(), .op = "NOP", .words = 1, .ab = ab++});
+    src.push_back({.op = "NOP", .words = 1, .ab = ab++});
+    src.push_back({.op = "END"});
+    prgs.push_back({name, start, static_cast<int>(src.size()) - 1, src[static_cast<size_t>(start)].ab});
+  };
+  std::vector<std::string> first = names;
+  first.insert(first.end(), {names[1], names[4], names[8]});
+  std::vector<std::string> third;
+  for (size_t k = 0; k < names.size(); k += 3) third.push_back(names[k]);
+  program("MAIN", first);
+  program("SECOND", third);
+  program("SUB", {});
+  std::vector<std::string> asked = names;
+  asked.insert(asked.end(), {"MAIN", "SECOND", "ABCDEFG", "L", "L0", "L00", "ABCDEFGHIJKLMNOPQ", "\x83\x89"});
+
+  // The walk: the first other program of the name, then the first labelled line from
+  // the program's START up to its END.
+  auto walk = [&](int prg, const std::string& name) {
+    AdrNameHit h;
+    for (size_t j = 0; j < prgs.size(); ++j) {
+      if (static_cast<int>(j) != prg && name == prgs[j].name) return AdrNameHit{AdrNameKind::kOtherPrg, static_cast<int>(j), prgs[j].ab};
+    }
+    for (int i = prgs[static_cast<size_t>(prg)].start; i < prgs[static_cast<size_t>(prg)].end; ++i) {
+      if (name == src[static_cast<size_t>(i)].label) return AdrNameHit{AdrNameKind::kLabel, i, src[static_cast<size_t>(i)].ab};
+    }
+    return h;
+  };
+  for (int e : {kNW, kNA}) {
+    SCOPED_TRACE(EngName(e));
+    Load(e, src, prgs);
+    for (int kept = 0; kept < 2; ++kept) {
+      std::unique_ptr<AdrNameKeep> keep;
+      if (kept) keep = std::make_unique<AdrNameKeep>(Wide(e));
+      for (int prg = 0; prg < static_cast<int>(prgs.size()); ++prg) {
+        for (const std::string& name : asked) {
+          SCOPED_TRACE(testing::Message() << "kept " << kept << ", program " << prg << ", " << name);
+          const AdrNameHit want = walk(prg, name);
+          const AdrNameHit got = Wide(e) ? FindAdrNameW(prg, MbStrToWStr(name)) : FindAdrNameA(prg, name);
+          EXPECT_EQ(got.kind, want.kind);
+          EXPECT_EQ(got.index, want.index);
+          EXPECT_EQ(got.address, want.address);
+          const int line = Wide(e) ? LabelLineW(prg, MbStrToWStr(name)) : LabelLineA(prg, name);
+          int wantLine = -1;
+          for (int i = prgs[static_cast<size_t>(prg)].start; i < prgs[static_cast<size_t>(prg)].end && wantLine < 0; ++i) {
+            if (name == src[static_cast<size_t>(i)].label) wantLine = i;
+          }
+          EXPECT_EQ(line, wantLine);
+        }
+      }
+    }
+  }
+  ResetForRequest({.lang = 0});
+}
+
 }  // namespace
