@@ -56,13 +56,17 @@ constexpr uint64_t Key(std::string_view op) { return ftext::AsciiKey(op); }
 
 // ---- engine traits ----
 
+// The kinds are asked of every constant: the names as views, so no comparison measures
+// its literal first.
+using namespace std::string_view_literals;
+
 struct WideImage {
   using Line = SrcDataW;
   using Kind = std::wstring_view;
   static SrcLinesW& Lines() { return BasicDataP->vecSrcW; }
   static std::vector<PrgDataW>& Prgs() { return BasicDataP->vecPrgW; }
-  static bool OneWordKind(Kind k) { return k == L"Dec" || k == L"Hex" || k == L"Label" || k == L"AdrConst"; }
-  static bool CharKind(Kind k) { return k == L"MoziRetuConst" || k == L"CharConst"; }
+  static bool OneWordKind(Kind k) { return k == L"Dec"sv || k == L"Hex"sv || k == L"Label"sv || k == L"AdrConst"sv; }
+  static bool CharKind(Kind k) { return k == L"MoziRetuConst"sv || k == L"CharConst"sv; }
   static void Put(int adr, int word) {
     if (adr >= 0 && adr < kMryCells) Comet2P->Mry[static_cast<size_t>(adr)] = word & 0xFFFF;
   }
@@ -80,8 +84,8 @@ struct NarrowImage {
   using Kind = std::string_view;
   static SrcLinesA& Lines() { return BasicDataP->vecSrcA; }
   static std::vector<PrgDataA>& Prgs() { return BasicDataP->vecPrgA; }
-  static bool OneWordKind(Kind k) { return k == "Dec" || k == "Hex" || k == "Label" || k == "AdrConst"; }
-  static bool CharKind(Kind k) { return k == "MoziRetuConst" || k == "CharConst" || k == "MoziRetu"; }
+  static bool OneWordKind(Kind k) { return k == "Dec"sv || k == "Hex"sv || k == "Label"sv || k == "AdrConst"sv; }
+  static bool CharKind(Kind k) { return k == "MoziRetuConst"sv || k == "CharConst"sv || k == "MoziRetu"sv; }
   static void Put(int adr, int word) { SetMemoryNA(adr, word); }
   static void SetConstAdr(ConstItemA& item, int adr) { item.AbAdr = adr; }
   template <class F>

@@ -3,11 +3,8 @@
 #include <new>
 
 #include "platform/Console.h"
-#include "platform/Locale.h"
 #include "store/TextHelpers.h"
 #include "store/MsgKit.h"
-
-WordRec::WordRec() { plat::SetUserLocale(); }
 
 void ConstItemA::Clear() { *this = ConstItemA(); }
 

@@ -11,8 +11,9 @@
 #include "store/LeanVec.h"
 #include "store/TextPool.h"
 
+// Made one or two a line by the checks and again by the link: making one only zeroes
+// it, in place, so a list of them grows without a call per record.
 struct WordRec {
-  WordRec();
   int Word = 0;
   int RelAdr = 0;
   int AbAdr = 0;

@@ -21,6 +21,31 @@ TEST(Records, FreshLineRecordsHoldOnlyEmptyTexts) {
   EXPECT_EQ(a.OprndComLen, 0u);
 }
 
+// The words a list grows by are zero with no note, even in a block the pool hands out
+// again after a list of written words gave it back.
+TEST(Records, NewWordRecordsAreZeroOnAReusedBlock) {
+  {
+    WordList old(3);
+    for (WordRec& w : old) {
+      w.Word = 0x1234;
+      w.RelAdr = 7;
+      w.AbAdr = 9;
+      w.Line = 11;
+      w.Text = CompactStr<char>("NOP");
+    }
+  }
+  WordList words;
+  words.resize(3);
+  words.emplace_back();
+  for (const WordRec& w : words) {
+    EXPECT_EQ(w.Word, 0);
+    EXPECT_EQ(w.RelAdr, 0);
+    EXPECT_EQ(w.AbAdr, 0);
+    EXPECT_EQ(w.Line, 0);
+    EXPECT_TRUE(w.Text.empty());
+  }
+}
+
 // A record's cost follows its text: a file of 200,000 short lines must fit in a
 // few tens of megabytes on both builds.
 TEST(Records, AnEmptyLineRecordStaysSmall) {
