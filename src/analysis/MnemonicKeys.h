@@ -28,7 +28,7 @@ class MnemonicKeys {
 
   // Where the text stands in the list (the first place), or -1.
   template <class Ch>
-  int IndexOf(std::basic_string_view<Ch> s) const {
+  constexpr int IndexOf(std::basic_string_view<Ch> s) const {
     const uint64_t key = ftext::AsciiKey<Ch>(s);
     if (key == 0) return -1;
     for (size_t h = Home(key);; h = (h + 1) % kSlots) {
@@ -37,7 +37,7 @@ class MnemonicKeys {
     }
   }
   template <class Ch>
-  bool Has(std::basic_string_view<Ch> s) const {
+  constexpr bool Has(std::basic_string_view<Ch> s) const {
     return IndexOf(s) >= 0;
   }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/MnemonicKeys.h"
+#include "analysis/OpNumber.h"
 #include "analysis/ZenKaku.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
@@ -148,6 +149,15 @@ bool InList(std::basic_string_view<Ch> s, const std::string_view (&list)[N]) {
 }
 
 constexpr auto kKnownKeys = KeysOf(kKnown);
+// An opcode is known when its number names one of kKnown, which every name there has.
+constexpr PlaceByOpNumber kKnownByNr(kKnownKeys);
+constexpr bool EveryKnownIsNumbered() {
+  for (std::string_view name : kKnown) {
+    if (kOpNameKeys.IndexOf(name) < 0) return false;
+  }
+  return true;
+}
+static_assert(EveryKnownIsNumbered(), "every known opcode has its number");
 constexpr auto kKnownNHKeys = KeysOf(kKnownNH);
 
 template <class Ch>
@@ -297,8 +307,14 @@ int CkOpStrT(TCorrectScode& cs, int prg) {
   auto& lines = E::Lines();
   int i = first;
   for (; i <= last; ++i) {
-    std::basic_string_view<Ch> op = lines[static_cast<size_t>(i)].OpStr.view();
-    if (!op.empty() && !kKnownKeys.Has(op)) break;
+    auto& ln = lines[static_cast<size_t>(i)];
+    const uint8_t nr = OpNumberOf(ln.OpStr.view());
+    if (kKnownByNr[nr] < 0) {
+      ln.OpNr = 0;
+      if (!ln.OpStr.empty()) break;
+    } else {
+      ln.OpNr = nr;
+    }
   }
   if (i > last) return 0;
 

@@ -4,12 +4,14 @@
 // record of WP) is in the tables and flags beside it.
 #include "analysis/OprndExtract.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "analysis/DirectiveHooks.h"
 #include "analysis/FieldText.h"
 #include "analysis/MnemonicKeys.h"
+#include "analysis/OpNumber.h"
 #include "analysis/OprndCore.h"
 #include "analysis/OprndTrim.h"
 #include "analysis/SplitFields.h"
@@ -48,9 +50,13 @@ constexpr size_t kPresetCount = sizeof kPresets / sizeof kPresets[0];
 // The mnemonics packed, so that a line's opcode is looked up by comparing numbers.
 constexpr MnemonicKeys<kPresetCount> kPresetKeys([](size_t i) { return kPresets[i].op; });
 
-template <class Ch>
-const MnemonicPreset* FindPreset(std::basic_string_view<Ch> op) {
-  const int at = kPresetKeys.IndexOf(op);
+constexpr PlaceByOpNumber kPresetByNr(kPresetKeys);
+
+// A line the opcode check numbered is looked up by its number.
+template <class Line>
+const MnemonicPreset* FindPreset(const Line& ln) {
+  const int at = ln.OpNr != 0 ? kPresetByNr[ln.OpNr] : kPresetKeys.IndexOf(ln.OpStr.view());
+  assert(at == kPresetKeys.IndexOf(ln.OpStr.view()) && "the opcode changed after it was numbered");
   return at < 0 ? nullptr : &kPresets[at];
 }
 
@@ -125,13 +131,12 @@ void SetComFromOprndCom(int line) {
 
 template <class E>
 int ExtractAllOprnds(int prg, const ExtractFlavour& f) {
-  using Ch = typename E::Char;
   int from = 0, to = 0;
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     if (lines[i].OpStr.empty()) continue;
-    const MnemonicPreset* found = FindPreset<Ch>(lines[i].OpStr.view());
+    const MnemonicPreset* found = FindPreset(lines[i]);
     if (found == nullptr) {
       ReportUnknownOp<E>(f, i, lines[i].OpStr.str());
       return -1;

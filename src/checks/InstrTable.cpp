@@ -1,10 +1,13 @@
 #include "checks/InstrTable.h"
 
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "analysis/FieldText.h"
 #include "analysis/MnemonicKeys.h"
+#include "analysis/OpNumber.h"
 
 namespace {
 
@@ -68,14 +71,33 @@ constexpr bool NamesFit() {
 }
 static_assert(NamesFit(), "every name packs to a key");
 
-constexpr MnemonicKeys<kMnemCount> kIndex([](size_t i) { return std::string_view(kInstr[i].name); });
+// The rows stand in the order of the opcode numbers, so a number is its row and the
+// numbers' keys find a text's row.
+constexpr bool RowsInNumberOrder() {
+  if (kOpNameCount != static_cast<size_t>(kMnemCount)) return false;
+  for (int i = 0; i < kMnemCount; ++i) {
+    if (kOpNames[i] != std::string_view(kInstr[i].name) || static_cast<int>(kInstr[i].mnem) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInNumberOrder(), "the instruction rows follow the opcode numbers");
 
-template <class Ch>
-const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
-  const int row = kIndex.IndexOf(op);
+const InstrInfo* Row(EngineId engine, int row) {
   if (row < 0) return nullptr;
   const InstrInfo& in = kInstr[row];
   return Knows(engine, in.mnem) ? &in : nullptr;
+}
+
+template <class Ch>
+const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op) {
+  return Row(engine, kOpNameKeys.IndexOf(op));
+}
+
+template <class Ch>
+const InstrInfo* Find(EngineId engine, std::basic_string_view<Ch> op, uint8_t opNr) {
+  const InstrInfo* in = opNr != 0 ? Row(engine, opNr - 1) : Find(engine, op);
+  assert(in == Find(engine, op) && "the opcode changed after it was numbered");
+  return in;
 }
 
 }  // namespace
@@ -84,3 +106,9 @@ const InstrInfo& InstrOf(Mnem m) { return kInstr[static_cast<int>(m)]; }
 
 const InstrInfo* FindInstr(EngineId engine, std::string_view opcode) { return Find<char>(engine, opcode); }
 const InstrInfo* FindInstr(EngineId engine, std::wstring_view opcode) { return Find<wchar_t>(engine, opcode); }
+const InstrInfo* FindInstr(EngineId engine, std::string_view opcode, uint8_t opNr) {
+  return Find<char>(engine, opcode, opNr);
+}
+const InstrInfo* FindInstr(EngineId engine, std::wstring_view opcode, uint8_t opNr) {
+  return Find<wchar_t>(engine, opcode, opNr);
+}

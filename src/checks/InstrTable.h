@@ -3,6 +3,7 @@
 // opcode up here once; the checks and the first-word builder take their codes from
 // the same constants, and so may the machine.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "store/Engines.h"
@@ -94,3 +95,7 @@ const InstrInfo& InstrOf(Mnem m);
 // only; NH knows no DC or DS.
 const InstrInfo* FindInstr(EngineId engine, std::string_view opcode);
 const InstrInfo* FindInstr(EngineId engine, std::wstring_view opcode);
+// The same for an opcode the opcode check numbered (opNr, the line's OpNr; 0: not
+// numbered, looked up by its text).
+const InstrInfo* FindInstr(EngineId engine, std::string_view opcode, uint8_t opNr);
+const InstrInfo* FindInstr(EngineId engine, std::wstring_view opcode, uint8_t opNr);

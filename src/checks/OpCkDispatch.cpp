@@ -163,7 +163,7 @@ int DispatchPrg(int prg) {
   for (int g = s < 0 ? 0 : s; g <= last && A::HasLine(g); ++g) {
     const auto op = A::OpcodeView(g);
     if (op.empty()) continue;
-    const InstrInfo* in = FindInstr(E::id, op);
+    const InstrInfo* in = FindInstr(E::id, op, A::OpNr(g));
     if (in == nullptr) {
       ReportUnknown<E>(g, typename E::Str(op));
       return -2;

@@ -142,6 +142,8 @@ struct Acc {
   }
   static View OpcodeView(int line) { return HasLine(line) ? Ln(line).OpStr.view() : View(); }
   static Str Opcode(int line) { return Str(OpcodeView(line)); }
+  // The opcode's number, 0 where the opcode check did not number it.
+  static uint8_t OpNr(int line) { return HasLine(line) ? Ln(line).OpNr : 0; }
   static int& FirstWord(int line) { return HasLine(line) ? Ln(line).FirstWord : Scratch(); }
   static int& SecondWord(int line) { return HasLine(line) ? Ln(line).SecondWord : Scratch(); }
   static int& WordKazu(int line) { return HasLine(line) ? Ln(line).word_kazu : Scratch(); }

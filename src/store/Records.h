@@ -2,6 +2,7 @@
 // makes of it. The narrow records serve AP and NA, the wide ones NaW, NWW and WP.
 // Records own everything by value: copying a record copies its buffers.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,9 @@ struct SrcDataCore {
   int FirstWord = 0;
   int SecondWord = 0;
   bool LabelInUse = false;
+  // The opcode's number as the opcode check found it (analysis/OpNumber.h), 0 where not
+  // known; it lies in the room the numbers above leave before the word list.
+  uint8_t OpNr = 0;
   WordList vecWord;
 
   // Slots 1 to 4 by number, for passes that walk them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SplitFieldsKit.h"
+#include "analysis/OpNumber.h"
 #include "analysis/OpText.h"
 #include "analysis/SplitFields.h"
 #include "store/BasicData.h"
@@ -146,6 +147,45 @@ TEST_F(OpText, EveryMemberOverTheCases) {
       if (m != kNW) {
         EXPECT_TRUE(MsgStoreP->Records.empty());
       }
+    }
+  }
+}
+
+// The steps after the check take a numbered opcode's row by its number: the number
+// must name exactly the text on the line, and a line whose opcode the check did not
+// know (or did not reach) must carry none, so that its text is looked up.
+TEST_F(OpText, NumbersEachKnownOpcodeByItsName) {
+  std::vector<std::wstring> known;
+  for (std::string_view n : kOpNames) known.emplace_back(n.begin(), n.end());
+  for (size_t i = 0; i < known.size(); ++i) {
+    const std::wstring& op = known[i];
+    SCOPED_TRACE(std::string(kOpNames[i]));
+    for (Member m : {kNW, kNA}) {
+      ResetForRequest({.lang = 1});
+      plat::ConCapture cap;
+      const int r = RunCheck(m, {L"P START", L" " + op + L" X", L" END"});
+      const uint8_t nr = m == kNW ? BasicDataP->vecSrcW[1].OpNr : BasicDataP->vecSrcA[1].OpNr;
+      // EXIT is the one name these members do not know.
+      if (op == L"EXIT") {
+        EXPECT_LT(r, 0);
+        EXPECT_EQ(nr, 0);
+      } else {
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(nr, i + 1);
+      }
+    }
+  }
+  const std::vector<std::wstring> unknown = {L"ld", L"LD,", L"LDX", L"L", L"ＬＤ", L"RPUSHXYZ", L"NOP;"};
+  for (const std::wstring& op : unknown) {
+    for (Member m : {kNW, kNA}) {
+      ResetForRequest({.lang = 1});
+      plat::ConCapture cap;
+      RunCheck(m, {L"P START", L" LD GR1,A", L" " + op, L" END"});
+      const auto& w = BasicDataP->vecSrcW;
+      const auto& a = BasicDataP->vecSrcA;
+      EXPECT_EQ(m == kNW ? w[1].OpNr : a[1].OpNr, 1);
+      EXPECT_EQ(m == kNW ? w[2].OpNr : a[2].OpNr, 0);
+      EXPECT_EQ(m == kNW ? w[3].OpNr : a[3].OpNr, 0);
     }
   }
 }

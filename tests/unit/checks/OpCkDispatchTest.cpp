@@ -1,6 +1,7 @@
 // The operand-check dispatchers: which lines they visit, what they write themselves,
 // and the report of an opcode that is no instruction.
 #include "OperandCoresTestKit.h"
+#include "analysis/OpNumber.h"
 #include "checks/InstrTable.h"
 #include "checks/OpCkDispatch.h"
 
@@ -265,6 +266,29 @@ TEST(InstrTable, LooksUpExactMnemonicsOfEachEngine) {
   EXPECT_EQ(FindInstr(kEngNH, std::string_view("DC")), nullptr);
   EXPECT_EQ(FindInstr(kEngNH, std::string_view("DS")), nullptr);
   EXPECT_EQ(FindInstr(kEngAP, std::string_view("DS"))->family, InstrFamily::Ds);
+}
+
+// A line the opcode check numbered is looked up by its number: for every name and
+// engine, the number finds what the text finds (EXIT and DC/DS unknown where the text
+// is unknown), and no number finds a row for a text that is none.
+TEST(InstrTable, NumberOfAnOpcodeFindsWhatItsTextFinds) {
+  for (size_t i = 0; i < kOpNameCount; ++i) {
+    const std::string name(kOpNames[i]);
+    const std::wstring wname(name.begin(), name.end());
+    const auto nr = static_cast<uint8_t>(i + 1);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FindInstr(kEngNWW, std::string_view(name))->name, name);
+    for (EngineId e : {kEngNWW, kEngNaW, kEngWP}) {
+      EXPECT_EQ(FindInstr(e, std::wstring_view(wname), nr), FindInstr(e, std::wstring_view(wname)));
+      EXPECT_EQ(FindInstr(e, std::wstring_view(wname), 0), FindInstr(e, std::wstring_view(wname)));
+    }
+    for (EngineId e : {kEngAP, kEngNA, kEngNH}) {
+      EXPECT_EQ(FindInstr(e, std::string_view(name), nr), FindInstr(e, std::string_view(name)));
+      EXPECT_EQ(FindInstr(e, std::string_view(name), 0), FindInstr(e, std::string_view(name)));
+    }
+  }
+  EXPECT_EQ(FindInstr(kEngNA, std::string_view("ld"), 0), nullptr);
+  EXPECT_EQ(FindInstr(kEngNWW, std::wstring_view(L"LD,"), 0), nullptr);
 }
 
 // The lookup goes through an index: every row must be reachable by its own name in
