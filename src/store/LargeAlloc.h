@@ -7,6 +7,8 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 #include "platform/Memory.h"
 #include "store/TextPool.h"
@@ -36,6 +38,19 @@ struct LargeAllocator {
       plat::FreeLargeBlock(p, bytes);
     } else {
       ::operator delete(p);
+    }
+  }
+
+  // A record made with no arguments (every line the readers append) is built by its own
+  // constructor alone: its members all start from their initializers, so clearing its
+  // bytes first, as a value-initialisation does, would write each record twice. A type
+  // without a constructor of its own is still cleared.
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0 && !std::is_trivially_default_constructible_v<U>) {
+      ::new (static_cast<void*>(p)) U;
+    } else {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
   }
 

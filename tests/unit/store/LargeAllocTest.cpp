@@ -93,6 +93,68 @@ TEST(LargeAllocator, ReservedRoomsHoldTheirLinesAndGoBackWhole) {
   }
 }
 
+// Every member of a line record that a test can set, numbers and texts.
+template <class Rec>
+void Soil(Rec& r) {
+  using Ch = typename Rec::View::value_type;
+  const Ch junk[] = {Ch('x'), Ch('y')};
+  const typename Rec::View text(junk, 2);
+  for (auto m : {&Rec::SrcStr, &Rec::WorkStr, &Rec::KeptStr, &Rec::LabelStr, &Rec::OpStr, &Rec::RestStr,
+                 &Rec::OprndComStr, &Rec::OprndComChH, &Rec::Oprnd1ChH, &Rec::Oprnd4ChHP, &Rec::Oprnd2Str,
+                 &Rec::Split3Str, &Rec::ComStr}) {
+    r.*m = text;
+  }
+  for (auto m : {&Rec::RelAdr, &Rec::AbAdr, &Rec::PrgIndex, &Rec::OprndKazu, &Rec::word_kazu, &Rec::FirstWord,
+                 &Rec::SecondWord}) {
+    r.*m = -7;
+  }
+  r.OprndComLen = 9;
+  r.LabelInUse = true;
+  r.vecWord.resize(3);
+}
+
+template <class Rec>
+void ExpectFresh(const Rec& r, size_t i) {
+  for (auto m : {&Rec::SrcStr, &Rec::WorkStr, &Rec::KeptStr, &Rec::LabelStr, &Rec::OpStr, &Rec::RestStr,
+                 &Rec::OprndComStr, &Rec::OprndComChH, &Rec::Oprnd1ChH, &Rec::Oprnd4ChHP, &Rec::Oprnd2Str,
+                 &Rec::Split3Str, &Rec::ComStr}) {
+    EXPECT_TRUE((r.*m).empty()) << i;
+    EXPECT_FALSE((r.*m).Marked()) << i;
+  }
+  for (auto m : {&Rec::RelAdr, &Rec::AbAdr, &Rec::PrgIndex, &Rec::OprndKazu, &Rec::word_kazu, &Rec::FirstWord,
+                 &Rec::SecondWord}) {
+    EXPECT_EQ(r.*m, 0) << i;
+  }
+  EXPECT_EQ(r.OprndComLen, 0u) << i;
+  EXPECT_FALSE(r.LabelInUse) << i;
+  EXPECT_TRUE(r.vecWord.empty()) << i;
+  EXPECT_TRUE(r.vecLiteral.empty()) << i;
+  EXPECT_TRUE(r.vecOprndAtDC.empty()) << i;
+}
+
+// A record appended or grown in room that earlier records wrote over (a file read
+// after another) starts as a record built anew does: every number 0, every text and
+// list empty, whatever the room held.
+template <class Lines>
+void RecordsStartFreshInUsedRoom() {
+  Lines lines;
+  ReserveLines(lines, 8);
+  for (int round = 0; round < 2; ++round) {
+    lines.resize(8);
+    for (auto& r : lines) Soil(r);
+    lines.clear();
+    lines.emplace_back();
+    lines.emplace_back();
+    lines.resize(8);  // the rest grown, not appended
+    ASSERT_EQ(lines.size(), 8u);
+    for (size_t i = 0; i < lines.size(); ++i) ExpectFresh(lines[i], i);
+  }
+}
+TEST(LargeAllocator, RecordsStartFreshInUsedRoom) {
+  RecordsStartFreshInUsedRoom<SrcLinesW>();
+  RecordsStartFreshInUsedRoom<SrcLinesA>();
+}
+
 // A large block is zeroed, starts on a 2 MB boundary and keeps what is written into
 // each of its pages; given back, all of its huge pages go.
 TEST(LargeBlock, BlocksLieOnHugePagesAndGoBackWhole) {
