@@ -87,13 +87,13 @@ struct Acc {
   using View = std::basic_string_view<Ch>;
   static constexpr bool kNH = false;
 
-  // Asked as where the record would lie, which reading it computes anyway, rather than
-  // by the count of records, which is a division.
+  // Asked in bytes, which reading the record computes anyway, rather than by the count
+  // of records, which is a division; in 64 bits, so no line index wraps on any host.
   static bool HasLine(int line) {
     const auto& lines = E::Lines();
-    const auto first = reinterpret_cast<uintptr_t>(lines.data());
-    const auto at = first + static_cast<uintptr_t>(line) * sizeof(*lines.data());
-    return line >= 0 && at < reinterpret_cast<uintptr_t>(lines.data() + lines.size());
+    const auto bytes = reinterpret_cast<const char*>(lines.data() + lines.size()) -
+                       reinterpret_cast<const char*>(lines.data());
+    return line >= 0 && uint64_t(line) * sizeof(*lines.data()) < uint64_t(bytes);
   }
   static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
   static CompactStr<Ch>& Slot(int line, int k) {

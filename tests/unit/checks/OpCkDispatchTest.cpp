@@ -1,8 +1,11 @@
 // The operand-check dispatchers: which lines they visit, what they write themselves,
 // and the report of an opcode that is no instruction.
+#include <climits>
+
 #include "OperandCoresTestKit.h"
 #include "analysis/OpNumber.h"
 #include "checks/InstrTable.h"
+#include "checks/OperandAccess.h"
 #include "checks/OpCkDispatch.h"
 
 using namespace coretest;
@@ -323,4 +326,21 @@ TEST(InstrTable, FindsEveryRowByItsNameAndNothingNearIt) {
       EXPECT_EQ(FindInstr(kEngNWW, std::wstring_view(high)), nullptr) << k;
     }
   }
+}
+
+// A line index names a record only inside the store: one far past it must not wrap
+// around to a record on a host whose addresses are 32 bits.
+TEST(OperandAccess, ALineIndexNamesARecordOnlyInsideTheStore) {
+  ResetForRequest({.lang = 1});
+  BasicDataP->vecSrcW.resize(3);
+  BasicDataP->vecSrcA.resize(3);
+  const struct {
+    int line;
+    bool has;
+  } cases[] = {{-1, false}, {0, true}, {2, true}, {3, false}, {15339000, false}, {INT_MAX, false}, {INT_MIN, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(chk::Acc<EngineNWW>::HasLine(c.line), c.has) << c.line;
+    EXPECT_EQ(chk::Acc<EngineNA>::HasLine(c.line), c.has) << c.line;
+  }
+  ResetForRequest({.lang = 1});
 }
