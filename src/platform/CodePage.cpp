@@ -1,80 +1,85 @@
 #include "platform/CodePage.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include <array>
+#include <vector>
 
 namespace plat {
 namespace {
 
-// One iconv descriptor per direction, opened on first use and kept for the run.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+// The code page's tables are compiled in: no converter is loaded at run time, so the
+// program needs no shared library for it and starts without one.
+#include "platform/Cp932Table.inc"
 
-  // Converts the whole input; on an undecodable sequence skips `skipUnit` bytes
-  // and appends `subst`. Returns the raw output bytes.
-  std::string Run(const char* in, size_t len, size_t skipUnit, const std::string& subst) {
-    std::string out;
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) return out;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    // On the stack: a line's conversion costs no allocation but its result.
-    char buf[4096];
-    char* src = const_cast<char*>(in);
-    size_t left = len;
-    while (left > 0) {
-      char* dst = buf;
-      size_t room = sizeof buf;
-      size_t r = iconv(cd_, &src, &left, &dst, &room);
-      out.append(buf, static_cast<size_t>(dst - buf));
-      if (r == static_cast<size_t>(-1)) {
-        if (errno == E2BIG) continue;
-        // EILSEQ or EINVAL (a truncated sequence at the end): substitute.
-        size_t skip = skipUnit < left ? skipUnit : left;
-        src += skip;
-        left -= skip;
-        out += subst;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+constexpr char16_t kNone = 0xFFFF;
+constexpr wchar_t kReplacement = 0xFFFD;
+
+// The code of each character in CP932 (a byte below 0x100, else lead and second byte),
+// kNone for a character CP932 lacks: the inverse of the decoding, each character taking
+// the first sequence in byte order, then the tables' own exceptions. Pages of 256
+// characters, made the first time a text is encoded, only for pages CP932 uses.
+class Cp932Encoder {
+ public:
+  Cp932Encoder() {
+    pageOf_.fill(0);
+    for (unsigned b = 0; b < 256; ++b) {
+      if (kCp932Single[b] != kNone) Put(kCp932Single[b], static_cast<char16_t>(b), false);
+    }
+    for (unsigned lead = 0; lead < 256; ++lead) {
+      const unsigned row = kCp932LeadRow[lead];
+      if (row == 0) continue;
+      for (unsigned t = 0; t < 256; ++t) {
+        if (kCp932Double[row - 1][t] != kNone) Put(kCp932Double[row - 1][t], static_cast<char16_t>(lead << 8 | t), false);
       }
     }
-    char* dst = buf;
-    size_t room = sizeof buf;
-    iconv(cd_, nullptr, nullptr, &dst, &room);
-    out.append(buf, static_cast<size_t>(dst - buf));
-    return out;
+    for (const auto& fix : kCp932EncodeFix) Put(fix[0], fix[1], true);
+  }
+
+  char16_t CodeOf(unsigned u) const {
+    const unsigned page = pageOf_[u >> 8];
+    return page == 0 ? kNone : pages_[page - 1][u & 0xFF];
   }
 
  private:
-  iconv_t cd_;
+  void Put(char16_t u, char16_t code, bool overwrite) {
+    unsigned& page = pageOf_[u >> 8];
+    if (page == 0) {
+      pages_.emplace_back();
+      pages_.back().fill(kNone);
+      page = static_cast<unsigned>(pages_.size());
+    }
+    char16_t& slot = pages_[page - 1][u & 0xFF];
+    if (overwrite || slot == kNone) slot = code;
+  }
+
+  std::array<unsigned, 256> pageOf_;
+  std::vector<std::array<char16_t, 256>> pages_;
 };
 
-std::wstring UnitsFromLe(const std::string& bytes) {
-  std::wstring w(bytes.size() / 2, L'\0');
-  for (size_t k = 0; k < w.size(); ++k) {
-    w[k] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 * k]) |
-                                (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
-  }
-  return w;
+const Cp932Encoder& Encoder() {
+  static const Cp932Encoder encoder;
+  return encoder;
 }
 
-std::string LeFromUnits(const std::wstring& w) {
-  std::string bytes(w.size() * 2, '\0');
-  for (size_t k = 0; k < w.size(); ++k) {
-    const unsigned u = static_cast<unsigned>(w[k]) & 0xFFFFu;
-    bytes[2 * k] = static_cast<char>(u & 0xFF);
-    bytes[2 * k + 1] = static_cast<char>(u >> 8);
+void PutUtf8(std::string& out, unsigned c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   }
-  return bytes;
 }
-
-const std::string kReplacementLe("\xFD\xFF", 2);
 
 // ASCII is the same in CP932, UTF-8 and UTF-16, and most lines of a source are ASCII:
-// they convert without a trip through iconv.
+// they convert without a look at the tables.
 template <class Text>
 bool IsAscii(const Text& t) {
   for (auto c : t) {
@@ -89,68 +94,122 @@ To Widened(const From& t) {
   return out;
 }
 
-// UTF-8 of the Basic Multilingual Plane, the Japanese of a source among it, decodes
-// here without iconv: one unit per character, as iconv gives it. Anything else (a byte
-// that does not decode, a character beyond the plane) answers false and is left to
-// iconv, so the result never differs from iconv's.
-bool DecodeBmpUtf8(const std::string& utf8, std::wstring& out) {
+// A UTF-8 character at `i`: its code point and length, or length 0 where the bytes do
+// not make one (a stray or cut sequence, too long a form, a surrogate, beyond U+10FFFF).
+struct Utf8Char {
+  unsigned code;
+  size_t length;
+};
+Utf8Char Utf8At(const std::string& utf8, size_t i) {
   const size_t n = utf8.size();
-  out.resize(n);  // never more units than bytes
-  size_t k = 0;
-  auto at = [&utf8](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[i])); };
-  auto cont = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
-  for (size_t i = 0; i < n;) {
-    const unsigned b = at(i);
-    unsigned c;
-    if (b < 0x80) {
-      c = b;
-      i += 1;
-    } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && cont(at(i + 1))) {
-      c = (b & 0x1Fu) << 6 | (at(i + 1) & 0x3Fu);
-      i += 2;
-    } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && cont(at(i + 1)) && cont(at(i + 2))) {
-      c = (b & 0x0Fu) << 12 | (at(i + 1) & 0x3Fu) << 6 | (at(i + 2) & 0x3Fu);
-      // Too long a form and a surrogate do not decode.
-      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
-      i += 3;
-    } else {
-      return false;
-    }
-    out[k++] = static_cast<wchar_t>(c);
+  auto at = [&utf8](size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(utf8[k])); };
+  auto cont = [&](size_t k) { return k < n && (at(k) & 0xC0u) == 0x80u; };
+  const unsigned b = at(i);
+  if (b < 0x80) return {b, 1};
+  if (b >= 0xC2 && b <= 0xDF && cont(i + 1)) return {(b & 0x1Fu) << 6 | (at(i + 1) & 0x3Fu), 2};
+  if (b >= 0xE0 && b <= 0xEF && cont(i + 1) && cont(i + 2)) {
+    const unsigned c = (b & 0x0Fu) << 12 | (at(i + 1) & 0x3Fu) << 6 | (at(i + 2) & 0x3Fu);
+    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {c, 3};
   }
-  out.resize(k);
-  return true;
+  if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+    const unsigned c = (b & 0x07u) << 18 | (at(i + 1) & 0x3Fu) << 12 | (at(i + 2) & 0x3Fu) << 6 | (at(i + 3) & 0x3Fu);
+    if (c < 0x10000 || c > 0x10FFFF) return {0, 0};
+    return {c, 4};
+  }
+  return {0, 0};
 }
 
 }  // namespace
 
+// A byte that does not begin a character of its own becomes U+FFFD and the next byte
+// is read afresh.
 std::wstring Cp932ToWide(const std::string& cp932) {
   if (IsAscii(cp932)) return Widened<std::wstring>(cp932);
-  static Converter c("UTF-16LE", "CP932");
-  return UnitsFromLe(c.Run(cp932.data(), cp932.size(), 1, kReplacementLe));
+  const size_t n = cp932.size();
+  std::wstring out;
+  out.reserve(n);
+  auto at = [&cp932](size_t k) { return static_cast<unsigned char>(cp932[k]); };
+  for (size_t i = 0; i < n;) {
+    const unsigned row = kCp932LeadRow[at(i)];
+    if (row != 0 && i + 1 < n && kCp932Double[row - 1][at(i + 1)] != kNone) {
+      out += static_cast<wchar_t>(kCp932Double[row - 1][at(i + 1)]);
+      i += 2;
+      continue;
+    }
+    const char16_t c = kCp932Single[at(i)];
+    out += c == kNone ? kReplacement : static_cast<wchar_t>(c);
+    ++i;
+  }
+  return out;
 }
 
+// Each unit CP932 lacks, each half of a surrogate pair among them, becomes '?'.
 std::string WideToCp932(const std::wstring& utf16) {
   if (IsAscii(utf16)) return Widened<std::string>(utf16);
-  static Converter c("CP932", "UTF-16LE");
-  std::string le = LeFromUnits(utf16);
-  return c.Run(le.data(), le.size(), 2, "?");
+  const Cp932Encoder& encoder = Encoder();
+  std::string out;
+  out.reserve(utf16.size() * 2);
+  for (wchar_t w : utf16) {
+    const char16_t code = encoder.CodeOf(static_cast<unsigned>(w) & 0xFFFFu);
+    if (code == kNone) {
+      out += '?';
+    } else if (code < 0x100) {
+      out += static_cast<char>(code);
+    } else {
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+    }
+  }
+  return out;
 }
 
+// A byte that does not begin a character becomes U+FFFD and the next byte is read
+// afresh; a character beyond the Basic Multilingual Plane becomes a surrogate pair.
 std::wstring Utf8ToWide(const std::string& utf8) {
   if (IsAscii(utf8)) return Widened<std::wstring>(utf8);
-  std::wstring w;
-  if (DecodeBmpUtf8(utf8, w)) return w;
-  static Converter c("UTF-16LE", "UTF-8");
-  return UnitsFromLe(c.Run(utf8.data(), utf8.size(), 1, kReplacementLe));
+  const size_t n = utf8.size();
+  std::wstring out(n, L'\0');  // never more units than bytes
+  size_t k = 0;
+  for (size_t i = 0; i < n;) {
+    const Utf8Char c = Utf8At(utf8, i);
+    if (c.length == 0) {
+      out[k++] = kReplacement;
+      ++i;
+    } else if (c.code >= 0x10000) {
+      out[k++] = static_cast<wchar_t>(0xD800 + ((c.code - 0x10000) >> 10));
+      out[k++] = static_cast<wchar_t>(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+      i += c.length;
+    } else {
+      out[k++] = static_cast<wchar_t>(c.code);
+      i += c.length;
+    }
+  }
+  out.resize(k);
+  return out;
 }
 
+// A surrogate that is not half of a pair becomes U+FFFD.
 std::string WideToUtf8(const std::wstring& utf16) {
   if (IsAscii(utf16)) return Widened<std::string>(utf16);
-  static Converter c("UTF-8", "UTF-16LE");
-  std::string le = LeFromUnits(utf16);
-  // A lone surrogate is skipped as one unit and shown as U+FFFD.
-  return c.Run(le.data(), le.size(), 2, "\xEF\xBF\xBD");
+  std::string out;
+  out.reserve(utf16.size() * 3);
+  const size_t n = utf16.size();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned u = static_cast<unsigned>(utf16[i]) & 0xFFFFu;
+    if (u < 0xD800 || u > 0xDFFF) {
+      PutUtf8(out, u);
+      continue;
+    }
+    const unsigned next = i + 1 < n ? static_cast<unsigned>(utf16[i + 1]) & 0xFFFFu : 0;
+    if (u <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+      PutUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
+      ++i;
+    } else {
+      PutUtf8(out, kReplacement);
+    }
+  }
+  return out;
 }
 
 std::string Cp932ToUtf8(const std::string& cp932) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <iconv.h>
 #include <string>
+#include <vector>
 
 #include "platform/CodePage.h"
 
-// UTF-8 of the Basic Multilingual Plane decodes without iconv; everything else is
-// iconv's. Both give one result: every unit as UTF-16 has it, U+FFFD for each byte
-// that does not decode.
-TEST(CodePage, Utf8DecodesTheSameOnEitherRoad) {
+// Every unit as UTF-16 has it, a pair of surrogates beyond the Basic Multilingual
+// Plane, U+FFFD for each byte that does not begin a character.
+TEST(CodePage, Utf8DecodesToUnits) {
   struct Case {
     const char* what;
     std::string utf8;
@@ -30,4 +33,167 @@ TEST(CodePage, Utf8DecodesTheSameOnEitherRoad) {
       {"cut before ASCII", "\xE3\x82" "A", L"\xFFFD\xFFFD" L"A"},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::Utf8ToWide(c.utf8), c.wide) << c.what;
+}
+
+// The conversions are tables of our own; the host's converter is the yardstick they were
+// made from. Every character each way, and every kind of broken sequence, must come out
+// as the host's converter gives it, substituting as the program always has: U+FFFD for
+// each byte that begins no character, '?' for each unit CP932 lacks.
+namespace {
+
+class HostConverter {
+ public:
+  HostConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~HostConverter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  HostConverter(const HostConverter&) = delete;
+  HostConverter& operator=(const HostConverter&) = delete;
+  bool Open() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // The whole input; at a sequence the converter refuses, `skip` bytes are passed over
+  // and `subst` is written instead.
+  std::string Run(const std::string& in, size_t skip, const std::string& subst) {
+    std::string out;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char buf[256];
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    while (left > 0) {
+      char* dst = buf;
+      size_t room = sizeof buf;
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(buf, static_cast<size_t>(dst - buf));
+      if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+        const size_t n = skip < left ? skip : left;
+        src += n;
+        left -= n;
+        out += subst;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+const std::string kFffdLe("\xFD\xFF", 2);
+
+std::string Le(const std::wstring& w) {
+  std::string bytes;
+  for (wchar_t c : w) {
+    const unsigned u = static_cast<unsigned>(c) & 0xFFFFu;
+    bytes += static_cast<char>(u & 0xFF);
+    bytes += static_cast<char>(u >> 8);
+  }
+  return bytes;
+}
+
+std::string Bytes(std::initializer_list<int> list) {
+  std::string s;
+  for (int b : list) s += static_cast<char>(b);
+  return s;
+}
+
+// Short texts drawn from a few bytes of every kind, the same ones on every run.
+template <class Text>
+std::vector<Text> Mixes(const std::vector<unsigned>& kinds, size_t count) {
+  std::vector<Text> out;
+  uint64_t seed = 12345;
+  for (size_t k = 0; k < count; ++k) {
+    Text t;
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const size_t len = 1 + (seed >> 33) % 7;
+    for (size_t i = 0; i < len; ++i) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      t += static_cast<typename Text::value_type>(kinds[(seed >> 33) % kinds.size()]);
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(CodePage, Cp932DecodesAsTheHostConverter) {
+  HostConverter host("UTF-16LE", "CP932");
+  ASSERT_TRUE(host.Open());
+  std::vector<std::string> texts;
+  for (int a = 0; a < 256; ++a) {
+    texts.push_back(Bytes({a}));
+    texts.push_back(Bytes({'A', a}));  // a lead byte cut at the end
+    for (int b = 0; b < 256; ++b) texts.push_back(Bytes({a, b, 'Z'}));
+  }
+  for (auto& t : Mixes<std::string>({0x41, 0x5C, 0x7E, 0x80, 0x81, 0x82, 0x9F, 0xA0, 0xA6, 0xDF, 0xE0, 0xEA,
+                                      0xED, 0xEF, 0xF0, 0xFA, 0xFC, 0xFD, 0xFF, 0x40, 0x7F, 0xA0, 0x00},
+                                     20000)) {
+    texts.push_back(t);
+  }
+  size_t wrong = 0;
+  for (const auto& t : texts) {
+    if (Le(plat::Cp932ToWide(t)) != host.Run(t, 1, kFffdLe) && ++wrong <= 5) {
+      ADD_FAILURE() << "bytes " << ::testing::PrintToString(t);
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+TEST(CodePage, Cp932EncodesAsTheHostConverter) {
+  HostConverter host("CP932", "UTF-16LE");
+  ASSERT_TRUE(host.Open());
+  std::vector<std::wstring> texts;
+  for (unsigned u = 0; u < 0x10000; ++u) texts.push_back(std::wstring(1, static_cast<wchar_t>(u)) + L"A");
+  for (auto& t : Mixes<std::wstring>({0x41, 0xA5, 0x203E, 0x2212, 0x3042, 0x4E9C, 0x7E8A, 0xE000, 0xFF5E,
+                                       0xFFE2, 0xD83D, 0xDE00, 0xDBFF, 0xDC00, 0xFFFF, 0x2170, 0x2116},
+                                      20000)) {
+    texts.push_back(t);
+  }
+  size_t wrong = 0;
+  for (const auto& t : texts) {
+    if (plat::WideToCp932(t) != host.Run(Le(t), 2, "?") && ++wrong <= 5) {
+      ADD_FAILURE() << "units " << ::testing::PrintToString(Le(t));
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+TEST(CodePage, Utf8ConvertsAsTheHostConverter) {
+  HostConverter toWide("UTF-16LE", "UTF-8");
+  HostConverter toUtf8("UTF-8", "UTF-16LE");
+  ASSERT_TRUE(toWide.Open() && toUtf8.Open());
+  size_t wrong = 0;
+  auto check8 = [&](const std::string& t) {
+    if (Le(plat::Utf8ToWide(t)) != toWide.Run(t, 1, kFffdLe) && ++wrong <= 5) {
+      ADD_FAILURE() << "UTF-8 " << ::testing::PrintToString(t);
+    }
+  };
+  auto check16 = [&](const std::wstring& t) {
+    if (plat::WideToUtf8(t) != toUtf8.Run(Le(t), 2, "\xEF\xBF\xBD") && ++wrong <= 5) {
+      ADD_FAILURE() << "units " << ::testing::PrintToString(Le(t));
+    }
+  };
+  // Every lead byte before every second byte, and before a third and fourth of each kind.
+  const std::vector<int> kinds = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xF4, 0xFF};
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) check8(Bytes({a, b}));
+    for (int b : kinds) {
+      for (int c : kinds) {
+        check8(Bytes({a, b, c}));
+        if (a >= 0xF0) {
+          for (int d : kinds) check8(Bytes({a, b, c, d}));
+        }
+      }
+    }
+  }
+  for (auto& t : Mixes<std::string>({0x41, 0x80, 0xBF, 0xC2, 0xDF, 0xE0, 0xE3, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xA0, 0x9F},
+                                     20000)) {
+    check8(t);
+  }
+  for (unsigned u = 0; u < 0x10000; ++u) check16(std::wstring(1, static_cast<wchar_t>(u)) + L"A");
+  for (auto& t : Mixes<std::wstring>({0x41, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF}, 20000)) {
+    check16(t);
+  }
+  EXPECT_EQ(wrong, 0u);
 }
