@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
 #include "StoreTestUtil.h"
@@ -52,5 +53,29 @@ TEST_F(ReadSrcUtf16, LinesEndOnlyAtCrLfWhereverTheCrsStand) {
     W lines;
     for (const auto& l : BasicDataP->vecSrcW) lines.push_back(l.SrcStr);
     EXPECT_EQ(lines, c.lines) << storetest::U8(c.text);
+  }
+}
+
+// The reader's facts are of the units it cut its lines from: a character after the
+// end mark 0xFFFF, or a byte of a unit above 0x7F, is none of a line's.
+TEST_F(ReadSrcUtf16, WhatTheReaderFindsAbsentNoLineHolds) {
+  struct Case {
+    std::wstring text;
+    bool noTab, noSemicolon;
+  } cases[] = {
+      {L"LD GR1\r\nラベル DC 1", true, true},
+      {L"LD GR1\r\nラベル\tDC 1", false, true},
+      {L"LD GR1 ;X\r\nEND", true, false},
+      {L"A\r\xFFFF\n;\tB", true, true},
+      {L"\x3B09\r\n\x093B", true, true},
+  };
+  for (const auto& c : cases) {
+    const std::string f = dir.Write("u16.cas", Utf16Le(c.text));
+    plat::ConCapture quiet;
+    EngineDataP->DetMoziCodeOfSrcFile(f);
+    ASSERT_EQ(MoziCodeP->CodePage, 1200);
+    EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(f), 0);
+    EXPECT_EQ(BasicDataP->factsSrcW.noTab, c.noTab) << storetest::U8(c.text);
+    EXPECT_EQ(BasicDataP->factsSrcW.noSemicolon, c.noSemicolon) << storetest::U8(c.text);
   }
 }
