@@ -28,6 +28,15 @@ std::string Utf16Le(const std::wstring& text) {
   return b;
 }
 
+// Reads the text as a UTF-16 file in a wide engine.
+void ReadUtf16(storetest::TempDir& dir, const std::wstring& text) {
+  const std::string f = dir.Write("u16.cas", Utf16Le(text));
+  plat::ConCapture quiet;
+  EngineDataP->DetMoziCodeOfSrcFile(f);
+  ASSERT_EQ(MoziCodeP->CodePage, 1200);
+  EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(f), 0);
+}
+
 }  // namespace
 
 TEST_F(ReadSrcUtf16, LinesEndOnlyAtCrLfWhereverTheCrsStand) {
@@ -45,11 +54,7 @@ TEST_F(ReadSrcUtf16, LinesEndOnlyAtCrLfWhereverTheCrsStand) {
       {L"LD GR1\r\nラベル\tDC 1\r\n\rEND", W{L"LD GR1", L"ラベル\tDC 1", L"\rEND"}},
   };
   for (const auto& c : cases) {
-    const std::string f = dir.Write("u16.cas", Utf16Le(c.text));
-    plat::ConCapture quiet;
-    EngineDataP->DetMoziCodeOfSrcFile(f);
-    ASSERT_EQ(MoziCodeP->CodePage, 1200);
-    EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(f), 0);
+    ReadUtf16(dir, c.text);
     W lines;
     for (const auto& l : BasicDataP->vecSrcW) lines.push_back(l.SrcStr);
     EXPECT_EQ(lines, c.lines) << storetest::U8(c.text);
@@ -70,11 +75,7 @@ TEST_F(ReadSrcUtf16, WhatTheReaderFindsAbsentNoLineHolds) {
       {L"\x3B09\r\n\x093B", true, true},
   };
   for (const auto& c : cases) {
-    const std::string f = dir.Write("u16.cas", Utf16Le(c.text));
-    plat::ConCapture quiet;
-    EngineDataP->DetMoziCodeOfSrcFile(f);
-    ASSERT_EQ(MoziCodeP->CodePage, 1200);
-    EXPECT_EQ(EngineDataP->OpenFileUTF16toVecW(f), 0);
+    ReadUtf16(dir, c.text);
     EXPECT_EQ(BasicDataP->factsSrcW.noTab, c.noTab) << storetest::U8(c.text);
     EXPECT_EQ(BasicDataP->factsSrcW.noSemicolon, c.noSemicolon) << storetest::U8(c.text);
   }
