@@ -5,6 +5,7 @@
 // the apostrophe is ever the second byte of a CP932 character.
 #include "analysis/Comments.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -43,10 +44,25 @@ size_t CommentStart(std::basic_string_view<Ch> s) {
   return std::basic_string_view<Ch>::npos;
 }
 
+// A text read without a ';' leaves none in any field of its lines: a pass that acts
+// only at a ';' has nothing to do in any program. The debug build asks the program's
+// lines all the same.
+template <class E>
+bool NoSemicolonIn([[maybe_unused]] int from, [[maybe_unused]] int to,
+                   [[maybe_unused]] CompactStr<typename E::Char> E::Line::*field) {
+  using Ch = typename E::Char;
+  if (!FactsOfLines<Ch>(*BasicDataP).noSemicolon) return false;
+#ifndef NDEBUG
+  const auto& lines = E::Lines();
+  for (int i = from; i < to; ++i) assert((lines[i].*field).find(Ch(';')) == CompactStr<Ch>::npos);
+#endif
+  return true;
+}
+
 template <class E>
 int CutCommentLines(int prg) {
   int from = 0, to = 0;
-  if (!PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to) || NoSemicolonIn<E>(from, to, &E::Line::WorkStr)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     size_t d = CommentStart(lines[i].WorkStr.view());
@@ -69,7 +85,7 @@ bool TakesNoCharConst(std::basic_string_view<Ch> op) {
 template <class E, class Core>
 int SearchApostLines(int prg, Core core) {
   int from = 0, to = 0;
-  if (!PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to) || NoSemicolonIn<E>(from, to, &E::Line::OprndComStr)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     // The core does nothing where the operand text holds no ';', which most lines
@@ -87,7 +103,7 @@ template <class E>
 int CutCommentAfterLiteral(int prg, bool anySemicolons) {
   using Str = typename E::Str;
   int from = 0, to = 0;
-  if (!PrgLines<E>(prg, from, to)) return 0;
+  if (!PrgLines<E>(prg, from, to) || NoSemicolonIn<E>(from, to, &E::Line::WorkStr)) return 0;
   auto& lines = E::Lines();
   for (int i = from; i < to; ++i) {
     // Most lines hold no ';' and are left without a copy.

@@ -2,6 +2,8 @@
 // template per pass over the character type; NH squeezes its fixed rows on its own.
 #include "analysis/PrePass.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -74,6 +76,13 @@ template <class Store>
 int TabToSpace() {
   using Str = typename Store::Str;
   using Ch = typename Store::Char;
+  // A text read without a tab gives every working text none: nothing to walk. The
+  // debug build asks every line all the same.
+  if (FactsOfLines<Ch>(*BasicDataP).noTab) {
+    assert(std::none_of(Store::Lines().begin(), Store::Lines().end(),
+                        [](const auto& line) { return line.WorkStr.find(Ch('\t')) != Str::npos; }));
+    return 0;
+  }
   Str s;  // one buffer for the lines that hold a tab
   for (auto& line : Store::Lines()) {
     std::basic_string_view<Ch> w = line.WorkStr.view();

@@ -4,6 +4,7 @@
 // character of the constant, not a sign.
 #include "analysis/SignBlanks.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -98,6 +99,16 @@ bool SignThenBlank(const Text& s, Step step) {
   return false;
 }
 
+// Whether the text holds a blank or a tab, which a sign needs after it to be reported:
+// most operand texts hold neither, and the library's search says so in a few steps.
+// `noTab`: the file holds no tab (the debug build holds it to that).
+template <class Ch>
+bool HasBlankOrTab(std::basic_string_view<Ch> s, bool noTab) {
+  if (s.find(Ch(' ')) != s.npos) return true;
+  assert(!noTab || s.find(Ch('\t')) == s.npos);
+  return !noTab && s.find(Ch('\t')) != s.npos;
+}
+
 template <class Ch>
 bool HasBlankAfterSign(std::basic_string_view<Ch> text, Step step, std::basic_string<Ch>& masked) {
   // Masking only takes signs and blanks away: where the bare text shows no sign with a
@@ -153,9 +164,13 @@ int SignBlanks(int prg, Step step) {
   auto& lines = E::Lines();
   Str edited;  // a line's text after the literal step's close-up
   Str masked;
+  const bool noTab = FactsOfLines<Ch>(*BasicDataP).noTab;
   for (int i = from; i < to; ++i) {
     View text = lines[i].WorkStr.view();
     if (text.empty()) continue;
+    // The sign step edits nothing: a line without a blank or a tab has no sign with one
+    // after it, wherever its signs and apostrophes stand.
+    if (step == kSignStep && !HasBlankOrTab(text, noTab)) continue;
     size_t sign = step == kLiteralStep ? text.find(Ch('=')) : FirstSign(text);
     if (sign == Str::npos) continue;
     size_t apos = text.find(Ch('\''));

@@ -73,6 +73,9 @@ std::basic_string<Ch> CloseUpAfterEveryEqual(std::basic_string<Ch> s) {
 // closed character literal belongs to the literal.
 template <class Ch>
 size_t CodeLength(std::basic_string_view<Ch> s) {
+  // Without a ';' all of it is code, whatever its apostrophes: the library's search
+  // says so in a few steps, and most operand texts hold none.
+  if (s.find(Ch(';')) == s.npos) return s.size();
   bool inside = false;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == Ch('\'')) {

@@ -62,6 +62,8 @@ void RetireLines(Lines& lines, Lines& retired) {
 template <class Lines>
 Lines& FreshLines(TBasicData& bd, Lines& lines, Lines& retired) {
   lines.clear();
+  bd.factsSrcA = {};
+  bd.factsSrcW = {};
   bd.retiredSrcA.clear();
   bd.retiredSrcW.clear();
   if (retired.capacity() > lines.capacity()) lines.swap(retired);
@@ -75,6 +77,7 @@ SrcLinesW& FreshLinesW(TBasicData& bd) { return FreshLines(bd, bd.vecSrcW, bd.re
 void ClearBasicDataA(TBasicData& bd) {
   plat::SetUserLocale();
   RetireLines(bd.vecSrcA, bd.retiredSrcA);
+  bd.factsSrcA = {};
   bd.ReservedMryKazu = 0;
   bd.vecPrgA.clear();
   bd.PrgKazuInFile = 0;
@@ -84,6 +87,7 @@ void ClearBasicDataA(TBasicData& bd) {
 void ClearBasicDataW(TBasicData& bd) {
   plat::SetUserLocale();
   RetireLines(bd.vecSrcW, bd.retiredSrcW);
+  bd.factsSrcW = {};
   bd.ReservedMryKazu = 0;
   bd.vecPrgW.clear();
   bd.PrgKazuInFile = 0;
@@ -100,6 +104,8 @@ void InitBasicData() {
   bd.TextEditorPath[0] = "notepad.exe";
   bd.vecSrcW.clear();
   bd.vecSrcA.clear();
+  bd.factsSrcA = {};
+  bd.factsSrcW = {};
   bd.ReservedMryKazu = 0;
   bd.vecPrgA.clear();
   bd.vecPrgW.clear();

@@ -2,6 +2,7 @@
 // the NH engine's fixed rows and maps.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/CommonBase.h"
@@ -10,6 +11,28 @@
 inline constexpr int kNhLines = 330;     // NH line tables; index 330 stands for no line
 inline constexpr int kNhMaxMemory = 3500;
 inline constexpr int kNhPrgSlots = 7;    // 6 programs and the end mark
+
+// What a reader found in one look over the whole text of the lines it stored (a search
+// of the library, many bytes at a time): a pass that would walk every line only to find
+// one of these characters may trust it instead. Each flag says "known absent"; false says nothing.
+// The lines' texts are only ever cut from the text as read (no pass writes a tab or a
+// ';' into a line), so what the text lacks no field of a line holds; the facts go with
+// the lines they were learnt from (FreshLinesA/W and the clears forget them).
+struct SrcTextFacts {
+  bool noTab = false;
+  bool noSemicolon = false;
+};
+// The facts of a text as read: a unit of a line below 0x80 is always the very byte or
+// unit the text holds (a lead or trail byte of CP932 and a sequence of UTF-8 or UTF-16
+// never is one, a substituted character neither), so a character the text lacks, no
+// line of it holds however it was converted.
+template <class Ch>
+SrcTextFacts FactsOfText(std::basic_string_view<Ch> text) {
+  SrcTextFacts f;
+  f.noTab = text.find(Ch('\t')) == text.npos;
+  f.noSemicolon = text.find(Ch(';')) == text.npos;
+  return f;
+}
 
 class TBasicData : public TCommonBase {
  public:
@@ -36,6 +59,9 @@ class TBasicData : public TCommonBase {
   // ends the run as much as a pass, and a run that ends frees nothing.
   SrcLinesA retiredSrcA;
   SrcLinesW retiredSrcW;
+  // What the reader learnt of the text of vecSrcA and vecSrcW.
+  SrcTextFacts factsSrcA;
+  SrcTextFacts factsSrcW;
   int ReservedMryKazu = 0;
   std::vector<PrgDataA> vecPrgA;
   std::vector<PrgDataW> vecPrgW;
@@ -71,6 +97,15 @@ void ClearBasicDataW(TBasicData& bd);
 // are destroyed now, and the store gets the larger room of the two back.
 SrcLinesA& FreshLinesA(TBasicData& bd);
 SrcLinesW& FreshLinesW(TBasicData& bd);
+// The facts of the line store of the width Ch.
+template <class Ch>
+SrcTextFacts& FactsOfLines(TBasicData& bd) {
+  if constexpr (sizeof(Ch) == 1) {
+    return bd.factsSrcA;
+  } else {
+    return bd.factsSrcW;
+  }
+}
 void ClearAllBasicDataA();
 void ClearAllBasicDataW();
 void InitBasicData();

@@ -80,6 +80,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
         rec.SrcStr = Utf8ToAnsiStr(std::string(line));
       }
     });
+    BasicDataP->factsSrcA = FactsOfText(std::string_view(text));
   });
 }
 
@@ -92,8 +93,10 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
     auto& lines = FreshLinesW(*BasicDataP);
     ReserveLines(lines, facts.lines);
     std::wstring room;
+    const SrcTextFacts known = FactsOfText(std::string_view(text));
     if (facts.plain) {
       ForEachWidenedLine(text, room, [&](std::wstring_view line) { lines.emplace_back().SrcStr = line; });
+      BasicDataP->factsSrcW = known;
       return;
     }
     ForEachTextModeLine(text, [&](std::string_view raw) {
@@ -105,5 +108,6 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
         rec.SrcStr = MbStrToWStr(cp932 ? std::string(line) : Utf8ToAnsiStr(std::string(line)));
       }
     });
+    BasicDataP->factsSrcW = known;
   });
 }

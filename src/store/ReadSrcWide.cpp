@@ -86,6 +86,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
     }
   }
   AppendLineW(lines, text.substr(start));
+  BasicDataP->factsSrcW = FactsOfText(text);
   return 0;
 }
 
@@ -99,6 +100,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
     return -3;
   }
   auto& lines = FreshLinesW(*BasicDataP);
+  const SrcTextFacts known = FactsOfText(std::string_view(text));
 
   // The first line of a marked file carries the mark and is read apart.
   std::string_view rest = text;
@@ -118,6 +120,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   std::wstring room;
   if (facts.plain) {
     ForEachWidenedLine(rest, room, [&](std::wstring_view line) { AppendLineW(lines, line); });
+    BasicDataP->factsSrcW = known;
     return 0;
   }
   const bool utf8 = MoziCodeP->CodePage == 65001;
@@ -130,5 +133,6 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
     const std::string bytes(line);
     AppendLineW(lines, utf8 ? Utf8ToWStr(bytes) : utf_16_to_shift_jis(bytes));
   });
+  BasicDataP->factsSrcW = known;
   return 0;
 }

@@ -46,6 +46,7 @@ const Case kCases[] = {
     {"=+ inside the literal's constant is a character", kLiteral, 1, L"GR1,='=+ X'", L"GR1,='=+ X'", nullptr,
      nullptr, L" LD GR1,='=+ X'"},
     {"blank after -", kSign, 1, L"GR1,- 1", L"GR1,- 1", SIGN_EN_NW, SIGN_EN_NA, L" LD GR1,-1"},
+    {"tab after -", kSign, 1, L"GR1,-\t1", L"GR1,-\t1", SIGN_EN_NW, SIGN_EN_NA, L" LD GR1,-1"},
     {"no blank after -", kSign, 1, L"GR1,-1", L"GR1,-1", nullptr, nullptr, L" LD GR1,-1"},
     {"# 00FF, Japanese", kSign, 0, L"GR1,# 00FF", L"GR1,# 00FF", SIGN_JA_NW, SIGN_JA_NA, L" LD GR1,# 00FF"},
     {"#00FF", kSign, 1, L"GR1,#00FF", L"GR1,#00FF", nullptr, nullptr, L" LD GR1,#00FF"},

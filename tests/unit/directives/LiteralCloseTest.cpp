@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LiteralTestKit.h"
@@ -8,6 +10,7 @@
 #include "directives/DcCharConst.h"
 #include "directives/Ds.h"
 #include "directives/Literal.h"
+#include "directives/LiteralCore.h"
 #include "store/CorrectScode.h"
 #include "store/MsgStore.h"
 
@@ -239,3 +242,33 @@ TEST_F(LiteralClose, FindingTheClosingApostropheAndTheInternalFaults) {
 }
 
 }  // namespace
+
+// Where the code of an operand text ends: at the first ';' outside apostrophes, at the
+// last ';' after the last apostrophe of an unclosed constant, else at the end, whatever
+// apostrophes a text without ';' holds.
+TEST(LiteralCode, EndsWhereTheCommentBegins) {
+  struct Case {
+    const wchar_t* text;
+    size_t code;
+  } cases[] = {
+      {L"", 0},
+      {L"GR1,=5", 6},
+      {L"GR1,='AB'", 9},
+      {L"GR1,='A''B", 10},
+      {L"'", 1},
+      {L"GR1,=5 ; c", 7},
+      {L";", 0},
+      {L"='A;B'", 6},
+      {L"='A;B' ;c", 7},
+      {L"='A''B;C' ;c", 10},
+      {L"='AB ;c", 5},
+      {L"='A;B ;c", 6},
+      {L"='A' ; 'B", 5},
+      {L"';'';'", 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lit::CodeLength(std::wstring_view(c.text)), c.code) << testing::PrintToString(std::wstring(c.text));
+    const std::string narrow(c.text, c.text + std::wcslen(c.text));
+    EXPECT_EQ(lit::CodeLength(std::string_view(narrow)), c.code) << narrow;
+  }
+}

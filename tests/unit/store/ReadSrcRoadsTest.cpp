@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "store/BasicData.h"
 #include "store/EngineData.h"
 #include "store/MoziCode/MoziCode.h"
 #include "store/ReadSrc.h"
@@ -118,5 +119,52 @@ TEST_F(ReadSrcRoads, AsciiFilesReadAsTheLineByLineRoadReadsThem) {
       forced.insert(forced.end(), c.lines.begin(), c.lines.end());
       EXPECT_EQ(Read(r, dir.Write("b.cas", WithWideLineFirst(c.bytes))), forced) << c.what << ", reader " << which;
     }
+  }
+}
+
+// What a reader says its text lacks, no line it kept holds, on either road; and a text
+// that lacks a tab or a ';' is known to lack it, so the passes can spare their walks.
+TEST_F(ReadSrcRoads, WhatTheReaderFindsAbsentNoLineHolds) {
+  std::string farComment;
+  for (int i = 0; i < 2000; ++i) farComment += " LD GR1,A" + std::to_string(i) + "\n";
+  farComment += " RET ; back\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool noTab, noSemicolon;
+  } cases[] = {
+      {"neither", " LD GR1,GR2\nST GR1,A0000\n", true, true},
+      {"a tab", " LD\tGR1,GR2\n", false, true},
+      {"a comment far in", farComment, true, false},
+      {"a semicolon in a constant", " DC ';'\n", true, false},
+      {"non-ASCII, neither", kE + " DC '" + kE + "'\n NOP\n", true, true},
+      {"non-ASCII and a tab", " DC '" + kE + "'\n\tNOP\n", false, true},
+      {"a mark, then a comment in the first line", kMark + ";X\n NOP\n", true, false},
+      {"a tab after a NUL", std::string(" NOP\0\t\n", 7) + kE, false, true},
+  };
+  for (Reader r : {Reader::Wide, Reader::Narrow, Reader::NaW}) {
+    for (const Case& c : cases) {
+      const int which = static_cast<int>(r);
+      const W lines = Read(r, dir.Write("a.cas", c.bytes));
+      const SrcTextFacts& f = r == Reader::Narrow ? BasicDataP->factsSrcA : BasicDataP->factsSrcW;
+      EXPECT_EQ(f.noTab, c.noTab) << c.what << ", reader " << which;
+      EXPECT_EQ(f.noSemicolon, c.noSemicolon) << c.what << ", reader " << which;
+      for (const std::wstring& l : lines) {
+        EXPECT_FALSE(f.noTab && l.find(L'\t') != l.npos) << c.what << ", reader " << which;
+        EXPECT_FALSE(f.noSemicolon && l.find(L';') != l.npos) << c.what << ", reader " << which;
+      }
+    }
+  }
+}
+
+// The facts go with the lines they were learnt from: a clear forgets them, so lines put
+// into the store afterwards are walked again.
+TEST_F(ReadSrcRoads, AClearedStoreKnowsNothingOfItsNextLines) {
+  for (Reader r : {Reader::Wide, Reader::Narrow, Reader::NaW}) {
+    Read(r, dir.Write("a.cas", " NOP\n"));
+    const SrcTextFacts& f = r == Reader::Narrow ? BasicDataP->factsSrcA : BasicDataP->factsSrcW;
+    EXPECT_TRUE(f.noTab && f.noSemicolon) << static_cast<int>(r);
+    ResetForRequest(storetest::kStoreReset);
+    EXPECT_FALSE(f.noTab || f.noSemicolon) << static_cast<int>(r);
   }
 }
