@@ -89,8 +89,9 @@ int AdrOperandCore(int line, int n) {
   TCorrectScode& cs = *CorrectScodeP;
   auto& con = E::Con();
   CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 0;
-  const auto op = A::ViewOf(line, n);
-  const auto next = A::ViewOf(line, n + 1);
+  const auto rec = A::RefOf(line);
+  const auto op = A::ViewOf(rec, n);
+  const auto next = A::ViewOf(rec, n + 1);
   // Only a report needs the head.
   auto errHead = [line] { return LineHead<Ch>(MsgKind::Error, line); };
   if (op.empty()) {
@@ -137,10 +138,10 @@ int AdrOperandCore(int line, int n) {
       }
       msg::Report(cs, MsgKind::Warning, con, text);
     }
-    A::Set(line, n, op.substr(0, j));
+    A::Set(rec, n, op.substr(0, j));
   }
-  A::WordKazu(line) = 2;
-  A::SecondWord(line) = 0;
+  A::WordKazu(rec) = 2;
+  A::SecondWord(rec) = 0;
   return 2;
 }
 

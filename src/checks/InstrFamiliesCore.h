@@ -53,7 +53,8 @@ bool IsLoneReg(const S& s, char lo, char hi) {
 }
 
 // One line of an engine: the line records of AP, NA, NaW, NWW and WP, or the NH rows.
-// Op reads an operand in place: the view lasts until that operand is next set.
+// The record is fetched once, when the view is made. Op reads an operand in place: the
+// view lasts until that operand is next set.
 template <class E>
 class LineView {
  public:
@@ -61,19 +62,19 @@ class LineView {
   using Acc = chk::AccT<E>;
   using View = typename Acc::View;
   static bool Valid(int line) { return Acc::HasLine(line); }
-  explicit LineView(int line) : line_(line) {}
+  explicit LineView(int line) : ref_(Acc::RefOf(line)) {}
 
-  View Op(int k) const { return Acc::ViewOf(line_, k); }
-  void SetOp(int k, View s) { Acc::Set(line_, k, s); }
-  void CutToReg(int k) { Acc::CutToReg(line_, k); }
-  Str OpCode() const { return Acc::Opcode(line_); }
-  int& FirstWord() { return Acc::FirstWord(line_); }
-  int& SecondWord() { return Acc::SecondWord(line_); }
-  int& WordKazu() { return Acc::WordKazu(line_); }
-  int& OprndKazu() { return Acc::OprndKazu(line_); }
+  View Op(int k) const { return Acc::ViewOf(ref_, k); }
+  void SetOp(int k, View s) { Acc::Set(ref_, k, s); }
+  void CutToReg(int k) { Acc::CutToReg(ref_, k); }
+  Str OpCode() const { return Acc::Opcode(ref_); }
+  int& FirstWord() { return Acc::FirstWord(ref_); }
+  int& SecondWord() { return Acc::SecondWord(ref_); }
+  int& WordKazu() { return Acc::WordKazu(ref_); }
+  int& OprndKazu() { return Acc::OprndKazu(ref_); }
 
  private:
-  int line_;
+  typename Acc::Ref ref_;
 };
 
 // Operand 1 cut after the register name (the comma that followed it goes).
