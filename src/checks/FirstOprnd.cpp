@@ -137,8 +137,9 @@ bool CommaNeededCore(int line, typename AccT<E>::Ref rec) {
   return true;
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
+[[gnu::noinline]] int FirstOprndSteps(int line, std::basic_string_view<typename E::Char> m) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
@@ -165,6 +166,20 @@ int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
   }
   AnalystCore<E>(text, line);
   return cs.ErrorKazu;
+}
+
+template <class E>
+int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
+  using Ch = typename E::Char;
+  // The most common first operand, a register and its comma, passes the steps with
+  // the comma check on or off, and they say nothing of it.
+  const auto rec = AccT<E>::RefOf(line);
+  const auto op = AccT<E>::ViewOf(rec, 1);
+  if (op.size() == 4 && BeginsGR(op, '0', '7') && op[3] == Ch(',')) {
+    AssertStepsAgree<AccT<E>>(rec, CorrectScodeP->ErrorKazu, [&] { return FirstOprndSteps<E>(line, m); });
+    return CorrectScodeP->ErrorKazu;
+  }
+  return FirstOprndSteps<E>(line, m);
 }
 
 }  // namespace

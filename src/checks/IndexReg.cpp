@@ -94,8 +94,9 @@ int AnalystIndexCore(int line, int n) {
   return found;
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int RegXCore(int line, int n) {
+[[gnu::noinline]] int RegXSteps(int line, int n) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
@@ -162,6 +163,36 @@ int RegXCore(int line, int n) {
   // Every engine diagnoses its own operand text.
   AnalystIndexCore<E>(line, n);
   return 1;
+}
+
+template <class E>
+int RegXCore(int line, int n) {
+  using A = AccT<E>;
+  using Ch = typename E::Char;
+  if constexpr (!A::kNH) {
+    // The two most common ends of a line are given at once what the steps would leave
+    // for them (the presence flag, the words).
+    const auto rec = A::RefOf(line);
+    const auto x = A::ViewOf(rec, n);
+    const unsigned char comma = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd;
+    // No comma after the address, and nothing after it.
+    if (comma == 0 && x.empty() && A::ViewOf(rec, n + 1).empty()) {
+      CorrectScodeP->OprndFlags.OprndAriFlag = 0;
+      A::WordKazu(rec) = 2;
+      AssertStepsAgree<A>(rec, 0, [&] { return RegXSteps<E>(line, n); });
+      return 0;
+    }
+    // The comma, then GR1 to GR7 alone.
+    if (comma == 1 && x.size() == 3 && BeginsGR(x, '1', '7')) {
+      CorrectScodeP->OprndFlags.OprndAriFlag = 1;
+      A::Set(rec, n + 1, {});
+      A::FirstWord(rec) |= static_cast<int>(x[2] - Ch('0'));
+      A::WordKazu(rec) = 2;
+      AssertStepsAgree<A>(rec, 0, [&] { return RegXSteps<E>(line, n); });
+      return 0;
+    }
+  }
+  return RegXSteps<E>(line, n);
 }
 
 }  // namespace

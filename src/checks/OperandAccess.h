@@ -4,6 +4,7 @@
 // templates over the engine traits; NH's fixed rows answer through the same shape.
 #pragma once
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -202,6 +203,34 @@ struct AccNH {
   static int& WordKazu(int line) { return HasLine(line) ? CorrectScodeP->word_kazu[line] : Scratch(); }
   static int& OprndKazu(int line) { return HasLine(line) ? CorrectScodeP->OprndKazuN[line] : Scratch(); }
 };
+
+// What a check leaves on a line and in the checking object. A shortcut a check takes
+// for a common line must leave what every step of the check leaves.
+template <class A>
+struct LeftState {
+  std::basic_string<typename A::Ch> ops[5];
+  int first, second, words, oprnds, errors, warnings, memos;
+  unsigned char comma, present;
+  static LeftState Of(typename A::Ref rec) {
+    const TCorrectScode& cs = *CorrectScodeP;
+    LeftState s{{}, A::FirstWord(rec), A::SecondWord(rec), A::WordKazu(rec), A::OprndKazu(rec), cs.ErrorKazu,
+                cs.WarningKazu, cs.MemoKazu, cs.OprndFlags.CommaAriFlagForNextOprnd, cs.OprndFlags.OprndAriFlag};
+    for (int k = 0; k <= 4; ++k) s.ops[k] = std::basic_string<typename A::Ch>(A::ViewOf(rec, k));
+    return s;
+  }
+  bool operator==(const LeftState&) const = default;
+};
+
+// After a shortcut the debug build takes the steps again: they must give `answer` and
+// leave the line and the checking object as the shortcut left them.
+template <class A, class Steps>
+void AssertStepsAgree([[maybe_unused]] typename A::Ref rec, [[maybe_unused]] int answer,
+                      [[maybe_unused]] Steps steps) {
+#ifndef NDEBUG
+  const LeftState<A> left = LeftState<A>::Of(rec);
+  assert(steps() == answer && LeftState<A>::Of(rec) == left && "the steps leave another state");
+#endif
+}
 
 template <class E>
 struct AccOf {
