@@ -204,15 +204,25 @@ struct RegAdrQuirks {
   msg::Tx unknownWordKazu{};  // printed when the address check left neither 1 nor 2
 };
 
+// The operand-2 message, apart from the check: a line seldom needs it.
+template <class E>
+[[gnu::noinline]] void ReportNoOprnd2(int line, const RegAdrInstr& in, const RegAdrQuirks& qk) {
+  using Ch = typename E::Char;
+  TCorrectScode& cs = *CorrectScodeP;
+  const msg::Tx& text = in.missing[E::id][msg::Col(cs)];
+  if (qk.missingOnNarrow) {
+    msg::Report(cs, MsgKind::Error, plat::ConA(), Text<char>(text, line, MsgKind::Error));
+  } else {
+    msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(text, line, MsgKind::Error));
+  }
+}
+
 // The first word is rebuilt from 0; operand 1 must be a register (answer of the
 // first-operand check when positive); operand 2 a register (r1,r2, one word, judged by
 // the second-register check) or an address (address check, then the index register).
 template <class E>
 int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
-  using Str = typename E::Str;
-  using Ch = typename Str::value_type;
   if (!LineView<E>::Valid(line)) return 0;
-  TCorrectScode& cs = *CorrectScodeP;
   LineView<E> v(line);
   v.FirstWord() = 0;
   int c = Cores<E>::FirstOp(line, N<E>(in.mnem), N<E>(in.ja), N<E>(in.en));
@@ -224,12 +234,7 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    const msg::Tx& text = in.missing[E::id][msg::Col(cs)];
-    if (qk.missingOnNarrow) {
-      msg::Report(cs, MsgKind::Error, plat::ConA(), Text<char>(text, line, MsgKind::Error));
-    } else {
-      msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(text, line, MsgKind::Error));
-    }
+    ReportNoOprnd2<E>(line, in, qk);
     if (!in.goesOnWithoutOprnd2) return 1;
   }
   if (StartsWithReg(op2)) {

@@ -103,8 +103,9 @@ void ReportBadReg(int line, const typename E::Str& reg) {
   if constexpr (kRecords<E>) StoreRecord(kMsgError, 0, line, QuoteW(reg), {kE1[lang].t[0].w});
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int SecondRegCore(int line) {
+[[gnu::noinline]] int SecondRegSteps(int line) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
@@ -137,6 +138,19 @@ int SecondRegCore(int line) {
   }
   ReportBadReg<E>(line, Str(reg));
   return 1;
+}
+
+template <class E>
+int SecondRegCore(int line) {
+  using A = AccT<E>;
+  const auto rec = A::RefOf(line);
+  // The most common operand, the register alone, only loses what stands after it.
+  if (A::ViewOf(rec, 2).size() <= 3) {
+    A::Set(rec, 4, {});
+    AssertStepsAgree<A>(rec, 0, [&] { return SecondRegSteps<E>(line); });
+    return 0;
+  }
+  return SecondRegSteps<E>(line);
 }
 
 }  // namespace
