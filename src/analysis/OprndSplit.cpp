@@ -83,22 +83,23 @@ int CopyToFixedField(int prg) {
   if (!PrgLines<E>(prg, from, to)) return 0;
   auto& lines = E::Lines();
   int lang = msg::Col(*BasicDataP);
-  int longLines = 0;
-  for (int i = from; i < to && longLines < 2; ++i) {
-    size_t len = lines[i].OprndComStr.size();
-    if (len <= kCopyRoom) continue;
-    if (++longLines > 1) break;
-    if constexpr (E::wide) E::Con() << Fill<Ch>(kLongLineFirst, i + 1, len) << std::endl;
-    E::Con() << Fill<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang], i + 1, len) << std::endl;
-  }
-  // A text that fits is the same text: the row shares its block.
+  // Only the first line too long is told of; the copying prints nothing, so one walk
+  // both tells and copies.
+  bool told = false;
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
-    if (line.OprndComStr.size() <= kCopyRoom) {
+    const size_t len = line.OprndComStr.size();
+    // A text that fits is the same text: the row shares its block.
+    if (len <= kCopyRoom) {
       ftext::Set(line.OprndComChH, line.OprndComStr);
-    } else {
-      ftext::Set(line.OprndComChH, line.OprndComStr.view().substr(0, kCopyRoom));
+      continue;
     }
+    if (!told) {
+      told = true;
+      if constexpr (E::wide) E::Con() << Fill<Ch>(kLongLineFirst, i + 1, len) << std::endl;
+      E::Con() << Fill<Ch>(kLongLineMsg[E::wide ? 0 : 1][lang], i + 1, len) << std::endl;
+    }
+    ftext::Set(line.OprndComChH, line.OprndComStr.view().substr(0, kCopyRoom));
   }
   return 0;
 }

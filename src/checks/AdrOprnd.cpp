@@ -81,16 +81,18 @@ typename E::Str NoCommaBody(const typename E::Str& op, const typename E::Str& ne
   }
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int AdrOperandCore(int line, int n) {
+[[gnu::noinline]] int AdrOperandSteps(int line, int n) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   auto& con = E::Con();
   CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 0;
-  const auto op = A::ViewOf(line, n);
-  const auto next = A::ViewOf(line, n + 1);
+  const auto rec = A::RefOf(line);
+  const auto op = A::ViewOf(rec, n);
+  const auto next = A::ViewOf(rec, n + 1);
   // Only a report needs the head.
   auto errHead = [line] { return LineHead<Ch>(MsgKind::Error, line); };
   if (op.empty()) {
@@ -137,11 +139,32 @@ int AdrOperandCore(int line, int n) {
       }
       msg::Report(cs, MsgKind::Warning, con, text);
     }
-    A::Set(line, n, op.substr(0, j));
+    A::Set(rec, n, op.substr(0, j));
   }
-  A::WordKazu(line) = 2;
-  A::SecondWord(line) = 0;
+  A::WordKazu(rec) = 2;
+  A::SecondWord(rec) = 0;
   return 2;
+}
+
+template <class E>
+int AdrOperandCore(int line, int n) {
+  using A = AccT<E>;
+  using Ch = typename E::Char;
+  if constexpr (!A::kNH) {
+    // The most common address, which ends in no comma and has nothing after it, is
+    // given at once what the steps would leave for it (its flags, two words).
+    const auto rec = A::RefOf(line);
+    const auto op = A::ViewOf(rec, n);
+    if (!op.empty() && op.back() != Ch(',') && A::ViewOf(rec, n + 1).empty()) {
+      CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd = 0;
+      CorrectScodeP->OprndFlags.OprndAriFlag = 0;
+      A::WordKazu(rec) = 2;
+      A::SecondWord(rec) = 0;
+      AssertStepsAgree<A>(rec, 2, [&] { return AdrOperandSteps<E>(line, n); });
+      return 2;
+    }
+  }
+  return AdrOperandSteps<E>(line, n);
 }
 
 }  // namespace

@@ -112,12 +112,13 @@ int AnalystCore(std::basic_string_view<typename E::Char> op, int line) {
   return found;
 }
 
+// Operand 1 is read from the record the caller holds.
 template <class E>
-bool CommaNeededCore(int line) {
+bool CommaNeededCore(int line, typename AccT<E>::Ref rec) {
   using Ch = typename E::Char;
   TCorrectScode& cs = *CorrectScodeP;
   if (!cs.CkCommaNeeded) return true;
-  auto buf = AccT<E>::ViewOf(line, 1);
+  auto buf = AccT<E>::ViewOf(rec, 1);
   if (buf.size() > kCommaCopyRoom) {
     if constexpr (E::wide) plat::ConA() << kCopyFault << std::endl;
     buf = {};
@@ -136,18 +137,20 @@ bool CommaNeededCore(int line) {
   return true;
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
+[[gnu::noinline]] int FirstOprndSteps(int line, std::basic_string_view<typename E::Char> m) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   const int lang = msg::Col(*CorrectScodeP);
-  const auto op = AccT<E>::ViewOf(line, 1);
+  const auto rec = AccT<E>::RefOf(line);
+  const auto op = AccT<E>::ViewOf(rec, 1);
   // An empty operand also fails the register test below: two reports, two errors.
   if (op.empty()) {
     msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kNoReg[E::id][lang], m));
   }
-  if (BeginsGR(op, '0', '7') && CommaNeededCore<E>(line)) {
+  if (BeginsGR(op, '0', '7') && CommaNeededCore<E>(line, rec)) {
     if (op.size() < 4) {
       msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Wrap<Ch>(kNoOprnd2[E::id][lang], m));
     }
@@ -165,6 +168,20 @@ int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
   return cs.ErrorKazu;
 }
 
+template <class E>
+int FirstOprndCore(int line, std::basic_string_view<typename E::Char> m) {
+  using Ch = typename E::Char;
+  // The most common first operand, a register and its comma, passes the steps with
+  // the comma check on or off, and they say nothing of it.
+  const auto rec = AccT<E>::RefOf(line);
+  const auto op = AccT<E>::ViewOf(rec, 1);
+  if (op.size() == 4 && BeginsGR(op, '0', '7') && op[3] == Ch(',')) {
+    AssertStepsAgree<AccT<E>>(rec, CorrectScodeP->ErrorKazu, [&] { return FirstOprndSteps<E>(line, m); });
+    return CorrectScodeP->ErrorKazu;
+  }
+  return FirstOprndSteps<E>(line, m);
+}
+
 }  // namespace
 
 // The Japanese and English names are the callers' and are not printed.
@@ -178,11 +195,11 @@ int CkOpTypeOprndOneAP(int line, std::string_view m, std::string_view j, std::st
 int CkOpTypeOprndOneAPCS(int line, std::string_view m, std::string_view, std::string_view) { return FirstOprndCore<EngineAP>(line, m); }
 int CkOpTypeOprndOne(int line, std::string_view m) { return FirstOprndCore<EngineNH>(line, m); }
 
-bool CkCommaNeededNW(int line) { return CommaNeededCore<EngineNWW>(line); }
-bool CkCommaNeededWP(int line) { return CommaNeededCore<EngineWP>(line); }
-bool CkCommaNeededNA(int line) { return CommaNeededCore<EngineNA>(line); }
-bool CkCommaNeededAP(int line) { return CommaNeededCore<EngineAP>(line); }
-bool GRxLabelAllComma(int line) { return CommaNeededCore<EngineNH>(line); }
+bool CkCommaNeededNW(int line) { return CommaNeededCore<EngineNWW>(line, AccT<EngineNWW>::RefOf(line)); }
+bool CkCommaNeededWP(int line) { return CommaNeededCore<EngineWP>(line, AccT<EngineWP>::RefOf(line)); }
+bool CkCommaNeededNA(int line) { return CommaNeededCore<EngineNA>(line, AccT<EngineNA>::RefOf(line)); }
+bool CkCommaNeededAP(int line) { return CommaNeededCore<EngineAP>(line, AccT<EngineAP>::RefOf(line)); }
+bool GRxLabelAllComma(int line) { return CommaNeededCore<EngineNH>(line, AccT<EngineNH>::RefOf(line)); }
 
 int AnalystNW(std::wstring_view op, int line) { return AnalystCore<EngineNWW>(op, line); }
 int Analyst(std::string_view op, int line) { return AnalystCore<EngineNA>(op, line); }

@@ -75,11 +75,6 @@ const Tx kIndexSmall[2] = {
 };
 
 template <class E>
-bool Present(int line, int idx) {
-  return MarkPresent(AccT<E>::ViewOf(line, idx));
-}
-
-template <class E>
 int AnalystIndexCore(int line, int n) {
   using Ch = typename E::Char;
   using Str = typename E::Str;
@@ -99,15 +94,17 @@ int AnalystIndexCore(int line, int n) {
   return found;
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int RegXCore(int line, int n) {
+[[gnu::noinline]] int RegXSteps(int line, int n) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   const int lang = msg::Col(*CorrectScodeP);
   if constexpr (E::wide) plat::SetUserLocale();
-  const auto x = A::ViewOf(line, n);
+  const auto rec = A::RefOf(line);
+  const auto x = A::ViewOf(rec, n);
   bool comma;
   if constexpr (A::kNH) {
     comma = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd == 1;
@@ -116,12 +113,12 @@ int RegXCore(int line, int n) {
   }
   // The operand was read just above: its presence is asked of that view.
   if (comma && !MarkPresent(x)) {
-    Str body = Quote<E>(A::Get(line, n - 1));
+    Str body = Quote<E>(Str(A::ViewOf(rec, n - 1)));
     if constexpr (E::wide) body += Pick<Ch>(TX(": "));
     msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, body + Pick<Ch>(kNoIndex[lang]));
     return 1;
   }
-  if (!comma && Present<E>(line, n + 1)) {
+  if (!comma && MarkPresent(A::ViewOf(rec, n + 1))) {
     // In English this head has no ": " after the line number.
     Str head = LineHead<Ch>(MsgKind::Error, line);
     if (CorrectScodeP->IsEnglish()) head.resize(head.size() - 2);
@@ -129,7 +126,7 @@ int RegXCore(int line, int n) {
     return 1;
   }
   if (x.empty()) {
-    A::WordKazu(line) = 2;
+    A::WordKazu(rec) = 2;
     return 0;
   }
   const Ch after = At(x, 3);
@@ -137,16 +134,16 @@ int RegXCore(int line, int n) {
     const int reg = static_cast<int>(x[2] - Ch('0'));
     if (reg == 0) {
       msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Pick<Ch>(kGR0[lang]));
-      A::Set(line, n, x.substr(0, 3));
+      A::Set(rec, n, x.substr(0, 3));
       return 1;
     }
     if (after == Ch(',')) {
       msg::ReportAt<E>(*CorrectScodeP, MsgKind::Warning, line, Pick<Ch>(kCommaAfter[lang]));
     }
-    A::Set(line, n, x.substr(0, 3));
-    A::Set(line, n + 1, {});
-    A::FirstWord(line) |= reg;
-    A::WordKazu(line) = 2;
+    A::Set(rec, n, x.substr(0, 3));
+    A::Set(rec, n + 1, {});
+    A::FirstWord(rec) |= reg;
+    A::WordKazu(rec) = 2;
     return 0;
   }
   const Str text(x);
@@ -166,6 +163,36 @@ int RegXCore(int line, int n) {
   // Every engine diagnoses its own operand text.
   AnalystIndexCore<E>(line, n);
   return 1;
+}
+
+template <class E>
+int RegXCore(int line, int n) {
+  using A = AccT<E>;
+  using Ch = typename E::Char;
+  if constexpr (!A::kNH) {
+    // The two most common ends of a line are given at once what the steps would leave
+    // for them (the presence flag, the words).
+    const auto rec = A::RefOf(line);
+    const auto x = A::ViewOf(rec, n);
+    const unsigned char comma = CorrectScodeP->OprndFlags.CommaAriFlagForNextOprnd;
+    // No comma after the address, and nothing after it.
+    if (comma == 0 && x.empty() && A::ViewOf(rec, n + 1).empty()) {
+      CorrectScodeP->OprndFlags.OprndAriFlag = 0;
+      A::WordKazu(rec) = 2;
+      AssertStepsAgree<A>(rec, 0, [&] { return RegXSteps<E>(line, n); });
+      return 0;
+    }
+    // The comma, then GR1 to GR7 alone.
+    if (comma == 1 && x.size() == 3 && BeginsGR(x, '1', '7')) {
+      CorrectScodeP->OprndFlags.OprndAriFlag = 1;
+      A::Set(rec, n + 1, {});
+      A::FirstWord(rec) |= static_cast<int>(x[2] - Ch('0'));
+      A::WordKazu(rec) = 2;
+      AssertStepsAgree<A>(rec, 0, [&] { return RegXSteps<E>(line, n); });
+      return 0;
+    }
+  }
+  return RegXSteps<E>(line, n);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ bool IsLoneReg(const S& s, char lo, char hi) {
 }
 
 // One line of an engine: the line records of AP, NA, NaW, NWW and WP, or the NH rows.
-// Op reads an operand in place: the view lasts until that operand is next set.
+// The record is fetched once, when the view is made. Op reads an operand in place: the
+// view lasts until that operand is next set.
 template <class E>
 class LineView {
  public:
@@ -61,19 +62,19 @@ class LineView {
   using Acc = chk::AccT<E>;
   using View = typename Acc::View;
   static bool Valid(int line) { return Acc::HasLine(line); }
-  explicit LineView(int line) : line_(line) {}
+  explicit LineView(int line) : ref_(Acc::RefOf(line)) {}
 
-  View Op(int k) const { return Acc::ViewOf(line_, k); }
-  void SetOp(int k, View s) { Acc::Set(line_, k, s); }
-  void CutToReg(int k) { Acc::CutToReg(line_, k); }
-  Str OpCode() const { return Acc::Opcode(line_); }
-  int& FirstWord() { return Acc::FirstWord(line_); }
-  int& SecondWord() { return Acc::SecondWord(line_); }
-  int& WordKazu() { return Acc::WordKazu(line_); }
-  int& OprndKazu() { return Acc::OprndKazu(line_); }
+  View Op(int k) const { return Acc::ViewOf(ref_, k); }
+  void SetOp(int k, View s) { Acc::Set(ref_, k, s); }
+  void CutToReg(int k) { Acc::CutToReg(ref_, k); }
+  Str OpCode() const { return Acc::Opcode(ref_); }
+  int& FirstWord() { return Acc::FirstWord(ref_); }
+  int& SecondWord() { return Acc::SecondWord(ref_); }
+  int& WordKazu() { return Acc::WordKazu(ref_); }
+  int& OprndKazu() { return Acc::OprndKazu(ref_); }
 
  private:
-  int line_;
+  typename Acc::Ref ref_;
 };
 
 // Operand 1 cut after the register name (the comma that followed it goes).
@@ -203,15 +204,25 @@ struct RegAdrQuirks {
   msg::Tx unknownWordKazu{};  // printed when the address check left neither 1 nor 2
 };
 
+// The operand-2 message, apart from the check: a line seldom needs it.
+template <class E>
+[[gnu::noinline]] void ReportNoOprnd2(int line, const RegAdrInstr& in, const RegAdrQuirks& qk) {
+  using Ch = typename E::Char;
+  TCorrectScode& cs = *CorrectScodeP;
+  const msg::Tx& text = in.missing[E::id][msg::Col(cs)];
+  if (qk.missingOnNarrow) {
+    msg::Report(cs, MsgKind::Error, plat::ConA(), Text<char>(text, line, MsgKind::Error));
+  } else {
+    msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(text, line, MsgKind::Error));
+  }
+}
+
 // The first word is rebuilt from 0; operand 1 must be a register (answer of the
 // first-operand check when positive); operand 2 a register (r1,r2, one word, judged by
 // the second-register check) or an address (address check, then the index register).
 template <class E>
 int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
-  using Str = typename E::Str;
-  using Ch = typename Str::value_type;
   if (!LineView<E>::Valid(line)) return 0;
-  TCorrectScode& cs = *CorrectScodeP;
   LineView<E> v(line);
   v.FirstWord() = 0;
   int c = Cores<E>::FirstOp(line, N<E>(in.mnem), N<E>(in.ja), N<E>(in.en));
@@ -223,12 +234,7 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
   CutAfterReg(v);
   const auto op2 = v.Op(2);
   if (op2.empty()) {
-    const msg::Tx& text = in.missing[E::id][msg::Col(cs)];
-    if (qk.missingOnNarrow) {
-      msg::Report(cs, MsgKind::Error, plat::ConA(), Text<char>(text, line, MsgKind::Error));
-    } else {
-      msg::Report(cs, MsgKind::Error, E::Con(), Text<Ch>(text, line, MsgKind::Error));
-    }
+    ReportNoOprnd2<E>(line, in, qk);
     if (!in.goesOnWithoutOprnd2) return 1;
   }
   if (StartsWithReg(op2)) {

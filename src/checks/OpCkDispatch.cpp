@@ -101,9 +101,9 @@ void ReportUnknown(int line, const typename E::Str& op) {
 
 // NOP, RET, EXIT, END: no operand, one word.
 template <class E>
-void NoOperandStep(const InstrInfo& in, int line) {
+void NoOperandStep(const InstrInfo& in, int line, typename AccT<E>::Ref rec) {
   using A = AccT<E>;
-  const auto oprnd1 = A::ViewOf(line, 1);
+  const auto oprnd1 = A::ViewOf(rec, 1);
   if (OpNoOperandOf<E>(line, oprnd1) > 0) return;
   if constexpr (E::id == kEngWP) {
     // WP leaves the operands as they are and writes the words only for an empty one.
@@ -111,17 +111,17 @@ void NoOperandStep(const InstrInfo& in, int line) {
   } else {
     // NH keeps its fourth slot.
     const int lastSlot = A::kNH ? 3 : 4;
-    for (int k = 1; k <= lastSlot; ++k) A::Set(line, k, {});
+    for (int k = 1; k <= lastSlot; ++k) A::Set(rec, k, {});
   }
-  A::OprndKazu(line) = 0;
-  A::WordKazu(line) = (A::kNH && in.mnem == Mnem::END) ? 0 : 1;
-  A::FirstWord(line) = in.code;
-  A::SecondWord(line) = 0;
+  A::OprndKazu(rec) = 0;
+  A::WordKazu(rec) = (A::kNH && in.mnem == Mnem::END) ? 0 : 1;
+  A::FirstWord(rec) = in.code;
+  A::SecondWord(rec) = 0;
 }
 
-// One line of a known mnemonic.
+// One line of a known mnemonic; rec is the line's record, as the dispatcher holds it.
 template <class E>
-void DispatchLine(const InstrInfo& in, int line) {
+void DispatchLine(const InstrInfo& in, int line, typename AccT<E>::Ref rec) {
   using A = AccT<E>;
   switch (in.family) {
     case InstrFamily::Dc:
@@ -137,12 +137,12 @@ void DispatchLine(const InstrInfo& in, int line) {
       CallUp(TheDirectiveCalls().rMacroLine, "DirectiveRMacroLine", E::id, line);
       return;
     case InstrFamily::NoOperand:
-      NoOperandStep<E>(in, line);
+      NoOperandStep<E>(in, line, rec);
       return;
     case InstrFamily::Start:
       // Checked and encoded by the address pass; here only its size. NH looks at the
       // whole operand field.
-      A::WordKazu(line) = A::ViewOf(line, A::kNH ? 0 : 1).empty() ? 1 : 2;
+      A::WordKazu(rec) = A::ViewOf(rec, A::kNH ? 0 : 1).empty() ? 1 : 2;
       return;
     default:
       ChecksOf<E>()[static_cast<int>(in.mnem)](line);
@@ -161,14 +161,15 @@ int DispatchPrg(int prg) {
   // AP stops before the END line.
   const int last = E::id == kEngAP ? e - 1 : e;
   for (int g = s < 0 ? 0 : s; g <= last && A::HasLine(g); ++g) {
-    const auto op = A::OpcodeView(g);
+    const auto rec = A::RefOf(g);
+    const auto op = A::OpcodeView(rec);
     if (op.empty()) continue;
-    const InstrInfo* in = FindInstr(E::id, op, A::OpNr(g));
+    const InstrInfo* in = FindInstr(E::id, op, A::OpNr(rec));
     if (in == nullptr) {
       ReportUnknown<E>(g, typename E::Str(op));
       return -2;
     }
-    DispatchLine<E>(*in, g);
+    DispatchLine<E>(*in, g, rec);
   }
   return 0;
 }
@@ -193,7 +194,7 @@ int TCorrectScode::OpCk(int prg) {
     const std::string_view op = AccNH::OpcodeView(g);
     const InstrInfo* in = op.empty() ? nullptr : FindInstr(kEngNH, op);
     if (in != nullptr) {
-      DispatchLine<EngineNH>(*in, g);
+      DispatchLine<EngineNH>(*in, g, g);
       continue;
     }
     // A single blank in the label row stands for no label.

@@ -4,10 +4,12 @@
 // templates over the engine traits; NH's fixed rows answer through the same shape.
 #pragma once
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "checks/AnalysisCalls.h"
@@ -96,8 +98,13 @@ struct Acc {
     return line >= 0 && uint64_t(line) * sizeof(*lines.data()) < uint64_t(bytes);
   }
   static auto& Ln(int line) { return E::Lines()[static_cast<size_t>(line)]; }
-  static CompactStr<Ch>& Slot(int line, int k) {
-    auto& ln = Ln(line);
+  using Line = std::remove_reference_t<decltype(E::Lines()[0])>;
+  // A line's record, fetched once by a check that reads and writes it many times (each
+  // access by index asks for the record again). Null for an index outside the lines:
+  // its reads are empty and its writes go nowhere, as by index.
+  using Ref = Line*;
+  static Ref RefOf(int line) { return HasLine(line) ? &Ln(line) : nullptr; }
+  static CompactStr<Ch>& Slot(Line& ln, int k) {
     if constexpr (E::heapOperands) {
       switch (k) {
         case 0: return ln.OprndComChHP;
@@ -116,38 +123,49 @@ struct Acc {
       }
     }
   }
+  static CompactStr<Ch>& Slot(int line, int k) { return Slot(Ln(line), k); }
   // Slots past 4 are empty.
-  static View ViewOf(int line, int k) { return HasLine(line) && k >= 0 && k <= 4 ? Slot(line, k).view() : View(); }
+  static View ViewOf(Ref ln, int k) { return ln != nullptr && k >= 0 && k <= 4 ? Slot(*ln, k).view() : View(); }
+  static View ViewOf(int line, int k) { return ViewOf(RefOf(line), k); }
   static Str Get(int line, int k) { return Str(ViewOf(line, k)); }
   // The text may be a view of the slot itself.
-  static void Set(int line, int k, View s) {
-    if (!HasLine(line) || k < 0 || k > 4) return;
-    CompactStr<Ch>& slot = Slot(line, k);
+  static void Set(Ref ln, int k, View s) {
+    if (ln == nullptr || k < 0 || k > 4) return;
+    CompactStr<Ch>& slot = Slot(*ln, k);
     if (s.empty()) {
       if (!slot.empty()) slot.clear();
     } else if (slot.view() != s) {
       slot = s;
     }
   }
+  static void Set(int line, int k, View s) { Set(RefOf(line), k, s); }
   // Operand k cut after the register name GR0 to GR7 it begins with.
-  static void CutToReg(int line, int k) {
-    if (!HasLine(line) || k < 0 || k > 4) return;
-    CompactStr<Ch>& slot = Slot(line, k);
+  static void CutToReg(Ref ln, int k) {
+    if (ln == nullptr || k < 0 || k > 4) return;
+    CompactStr<Ch>& slot = Slot(*ln, k);
     const View s = slot.view();
     if (s.size() > 3 && BeginsGR(s, '0', '7')) {
       RegName<Ch>(s[2] - Ch('0')).SetInto(slot);
     } else {
-      Set(line, k, s.substr(0, 3));
+      Set(ln, k, s.substr(0, 3));
     }
   }
-  static View OpcodeView(int line) { return HasLine(line) ? Ln(line).OpStr.view() : View(); }
+  static void CutToReg(int line, int k) { CutToReg(RefOf(line), k); }
+  static View OpcodeView(Ref ln) { return ln != nullptr ? ln->OpStr.view() : View(); }
+  static View OpcodeView(int line) { return OpcodeView(RefOf(line)); }
+  static Str Opcode(Ref ln) { return Str(OpcodeView(ln)); }
   static Str Opcode(int line) { return Str(OpcodeView(line)); }
   // The opcode's number, 0 where the opcode check did not number it.
-  static uint8_t OpNr(int line) { return HasLine(line) ? Ln(line).OpNr : 0; }
-  static int& FirstWord(int line) { return HasLine(line) ? Ln(line).FirstWord : Scratch(); }
-  static int& SecondWord(int line) { return HasLine(line) ? Ln(line).SecondWord : Scratch(); }
-  static int& WordKazu(int line) { return HasLine(line) ? Ln(line).word_kazu : Scratch(); }
-  static int& OprndKazu(int line) { return HasLine(line) ? Ln(line).OprndKazu : Scratch(); }
+  static uint8_t OpNr(Ref ln) { return ln != nullptr ? ln->OpNr : 0; }
+  static uint8_t OpNr(int line) { return OpNr(RefOf(line)); }
+  static int& FirstWord(Ref ln) { return ln != nullptr ? ln->FirstWord : Scratch(); }
+  static int& FirstWord(int line) { return FirstWord(RefOf(line)); }
+  static int& SecondWord(Ref ln) { return ln != nullptr ? ln->SecondWord : Scratch(); }
+  static int& SecondWord(int line) { return SecondWord(RefOf(line)); }
+  static int& WordKazu(Ref ln) { return ln != nullptr ? ln->word_kazu : Scratch(); }
+  static int& WordKazu(int line) { return WordKazu(RefOf(line)); }
+  static int& OprndKazu(Ref ln) { return ln != nullptr ? ln->OprndKazu : Scratch(); }
+  static int& OprndKazu(int line) { return OprndKazu(RefOf(line)); }
 };
 
 // NH: the rows of TCorrectScode (81 characters a slot, 21 an opcode).
@@ -159,6 +177,10 @@ struct AccNH {
   static constexpr size_t kSlotRoom = 81;
 
   static bool HasLine(int line) { return line >= 0 && line < kNhLines; }
+  // A row is named by its index: the checks hold it as the line records' checks hold
+  // their record.
+  using Ref = int;
+  static Ref RefOf(int line) { return line; }
   static View Row(const char* row, size_t room) { return View(row, strnlen(row, room)); }
   static View ViewOf(int line, int k) {
     return HasLine(line) && k >= 0 && k <= 4 ? Row(CorrectScodeP->OprndChH[line][k], kSlotRoom) : View();
@@ -181,6 +203,34 @@ struct AccNH {
   static int& WordKazu(int line) { return HasLine(line) ? CorrectScodeP->word_kazu[line] : Scratch(); }
   static int& OprndKazu(int line) { return HasLine(line) ? CorrectScodeP->OprndKazuN[line] : Scratch(); }
 };
+
+// What a check leaves on a line and in the checking object. A shortcut a check takes
+// for a common line must leave what every step of the check leaves.
+template <class A>
+struct LeftState {
+  std::basic_string<typename A::Ch> ops[5];
+  int first, second, words, oprnds, errors, warnings, memos;
+  unsigned char comma, present;
+  static LeftState Of(typename A::Ref rec) {
+    const TCorrectScode& cs = *CorrectScodeP;
+    LeftState s{{}, A::FirstWord(rec), A::SecondWord(rec), A::WordKazu(rec), A::OprndKazu(rec), cs.ErrorKazu,
+                cs.WarningKazu, cs.MemoKazu, cs.OprndFlags.CommaAriFlagForNextOprnd, cs.OprndFlags.OprndAriFlag};
+    for (int k = 0; k <= 4; ++k) s.ops[k] = std::basic_string<typename A::Ch>(A::ViewOf(rec, k));
+    return s;
+  }
+  bool operator==(const LeftState&) const = default;
+};
+
+// After a shortcut the debug build takes the steps again: they must give `answer` and
+// leave the line and the checking object as the shortcut left them.
+template <class A, class Steps>
+void AssertStepsAgree([[maybe_unused]] typename A::Ref rec, [[maybe_unused]] int answer,
+                      [[maybe_unused]] Steps steps) {
+#ifndef NDEBUG
+  const LeftState<A> left = LeftState<A>::Of(rec);
+  assert(steps() == answer && LeftState<A>::Of(rec) == left && "the steps leave another state");
+#endif
+}
 
 template <class E>
 struct AccOf {

@@ -103,39 +103,54 @@ void ReportBadReg(int line, const typename E::Str& reg) {
   if constexpr (kRecords<E>) StoreRecord(kMsgError, 0, line, QuoteW(reg), {kE1[lang].t[0].w});
 }
 
+// Every step of the check, for any operand.
 template <class E>
-int SecondRegCore(int line) {
+[[gnu::noinline]] int SecondRegSteps(int line) {
   using A = AccT<E>;
   using Ch = typename E::Char;
   using Str = typename E::Str;
   const int lang = msg::Col(*CorrectScodeP);
-  const auto reg = A::ViewOf(line, 2);
+  const auto rec = A::RefOf(line);
+  const auto reg = A::ViewOf(rec, 2);
   const Ch c3 = At(reg, 3);
   const Ch c4 = At(reg, 4);
-  const bool op3 = !A::ViewOf(line, 3).empty();
+  const bool op3 = !A::ViewOf(rec, 3).empty();
   if (c3 == Ch(',') && c4 == Ch() && !op3) {
     Report<E>(MsgKind::Warning, kMsgWarning, 1, line, kW1[lang]);
     return 0;
   }
   if (IsBlankOrTab(c3) && c4 == Ch(',')) {
-    A::Set(line, 2, reg.substr(0, 3));
+    A::Set(rec, 2, reg.substr(0, 3));
     Report<E>(MsgKind::Memo, kMsgNote, 4, line, kM1[lang]);
-    A::Set(line, 3, {});
-    A::Set(line, 4, {});
+    A::Set(rec, 3, {});
+    A::Set(rec, 4, {});
     return 0;
   }
   if (c3 == Ch(',') && c4 == Ch() && op3) {
-    A::Set(line, 2, reg.substr(0, 3));
-    A::Set(line, 3, {});
+    A::Set(rec, 2, reg.substr(0, 3));
+    A::Set(rec, 3, {});
     Report<E>(MsgKind::Warning, kMsgWarning, 1, line, kW2[lang]);
     return 0;
   }
   if (c3 == Ch()) {
-    A::Set(line, 4, {});
+    A::Set(rec, 4, {});
     return 0;
   }
   ReportBadReg<E>(line, Str(reg));
   return 1;
+}
+
+template <class E>
+int SecondRegCore(int line) {
+  using A = AccT<E>;
+  const auto rec = A::RefOf(line);
+  // The most common operand, the register alone, only loses what stands after it.
+  if (A::ViewOf(rec, 2).size() <= 3) {
+    A::Set(rec, 4, {});
+    AssertStepsAgree<A>(rec, 0, [&] { return SecondRegSteps<E>(line); });
+    return 0;
+  }
+  return SecondRegSteps<E>(line);
 }
 
 }  // namespace

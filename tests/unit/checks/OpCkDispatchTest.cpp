@@ -1,6 +1,8 @@
 // The operand-check dispatchers: which lines they visit, what they write themselves,
 // and the report of an opcode that is no instruction.
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "OperandCoresTestKit.h"
 #include "analysis/OpNumber.h"
@@ -343,4 +345,56 @@ TEST(OperandAccess, ALineIndexNamesARecordOnlyInsideTheStore) {
     EXPECT_EQ(chk::Acc<EngineNA>::HasLine(c.line), c.has) << c.line;
   }
   ResetForRequest({.lang = 1});
+}
+
+// A check holds a line's record once and reads and writes it through that hold: each
+// slot and word must be the very one an access by the line's index names, in the row
+// engines and the buffer engines alike, and an index outside the lines holds nothing.
+template <class E>
+void HeldRecordIsTheIndexedOne() {
+  using A = chk::Acc<E>;
+  using Ch = typename E::Char;
+  ResetForRequest({.lang = 1});
+  E::Lines().resize(2);
+  const auto rec = A::RefOf(1);
+  ASSERT_NE(rec, nullptr);
+  const Ch texts[5][2] = {{Ch('a')}, {Ch('b')}, {Ch('c')}, {Ch('d')}, {Ch('e')}};
+  for (int k = 0; k <= 4; ++k) A::Set(rec, k, texts[k]);
+  const auto& ln = E::Lines()[1];
+  const CompactStr<Ch>* fields[5] = {&ln.OprndComChH, &ln.Oprnd1ChH, &ln.Oprnd2ChH, &ln.Oprnd3ChH, &ln.Oprnd4ChH};
+  if constexpr (E::heapOperands) {
+    const CompactStr<Ch>* buffers[5] = {&ln.OprndComChHP, &ln.Oprnd1ChHP, &ln.Oprnd2ChHP, &ln.Oprnd3ChHP, &ln.Oprnd4ChHP};
+    std::copy(std::begin(buffers), std::end(buffers), std::begin(fields));
+  }
+  for (int k = 0; k <= 4; ++k) {
+    EXPECT_EQ(fields[k]->view(), std::basic_string_view<Ch>(texts[k])) << k;
+    EXPECT_EQ(A::ViewOf(1, k), std::basic_string_view<Ch>(texts[k])) << k;
+    EXPECT_TRUE(A::ViewOf(0, k).empty()) << k;
+  }
+  EXPECT_TRUE(A::ViewOf(rec, 5).empty());
+  A::FirstWord(rec) = 1;
+  A::SecondWord(rec) = 2;
+  A::WordKazu(rec) = 3;
+  A::OprndKazu(rec) = 4;
+  EXPECT_EQ(ln.FirstWord, 1);
+  EXPECT_EQ(ln.SecondWord, 2);
+  EXPECT_EQ(ln.word_kazu, 3);
+  EXPECT_EQ(ln.OprndKazu, 4);
+  EXPECT_EQ(A::FirstWord(0), 0);
+
+  const auto none = A::RefOf(2);
+  EXPECT_EQ(none, nullptr);
+  A::Set(none, 1, texts[1]);
+  A::FirstWord(none) = 9;
+  EXPECT_TRUE(A::ViewOf(none, 1).empty());
+  EXPECT_EQ(A::FirstWord(none), 0);
+  EXPECT_EQ(A::ViewOf(1, 1), std::basic_string_view<Ch>(texts[1]));
+  ResetForRequest({.lang = 1});
+}
+
+TEST(OperandAccess, AHeldRecordIsTheRecordTheIndexNames) {
+  HeldRecordIsTheIndexedOne<EngineNWW>();
+  HeldRecordIsTheIndexedOne<EngineWP>();
+  HeldRecordIsTheIndexedOne<EngineNA>();
+  HeldRecordIsTheIndexedOne<EngineAP>();
 }
