@@ -98,7 +98,8 @@ enum class AdrKept {
 };
 
 // Program names, and the labels when they are kept, must not change while a keep is
-// alive.
+// alive. A keep of the labels opened while one is alive shares it, so a keep spanning
+// the checks and the link lets the link look names up in the indexes of the checks.
 class AdrNameKeep {
  public:
   explicit AdrNameKeep(bool wide, AdrKept what = AdrKept::kPrgNamesAndLabels);
