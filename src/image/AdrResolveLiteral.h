@@ -64,14 +64,5 @@ bool ForEachLiteralWordUntilW(int prg, F&& f) {
   return adr_detail::LiteralWordsUntil(BasicDataP->vecSrcW, BasicDataP->vecPrgW, prg, f);
 }
 
-// The literal words of line `line` of vecSrcW alone, which LineTakesLiteralW accepts.
-template <class F>
-void ForEachLiteralWordOfLineW(int line, F&& f) {
-  adr_detail::LineWordsUntil(BasicDataP->vecSrcW[static_cast<size_t>(line)], line, [&](int i, int adr, int value) {
-    f(i, adr, value);
-    return false;
-  });
-}
-
 inline bool LineTakesLiteralW(const SrcDataW& line) { return adr_detail::TakesLiteral(line); }
 inline bool LineTakesLiteralA(const SrcDataA& line) { return adr_detail::TakesLiteral(line); }

@@ -176,15 +176,12 @@ bool MapWalk(Cover& cover, Put&& put) {
   const SrcLinesW& lines = BasicDataP->vecSrcW;
   const std::vector<PrgDataW>& prgs = BasicDataP->vecPrgW;
   const int n = static_cast<int>(lines.size());
-  std::vector<int> pool;  // the program's lines that lay a literal, met on the walk
   int a = 0;
   for (size_t p = 0; p < prgs.size(); ++p) {
     const int s = prgs[p].StartLine < 0 ? 0 : prgs[p].StartLine;
     const int e = std::min(prgs[p].EndLine, n);
-    pool.clear();
     for (int i = s; i < e; ++i) {
       const SrcDataW& l = lines[static_cast<size_t>(i)];
-      if (LineTakesLiteralW(l)) pool.push_back(i);
       if (l.AbAdr != a || l.OpStr.empty()) continue;
       const int k = cover.At(a, i, p);
       if (k == kNoAnswer) return false;
@@ -195,22 +192,14 @@ bool MapWalk(Cover& cover, Put&& put) {
         put(a, w, k);
         a += w;
       }
-      // The walk goes on after the line that covered the address, never back; the
-      // lines it passes over still lay their literals.
-      if (k > i) {
-        for (int m = i + 1; m <= k && m < e; ++m) {
-          if (LineTakesLiteralW(lines[static_cast<size_t>(m)])) pool.push_back(m);
-        }
-        i = k;
-      }
+      // The walk goes on after the line that covered the address, never back.
+      if (k > i) i = k;
     }
-    for (const int line : pool) {
-      ForEachLiteralWordOfLineW(line, [&](int at, int adr, int) {
-        cover.Literal(p, adr);
-        put(a, 1, at);
-        ++a;
-      });
-    }
+    ForEachLiteralWordW(static_cast<int>(p), [&](int at, int adr, int) {
+      cover.Literal(p, adr);
+      put(a, 1, at);
+      ++a;
+    });
   }
   return true;
 }
