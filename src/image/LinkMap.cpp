@@ -236,6 +236,11 @@ class InLineOrder {
       // A line of no words covers nothing, wherever it lies.
       if (line->word_kazu <= 0) continue;
       Span s{line->AbAdr, static_cast<long long>(line->AbAdr) + line->word_kazu};
+      // Most lines lie past the first stretch, after the words before them.
+      if (!open && s.from >= end && s.to <= kMryCells) {
+        end = s.to;
+        continue;
+      }
       if (s.from < 0) s.from = 0;
       if (s.to > kMryCells) s.to = kMryCells;
       if (s.from >= s.to) continue;
