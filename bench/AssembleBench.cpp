@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "image/AdrResolve.h"
 #include "image/Link.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
@@ -105,6 +106,7 @@ int AssembleNWW(TGame& game, const std::string& name, Stages& ms) {
   ed.OpenFileUTF8toVecW(name);
   const double t1 = NowMs();
   ms.read = t1 - t0;
+  const AdrNameKeep names(true);
   WideFilePasses(game, &CkEachPrgNW, false);
   const double t2 = NowMs();
   ms.checks = t2 - t1;

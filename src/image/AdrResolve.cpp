@@ -5,6 +5,7 @@
 #include "image/AdrResolve.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -367,13 +368,61 @@ AdrNameScope::~AdrNameScope() {
 
 struct AdrNameKeep::Impl {
   bool wide = false;
+  bool shared = false;  // the keep alive before it serves
   Keep<wchar_t> w;
   Keep<char> a;
 };
 
+namespace {
+
+#ifndef NDEBUG
+template <class Ch>
+bool SameTable(const typename NameIndex<Ch>::Table& x, const typename NameIndex<Ch>::Table& y) {
+  if (x.names != y.names || x.entries.size() != y.entries.size()) return false;
+  for (size_t k = 0; k < x.entries.size(); ++k) {
+    const auto& e = x.entries[k];
+    const auto& f = y.entries[k];
+    if (e.from != f.from || e.size != f.size || e.at != f.at || e.second != f.second || e.hash != f.hash) return false;
+  }
+  return true;
+}
+
+// What a keep holds is what the names, as they stand, give when indexed afresh.
+template <class Ch>
+void AssertKeptAsTheyStand(const Keep<Ch>& keep) {
+  using T = LineStoreTraits<Ch>;
+  if (!keep.prgsBuilt) return;
+  typename NameIndex<Ch>::Table prgs;
+  NameIndex<Ch>::AddPrgNames(prgs, T::Prgs());
+  assert(SameTable<Ch>(prgs, keep.prgs) && "the program names changed while a keep held them");
+  for (size_t p = 0; p < keep.byPrg.size(); ++p) {
+    if (!keep.byPrg[p] || !keep.byPrg[p]->built) continue;
+    NameIndex<Ch> fresh;
+    fresh.Build(T::Lines(), T::Prgs(), static_cast<int>(p), &keep.prgs);
+    assert(SameTable<Ch>(fresh.labels, keep.byPrg[p]->labels) && "the labels changed while a keep held them");
+  }
+}
+#endif
+
+// A keep of the labels opened inside another one shares it: what the outer one has
+// indexed serves the passes of the inner one too.
+template <class Ch>
+bool ShareOuter(bool labels) {
+  const Keep<Ch>* outer = KeepAlive<Ch>();
+  if (!labels || outer == nullptr || !outer->labels) return false;
+#ifndef NDEBUG
+  AssertKeptAsTheyStand(*outer);
+#endif
+  return true;
+}
+
+}  // namespace
+
 AdrNameKeep::AdrNameKeep(bool wide, AdrKept what) : impl_(std::make_unique<Impl>()) {
   impl_->wide = wide;
   const bool labels = what == AdrKept::kPrgNamesAndLabels;
+  impl_->shared = wide ? ShareOuter<wchar_t>(labels) : ShareOuter<char>(labels);
+  if (impl_->shared) return;
   if (wide) {
     impl_->w.labels = labels;
     impl_->w.outer = KeepAlive<wchar_t>();
@@ -386,6 +435,7 @@ AdrNameKeep::AdrNameKeep(bool wide, AdrKept what) : impl_(std::make_unique<Impl>
 }
 
 AdrNameKeep::~AdrNameKeep() {
+  if (impl_->shared) return;
   if (impl_->wide) {
     KeepAlive<wchar_t>() = impl_->w.outer;
   } else {

@@ -98,7 +98,8 @@ enum class AdrKept {
 };
 
 // Program names, and the labels when they are kept, must not change while a keep is
-// alive.
+// alive. A keep of the labels opened while one is alive shares it, so a keep spanning
+// the checks and the link lets the link look names up in the indexes of the checks.
 class AdrNameKeep {
  public:
   explicit AdrNameKeep(bool wide, AdrKept what = AdrKept::kPrgNamesAndLabels);
@@ -123,6 +124,9 @@ template <class F>
 void ForEachLiteralWordW(int prg, F&& f);
 template <class F>
 void ForEachLiteralWordA(int prg, F&& f);
+// The same walk until `f` answers true; answers whether it did.
+template <class F>
+bool ForEachLiteralWordUntilW(int prg, F&& f);
 
 // The lines of the pool and the first record of each, for the layouts above.
 inline bool LineTakesLiteralW(const SrcDataW& line);

@@ -12,6 +12,7 @@
 #include "analysis/PrePass.h"
 #include "analysis/StartEnd.h"
 #include "analysis/StartEndPrg.h"
+#include "image/AdrResolve.h"
 #include "image/Link.h"
 #include "image/NhLink.h"
 #include "machine/Comet2.h"
@@ -176,6 +177,9 @@ int OneRequest(TGame& game, const DriverTraits& t) {
   SpreadLanguage(game);
   if (code != 0) return code;
 
+  // The names of the programs and the labels of each, indexed once by the checks, serve
+  // the link too: no step between them changes a name.
+  const AdrNameKeep names(wide);
   const bool clean = t.store == LineStore::Wide ? WideFilePasses(game, t.ckEachPrg, t.prePassAnyStop)
                                                  : NarrowFilePasses(game, t.ckEachPrg);
   // A request that stopped leaves its counters and records for the top of the next

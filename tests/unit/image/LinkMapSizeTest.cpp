@@ -140,8 +140,9 @@ TEST_F(LinkMapSizeTest, AddressesAbove65035GetNoLine) {
   EXPECT_EQ(GetLineOfAdrNW(65040), 4);
 }
 
-// Layouts whose words lie in line order (but for the END lines, which claim address 0)
-// and layouts whose words lie out of order or overlap: the map and the line of every
+// Layouts whose words lie in line order (but for the END lines, which claim address 0),
+// with lines of no words where the words of other lines or the literals begin, and
+// layouts whose words lie out of order or overlap: the map and the line of every
 // address follow the first line covering it either way.
 TEST_F(LinkMapSizeTest, MapFollowsTheFirstCoveringLineInAnyLayout) {
   struct Row {
@@ -184,6 +185,33 @@ TEST_F(LinkMapSizeTest, MapFollowsTheFirstCoveringLineInAnyLayout) {
        {},
        {0, 1, 1, 2, 2, -1, -1},
        {0, 1, 1, 2, -1, -1, -1}},
+      // Lines 0 START, 1 LD =5 at 0, 2 LD =7 at 2, 3 DS 0 at 4, 4 END | 5 START, 6 RET at
+      // 6, 7 END; the literals at 4 and 5. START has no words: the line after it covers
+      // its address. The DS 0 lies where the literals begin: the first literal covers
+      // it, with the word count of its line, and the literal words follow after those.
+      {"closing on DS 0 before the literals",
+       {{0,
+         {{"START", 0, 0, 0, {}, {}, {}, 0},
+          {"LD", 2, 0x1010, 4, {}, {}, {{5}}, 0},
+          {"LD", 2, 0x1010, 5, {}, {}, {{7}}, 2},
+          {"DS", 0, 0, 0, {}, {}, {}, 4}}},
+        {6, {{"START", 0, 0, 0, {}, {}, {}, 6}, {"RET", 1, 0x8100, 0, {}, {}, {}, 6}}}},
+       {{4, 5}, {7, 6}},
+       {{1, 4}, {2, 5}},
+       {1, 1, 2, 2, 1, 1, 1, 2, -1},
+       {1, 1, 2, 2, 1, 2, 6, -1}},
+      // Lines 0 START, 1 RET at 0, 2 DS 0 at 1, 3 END | 4 START, 5 NOP at 1, 6 END; no
+      // literals: the DS 0 lies where the next program begins, whose first word covers it.
+      {"an empty literal area before the next program",
+       {{0,
+         {{"START", 0, 0, 0, {}, {}, {}, 0},
+          {"RET", 1, 0x8100, 0, {}, {}, {}, 0},
+          {"DS", 0, 0, 0, {}, {}, {}, 1}}},
+        {1, {{"START", 0, 0, 0, {}, {}, {}, 1}, {"NOP", 1, 0, 0, {}, {}, {}, 1}}}},
+       {{1, 0}, {2, 1}},
+       {},
+       {1, 5, -1},
+       {1, 5, -1}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
