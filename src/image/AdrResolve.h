@@ -124,9 +124,6 @@ template <class F>
 void ForEachLiteralWordW(int prg, F&& f);
 template <class F>
 void ForEachLiteralWordA(int prg, F&& f);
-// The same walk until `f` answers true; answers whether it did.
-template <class F>
-bool ForEachLiteralWordUntilW(int prg, F&& f);
 
 // The lines of the pool and the first record of each, for the layouts above.
 inline bool LineTakesLiteralW(const SrcDataW& line);

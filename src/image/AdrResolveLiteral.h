@@ -14,36 +14,21 @@ bool TakesLiteral(const Line& line) {
   return !line.vecLiteral.empty() && line.word_kazu != 0 && !line.OpStr.empty();
 }
 
-// The literal words of line i, which takes part in the pool; `f` answers true to stop.
-template <class Line, class F>
-bool LineWordsUntil(const Line& ln, int i, F&& f) {
-  const auto& item = ln.vecLiteral.front();
-  if (item.vecCharWord.empty()) return f(i, item.AbAdr, item.Value & 0xFFFF);
-  for (const CharWordItem& cw : item.vecCharWord) {
-    if (f(i, cw.AbAdr, cw.Code & 0xFFFF)) return true;
-  }
-  return false;
-}
-
-// `f` answers true to stop the walk; the answer is whether it stopped.
 template <class Lines, class Prg, class F>
-bool LiteralWordsUntil(Lines& lines, const std::vector<Prg>& prgs, int prg, F&& f) {
-  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return false;
+void ForEachLiteralWord(Lines& lines, const std::vector<Prg>& prgs, int prg, F&& f) {
+  if (prg < 0 || static_cast<size_t>(prg) >= prgs.size()) return;
   const int s = prgs[prg].StartLine;
   const int e = prgs[prg].EndLine;
   for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
     const auto& ln = lines[i];
-    if (TakesLiteral(ln) && LineWordsUntil(ln, i, f)) return true;
+    if (!TakesLiteral(ln)) continue;
+    const auto& item = ln.vecLiteral.front();
+    if (item.vecCharWord.empty()) {
+      f(i, item.AbAdr, item.Value & 0xFFFF);
+    } else {
+      for (const CharWordItem& cw : item.vecCharWord) f(i, cw.AbAdr, cw.Code & 0xFFFF);
+    }
   }
-  return false;
-}
-
-template <class Lines, class Prg, class F>
-void ForEachLiteralWord(Lines& lines, const std::vector<Prg>& prgs, int prg, F&& f) {
-  LiteralWordsUntil(lines, prgs, prg, [&](int line, int adr, int value) {
-    f(line, adr, value);
-    return false;
-  });
 }
 
 }  // namespace adr_detail
@@ -56,12 +41,6 @@ void ForEachLiteralWordW(int prg, F&& f) {
 template <class F>
 void ForEachLiteralWordA(int prg, F&& f) {
   adr_detail::ForEachLiteralWord(BasicDataP->vecSrcA, BasicDataP->vecPrgA, prg, f);
-}
-
-// As ForEachLiteralWordW, until `f` answers true; answers whether it did.
-template <class F>
-bool ForEachLiteralWordUntilW(int prg, F&& f) {
-  return adr_detail::LiteralWordsUntil(BasicDataP->vecSrcW, BasicDataP->vecPrgW, prg, f);
 }
 
 inline bool LineTakesLiteralW(const SrcDataW& line) { return adr_detail::TakesLiteral(line); }
