@@ -18,6 +18,7 @@
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
+#include "store/TextPool.h"
 
 namespace {
 
@@ -44,20 +45,36 @@ const msg::Tx kDouble[2][2] = {
     },
 };
 
-template <class Ch>
-std::vector<int> NextSame(const std::vector<std::basic_string_view<Ch>>& labels, bool emptyPairs) {
-  std::vector<int> next(labels.size(), -1);
-  std::unordered_map<std::basic_string_view<Ch>, int> later;
-  later.reserve(labels.size());
-  for (size_t k = labels.size(); k-- > 0;) {
-    const auto& lb = labels[k];
+// Walks the entries from the last to the first and hands each one whose text comes
+// again later, with the nearest later entry of that text: (k, j). An empty text takes
+// part only when `emptyPairs`. Hashed, so a long program costs its length; the map's
+// nodes are pool blocks and it holds only the entries that take part, since the checks
+// run per program and would otherwise take fresh heap each time.
+template <class Ch, class At, class F>
+void ForEachLaterTwin(size_t n, At at, bool emptyPairs, F onPair) {
+  using View = std::basic_string_view<Ch>;
+  size_t taking = 0;
+  for (size_t k = 0; k < n; ++k) taking += (emptyPairs || !at(k).empty()) ? 1 : 0;
+  if (taking < 2) return;
+  std::unordered_map<View, int, std::hash<View>, std::equal_to<View>, textpool::Allocator<std::pair<const View, int>>>
+      later;
+  later.reserve(taking);
+  for (size_t k = n; k-- > 0;) {
+    const View lb = at(k);
     if (lb.empty() && !emptyPairs) continue;
     auto [it, fresh] = later.try_emplace(lb, static_cast<int>(k));
     if (!fresh) {
-      next[k] = it->second;
+      onPair(k, it->second);
       it->second = static_cast<int>(k);
     }
   }
+}
+
+template <class Ch>
+std::vector<int> NextSame(const std::vector<std::basic_string_view<Ch>>& labels, bool emptyPairs) {
+  std::vector<int> next(labels.size(), -1);
+  ForEachLaterTwin<Ch>(
+      labels.size(), [&](size_t k) { return labels[k]; }, emptyPairs, [&](size_t k, int j) { next[k] = j; });
   return next;
 }
 
@@ -85,16 +102,18 @@ int LabelDouble(int firstLine, int lastLine) {
   const int first = std::max(firstLine, 0);
   const int last = std::min(lastLine, static_cast<int>(lines.size()) - 1);
   if (first > last) return 0;
-  std::vector<std::basic_string_view<Ch>> labels;
-  labels.reserve(static_cast<size_t>(last - first + 1));
-  for (int i = first; i <= last; ++i) labels.push_back(lines[static_cast<size_t>(i)].LabelStr.view());
-  const std::vector<int> next = NextSame(labels, false);
-  for (size_t k = 0; k < next.size(); ++k) {
-    if (next[k] < 0) continue;
-    ReportDouble<E>(*CorrectScodeP, first + static_cast<int>(k), first + next[k], typename E::Str(labels[k]));
-    return -1;
-  }
-  return 0;
+  // The walk goes backwards: the last pair it hands is the one of the earliest line.
+  int i = -1, j = -1;
+  ForEachLaterTwin<Ch>(
+      static_cast<size_t>(last - first + 1),
+      [&](size_t k) { return lines[static_cast<size_t>(first) + k].LabelStr.view(); }, false,
+      [&](size_t k, int later) {
+        i = first + static_cast<int>(k);
+        j = first + later;
+      });
+  if (i < 0) return 0;
+  ReportDouble<E>(*CorrectScodeP, i, j, typename E::Str(lines[static_cast<size_t>(i)].LabelStr.view()));
+  return -1;
 }
 
 }  // namespace

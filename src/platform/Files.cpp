@@ -78,34 +78,45 @@ int OpenRegular(const std::string& name, struct stat& st) {
 }
 
 // Reads until the end of the file or until `limit` bytes are exceeded. Files of
-// /proc report no size, so the limit is also kept while reading.
+// /proc report no size, so the limit is also kept while reading. The bytes go
+// straight into their string, sized for the size the file reports and one byte more,
+// so that the read which finds the end needs no more room; a large file's room is
+// faulted in at once rather than page by page.
 FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes) {
   bytes.clear();
   if (limit >= 0 && sizeHint > limit) return FileRead::TooLarge;
-  if (sizeHint > 0) {
-    bytes.reserve(static_cast<size_t>(sizeHint));
-    // A large file's buffer is faulted in at once rather than page by page.
-    if (sizeHint >= (256 << 10)) ReadyLargeBlock(bytes.data(), bytes.capacity());
-  }
-  char buf[65536];
+  // Room for at most one byte past the limit: that byte says the file exceeds it.
+  const auto bounded = [limit](size_t room) {
+    return limit >= 0 ? std::min(room, static_cast<size_t>(limit) + 1) : room;
+  };
+  size_t room = bounded(sizeHint > 0 ? static_cast<size_t>(sizeHint) + 1 : size_t{4096});
+  bytes.reserve(room);
+  if (room >= (256 << 10)) ReadyLargeBlock(bytes.data(), bytes.capacity());
+  bytes.resize(room);
+  size_t have = 0;
   for (;;) {
-    size_t want = sizeof buf;
-    if (limit >= 0) {
-      long long room = limit + 1 - static_cast<long long>(bytes.size());
-      if (room < static_cast<long long>(want)) want = static_cast<size_t>(room);
+    if (have == bytes.size()) {
+      if (limit >= 0 && have > static_cast<size_t>(limit)) {
+        bytes.clear();
+        return FileRead::TooLarge;
+      }
+      bytes.resize(bounded(2 * have));
     }
-    ssize_t n = read(fd, buf, want);
+    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
+      bytes.clear();
       return FileRead::ReadError;
     }
-    if (n == 0) return FileRead::Ok;
-    bytes.append(buf, static_cast<size_t>(n));
-    if (limit >= 0 && static_cast<long long>(bytes.size()) > limit) {
-      bytes.clear();
-      return FileRead::TooLarge;
-    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
   }
+  bytes.resize(have);
+  if (limit >= 0 && have > static_cast<size_t>(limit)) {
+    bytes.clear();
+    return FileRead::TooLarge;
+  }
+  return FileRead::Ok;
 }
 
 FileRead ReadRegular(const std::string& name, long long limit, std::string& bytes) {

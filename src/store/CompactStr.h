@@ -22,6 +22,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "store/TextPool.h"
 
@@ -65,6 +66,9 @@ class CompactStr {
   CompactStr& operator=(const Ch* s) { return *this = View(s); }
   CompactStr& operator=(const Str& s) { return *this = View(s); }
   CompactStr& operator=(Ch c) { return *this = View(&c, 1); }
+  // The text whose units are the given bytes, each as its own value: a reader widens
+  // an ASCII line straight into its block, with no wide copy on the way.
+  void SetWidened(std::string_view bytes) { Lay(bytes); }
 
   size_t size() const { return block_ ? Len() : 0; }
   size_t length() const { return size(); }
@@ -291,7 +295,10 @@ class CompactStr {
     }
     block_ = nullptr;
   }
-  void Set(View v) {
+  void Set(View v) { Lay(v); }
+  // A fresh block holding `v`'s units; narrower units are taken as unsigned values.
+  template <class V>
+  void Lay(V v) {
     if (v.empty()) {
       Free();
       return;
@@ -302,7 +309,12 @@ class CompactStr {
     const Len_t one = 1;
     std::memcpy(b + sizeof n, &one, sizeof one);
     Ch* d = reinterpret_cast<Ch*>(b + kHead);
-    std::copy(v.begin(), v.begin() + n, d);
+    using From = typename V::value_type;
+    if constexpr (sizeof(From) == sizeof(Ch)) {
+      std::copy(v.begin(), v.begin() + n, d);
+    } else {
+      for (Len_t i = 0; i < n; ++i) d[i] = static_cast<Ch>(static_cast<std::make_unsigned_t<From>>(v[i]));
+    }
     d[n] = Ch();
     // The source may be this text itself.
     Free();

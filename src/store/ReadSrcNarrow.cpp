@@ -92,10 +92,9 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
     BasicDataP->vecSrcA.clear();
     auto& lines = FreshLinesW(*BasicDataP);
     ReserveLines(lines, facts.lines);
-    std::wstring room;
     const SrcTextFacts known = FactsOfText(std::string_view(text));
     if (facts.plain) {
-      ForEachWidenedLine(text, room, [&](std::wstring_view line) { lines.emplace_back().SrcStr = line; });
+      ForEachTextModeLine(text, [&](std::string_view line) { lines.emplace_back().SrcStr.SetWidened(line); });
       BasicDataP->factsSrcW = known;
       return;
     }
@@ -103,7 +102,7 @@ int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
       const std::string_view line = UpToNulView(raw);
       auto& rec = lines.emplace_back();
       if (IsAsciiText(line)) {
-        rec.SrcStr = WidenAscii(line, room);
+        rec.SrcStr.SetWidened(line);
       } else {
         rec.SrcStr = MbStrToWStr(cp932 ? std::string(line) : Utf8ToAnsiStr(std::string(line)));
       }

@@ -97,10 +97,3 @@ size_t AsciiRunEnd(std::string_view bytes, size_t from) {
   while (i < n && static_cast<unsigned char>(p[i]) <= 0x7E) ++i;
   return i;
 }
-
-std::wstring_view WidenAscii(std::string_view line, std::wstring& room) {
-  if (room.size() < line.size()) room.resize(line.size());
-  wchar_t* d = room.data();
-  for (size_t i = 0; i < line.size(); ++i) d[i] = static_cast<unsigned char>(line[i]);
-  return std::wstring_view(d, line.size());
-}

@@ -116,10 +116,9 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   ReserveLines(lines, facts.lines + (marked ? 1 : 0));
   if (marked) AppendLineW(lines, Utf8ToWStr(first.size() > 3 ? std::string(first.substr(3)) : std::string()));
 
-  // ASCII is widened through one buffer: no allocation but the record's text.
-  std::wstring room;
+  // ASCII is widened straight into the record's text: no allocation but that.
   if (facts.plain) {
-    ForEachWidenedLine(rest, room, [&](std::wstring_view line) { AppendLineW(lines, line); });
+    ForEachTextModeLine(rest, [&](std::string_view line) { lines.emplace_back().SrcStr.SetWidened(line); });
     BasicDataP->factsSrcW = known;
     return 0;
   }
@@ -127,7 +126,7 @@ int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   ForEachTextModeLine(rest, [&](std::string_view raw) {
     const std::string_view line = UpToNulView(raw);
     if (IsAsciiText(line)) {
-      AppendLineW(lines, WidenAscii(line, room));
+      lines.emplace_back().SrcStr.SetWidened(line);
       return;
     }
     const std::string bytes(line);
