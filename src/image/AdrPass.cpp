@@ -419,7 +419,7 @@ bool SettledAsChecked(TCorrectScode& cs, int i, int k, int settled) {
 using Finding = TCorrectScode::AdrFinding;
 
 // The first run's findings on a line, for the second; none past those kept.
-inline Finding FoundOn(const std::vector<Finding>& found, int i) {
+inline Finding FoundOn(const TCorrectScode::AdrFindings& found, int i) {
   return static_cast<size_t>(i) < found.size() ? found[static_cast<size_t>(i)] : Finding{};
 }
 
@@ -439,7 +439,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
   AdrNameScope names(E::wide, p);
   WordNotes notes;
   // The checks run over the programs from the first: their findings start afresh there.
-  std::vector<Finding>& found = cs.AdrFound;
+  TCorrectScode::AdrFindings& found = cs.AdrFound;
   if (!again && p == 0) found.assign(lines.size(), Finding{});
 
   for (int i = s; i < e; ++i) {

@@ -9,6 +9,7 @@
 
 #include "store/BasicData.h"
 #include "store/CommonBase.h"
+#include "store/TextPool.h"
 
 inline constexpr int kNhDcLines = 55;
 inline constexpr int kMaxMemoryDCDS = 3500;
@@ -113,7 +114,9 @@ class TCorrectScode : public TCommonBase {
     int row = -1;
     int settled = -1;
   };
-  std::vector<AdrFinding> AdrFound;
+  // A request's list lasts the run: its room comes from the pool, not from fresh heap pages.
+  using AdrFindings = std::vector<AdrFinding, textpool::Allocator<AdrFinding>>;
+  AdrFindings AdrFound;
 
   void Init();
   void InitNameTables();

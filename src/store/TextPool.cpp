@@ -8,6 +8,7 @@ namespace textpool {
 
 namespace {
 constexpr size_t kSlab = size_t(2) << 20;
+static_assert(kMaxMedium <= kSlab / 4, "a medium block leaves most of a slab to the others");
 // The first texts of a run, the settings read before the first screen among them, are
 // carved from the program's own zero storage, whose pages are faulted in only as they
 // are reached: a start maps and fills no slab of huge pages that no request has needed.
@@ -18,18 +19,18 @@ bool firstSlabTaken = false;
 
 char* Carve(size_t cls, size_t bytes) {
   Pool& p = ThePool();
-  const size_t room = cls * kGrain;
+  const size_t room = RoomOf(cls);
   if (p.left < room) {
     // The rest of the old slab is too small for this class: it stays unused.
     size_t size = kSlab;
     char* slab = firstSlab;
-    if (firstSlabTaken) {
+    if (firstSlabTaken || room > kFirstSlab) {
       slab = static_cast<char*>(plat::LastingBlock(kSlab));
       if (slab == nullptr) throw std::bad_alloc();
     } else {
-      firstSlabTaken = true;
       size = kFirstSlab;
     }
+    firstSlabTaken = true;
     plat::Poison(slab, size);
     p.slab = slab;
     p.left = size;

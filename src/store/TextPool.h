@@ -17,19 +17,38 @@
 
 namespace textpool {
 
-// Larger blocks come from the general heap.
+// Small blocks have a class per 8 bytes up to kMaxPooled; medium ones, up to kMaxMedium,
+// a class per power of two from 512 bytes: the lists and indexes a request keeps per
+// line or per program (a few KB to a few hundred), which from the general heap would
+// take fresh 4 KB pages one by one. Larger blocks come from the general heap.
 constexpr size_t kMaxPooled = 256;
 constexpr size_t kGrain = 8;
+constexpr size_t kSmallClasses = kMaxPooled / kGrain;
+constexpr unsigned kFirstMediumShift = 9;
+constexpr size_t kMediumClasses = 11;
+constexpr size_t kMaxMedium = size_t(1) << (kFirstMediumShift + kMediumClasses - 1);
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
 struct Pool {
-  FreeBlock* free[kMaxPooled / kGrain + 1] = {};
+  FreeBlock* free[kSmallClasses + 1 + kMediumClasses] = {};
   char* slab = nullptr;
   size_t left = 0;
 };
+
+// The class of a block of `bytes` (1 up to kMaxMedium), and the bytes a block of a
+// class takes.
+constexpr size_t ClassOf(size_t bytes) {
+  if (bytes <= kMaxPooled) return (bytes + kGrain - 1) / kGrain;
+  size_t cls = kSmallClasses + 1;
+  for (size_t room = size_t(1) << kFirstMediumShift; room < bytes; room <<= 1) ++cls;
+  return cls;
+}
+constexpr size_t RoomOf(size_t cls) {
+  return cls <= kSmallClasses ? cls * kGrain : size_t(1) << (kFirstMediumShift + (cls - kSmallClasses - 1));
+}
 
 // Constant-initialised, so texts made before main find it ready; nothing to destroy.
 inline constinit Pool thePool;
@@ -41,14 +60,14 @@ char* Carve(size_t cls, size_t bytes);
 
 inline char* Get(size_t bytes) {
 #if PLENKOR_TEXT_POOL
-  if (bytes <= kMaxPooled) {
-    const size_t cls = (bytes + kGrain - 1) / kGrain;
+  if (bytes <= kMaxMedium) {
+    const size_t cls = ClassOf(bytes);
     Pool& p = ThePool();
     if (FreeBlock* b = p.free[cls]) {
       // A free block is all out of bounds but for the moment its link is read.
       plat::Unpoison(b, sizeof(FreeBlock));
       p.free[cls] = b->next;
-      plat::Poison(b, cls * kGrain);
+      plat::Poison(b, RoomOf(cls));
       plat::Unpoison(b, bytes);
       return reinterpret_cast<char*>(b);
     }
@@ -62,14 +81,14 @@ inline char* Get(size_t bytes) {
 inline void Put(char* block, size_t bytes) {
   if (block == nullptr) return;
 #if PLENKOR_TEXT_POOL
-  if (bytes <= kMaxPooled) {
-    const size_t cls = (bytes + kGrain - 1) / kGrain;
+  if (bytes <= kMaxMedium) {
+    const size_t cls = ClassOf(bytes);
     Pool& p = ThePool();
     FreeBlock* b = reinterpret_cast<FreeBlock*>(block);
     plat::Unpoison(b, sizeof(FreeBlock));
     b->next = p.free[cls];
     p.free[cls] = b;
-    plat::Poison(b, cls * kGrain);
+    plat::Poison(b, RoomOf(cls));
     return;
   }
 #else
@@ -81,7 +100,7 @@ inline void Put(char* block, size_t bytes) {
 // The pool as a standard allocator, for the small lists of the records (the words of a
 // line, the literals and constants, their character words): made per line by the
 // passes, they would take a heap block each and grow the heap page by page. Blocks
-// up to kMaxPooled come from the pool and larger ones from the heap, as Get and Put
+// up to kMaxMedium come from the pool and larger ones from the heap, as Get and Put
 // hand them out; the pool's blocks are 8-aligned.
 template <class T>
 struct Allocator {

@@ -29,7 +29,13 @@ bool Poisoned(const void* at) { return __asan_address_is_poisoned(at) != 0; }
 TEST(TextPool, BlocksOfEverySizeHoldTheirBytes) {
   for (int round = 0; round < 2; ++round) {
     std::vector<std::pair<char*, size_t>> blocks;
-    for (size_t bytes = 1; bytes <= textpool::kMaxPooled + 40; ++bytes) {
+    std::vector<size_t> sizes;
+    for (size_t bytes = 1; bytes <= textpool::kMaxPooled + 40; ++bytes) sizes.push_back(bytes);
+    // The medium classes at their edges, and past the largest.
+    for (size_t room = size_t(1) << textpool::kFirstMediumShift; room <= 2 * textpool::kMaxMedium; room <<= 1) {
+      for (size_t bytes : {room - 1, room, room + 1}) sizes.push_back(bytes);
+    }
+    for (size_t bytes : sizes) {
       for (int k = 0; k < 3; ++k) {
         char* b = textpool::Get(bytes);
         std::memset(b, static_cast<int>((bytes * 3 + k) & 0xFF), bytes);
@@ -83,14 +89,16 @@ using PoolVec = std::vector<T, textpool::Allocator<T>>;
 
 // Two lists grow side by side from one item to well past the largest class, so each
 // takes blocks the other has just given back: both keep every item, aligned for
-// it, whatever class their room is in.
+// it, whatever class their room is in. The items are checked whenever a list moves.
 template <class T>
 void GrowSideBySide() {
   PoolVec<T> a, b;
-  const size_t n = 3 * textpool::kMaxPooled / sizeof(T) + 5;
+  const size_t n = 2 * textpool::kMaxMedium / sizeof(T) + 5;
   for (size_t i = 0; i < n; ++i) {
+    const T* was = a.data();
     a.push_back(ItemOf<T>(i));
     b.push_back(ItemOf<T>(i + 100000));
+    if (a.data() == was && i + 1 < n) continue;
     ASSERT_EQ(reinterpret_cast<uintptr_t>(a.data()) % alignof(T), 0u) << sizeof(T) << " " << i;
     ASSERT_EQ(reinterpret_cast<uintptr_t>(b.data()) % alignof(T), 0u) << sizeof(T) << " " << i;
     for (size_t j = 0; j <= i; ++j) {
@@ -136,7 +144,10 @@ TEST(TextPoolAllocator, RoomsOfEveryCountHoldTheirItemsAndServeAgain) {
     for (auto [r, n] : rooms) alloc.deallocate(r, n);
   }
 #if PLENKOR_TEXT_POOL
-  for (size_t n = 1; n * sizeof(Rec24) <= textpool::kMaxPooled; ++n) {
+  std::vector<size_t> counts;
+  for (size_t n = 1; n * sizeof(Rec24) <= textpool::kMaxPooled; ++n) counts.push_back(n);
+  for (size_t n : {size_t(11), size_t(100), size_t(4000), textpool::kMaxMedium / sizeof(Rec24)}) counts.push_back(n);
+  for (size_t n : counts) {
     Rec24* r = alloc.allocate(n);
     alloc.deallocate(r, n);
     EXPECT_EQ(alloc.allocate(n), r) << n;
@@ -153,7 +164,8 @@ TEST(TextPool, SanitizerKnowsTheBlocks) {
   GTEST_SKIP() << "only under AddressSanitizer";
 #else
   // Sizes short of their class's room, so that the byte past the end is the block's.
-  for (size_t bytes : {size_t(1), size_t(7), size_t(13), size_t(100), textpool::kMaxPooled - 1}) {
+  for (size_t bytes : {size_t(1), size_t(7), size_t(13), size_t(100), textpool::kMaxPooled - 1, size_t(300), size_t(5000),
+                       textpool::kMaxMedium - 9}) {
     char* b = textpool::Get(bytes);
     EXPECT_FALSE(Poisoned(b)) << bytes;
     EXPECT_FALSE(Poisoned(b + bytes - 1)) << bytes;
