@@ -218,7 +218,7 @@ std::string Cp932ToUtf8(const std::string& cp932) {
 
 std::string Utf8ToCp932(const std::string& utf8) { return IsAscii(utf8) ? utf8 : WideToCp932(Utf8ToWide(utf8)); }
 
-std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
+std::wstring Utf16BytesToWide(std::string_view bytes, bool bigEndian) {
   std::wstring w(bytes.size() / 2, L'\0');
   for (size_t k = 0; k < w.size(); ++k) {
     const unsigned a = static_cast<unsigned char>(bytes[2 * k]);
@@ -228,7 +228,7 @@ std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian) {
   return w;
 }
 
-bool IsValidUtf8(const std::string& text) {
+bool IsValidUtf8(std::string_view text) {
   size_t i = 0, n = text.size();
   while (i < n) {
     unsigned char b = static_cast<unsigned char>(text[i]);

@@ -13,10 +13,10 @@ std::wstring Utf8ToWide(const std::string& utf8);
 std::string WideToUtf8(const std::wstring& utf16);
 std::string Cp932ToUtf8(const std::string& cp932);
 std::string Utf8ToCp932(const std::string& utf8);
-std::wstring Utf16BytesToWide(const std::string& bytes, bool bigEndian);
+std::wstring Utf16BytesToWide(std::string_view bytes, bool bigEndian);
 
 // True when every byte sequence of the text is valid UTF-8.
-bool IsValidUtf8(const std::string& text);
+bool IsValidUtf8(std::string_view text);
 
 // A CP932 lead byte takes the next byte with it into one character.
 inline bool IsCp932LeadByte(unsigned char b) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/CodePage.h"
@@ -82,7 +83,8 @@ int OpenRegular(const std::string& name, struct stat& st) {
 // straight into their string, sized for the size the file reports and one byte more,
 // so that the read which finds the end needs no more room; a large file's room is
 // faulted in at once rather than page by page.
-FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes) {
+template <class Bytes>
+FileRead ReadFd(int fd, long long sizeHint, long long limit, Bytes& bytes) {
   bytes.clear();
   if (limit >= 0 && sizeHint > limit) return FileRead::TooLarge;
   // Room for at most one byte past the limit: that byte says the file exceeds it.
@@ -91,7 +93,10 @@ FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes)
   };
   size_t room = bounded(sizeHint > 0 ? static_cast<size_t>(sizeHint) + 1 : size_t{4096});
   bytes.reserve(room);
-  if (room >= (256 << 10)) ReadyLargeBlock(bytes.data(), bytes.capacity());
+  // A block from operator new: its pages at once rather than one trap each.
+  if constexpr (!std::is_same_v<Bytes, FileBytes>) {
+    if (room >= kFileBlockFrom) ReadyLargeBlock(bytes.data(), bytes.capacity());
+  }
   bytes.resize(room);
   size_t have = 0;
   for (;;) {
@@ -119,7 +124,8 @@ FileRead ReadFd(int fd, long long sizeHint, long long limit, std::string& bytes)
   return FileRead::Ok;
 }
 
-FileRead ReadRegular(const std::string& name, long long limit, std::string& bytes) {
+template <class Bytes>
+FileRead ReadRegular(const std::string& name, long long limit, Bytes& bytes) {
   if (readFault) std::rethrow_exception(std::exchange(readFault, nullptr));
   bytes.clear();
   struct stat st {};
@@ -357,6 +363,7 @@ bool WriteInPlace(const std::string& path, const std::string& bytes) {
 FileRead ReadBinaryFile(const std::string& name, std::string& bytes) {
   return ReadRegular(name, kMaxReadBytes, bytes);
 }
+FileRead ReadBinaryFile(const std::string& name, FileBytes& bytes) { return ReadRegular(name, kMaxReadBytes, bytes); }
 
 FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes) {
   bytes.clear();
@@ -381,7 +388,10 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
   return r;
 }
 
-void ToTextMode(std::string& text) {
+namespace {
+
+template <class Text>
+void TextModeInPlace(Text& text) {
   // The text ends at the first end-of-file mark; a CR before an LF goes. In place: a
   // large file is held once. The bytes between two CRs move as one block, and a text
   // without CR (most files) does not move at all.
@@ -405,16 +415,24 @@ void ToTextMode(std::string& text) {
   text.resize(to);
 }
 
-FileRead ReadTextFile(const std::string& name, std::string& text) {
+template <class Text>
+FileRead ReadWholeText(const std::string& name, Text& text) {
   text.clear();
   FileRead r = ReadBinaryFile(name, text);
   if (r != FileRead::Ok) {
     text.clear();
     return r;
   }
-  ToTextMode(text);
+  TextModeInPlace(text);
   return FileRead::Ok;
 }
+
+}  // namespace
+
+void ToTextMode(std::string& text) { TextModeInPlace(text); }
+void ToTextMode(FileBytes& text) { TextModeInPlace(text); }
+FileRead ReadTextFile(const std::string& name, std::string& text) { return ReadWholeText(name, text); }
+FileRead ReadTextFile(const std::string& name, FileBytes& text) { return ReadWholeText(name, text); }
 
 bool CanOpenForReading(const std::string& name) {
   struct stat st {};

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Memory.h"
+
 namespace plat {
 
 // The host path of a name: '\' becomes '/'.
@@ -35,8 +37,14 @@ enum class FileRead {
   ReadError,  // opened, but reading failed part way
 };
 
+// A source file's bytes. A large file's lie in huge pages, faulted in at once: its
+// hundreds of 4 KB pages would cost more to fault in than the file takes to read.
+inline constexpr size_t kFileBlockFrom = size_t(256) << 10;
+using FileBytes = std::basic_string<char, std::char_traits<char>, BlockAllocator<char, kFileBlockFrom>>;
+
 // Whole file as bytes.
 FileRead ReadBinaryFile(const std::string& name, std::string& bytes);
+FileRead ReadBinaryFile(const std::string& name, FileBytes& bytes);
 
 // Up to `count` bytes from the start of the file; the size limit does not apply.
 FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes);
@@ -44,8 +52,10 @@ FileRead ReadFileHead(const std::string& name, size_t count, std::string& bytes)
 // Text mode as the learner's files were written for: CR LF reads as LF and a byte
 // 0x1A ends the text.
 FileRead ReadTextFile(const std::string& name, std::string& text);
+FileRead ReadTextFile(const std::string& name, FileBytes& text);
 // That text mode applied, in place, to bytes read before.
 void ToTextMode(std::string& text);
+void ToTextMode(FileBytes& text);
 
 // True when the name is a regular file that opens for reading.
 bool CanOpenForReading(const std::string& name);

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <new>
 
 namespace plat {
 
@@ -54,6 +55,21 @@ void FreeLargeBlock(void* block, size_t bytes) {
 }
 
 void* LastingBlock(size_t bytes) { return LargeBlock(bytes); }
+
+void* TakeBlock(size_t bytes, bool apart) {
+  if (!apart) return ::operator new(bytes);
+  void* block = LargeBlock(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void GiveBlock(void* block, size_t bytes, bool apart) noexcept {
+  if (apart) {
+    FreeLargeBlock(block, bytes);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 void AdviseHugePages(void* block, size_t bytes) {
 #ifdef MADV_HUGEPAGE

@@ -32,6 +32,30 @@ void ReadyLargeBlock(void* block, size_t bytes);
 // trap per 4 KB page. Advice only: nothing changes when the host says no.
 void AdviseHugePages(void* block, size_t bytes);
 
+// A block of `bytes` for a standard allocator: a mapping of its own (LargeBlock) when
+// `apart`, else from operator new; std::bad_alloc when there is no memory left. Given
+// back by GiveBlock with the same size and choice.
+void* TakeBlock(size_t bytes, bool apart);
+void GiveBlock(void* block, size_t bytes, bool apart) noexcept;
+
+// The standard allocator of a buffer filled whole at once (a file's bytes as read): a
+// block of `kFrom` bytes and more is a mapping of its own, huge pages faulted in at
+// once; a smaller one comes from operator new. Stateless: any one frees what another got.
+template <class T, size_t kFrom>
+struct BlockAllocator {
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = BlockAllocator<U, kFrom>;
+  };
+  BlockAllocator() = default;
+  template <class U>
+  constexpr BlockAllocator(const BlockAllocator<U, kFrom>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T), n * sizeof(T) >= kFrom)); }
+  void deallocate(T* p, size_t n) noexcept { GiveBlock(p, n * sizeof(T), n * sizeof(T) >= kFrom); }
+  friend constexpr bool operator==(const BlockAllocator&, const BlockAllocator&) noexcept { return true; }
+};
+
 // Tell AddressSanitizer which bytes of a block handed out by the pools may be touched:
 // the sanitizer sees only what operator new gives, and would take a pool's slabs for
 // one block. No code at all in other builds.

@@ -33,7 +33,7 @@ void ResetEngineData(TEngineData& ed) {
   InitEngineData(ed);
   ed.SrcFilenameChHN.clear();
   ed.DetectedFile.clear();
-  std::string().swap(ed.DetectedBytes);
+  plat::FileBytes().swap(ed.DetectedBytes);
 }
 
 void ResetEngineDataG() { ResetEngineData(*EngineDataP); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/Files.h"
 #include "store/BasicData.h"
 #include "store/CommonBase.h"
 
@@ -33,7 +34,7 @@ class TEngineData : public TCommonBase {
   // The bytes the encoding detection read of the file it was asked about, for the wide
   // reader that follows it, so that the file is read once (see ReadSrc.h).
   std::string DetectedFile;
-  std::string DetectedBytes;
+  plat::FileBytes DetectedBytes;
 
   // Reading a source file (the readers' own file).
   int DetMoziCodeOfSrcFile(const std::string& fname);

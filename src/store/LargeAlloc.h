@@ -25,21 +25,8 @@ struct LargeAllocator {
   // True when a block of `bytes` is a mapping of its own, already faulted in.
   static constexpr bool LaidApart(size_t bytes) { return PLENKOR_TEXT_POOL && bytes >= plat::kLargeBlock; }
 
-  T* allocate(size_t n) {
-    const size_t bytes = n * sizeof(T);
-    if (!LaidApart(bytes)) return static_cast<T*>(::operator new(bytes));
-    void* block = plat::LargeBlock(bytes);
-    if (block == nullptr) throw std::bad_alloc();
-    return static_cast<T*>(block);
-  }
-  void deallocate(T* p, size_t n) noexcept {
-    const size_t bytes = n * sizeof(T);
-    if (LaidApart(bytes)) {
-      plat::FreeLargeBlock(p, bytes);
-    } else {
-      ::operator delete(p);
-    }
-  }
+  T* allocate(size_t n) { return static_cast<T*>(plat::TakeBlock(n * sizeof(T), LaidApart(n * sizeof(T)))); }
+  void deallocate(T* p, size_t n) noexcept { plat::GiveBlock(p, n * sizeof(T), LaidApart(n * sizeof(T))); }
 
   // A record made with no arguments (every line the readers append) is built by its own
   // constructor alone: its members all start from their initializers, so clearing its

@@ -28,7 +28,7 @@ void ReserveLines(Lines& lines, size_t n) {
 // last: every reader and every detection drops them, so no later read sees old bytes.
 // True with the file's bytes in text mode (CR LF read as LF, the text ending at a 0x1A
 // byte), as plat::ReadTextFile gives them.
-bool TakeDetectedText(TEngineData& ed, const std::string& fname, std::string& text);
+bool TakeDetectedText(TEngineData& ed, const std::string& fname, plat::FileBytes& text);
 void DropDetectedBytes(TEngineData& ed);
 
 // NH limits: lines of a file, bytes kept of a line, and the longest line (its line

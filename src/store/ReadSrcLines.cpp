@@ -8,10 +8,10 @@
 
 void DropDetectedBytes(TEngineData& ed) {
   ed.DetectedFile.clear();
-  std::string().swap(ed.DetectedBytes);
+  plat::FileBytes().swap(ed.DetectedBytes);
 }
 
-bool TakeDetectedText(TEngineData& ed, const std::string& fname, std::string& text) {
+bool TakeDetectedText(TEngineData& ed, const std::string& fname, plat::FileBytes& text) {
   const bool kept = !ed.DetectedFile.empty() && ed.DetectedFile == fname;
   if (kept) text = std::move(ed.DetectedBytes);
   DropDetectedBytes(ed);

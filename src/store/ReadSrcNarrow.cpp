@@ -30,7 +30,7 @@ const msg::Tx kNotOpenedTx[2] = {
 // always read it: the counting takes a UTF-8 text whose only other letters are, say,
 // full-width blanks (E3 80 80) for Shift-JIS, while a Shift-JIS text of Japanese is
 // next to never valid UTF-8.
-bool LinesAreCp932(const std::string& bytes) { return CodePageOfBytes(bytes) == 932 && !plat::IsValidUtf8(bytes); }
+bool LinesAreCp932(std::string_view bytes) { return CodePageOfBytes(bytes) == 932 && !plat::IsValidUtf8(bytes); }
 
 // Reads the file as the narrow engines do and hands the text, with what one pass over it
 // found and whether its lines are CP932 as they stand, to `take`, which keeps each line
@@ -40,7 +40,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
   plat::SetUserLocale();
   const std::string shown = plat::NarrowName(fname);
   plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a, {shown}) << std::endl;
-  std::string text;
+  plat::FileBytes text;
   const plat::FileRead read = plat::ReadBinaryFile(fname, text);
   if (read == plat::FileRead::NotFound) {
     plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a, {shown}) << std::endl;
@@ -67,7 +67,7 @@ int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) 
 
 int TEngineData::OpenFileToVecA(const std::string& fname) {
   DropDetectedBytes(*this);
-  return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
+  return ReadNarrowLines(*this, fname, [](const TextModeFacts& facts, const plat::FileBytes& text, bool cp932) {
     auto& lines = FreshLinesA(*BasicDataP);
     ReserveLines(lines, facts.lines);
     // A text of ASCII bytes without NUL needs no test per line.
@@ -88,7 +88,7 @@ int TEngineData::OpenFileToVecA(const std::string& fname) {
 // would only be a copy on the way, so the lines go straight into the wide store.
 int ReadSrcToVecNaW(TEngineData& ed, const std::string& fname) {
   DropDetectedBytes(ed);
-  return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const std::string& text, bool cp932) {
+  return ReadNarrowLines(ed, fname, [](const TextModeFacts& facts, const plat::FileBytes& text, bool cp932) {
     BasicDataP->vecSrcA.clear();
     auto& lines = FreshLinesW(*BasicDataP);
     ReserveLines(lines, facts.lines);

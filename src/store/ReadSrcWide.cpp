@@ -56,7 +56,7 @@ void AppendLineW(auto& lines, std::wstring_view text) { lines.emplace_back().Src
 int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
   plat::SetUserLocale();
   DropDetectedBytes(*this);
-  std::string bytes;
+  plat::FileBytes bytes;
   const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
   if (read != plat::FileRead::Ok) {
     ReportWideFailure(*this, fname, read);
@@ -92,7 +92,7 @@ int TEngineData::OpenFileUTF16toVecW(const std::string& fname) {
 
 int TEngineData::OpenFileUTF8toVecW(const std::string& fname) {
   plat::SetUserLocale();
-  std::string text;
+  plat::FileBytes text;
   const plat::FileRead read =
       TakeDetectedText(*this, fname, text) ? plat::FileRead::Ok : plat::ReadTextFile(fname, text);
   if (read != plat::FileRead::Ok) {

@@ -124,7 +124,7 @@ namespace {
 // The bytes read go to `keep`, when given, for the reader that follows.
 int DetSjis(const std::string& fname, TEngineData* keep) {
   plat::SetUserLocale();
-  std::string bytes;
+  plat::FileBytes bytes;
   const plat::FileRead read = plat::ReadBinaryFile(fname, bytes);
   if (read != plat::FileRead::Ok) {
     if (read == plat::FileRead::NotFound) msg::Note(plat::ConA(), msg::Fill(kNotOpened, {plat::NarrowName(fname)}));

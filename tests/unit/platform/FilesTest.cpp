@@ -130,7 +130,34 @@ TEST(TextMode, CrLfReadsAsLfAndTheEndMarkEndsTheText) {
     std::string text = c.in;
     plat::ToTextMode(text);
     EXPECT_EQ(text, c.out) << testing::PrintToString(c.in);
+    plat::FileBytes bytes(c.in.begin(), c.in.end());
+    plat::ToTextMode(bytes);
+    EXPECT_EQ(std::string_view(bytes), c.out) << testing::PrintToString(c.in);
   }
+}
+
+// A source's bytes, small or laid in huge pages, read as a plain string reads them;
+// the size limit holds for them too.
+TEST_F(FilesTest, ASourcesBytesReadAsAStringReadsThem) {
+  for (size_t size : {size_t(5), plat::kFileBlockFrom - 1, plat::kFileBlockFrom + 123}) {
+    std::string want(size, '\0');
+    for (size_t i = 0; i < size; ++i) want[i] = static_cast<char>("LD GR1,A\r\n"[i % 10]);
+    const std::string name = Write("src.txt", want);
+    std::string plain;
+    plat::FileBytes bytes;
+    ASSERT_EQ(plat::ReadBinaryFile(name, plain), plat::FileRead::Ok) << size;
+    ASSERT_EQ(plat::ReadBinaryFile(name, bytes), plat::FileRead::Ok) << size;
+    EXPECT_EQ(plain, want) << size;
+    EXPECT_TRUE(std::string_view(bytes) == want) << size;
+    ASSERT_EQ(plat::ReadTextFile(name, plain), plat::FileRead::Ok) << size;
+    ASSERT_EQ(plat::ReadTextFile(name, bytes), plat::FileRead::Ok) << size;
+    EXPECT_TRUE(std::string_view(bytes) == plain) << size;
+  }
+  const std::string tooLarge = Write("large.txt", "");
+  ASSERT_EQ(truncate(tooLarge.c_str(), plat::kMaxReadBytes + 1), 0);
+  plat::FileBytes bytes("old");
+  EXPECT_EQ(plat::ReadBinaryFile(tooLarge, bytes), plat::FileRead::TooLarge);
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(FilesTest, NamesAreTheHostsBytesWithForwardSlashes) {
