@@ -385,11 +385,10 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
   } on(&walk);
   std::basic_string<Ch> list;
   auto& lines = E::Lines();
-  for (int line = first; line < last; ++line) {
+  // Most lines of a program are no DC line.
+  for (int line = dcw::NextLineOf(lines, first, last, dcw::kDcNr, "DC"); line < last;
+       line = dcw::NextLineOf(lines, line + 1, last, dcw::kDcNr, "DC")) {
     auto& ln = lines[static_cast<size_t>(line)];
-    // Most lines of a program are no DC line: two characters tell.
-    const std::basic_string_view<Ch> op = ln.OpStr.view();
-    if (op.size() != 2 || op[0] != Ch('D') || op[1] != Ch('C')) continue;
     ln.word_kazu = 0;
     walk.at = 0;
     // What the line keeps of its records when it is left, by any way.
