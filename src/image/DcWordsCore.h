@@ -135,9 +135,10 @@ bool OpIs(const Line& ln, uint8_t nr, const char* mnemonic) {
 }
 
 // The first of the lines from `from` to `to` - 1 whose opcode is `mnemonic` (asked as
-// OpIs asks), or `to`: a walk over a program looks for a few such lines among many.
+// OpIs asks), or `to`: a walk over a program looks for a few such lines among many. A
+// call of its own keeps the search in registers, whatever the walk around it holds.
 template <class Lines>
-int NextLineOf(const Lines& lines, int from, int to, uint8_t nr, const char* mnemonic) {
+[[gnu::noinline]] int NextLineOf(const Lines& lines, int from, int to, uint8_t nr, const char* mnemonic) {
   const auto* ln = lines.data();
   while (from < to && !OpIs(ln[from], nr, mnemonic)) ++from;
   return from;

@@ -114,6 +114,9 @@ class TCorrectScode : public TCommonBase {
     int settled = -1;
   };
   std::vector<AdrFinding> AdrFound;
+  // The DC lines the checks' DC words passed without a word said, by line, for the
+  // link's run over the same lines (image/DcWords.cpp).
+  std::vector<bool> DcQuiet;
 
   void Init();
   void InitNameTables();
