@@ -83,14 +83,20 @@ class LineOfAdr {
   int At(int a) {
     if (a < 0 || a >= kMryCells) return -1;
     if (!table_.empty()) return table_[static_cast<size_t>(a)];
+    // The line found last still covers an address up to its end; the walk has gone on
+    // past it already.
+    if (a < found_.to && a >= found_.from) return static_cast<int>(foundAt_);
     // Lines in order; a line whose words begin below the end of those passed is one of
     // the covered ones.
     for (; k_ < lines_.size(); ++k_) {
       const Span s = SpanOf(k_);
       if (s.from >= s.to || s.from < end_) continue;
       if (s.to > a) {
-        if (s.from <= a) return static_cast<int>(k_);
-        break;
+        if (s.from > a) break;
+        found_ = s;
+        foundAt_ = k_;
+        end_ = s.to;
+        return static_cast<int>(k_++);
       }
       end_ = s.to;
     }
@@ -139,6 +145,8 @@ class LineOfAdr {
   const SrcLinesW& lines_;
   size_t k_ = 0;
   long long end_ = 0;  // the end of the words of the lines passed
+  Span found_{0, 0};   // the words of the line found last, which the walk has passed
+  size_t foundAt_ = 0;
   std::vector<Literal> literals_;
   size_t j_ = 0;
   std::vector<int> table_;
