@@ -123,16 +123,25 @@ class LineOfAdr {
   // Every line's words either begin at or after the end of the words before them, or
   // lie inside one unbroken stretch of those words.
   bool WordsInLineOrder() const {
+    // The stretches before the last, and the last, which nearly every line lengthens.
     std::vector<Span> stretches;
+    Span last{0, 0};
+    bool any = false;
     for (size_t k = k_; k < lines_.size(); ++k) {
       const Span s = SpanOf(k);
       if (s.from >= s.to) continue;
-      if (stretches.empty() || s.from >= stretches.back().to) {
-        if (!stretches.empty() && s.from == stretches.back().to) {
-          stretches.back().to = s.to;
+      if (!any || s.from >= last.to) {
+        if (any && s.from == last.to) {
+          last.to = s.to;
         } else {
-          stretches.push_back(s);
+          if (any) stretches.push_back(last);
+          last = s;
+          any = true;
         }
+        continue;
+      }
+      if (s.from >= last.from) {
+        if (s.to > last.to) return false;
         continue;
       }
       auto in = std::upper_bound(stretches.begin(), stretches.end(), s.from,
