@@ -70,13 +70,19 @@ inline int& Scratch() {
 }
 
 // The register names GR0 to GR7 as texts that last: a row cut down to its register
-// shares one of these blocks instead of making its own.
+// shares one of these blocks instead of making its own. They are made apart, at the
+// first call, so every call after it takes its name in a few instructions.
 template <class Ch>
-const kept::Text<Ch>& RegName(int r) {
+[[gnu::cold, gnu::noinline]] const kept::Text<Ch>* MakeRegNames() {
   static const kept::Text<Ch> names[8] = {
       kept::Text<Ch>(TX("GR0").Get<Ch>()), kept::Text<Ch>(TX("GR1").Get<Ch>()), kept::Text<Ch>(TX("GR2").Get<Ch>()),
       kept::Text<Ch>(TX("GR3").Get<Ch>()), kept::Text<Ch>(TX("GR4").Get<Ch>()), kept::Text<Ch>(TX("GR5").Get<Ch>()),
       kept::Text<Ch>(TX("GR6").Get<Ch>()), kept::Text<Ch>(TX("GR7").Get<Ch>())};
+  return names;
+}
+template <class Ch>
+inline const kept::Text<Ch>& RegName(int r) {
+  static const kept::Text<Ch>* const names = MakeRegNames<Ch>();
   return names[r];
 }
 

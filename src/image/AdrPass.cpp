@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/FieldText.h"
+#include "analysis/OpNumber.h"
 #include "checks/InstrTable.h"
 #include "checks/OperandAccess.h"
 #include "image/AdrPassCalls.h"
@@ -84,18 +85,55 @@ constexpr std::array<RowSlot, kSlots> MakeRowSlots() {
 }
 constexpr std::array<RowSlot, kSlots> kRowSlots = MakeRowSlots();
 
+// The row of `count` rows from `first` that takes the word count.
+inline const Row* RowIn(size_t first, size_t count, int words) {
+  for (size_t r = first; r < first + count; ++r) {
+    if (kRows[r].words < 0 || kRows[r].words == words) return &kRows[r];
+  }
+  return nullptr;
+}
+
 template <class Ch>
 const Row* RowOf(std::basic_string_view<Ch> op, int words) {
   const uint64_t key = ftext::AsciiKey(op);
   if (key == 0) return nullptr;
   for (size_t at = SlotOf(key); kRowSlots[at].key != 0; at = (at + 1) % kSlots) {
-    if (kRowSlots[at].key != key) continue;
-    for (size_t r = kRowSlots[at].first; r < size_t(kRowSlots[at].first) + kRowSlots[at].count; ++r) {
-      if (kRows[r].words < 0 || kRows[r].words == words) return &kRows[r];
-    }
-    return nullptr;
+    if (kRowSlots[at].key == key) return RowIn(kRowSlots[at].first, kRowSlots[at].count, words);
   }
   return nullptr;
+}
+
+// The rows of each opcode number (analysis/OpNumber.h), as RowOf finds them for the
+// text the number stands for: a line the opcode check numbered takes its rows without
+// its text being packed and hashed again.
+struct RowRange {
+  uint8_t first = 0;
+  uint8_t count = 0;  // 0: no row names the opcode
+};
+
+constexpr std::array<RowRange, kOpNameCount + 1> MakeRowsByNr() {
+  std::array<RowRange, kOpNameCount + 1> t{};
+  for (size_t nr = 1; nr <= kOpNameCount; ++nr) {
+    const uint64_t key = ftext::AsciiKey(kOpNames[nr - 1]);
+    for (size_t at = SlotOf(key); kRowSlots[at].key != 0; at = (at + 1) % kSlots) {
+      if (kRowSlots[at].key == key) {
+        t[nr] = RowRange{kRowSlots[at].first, kRowSlots[at].count};
+        break;
+      }
+    }
+  }
+  return t;
+}
+constexpr std::array<RowRange, kOpNameCount + 1> kRowsByNr = MakeRowsByNr();
+
+// The row of a line's opcode and word count: by the opcode's number where the opcode
+// check gave it one (no pass after that check changes a line's mnemonic), else by its
+// text.
+template <class Line>
+const Row* RowOfLine(const Line& ln) {
+  if (ln.OpNr == 0) return RowOf(ln.OpStr.view(), ln.word_kazu);
+  const RowRange rr = kRowsByNr[ln.OpNr];
+  return RowIn(rr.first, rr.count, ln.word_kazu);
 }
 
 // A row found for a line is the one RowOf finds while the line keeps a word count the
@@ -172,9 +210,17 @@ inline void SetWord(WordRec& w, int value, int rel, int ab, int line, const Comp
   if (!w.Text.empty() || !text.empty()) ftext::Set(w.Text, text);
 }
 
-// The line's word records, n of them, reusing those it has.
+// The line's word records, n of them, reusing those it has. A line the pass lays for
+// the first time has none: its list is made at its size at once, without the general
+// growth of a list.
 inline void SizeWords(WordList& words, size_t n) {
-  if (words.size() != n) words.resize(n);
+  if (words.size() == n) return;
+  if (words.empty()) {
+    WordList fresh(n);
+    words.swap(fresh);
+    return;
+  }
+  words.resize(n);
 }
 
 // The notes the pass writes into word records, each one text shared by every record
@@ -450,7 +496,7 @@ int AdrCk53T(TCorrectScode& cs, int p) {
     const Finding known = again ? FoundOn(found, i) : Finding{};
     const Row* row = known.row >= 0 && RowFits(kRows[known.row], ln.word_kazu)
                          ? &kRows[known.row]
-                         : RowOf(ln.OpStr.view(), ln.word_kazu);
+                         : RowOfLine(ln);
     assert(row == RowOf(ln.OpStr.view(), ln.word_kazu));
     if (!again && static_cast<size_t>(i) < found.size()) {
       found[static_cast<size_t>(i)].row = row != nullptr ? static_cast<int>(row - kRows) : -1;

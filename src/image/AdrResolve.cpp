@@ -57,11 +57,21 @@ struct NameIndex {
       h = (h ^ rest) * kMul;
       return static_cast<size_t>(h ^ (h >> 29));
     }
-    // Compared in place: a name is a few characters, fewer than a library call costs.
+    // Compared in place, eight bytes at a time as the hash reads them: a name is a few
+    // characters, fewer than a library call costs.
     bool Holds(const Entry& e, size_t hash, View name) const {
       if (e.hash != static_cast<uint32_t>(hash) || e.size != name.size()) return false;
+      constexpr size_t kPer = 8 / sizeof(Ch);
       const Ch* held = names.data() + e.from;
-      for (size_t k = 0; k < name.size(); ++k) {
+      size_t k = 0;
+      for (; k + kPer <= name.size(); k += kPer) {
+        uint64_t a;
+        uint64_t b;
+        std::memcpy(&a, held + k, sizeof a);
+        std::memcpy(&b, name.data() + k, sizeof b);
+        if (a != b) return false;
+      }
+      for (; k < name.size(); ++k) {
         if (held[k] != name[k]) return false;
       }
       return true;

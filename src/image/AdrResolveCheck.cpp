@@ -4,6 +4,7 @@
 // its 16-bit value in the line's second word, or its literal record on the line for
 // the literal pool of the address pass.
 #include <algorithm>
+#include <cassert>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/KeptText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 #include "store/TextHelpers.h"
@@ -370,33 +372,48 @@ bool SameLiteral(const Item& item, std::basic_string_view<typename decltype(Item
   }
 }
 
+// The kind of a literal record, one of the engine's three: each is one text for the
+// run, which every record of that kind shares.
+template <class E>
+const kept::Text<char>& KindText(const char* kind) {
+  using S = Svc<E>;
+  static const kept::Text<char> kHex(S::kHexKind), kDec(S::kDecKind), kSigned(S::kSignedKind);
+  assert(kind == S::kHexKind || kind == S::kDecKind || kind == S::kSignedKind);
+  return kind == S::kHexKind ? kHex : kind == S::kDecKind ? kDec : kSigned;
+}
+
 // A hexadecimal or decimal literal: one word, laid later by the literal pool. A second
 // run of the pass keeps the address the first run gave it, and finds the record that
-// run made as it would make it again: then it is left as it is.
-template <class E>
-void RecordLiteral(typename E::Line* ln, std::basic_string_view<typename E::Char> whole, int value,
-                   const char* kind) {
+// run made as it would make it again: then it is left as it is. `text` is the whole
+// literal: the operand's own text, whose block the record shares, or a copy of it.
+template <class E, class Text>
+void RecordLiteral(typename E::Line* ln, const Text& text, int value, const char* kind) {
   if (ln == nullptr) return;
+  const std::basic_string_view<typename E::Char> whole = text;
   if (ln->vecLiteral.size() == 1 && SameLiteral(ln->vecLiteral.front(), whole, value, kind)) {
     ln->SecondWord = ln->vecLiteral.front().AbAdr & 0xFFFF;
     return;
   }
-  typename decltype(ln->vecLiteral)::value_type item;
-  item.Text = whole;
+  int rel = 0;
+  int ab = 0;
+  if (!ln->vecLiteral.empty()) {
+    rel = ln->vecLiteral.front().RelAdr;
+    ab = ln->vecLiteral.front().AbAdr;
+    ln->vecLiteral.clear();
+  }
+  // Made in place: a line holds at most one literal.
+  auto& item = ln->vecLiteral.emplace_back();
+  item.Text = text;
   item.WordKazu = 1;
   item.Value = value;
-  if (!ln->vecLiteral.empty()) {
-    item.RelAdr = ln->vecLiteral.front().RelAdr;
-    item.AbAdr = ln->vecLiteral.front().AbAdr;
-  }
+  item.RelAdr = rel;
+  item.AbAdr = ab;
   if constexpr (E::wide) {
-    item.KindStr = kind;
+    KindText<E>(kind).SetInto(item.KindStr);
   } else {
-    item.DataTypeStrFlag = kind;
+    KindText<E>(kind).SetInto(item.DataTypeStrFlag);
   }
-  ln->SecondWord = item.AbAdr & 0xFFFF;
-  ln->vecLiteral.clear();
-  ln->vecLiteral.push_back(std::move(item));
+  ln->SecondWord = ab & 0xFFFF;
 }
 
 // A decimal number of one to `most` digits after an optional sign, read here; false
@@ -534,7 +551,8 @@ int CkAdrConst20T(TCorrectScode& cs, int line, int oprnd, int* settled) {
     int value = 0;
     if (CleanLiteral(v, value)) {
       const Ch c1 = v[1];
-      RecordLiteral<E>(ln, v, value, c1 == Ch('#') ? S::kHexKind : IsDigit(c1) ? S::kDecKind : S::kSignedKind);
+      RecordLiteral<E>(ln, Acc::Slot(line, oprnd), value,
+                       c1 == Ch('#') ? S::kHexKind : IsDigit(c1) ? S::kDecKind : S::kSignedKind);
       Settle(settled, kAdrFinal);
       return 0;
     }

@@ -8,6 +8,7 @@
 // only).
 #include "image/DcWords.h"
 
+#include <cassert>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -81,12 +82,27 @@ struct Kept {
   std::wstring subject;
 };
 
+// The walk over a program runs again in the link over the same lines: while it is
+// on, a line's records are written over in place from the first on (the second run
+// keeps their buffers and their notes). Called alone, a kind appends. Every record
+// with the same note shares the run's one text of it.
+struct DcWalk {
+  size_t at = 0;  // the next record of the current line
+  int said = 0;   // the reports made on the walk
+};
+DcWalk* gWalk = nullptr;
+
+void CountSaid() {
+  if (gWalk != nullptr) ++gWalk->said;
+}
+
 // Prints a report and counts it: the wide engines print its lines one by one and keep
 // them as a record, the narrow ones print it as it is composed.
 template <class E>
 void Say(TCorrectScode& cs, MsgKind kind, int line, const msg::Tx& text,
          std::initializer_list<std::basic_string<typename E::Char>> args, const Kept& kept) {
   using Ch = typename E::Char;
+  CountSaid();
   const msg::Filled<Ch> c = msg::FillLines(text.Get<Ch>(), args);
   if constexpr (E::wide) {
     TMsgRecW rec = msg::Record(cs, kept.kind, kept.english ? -1 : kept.storeHead, line, kept.subject, c.lines);
@@ -110,15 +126,6 @@ auto* ItemAt(int line, int k) {
   if (ln == nullptr || k < 0 || static_cast<size_t>(k) >= ln->vecOprndAtDC.size()) return static_cast<Item*>(nullptr);
   return &ln->vecOprndAtDC[static_cast<size_t>(k)];
 }
-
-// The walk over a program runs again in the link over the same lines: while it is
-// on, a line's records are written over in place from the first on (the second run
-// keeps their buffers and their notes). Called alone, a kind appends. Every record
-// with the same note shares the run's one text of it.
-struct DcWalk {
-  size_t at = 0;  // the next record of the current line
-};
-DcWalk* gWalk = nullptr;
 
 // Appends `n` word records at the next addresses of the line, the jth of value
 // valueOf(j), all with the one note.
@@ -233,6 +240,18 @@ void ReportNoLabel(TCorrectScode& cs, int line, const typename E::Str& t) {
          {msg::LineHead<Ch>(cs, MsgKind::Error, line), t}, Kept{kMsgError, 0, 0, false, subject});
 }
 
+// What an address constant names is in use: another program's name marks that program
+// called and the line in use, a label its line.
+template <class E>
+void MarkNamed(typename E::Line& ln, const AdrNameHit& hit) {
+  if (hit.kind == AdrNameKind::kOtherPrg) {
+    E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
+    ln.LabelInUse = true;
+  } else if (auto* target = dcw::LineAt<E>(hit.index)) {
+    target->LabelInUse = true;
+  }
+}
+
 // An address constant is looked up as the address operands are: the names of the
 // other programs first, then the labels of the line's own program. A name of another
 // program stands for that program's start and marks it called.
@@ -250,12 +269,7 @@ int AdrOn(TCorrectScode& cs, typename E::Line* ln, ItemT<E>* item, int line) {
     ReportNoLabel<E>(cs, line, typename E::Str(t));
     return -1;
   }
-  if (hit.kind == AdrNameKind::kOtherPrg) {
-    E::Prgs()[static_cast<size_t>(hit.index)].IsCalled = true;
-    ln->LabelInUse = true;
-  } else if (auto* target = dcw::LineAt<E>(hit.index)) {
-    target->LabelInUse = true;
-  }
+  MarkNamed<E>(*ln, hit);
   using Ch = typename E::Char;
   item->WordKazu = 1;
   item->Value = dcw::Word16(hit.address);
@@ -279,6 +293,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
 }
 
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
+  CountSaid();
   std::vector<std::wstring> lines =
       msg::FillLines(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
   for (std::wstring& s : dcw::EmptyCharSentences(cs, k)) lines.push_back(std::move(s));
@@ -367,12 +382,196 @@ void ReportUnknownKindW(TCorrectScode& cs, int line, int k, const std::wstring& 
                  Kept{kMsgPrgError, -1, 0, false, {}});
 }
 
-// The narrow members give up on the program at the first constant they cannot
-// place, silently: the constant checks have reported it before. An empty constant
-// those checks pass; it ends its line, reported and counted, in every member.
+// The operand text a wide DC line shows: the first n of its constants (those the walk
+// passed), each followed by a comma but the last of the line.
+template <class Items>
+auto Joined(const Items& items, size_t n) {
+  std::basic_string<typename decltype(items[0].Text)::value_type> s;
+  for (size_t k = 0; k < n; ++k) {
+    s += items[k].Text.view();
+    if (k + 1 < items.size()) s += ',';
+  }
+  return s;
+}
+
+// Whether `s` is that text, read in place: a line walked again is mostly found as it
+// was. A constant is a few characters, fewer than a library call costs.
+template <class Items, class Ch>
+bool JoinedIs(std::basic_string_view<Ch> s, const Items& items, size_t n) {
+  const auto* item = items.begin();
+  const auto* const all = items.end();
+  const auto* const upto = item + n;
+  const Ch* at = s.data();
+  const Ch* const stop = at + s.size();
+  for (; item != upto; ++item) {
+    const std::basic_string_view<Ch> t = item->Text.view();
+    if (static_cast<size_t>(stop - at) < t.size()) return false;
+    for (const Ch c : t) {
+      if (*at++ != c) return false;
+    }
+    if (item + 1 != all && (at == stop || *at++ != Ch(','))) return false;
+  }
+  return at == stop;
+}
+
+// The words of one DC line, made afresh. The narrow members give up on the program at
+// the first constant they cannot place (-1), silently: the constant checks have
+// reported it before. An empty constant those checks pass; it ends its line, reported
+// and counted, in every member.
 template <class E>
-int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
+int LineWords(TCorrectScode& cs, typename E::Line& ln, int line, DcWalk& walk) {
   using Ch = typename E::Char;
+  ln.word_kazu = 0;
+  walk.at = 0;
+  // What the line keeps of its records when it is left, by any way.
+  struct Trim {
+    WordList& words;
+    const size_t& at;
+    ~Trim() {
+      if (words.size() > at) words.resize(at);
+    }
+  } trim{ln.vecWord, walk.at};
+  int words = 0;
+  int handled = 0;
+  const int items = static_cast<int>(ln.vecOprndAtDC.size());
+  // Room for the words at once: a character constant makes at most one word a
+  // character between its apostrophes, any other one word.
+  size_t room = 0;
+  for (const auto& item : ln.vecOprndAtDC) {
+    const std::basic_string_view<Ch> t = item.Text;
+    room += t.size() >= 2 && t[0] == Ch('\'') ? t.size() - 2 : 1;
+  }
+  if (ln.vecWord.capacity() < room) ln.vecWord.reserve(room);
+  for (int k = 0; k < items; ++k) {
+    // The constant's text stays as it is while its words are made.
+    auto& item = ln.vecOprndAtDC[static_cast<size_t>(k)];
+    const std::basic_string_view<Ch> t = item.Text;
+    const Kind kind = dcw::KindOf<Ch>(t);
+    // The wide member takes "#" alone and a lone sign for empty too; the narrow ones
+    // read "#" alone as a Hex of 0 and refuse a lone sign below.
+    if (E::wide ? dcw::IsEmptyConst<Ch>(t) : t.empty()) {
+      ReportEmptyConst<E>(cs, line, k, t);
+      break;
+    }
+    if constexpr (E::wide) {
+      switch (kind) {
+        case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+        case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
+        case Kind::kDec:
+        case Kind::kSignNonDigit: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+        case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
+        case Kind::kOther: ReportUnknownKindW(cs, line, k, std::wstring(t)); break;
+      }
+    } else {
+      switch (kind) {
+        case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
+        case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
+        case Kind::kDec: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
+        case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
+        case Kind::kSignNonDigit:
+        case Kind::kOther: return -1;
+      }
+    }
+    ++handled;
+  }
+  ln.OprndKazu = handled;
+  ln.word_kazu = words;
+  if constexpr (E::wide) {
+    if (!JoinedIs(ln.OprndComStr.view(), ln.vecOprndAtDC, static_cast<size_t>(handled))) {
+      ln.OprndComStr = Joined(ln.vecOprndAtDC, static_cast<size_t>(handled));
+    }
+  }
+  return 0;
+}
+
+// The link's run over a wide DC line that the checks' run passed without a word said:
+// it leaves the line as the whole run over it would, by what that run made of it. The
+// constants, their kinds, values and character words, the words and their notes are
+// what they were; the words follow the line's address, laid since; the address
+// constants take their names' addresses, final now; the operand text is the constants
+// joined. False where the line is not as that run left it or a name is not found: then
+// the whole run makes the line afresh over what this one wrote.
+template <class E>
+bool Relaid(typename E::Line& ln, int line) {
+  using Ch = typename E::Char;
+  auto& items = ln.vecOprndAtDC;
+  size_t words = 0;
+  for (const auto& item : items) words += item.WordKazu > 0 ? static_cast<size_t>(item.WordKazu) : 0;
+  if (words != ln.vecWord.size() || ln.word_kazu != static_cast<int>(words) ||
+      ln.OprndKazu != static_cast<int>(items.size())) {
+    return false;
+  }
+  int prg = -1;
+  size_t at = 0;
+  for (auto& item : items) {
+    const std::basic_string_view<Ch> t = item.Text;
+    if (dcw::KindOf<Ch>(t) == Kind::kAdr) {
+      if (prg < 0) prg = GetPrgIndexW(line);
+      const AdrNameHit hit = FindAdrNameW(prg, t);
+      if (hit.kind == AdrNameKind::kNone || item.WordKazu != 1) return false;
+      MarkNamed<E>(ln, hit);
+      item.Value = dcw::Word16(hit.address);
+      ln.vecWord[at].Word = item.Value;
+    } else {
+      // The character words are made afresh with no address of their own.
+      for (CharWordItem& cw : item.vecCharWord) cw.AbAdr = 0;
+    }
+    at += static_cast<size_t>(item.WordKazu);
+  }
+  for (size_t j = 0; j < ln.vecWord.size(); ++j) {
+    ln.vecWord[j].RelAdr = ln.RelAdr + static_cast<int>(j);
+    ln.vecWord[j].AbAdr = ln.AbAdr + static_cast<int>(j);
+  }
+  if (!JoinedIs(ln.OprndComStr.view(), items, items.size())) ln.OprndComStr = Joined(items, items.size());
+  return true;
+}
+
+#ifndef NDEBUG
+// The whole run over the line, taken after Relaid, says nothing and changes nothing.
+template <class E>
+bool RelaidAsWalked(TCorrectScode& cs, typename E::Line& ln, int line, DcWalk& walk) {
+  using Ln = typename E::Line;
+  const auto sameWords = [](const WordList& a, const WordList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t j = 0; j < a.size(); ++j) {
+      if (a[j].Word != b[j].Word || a[j].RelAdr != b[j].RelAdr || a[j].AbAdr != b[j].AbAdr || a[j].Line != b[j].Line ||
+          a[j].Text.view() != b[j].Text.view()) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto sameItems = [](const auto& a, const auto& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+      if (a[k].Text.view() != b[k].Text.view() || a[k].WordKazu != b[k].WordKazu || a[k].Value != b[k].Value ||
+          a[k].DataTypeStrFlag.view() != b[k].DataTypeStrFlag.view() ||
+          a[k].vecCharWord.size() != b[k].vecCharWord.size()) {
+        return false;
+      }
+      for (size_t j = 0; j < a[k].vecCharWord.size(); ++j) {
+        if (a[k].vecCharWord[j].Code != b[k].vecCharWord[j].Code ||
+            a[k].vecCharWord[j].AbAdr != b[k].vecCharWord[j].AbAdr) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  const Ln before = ln;
+  const int said = walk.said;
+  LineWords<E>(cs, ln, line, walk);
+  return walk.said == said && sameWords(before.vecWord, ln.vecWord) && sameItems(before.vecOprndAtDC, ln.vecOprndAtDC) &&
+         before.word_kazu == ln.word_kazu && before.OprndKazu == ln.OprndKazu &&
+         before.OprndComStr.view() == ln.OprndComStr.view() && before.LabelInUse == ln.LabelInUse;
+}
+#endif
+
+// The checks' run (`link` false) and the link's over a program. The checks' run of a
+// wide engine notes, from the first program on, each DC line it passed without a word
+// said; the link's run takes such a line by Relaid.
+template <class E, bool link>
+int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
   int first = 0;
   int last = 0;
   if (!dcw::PrgLines<E>(prg, first, last)) return 0;
@@ -383,73 +582,25 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     ~WalkOn() { gWalk = outer; }
     DcWalk* outer;
   } on(&walk);
-  std::basic_string<Ch> list;
   auto& lines = E::Lines();
-  for (int line = first; line < last; ++line) {
+  auto& quiet = cs.DcQuiet;
+  if constexpr (E::wide && !link) {
+    if (prg == 0 || quiet.size() != lines.size()) quiet.assign(lines.size(), false);
+  }
+  // Most lines of a program are no DC line.
+  for (int line = dcw::NextLineOf(lines, first, last, dcw::kDcNr, "DC"); line < last;
+       line = dcw::NextLineOf(lines, line + 1, last, dcw::kDcNr, "DC")) {
     auto& ln = lines[static_cast<size_t>(line)];
-    // Most lines of a program are no DC line: two characters tell.
-    const std::basic_string_view<Ch> op = ln.OpStr.view();
-    if (op.size() != 2 || op[0] != Ch('D') || op[1] != Ch('C')) continue;
-    ln.word_kazu = 0;
-    walk.at = 0;
-    // What the line keeps of its records when it is left, by any way.
-    struct Trim {
-      WordList& words;
-      const size_t& at;
-      ~Trim() {
-        if (words.size() > at) words.resize(at);
+    if constexpr (E::wide && link) {
+      if (static_cast<size_t>(line) < quiet.size() && quiet[static_cast<size_t>(line)] && Relaid<E>(ln, line)) {
+        assert(RelaidAsWalked<E>(cs, ln, line, walk) && "the link's DC words differ from the whole run's");
+        continue;
       }
-    } trim{ln.vecWord, walk.at};
-    list.clear();
-    int words = 0;
-    int handled = 0;
-    const int items = static_cast<int>(ln.vecOprndAtDC.size());
-    // Room for the words at once: a character constant makes at most one word a
-    // character between its apostrophes, any other one word.
-    size_t room = 0;
-    for (const auto& item : ln.vecOprndAtDC) {
-      const std::basic_string_view<Ch> t = item.Text;
-      room += t.size() >= 2 && t[0] == Ch('\'') ? t.size() - 2 : 1;
     }
-    if (ln.vecWord.capacity() < room) ln.vecWord.reserve(room);
-    for (int k = 0; k < items; ++k) {
-      // The constant's text stays as it is while its words are made.
-      auto& item = ln.vecOprndAtDC[static_cast<size_t>(k)];
-      const std::basic_string_view<Ch> t = item.Text;
-      const Kind kind = dcw::KindOf<Ch>(t);
-      // The wide member takes "#" alone and a lone sign for empty too; the narrow ones
-      // read "#" alone as a Hex of 0 and refuse a lone sign below.
-      if (E::wide ? dcw::IsEmptyConst<Ch>(t) : t.empty()) {
-        ReportEmptyConst<E>(cs, line, k, t);
-        break;
-      }
-      if constexpr (E::wide) {
-        switch (kind) {
-          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
-          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
-          case Kind::kDec:
-          case Kind::kSignNonDigit: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
-          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
-          case Kind::kOther: ReportUnknownKindW(cs, line, k, std::wstring(t)); break;
-        }
-        list += t;
-        if (k + 1 < items) list += Ch(',');
-      } else {
-        switch (kind) {
-          case Kind::kHex: HexOn<E>(&ln, &item, line); words += 1; break;
-          case Kind::kChar: words += CharOn<E>(cs, &ln, &item, line, k); break;
-          case Kind::kDec: DecOn<E>(cs, &ln, &item, line, k); words += 1; break;
-          case Kind::kAdr: AdrOn<E>(cs, &ln, &item, line); words += 1; break;
-          case Kind::kSignNonDigit:
-          case Kind::kOther: return -1;
-        }
-      }
-      ++handled;
-    }
-    ln.OprndKazu = handled;
-    ln.word_kazu = words;
-    if constexpr (E::wide) {
-      if (ln.OprndComStr.view() != list) ln.OprndComStr = list;
+    const int said = walk.said;
+    if (LineWords<E>(cs, ln, line, walk) < 0) return -1;
+    if constexpr (E::wide && !link) {
+      if (static_cast<size_t>(line) < quiet.size()) quiet[static_cast<size_t>(line)] = walk.said == said;
     }
   }
   return 0;
@@ -457,9 +608,10 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
 
 }  // namespace
 
-int SetMryInAtDC_NW(TCorrectScode& cs, int prg) { return SetMryInAtDC_T<EngineNWW>(cs, prg); }
-int SetMryInAtDC_NA(int prg) { return SetMryInAtDC_T<EngineNA>(*CorrectScodeP, prg); }
-int SetMryInAtDC_APCS(int prg) { return SetMryInAtDC_T<EngineAP>(*CorrectScodeP, prg); }
+int SetMryInAtDC_NW(TCorrectScode& cs, int prg) { return SetMryInAtDC_T<EngineNWW, false>(cs, prg); }
+int SetMryInAtDCLinkNW(TCorrectScode& cs, int prg) { return SetMryInAtDC_T<EngineNWW, true>(cs, prg); }
+int SetMryInAtDC_NA(int prg) { return SetMryInAtDC_T<EngineNA, false>(*CorrectScodeP, prg); }
+int SetMryInAtDC_APCS(int prg) { return SetMryInAtDC_T<EngineAP, false>(*CorrectScodeP, prg); }
 
 int CkCharConstAtDCandMryInNW(TCorrectScode& cs, int line, int k) { return CharT<EngineNWW>(cs, line, k); }
 int CkAdrConstAtDCandMryInNW(TCorrectScode& cs, int line, int k) { return AdrT<EngineNWW>(cs, line, k); }

@@ -10,6 +10,8 @@ struct ConstItemA;
 
 // AP: run by its link only.
 int SetMryInAtDC_APCS(int prg);
+// The link's run of the wide engines, after the checks' run over the same lines.
+int SetMryInAtDCLinkNW(TCorrectScode& cs, int prg);
 
 // One constant of a wide DC line, by kind.
 int CkCharConstAtDCandMryInNW(TCorrectScode& cs, int line, int k);

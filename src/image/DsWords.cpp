@@ -12,6 +12,7 @@
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "store/BasicData.h"
+#include "store/KeptText.h"
 #include "store/MsgKit.h"
 #include "store/MsgStore.h"
 
@@ -68,9 +69,11 @@ int ReadCount(const typename E::Line& ln, bool& rest) {
   return n;
 }
 
+// Every word of every DS line carries the one note.
 WordRec DsWord() {
+  static const kept::Text<char> kNote("DS");
   WordRec w;
-  w.Text = "DS";
+  kNote.SetInto(w.Text);
   return w;
 }
 
@@ -107,9 +110,9 @@ int SetMryInAtDS_T(int prg) {
   // WP shows these on its own stream and keeps them for the replay; the others print
   // the conversion line on the narrow stream and the record check on their own.
   constexpr bool kStore = E::id == kEngWP;
-  for (int line = first; line < last; ++line) {
+  for (int line = dcw::NextLineOf(E::Lines(), first, last, dcw::kDsNr, "DS"); line < last;
+       line = dcw::NextLineOf(E::Lines(), line + 1, last, dcw::kDsNr, "DS")) {
     auto& ln = E::Lines()[static_cast<size_t>(line)];
-    if (!dcw::Is<Ch>(ln.OpStr.view(), "DS")) continue;
     bool rest = false;
     const int n = ReadCount<E>(ln, rest);
     if constexpr (kStore) {

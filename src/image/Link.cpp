@@ -22,7 +22,7 @@ int SumCounters(TCommonBase& game) { return SumCounts(game, *EngineDataP, *Corre
 
 int NwMemoryImage(TCommonBase& game, int prg) { return SetMemoryNW(game, prg); }
 int NaMemoryImage(TCommonBase& game, int prg) { return SetMemoryNA10GM(game, 0, prg); }
-int DcWordsNW(int prg) { return SetMryInAtDC_NW(*CorrectScodeP, prg); }
+int DcWordsNW(int prg) { return SetMryInAtDCLinkNW(*CorrectScodeP, prg); }
 
 struct LinkTraits {
   int (*dcWords)(int prg);

@@ -83,14 +83,20 @@ class LineOfAdr {
   int At(int a) {
     if (a < 0 || a >= kMryCells) return -1;
     if (!table_.empty()) return table_[static_cast<size_t>(a)];
+    // The line found last still covers an address up to its end; the walk has gone on
+    // past it already.
+    if (a < found_.to && a >= found_.from) return static_cast<int>(foundAt_);
     // Lines in order; a line whose words begin below the end of those passed is one of
     // the covered ones.
     for (; k_ < lines_.size(); ++k_) {
       const Span s = SpanOf(k_);
       if (s.from >= s.to || s.from < end_) continue;
       if (s.to > a) {
-        if (s.from <= a) return static_cast<int>(k_);
-        break;
+        if (s.from > a) break;
+        found_ = s;
+        foundAt_ = k_;
+        end_ = s.to;
+        return static_cast<int>(k_++);
       }
       end_ = s.to;
     }
@@ -117,16 +123,25 @@ class LineOfAdr {
   // Every line's words either begin at or after the end of the words before them, or
   // lie inside one unbroken stretch of those words.
   bool WordsInLineOrder() const {
+    // The stretches before the last, and the last, which nearly every line lengthens.
     std::vector<Span> stretches;
+    Span last{0, 0};
+    bool any = false;
     for (size_t k = k_; k < lines_.size(); ++k) {
       const Span s = SpanOf(k);
       if (s.from >= s.to) continue;
-      if (stretches.empty() || s.from >= stretches.back().to) {
-        if (!stretches.empty() && s.from == stretches.back().to) {
-          stretches.back().to = s.to;
+      if (!any || s.from >= last.to) {
+        if (any && s.from == last.to) {
+          last.to = s.to;
         } else {
-          stretches.push_back(s);
+          if (any) stretches.push_back(last);
+          last = s;
+          any = true;
         }
+        continue;
+      }
+      if (s.from >= last.from) {
+        if (s.to > last.to) return false;
         continue;
       }
       auto in = std::upper_bound(stretches.begin(), stretches.end(), s.from,
@@ -139,6 +154,8 @@ class LineOfAdr {
   const SrcLinesW& lines_;
   size_t k_ = 0;
   long long end_ = 0;  // the end of the words of the lines passed
+  Span found_{0, 0};   // the words of the line found last, which the walk has passed
+  size_t foundAt_ = 0;
   std::vector<Literal> literals_;
   size_t j_ = 0;
   std::vector<int> table_;

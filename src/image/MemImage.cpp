@@ -168,10 +168,9 @@ int SetMemoryOf(TCommonBase& game, int prg) {
   for (int i = s < 0 ? 0 : s; i < e && static_cast<size_t>(i) < lines.size(); ++i) {
     auto& l = lines[static_cast<size_t>(i)];
     const int wk = l.word_kazu;
-    // Most lines are instructions of one or two words, told from DC and DS by two
-    // characters; the other lines are told apart by their packed mnemonic.
-    const auto opText = l.OpStr.view();
-    const bool dcOrDs = opText.size() == 2 && opText[0] == 'D' && (opText[1] == 'C' || opText[1] == 'S');
+    // Most lines are instructions of one or two words, told from DC and DS by the
+    // opcode's number; the other lines are told apart by their packed mnemonic.
+    const bool dcOrDs = dcw::IsDcOrDs(l);
     if (wk == 1 && !dcOrDs) {
       E::Put(a, l.FirstWord);
       a += 1;

@@ -92,6 +92,7 @@ void TCorrectScode::ClearPassState() {
   AdrKeepA = nullptr;
   AdrKeepW = nullptr;
   AdrFound.clear();
+  DcQuiet.clear();
 }
 
 void TCorrectScode::ClearPrg() {

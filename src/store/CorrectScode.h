@@ -117,6 +117,9 @@ class TCorrectScode : public TCommonBase {
   // A request's list lasts the run: its room comes from the pool, not from fresh heap pages.
   using AdrFindings = std::vector<AdrFinding, textpool::Allocator<AdrFinding>>;
   AdrFindings AdrFound;
+  // The DC lines the checks' DC words passed without a word said, by line, for the
+  // link's run over the same lines (image/DcWords.cpp).
+  std::vector<bool, textpool::Allocator<bool>> DcQuiet;
 
   void Init();
   void InitNameTables();

@@ -340,6 +340,80 @@ TEST(DcWords, ASecondRunGivesTheSameLine) {
   }
 }
 
+// The link's run comes after the address pass has laid the lines: over a line the
+// checks' run passed quietly, as over any other, it leaves what a whole run over the
+// same lines leaves and says what that run says: the words at the line's address, the
+// address constants at their names' addresses, the operand text joined again.
+TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> consts;
+    std::vector<int> words;  // as the link leaves them
+    bool operandTextTouched;  // a pass changed the operand text since the checks
+  };
+  const Case cases[] = {
+      {"numbers, characters and a label", {"1", "#00FF", "'AB'", "LBL"}, {1, 255, 65, 66, 230}, false},
+      {"another program's name", {"SUB", "-5"}, {250, 0xFFFB}, false},
+      {"a decimal out of range is noted again", {"70000", "LBL"}, {70000 & 0xFFFF, 230}, false},
+      {"a character constant of no character is said again", {"''", "LBL"}, {230}, false},
+      {"the operand text is joined again", {"1", "LBL"}, {1, 230}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LineBack back[2];
+    std::string said[2];
+    int counts[2][2];
+    bool called[2];
+    for (int link = 0; link < 2; ++link) {
+      ResetForRequest({.lang = 1, .checkerTables = false});
+      PutFile(kEngs[0], File(c.consts));
+      {
+        plat::ConCapture checks;
+        SetMryInAtDC_NW(*CorrectScodeP, 0);
+        SetMryInAtDC_NW(*CorrectScodeP, 1);
+      }
+      // The address pass moves the DC line, the label and the other program.
+      SrcDataW& ln = BasicDataP->vecSrcW[1];
+      ln.RelAdr = 7;
+      ln.AbAdr = 207;
+      BasicDataP->vecSrcW[2].AbAdr = 230;
+      BasicDataP->vecPrgW[1].AbAdrAtStart = 250;
+      if (c.operandTextTouched) ln.OprndComStr = L"1, LBL";
+      BasicDataP->vecPrgW[1].IsCalled = false;
+      const int errors = CorrectScodeP->ErrorKazu;
+      const int notes = CorrectScodeP->NoteKazu;
+      plat::ConCapture cap;
+      if (link == 1) {
+        SetMryInAtDCLinkNW(*CorrectScodeP, 0);
+      } else {
+        SetMryInAtDC_NW(*CorrectScodeP, 0);
+      }
+      back[link] = ReadLine(kEngs[0], 1);
+      said[link] = cap.Text();
+      counts[link][0] = CorrectScodeP->ErrorKazu - errors;
+      counts[link][1] = CorrectScodeP->NoteKazu - notes;
+      called[link] = BasicDataP->vecPrgW[1].IsCalled;
+    }
+    EXPECT_EQ(back[1].recWords, c.words);
+    for (size_t k = 0; k < back[1].recAdr.size(); ++k) EXPECT_EQ(back[1].recAdr[k], 207 + static_cast<int>(k));
+    EXPECT_EQ(back[1].recWords, back[0].recWords);
+    EXPECT_EQ(back[1].recAdr, back[0].recAdr);
+    EXPECT_EQ(back[1].recTexts, back[0].recTexts);
+    EXPECT_EQ(back[1].values, back[0].values);
+    EXPECT_EQ(back[1].kinds, back[0].kinds);
+    EXPECT_EQ(back[1].chars, back[0].chars);
+    EXPECT_EQ(back[1].words, back[0].words);
+    EXPECT_EQ(back[1].count, back[0].count);
+    EXPECT_EQ(back[1].inUse, back[0].inUse);
+    EXPECT_EQ(back[1].oprndCom, back[0].oprndCom);
+    EXPECT_EQ(said[1], said[0]);
+    EXPECT_EQ(counts[1][0], counts[0][0]);
+    EXPECT_EQ(counts[1][1], counts[0][1]);
+    EXPECT_EQ(called[1], called[0]);
+  }
+  ResetForRequest({.lang = 1});
+}
+
 // A run over a line whose constants changed since the last run leaves exactly the
 // records a first run over the new constants makes: none of the old ones is kept, not
 // even when the run stops at a constant of no kind.
