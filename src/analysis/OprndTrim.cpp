@@ -3,6 +3,7 @@
 // table of mnemonics read by both widths.
 #include "analysis/OprndTrim.h"
 
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -210,16 +211,17 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
 // One walk: the last apostrophe and the last blank next to a comma are both known at
 // its end, and only their order matters. Most characters are none of the four it looks
 // at, and one test of a bit says so.
+// The text is a field's or a string's, terminated (FindStop).
 template <class Ch>
 bool Settled(std::basic_string_view<Ch> s) {
   if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
-  constexpr uint64_t kLooked = (uint64_t(1) << '\'') | (uint64_t(1) << ';') | (uint64_t(1) << '\t') | (uint64_t(1) << ' ');
+  assert(s.data()[s.size()] == Ch());
+  constexpr uint64_t kLooked = ftext::StopBits('\'', ';', '\t', ' ');
+  const size_t n = s.size();
   size_t lastApos = s.npos;
   size_t lastCommaBlank = s.npos;
-  for (size_t i = 0; i < s.size(); ++i) {
+  for (size_t i = 0; (i = ftext::FindStop(s.data(), n, i, kLooked)) < n; ++i) {
     const Ch c = s[i];
-    const auto u = static_cast<std::make_unsigned_t<Ch>>(c);
-    if (u >= 64 || ((kLooked >> u) & 1) == 0) continue;
     if (c == Ch('\'')) {
       lastApos = i;
       continue;
