@@ -90,9 +90,10 @@ int CopyToFixedField(int prg) {
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     const size_t len = line.OprndComStr.size();
-    // A text that fits is the same text: the row shares its block.
+    // A text that fits is the same text: the row shares its block, as the field split
+    // left it on most lines (asked without a call).
     if (len <= kCopyRoom) {
-      ftext::Set(line.OprndComChH, line.OprndComStr);
+      if (!line.OprndComChH.SameAs(line.OprndComStr)) ftext::Set(line.OprndComChH, line.OprndComStr);
       continue;
     }
     if (!told) {

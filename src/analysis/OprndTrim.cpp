@@ -247,23 +247,11 @@ bool PassedOver(const typename E::Line& line) {
   }
 }
 
-// One cleaning of a line's operand text; true when it changed the text.
+// The cleaning of a line by its class (CleanLine): few lines need it, and kept apart
+// it costs the walk over the others nothing.
 template <class E>
-bool CleanLine(typename E::Line& line) {
+[[gnu::noinline]] bool CleanByClass(typename E::Line& line) {
   using Ch = typename E::Char;
-  if constexpr (E::wide) {
-    // The wide member says nothing of any line, so a text needs its class only when
-    // cleaning would change it: a settled text is marked whatever its opcode (no class
-    // would change it, and a changed text loses the mark). The mark and the emptiness
-    // are read without touching the block; the opcode is read only for the rest.
-    auto& text = line.OprndComStr;
-    if (text.Marked() || text.empty()) return false;
-    if (Settled(text.view())) {
-      text.Mark();
-      return false;
-    }
-    if (line.OpStr.empty()) return false;
-  }
   if (line.OpStr.empty() || line.OprndComStr.empty()) return false;
   Cleaning c = ClassOf<Ch>(line.OpStr.view());
   if (c == Cleaning::None) {
@@ -282,6 +270,25 @@ bool CleanLine(typename E::Line& line) {
   }
   line.OprndComStr.Mark();
   return changed;
+}
+
+// One cleaning of a line's operand text; true when it changed the text.
+template <class E>
+bool CleanLine(typename E::Line& line) {
+  if constexpr (E::wide) {
+    // The wide member says nothing of any line, so a text needs its class only when
+    // cleaning would change it: a settled text is marked whatever its opcode (no class
+    // would change it, and a changed text loses the mark). The mark and the emptiness
+    // are read without touching the block; the opcode is read only for the rest.
+    auto& text = line.OprndComStr;
+    if (text.Marked() || text.empty()) return false;
+    if (Settled(text.view())) {
+      text.Mark();
+      return false;
+    }
+    if (line.OpStr.empty()) return false;
+  }
+  return CleanByClass<E>(line);
 }
 
 template <class E>
