@@ -3,10 +3,12 @@
 // the field holds, so a line that a pass leaves as it is costs no heap block. A view
 // may point into the very field it is stored into: the field copies before it frees.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "store/CharText.h"
 #include "store/CompactStr.h"
@@ -56,10 +58,15 @@ void SetPart(CompactStr<Ch>& field, const CompactStr<Ch>& from, View<Ch> v) {
 }
 
 // Short texts that come back from line to line (mnemonics, registers, small numbers)
-// stored once: a field set through the cache shares the block of the last equal text
+// stored once: a field set through the cache shares the block of a recent equal text
 // the cache stored. A pass keeps one for its walk; the texts are the same either way.
+// Each text has two places, a pair: the text met last in the first, the one before it
+// in the second, so two texts of one pair that come by turns (ADDA and ADDL, as a file
+// often has them) are each stored once.
 template <class Ch, size_t N = 256>
 class Recent {
+  static_assert(N >= 2 && (N & (N - 1)) == 0, "pairs of places, found by the top bits of a hash");
+
  public:
   void Set(CompactStr<Ch>& field, View<Ch> v) {
     if (v.empty() || v.size() > kShort) {
@@ -67,21 +74,33 @@ class Recent {
       return;
     }
     if (Same(field.view(), v)) return;
-    CompactStr<Ch>& kept = kept_[Hash(v) % N];
-    if (!Same(kept.view(), v)) kept = v;
+    const size_t at = Place(v);
+    CompactStr<Ch>& kept = kept_[at];
+    if (Same(kept.view(), v)) {
+      field = kept;
+      return;
+    }
+    CompactStr<Ch>& before = kept_[at ^ 1];
+    if (Same(before.view(), v)) {
+      field = before;
+      return;
+    }
+    before = std::move(kept);
+    kept = v;
     field = kept;
   }
 
  private:
   static constexpr size_t kShort = 15;
   // Four characters and the length tell the texts that come back apart (GR1, from GR2,,
-  // L0001 from L0002): a text met in another's place is only stored once more.
-  static size_t Hash(View<Ch> v) {
+  // L0001 from L0002): the place is taken from the top bits of the product, which every
+  // bit of the packed characters reaches.
+  static size_t Place(View<Ch> v) {
     const size_t n = v.size();
     auto at = [&v](size_t i) { return static_cast<uint64_t>(static_cast<std::make_unsigned_t<Ch>>(v[i])); };
     const uint64_t h = n ^ (at(0) << 8) ^ (at(n / 2) << 24) ^ (at(n < 2 ? 0 : n - 2) << 40) ^
                        (at(n - 1) << 48);
-    return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> 32);
+    return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(N)));
   }
   CompactStr<Ch> kept_[N];
 };
@@ -90,6 +109,27 @@ class Recent {
 template <class Ch>
 View<Ch> From(View<Ch> s, size_t pos) {
   return pos >= s.size() ? View<Ch>() : s.substr(pos);
+}
+
+// The characters below 64 a walk stops at, as bits: StopBits(' ', ',') and so on.
+template <class... C>
+constexpr uint64_t StopBits(C... c) {
+  return ((uint64_t(1) << static_cast<unsigned>(c)) | ...);
+}
+
+// Where, from i on, the first character of `stops` (bits of characters below 64, the
+// NUL not among them) stands in the n characters at p, or n. p[n] must be the
+// terminator, as a field's text and a std::basic_string have it: the walk stops there
+// without asking for the end at each character, and goes on over a NUL of the text.
+// Most characters of a line are letters, past 64, and cost one test.
+template <class Ch>
+size_t FindStop(const Ch* p, size_t n, size_t i, uint64_t stops) {
+  stops |= 1;
+  for (;; ++i) {
+    const auto u = static_cast<std::make_unsigned_t<Ch>>(p[i]);
+    if (u >= 64 || ((stops >> u) & 1) == 0) continue;
+    if (u != 0 || i >= n) return i;
+  }
 }
 
 // Where the first blank or tab stands, or npos.

@@ -5,6 +5,7 @@
 #include "analysis/OprndSplit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -89,9 +90,10 @@ int CopyToFixedField(int prg) {
   for (int i = from; i < to; ++i) {
     auto& line = lines[i];
     const size_t len = line.OprndComStr.size();
-    // A text that fits is the same text: the row shares its block.
+    // A text that fits is the same text: the row shares its block, as the field split
+    // left it on most lines (asked without a call).
     if (len <= kCopyRoom) {
-      ftext::Set(line.OprndComChH, line.OprndComStr);
+      if (!line.OprndComChH.SameAs(line.OprndComStr)) ftext::Set(line.OprndComChH, line.OprndComStr);
       continue;
     }
     if (!told) {
@@ -283,43 +285,11 @@ struct Span {
   size_t from = 0, to = 0;
 };
 
-// The spans of a text of plain characters and commas, the most common operand text
-// ("GR1,GR2", "GR1,=5", "A0000,GR2"): with no blank, tab or literal character constant
-// to cut at, the rules end each operand at its comma, which it keeps, so one look at
-// each character finds them. After the third operand the rules skip the blanks after
-// its comma and take the rest whole. False, and the spans to be found again, where a
-// blank, a tab or a literal comes before that.
-template <class Ch>
-bool PlainSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
-  const size_t n = text.size();
-  s = 1;
-  size_t from = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const Ch c = text[i];
-    if (!StopsRun(c)) continue;
-    if (c == Ch(',')) {
-      spans[s++] = {from, i + 1};
-      from = i + 1;
-      if (s > 3) {
-        while (from < n && IsBlankTab(text[from])) ++from;
-        if (from < n) spans[4] = {from, n};
-        return true;
-      }
-      continue;
-    }
-    if (c == Ch('=') && !(i + 1 < n && text[i + 1] == Ch('\''))) continue;
-    return false;
-  }
-  if (from < n) spans[s++] = {from, n};
-  return true;
-}
-
-// Cuts the text as SplitText and a cutter do, each operand a span of the text; s as
-// SplitText returns it. False where the line needs the road of texts: an operand with
-// a gap, or a literal error that the cutter reports.
+// Cuts a text that is no plain one as SplitText and a cutter do, each operand a span
+// of the text; s as SplitText returns it. False where the line needs the road of
+// texts: an operand with a gap, or a literal error that the cutter reports.
 template <class Ch>
 bool SplitSpans(std::basic_string_view<Ch> text, Span (&spans)[5], int& s) {
-  if (PlainSpans(text, spans, s)) return true;
   for (Span& span : spans) span = {};
   s = 1;
   size_t tp = 0;
@@ -360,36 +330,98 @@ class KeptRows {
   ftext::Recent<Ch> recent_;
 };
 
-// Splits the operand text `whole` of line i into the four rows and answers the count of
-// operands: by spans where it can, else through the cutter and the slots (which the
-// caller keeps from line to line, so they keep their room).
+// Stores the span [from, to) of `whole` (whose view is `text`) into a row: an empty span
+// empties it, an operand that runs to the end of the text (the last one) is a tail of
+// its block, any other a kept text. The text stays whole while the rows are stored: the
+// rows are other fields.
+template <class Ch, class Row>
+[[gnu::always_inline]] inline void StoreSpan(Row& row, const Row& whole, std::basic_string_view<Ch> text, size_t from,
+                                             size_t to, size_t room, KeptRows<Ch>& kept) {
+  const size_t len = std::min(to - from, room);
+  if (len == 0) {
+    if (!row.empty()) row.clear();
+  } else if (from + len == text.size()) {
+    if (!ftext::Equal(row.view(), text.substr(from))) row.SetTail(whole, from);
+  } else {
+    kept.Set(row, text.substr(from, len));
+  }
+}
+
+// The quick road of the split, for a text of plain characters and commas, the most
+// common operand text ("GR1,GR2", "GR1,=5", "A0000,GR2"): with no blank, tab or literal
+// character constant to cut at, the rules end each operand at its comma, which it
+// keeps, so one look at each character finds them. After the third operand the rules
+// skip the blanks after its comma and take the rest whole. Answers s as SplitText
+// does, or 0, with no row touched, where a blank, a tab or a literal comes before that.
+// The text is a row's, terminated (ftext::FindStop).
+template <class Ch, class Row>
+int SplitPlain(const Row& whole, Row* const (&rows)[4], size_t room, KeptRows<Ch>& kept) {
+  const std::basic_string_view<Ch> text = whole.view();
+  const Ch* const p = text.data();
+  const size_t n = text.size();
+  assert(p[n] == Ch());
+  size_t cut[3];
+  int commas = 0;
+  for (size_t i = 0; (i = ftext::FindStop(p, n, i, ftext::StopBits('\t', ' ', ',', '='))) < n; ++i) {
+    const Ch c = p[i];
+    if (c == Ch(',')) {
+      cut[commas] = i + 1;
+      if (++commas == 3) break;
+      continue;
+    }
+    if (c == Ch('=') && p[i + 1] != Ch('\'')) continue;
+    return 0;
+  }
+  size_t from = 0;
+  for (int k = 0; k < commas; ++k) {
+    StoreSpan<Ch>(*rows[k], whole, text, from, cut[k], room, kept);
+    from = cut[k];
+  }
+  if (commas == 3) {
+    while (from < n && IsBlankTab(p[from])) ++from;
+    StoreSpan<Ch>(*rows[3], whole, text, from, n, room, kept);
+    return 4;
+  }
+  int s = commas + 1;
+  if (from < n) {
+    StoreSpan<Ch>(*rows[commas], whole, text, from, n, room, kept);
+    ++s;
+  } else if (!rows[commas]->empty()) {
+    rows[commas]->clear();
+  }
+  for (int k = commas + 1; k < 4; ++k) {
+    if (!rows[k]->empty()) rows[k]->clear();
+  }
+  return s;
+}
+
+// The split of a text that is no plain one: by spans where the cutting rules give
+// them, else through the cutter and the slots (which the caller keeps from line to
+// line, so they keep their room). Few lines come here; kept apart, it costs the plain
+// road nothing.
 template <class Ch, class CutFn, class Row>
-int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
-              KeptRows<Ch>& kept, CutFn cutter) {
+[[gnu::noinline]] int SplitOther(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
+                                 KeptRows<Ch>& kept, CutFn cutter) {
   const std::basic_string_view<Ch> text = whole.view();
   Span spans[5];
   int s = 1;
   if (SplitSpans<Ch>(text, spans, s)) {
-    // The text stays whole while the rows are stored: the rows are other fields. An
-    // operand that runs to the end of the text (the last one) is a tail of its block.
-    for (int k = 1; k <= 4; ++k) {
-      Row& row = *rows[k - 1];
-      const size_t from = spans[k].from;
-      const size_t len = std::min(spans[k].to - from, room);
-      if (len == 0) {
-        if (!row.empty()) row.clear();
-      } else if (from + len == text.size()) {
-        if (!ftext::Equal(row.view(), text.substr(from))) row.SetTail(whole, from);
-      } else {
-        kept.Set(row, text.substr(from, len));
-      }
-    }
+    for (int k = 1; k <= 4; ++k) StoreSpan<Ch>(*rows[k - 1], whole, text, spans[k].from, spans[k].to, room, kept);
     return s;
   }
   slots[0].assign(text);
   s = SplitText(slots, [&](int* sn, int* sp, int* tp) { return cutter(i, slots, sn, sp, tp); });
   for (int k = 1; k <= 4; ++k) kept.Set(*rows[k - 1], std::basic_string_view<Ch>(slots[k]).substr(0, room));
   return s;
+}
+
+// Splits the operand text `whole` of line i into the four rows and answers the count of
+// operands plus one.
+template <class Ch, class CutFn, class Row>
+int SplitInto(int i, const Row& whole, Row* const (&rows)[4], size_t room, OprndSlots<Ch>& slots,
+              KeptRows<Ch>& kept, CutFn cutter) {
+  const int s = SplitPlain<Ch>(whole, rows, room, kept);
+  return s != 0 ? s : SplitOther<Ch>(i, whole, rows, room, slots, kept, cutter);
 }
 
 // The text becomes the row's text, sharing its block. A line is split once, so its

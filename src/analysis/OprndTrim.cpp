@@ -3,6 +3,7 @@
 // table of mnemonics read by both widths.
 #include "analysis/OprndTrim.h"
 
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -210,16 +211,17 @@ std::basic_string<Ch> Clean(Cleaning c, std::basic_string<Ch> s) {
 // One walk: the last apostrophe and the last blank next to a comma are both known at
 // its end, and only their order matters. Most characters are none of the four it looks
 // at, and one test of a bit says so.
+// The text is a field's or a string's, terminated (FindStop).
 template <class Ch>
 bool Settled(std::basic_string_view<Ch> s) {
   if (s.empty() || s.front() == Ch(' ') || s.back() == Ch(' ')) return false;
-  constexpr uint64_t kLooked = (uint64_t(1) << '\'') | (uint64_t(1) << ';') | (uint64_t(1) << '\t') | (uint64_t(1) << ' ');
+  assert(s.data()[s.size()] == Ch());
+  constexpr uint64_t kLooked = ftext::StopBits('\'', ';', '\t', ' ');
+  const size_t n = s.size();
   size_t lastApos = s.npos;
   size_t lastCommaBlank = s.npos;
-  for (size_t i = 0; i < s.size(); ++i) {
+  for (size_t i = 0; (i = ftext::FindStop(s.data(), n, i, kLooked)) < n; ++i) {
     const Ch c = s[i];
-    const auto u = static_cast<std::make_unsigned_t<Ch>>(c);
-    if (u >= 64 || ((kLooked >> u) & 1) == 0) continue;
     if (c == Ch('\'')) {
       lastApos = i;
       continue;
@@ -245,23 +247,11 @@ bool PassedOver(const typename E::Line& line) {
   }
 }
 
-// One cleaning of a line's operand text; true when it changed the text.
+// The cleaning of a line by its class (CleanLine): few lines need it, and kept apart
+// it costs the walk over the others nothing.
 template <class E>
-bool CleanLine(typename E::Line& line) {
+[[gnu::noinline]] bool CleanByClass(typename E::Line& line) {
   using Ch = typename E::Char;
-  if constexpr (E::wide) {
-    // The wide member says nothing of any line, so a text needs its class only when
-    // cleaning would change it: a settled text is marked whatever its opcode (no class
-    // would change it, and a changed text loses the mark). The mark and the emptiness
-    // are read without touching the block; the opcode is read only for the rest.
-    auto& text = line.OprndComStr;
-    if (text.Marked() || text.empty()) return false;
-    if (Settled(text.view())) {
-      text.Mark();
-      return false;
-    }
-    if (line.OpStr.empty()) return false;
-  }
   if (line.OpStr.empty() || line.OprndComStr.empty()) return false;
   Cleaning c = ClassOf<Ch>(line.OpStr.view());
   if (c == Cleaning::None) {
@@ -280,6 +270,25 @@ bool CleanLine(typename E::Line& line) {
   }
   line.OprndComStr.Mark();
   return changed;
+}
+
+// One cleaning of a line's operand text; true when it changed the text.
+template <class E>
+bool CleanLine(typename E::Line& line) {
+  if constexpr (E::wide) {
+    // The wide member says nothing of any line, so a text needs its class only when
+    // cleaning would change it: a settled text is marked whatever its opcode (no class
+    // would change it, and a changed text loses the mark). The mark and the emptiness
+    // are read without touching the block; the opcode is read only for the rest.
+    auto& text = line.OprndComStr;
+    if (text.Marked() || text.empty()) return false;
+    if (Settled(text.view())) {
+      text.Mark();
+      return false;
+    }
+    if (line.OpStr.empty()) return false;
+  }
+  return CleanByClass<E>(line);
 }
 
 template <class E>

@@ -43,7 +43,7 @@ void ForPrgLines(int prg, F f) {
 // Label and rest: the label is what stands before the first blank or tab. Answers the
 // rest as the line now holds it, so the steps after it need not read it again.
 template <class E>
-std::basic_string_view<typename E::Char> LabelAndRestOf(typename E::Line& ln) {
+[[gnu::always_inline]] inline std::basic_string_view<typename E::Char> LabelAndRestOf(typename E::Line& ln) {
   using Ch = typename E::Char;
   if (ln.WorkStr.empty()) return ln.RestStr.view();
   std::basic_string_view<Ch> work = ln.WorkStr.view();
@@ -66,7 +66,8 @@ std::basic_string_view<typename E::Char> LabelAndRestOf(typename E::Line& ln) {
 // The opcode: the first word of the rest (the text the line's RestStr holds). Answers
 // its length.
 template <class E>
-size_t OpOf(typename E::Line& ln, ftext::Recent<typename E::Char>& ops, std::basic_string_view<typename E::Char> rest) {
+[[gnu::always_inline]] inline size_t OpOf(typename E::Line& ln, ftext::Recent<typename E::Char>& ops,
+                                          std::basic_string_view<typename E::Char> rest) {
   if (rest.empty()) {
     ln.OpStr.clear();
     return 0;
@@ -103,7 +104,8 @@ void WarnLongLine(size_t line, size_t len) {
 // The operand-and-comment text of NaW/NWW, kept whole and in the fixed row; the first
 // line of a program too long for the row warns, the later ones stay silent. `rest` and
 // opLen are the texts the line's RestStr and OpStr hold.
-void OprndComNW(SrcDataW& ln, size_t i, bool& warned, std::wstring_view rest, size_t opLen) {
+[[gnu::always_inline]] inline void OprndComNW(SrcDataW& ln, size_t i, bool& warned, std::wstring_view rest,
+                                              size_t opLen) {
   if (opLen == 0 || rest.empty()) return;
   std::wstring_view oc = OprndComOf(rest, opLen);
   if (oc.size() > kOprndComRoom && !warned) {
@@ -111,9 +113,14 @@ void OprndComNW(SrcDataW& ln, size_t i, bool& warned, std::wstring_view rest, si
     warned = true;
   }
   ftext::SetPart(ln.OprndComStr, ln.RestStr, oc);
-  // A text that fits is the same text: the row shares its block.
+  // A text that fits is the same text: the row shares its block. A line is split once,
+  // so the row is mostly still empty: then there is nothing to compare.
   if (oc.size() <= kOprndComRoom) {
-    ftext::Set(ln.OprndComChH, ln.OprndComStr);
+    if (ln.OprndComChH.empty()) {
+      ln.OprndComChH = ln.OprndComStr;
+    } else {
+      ftext::Set(ln.OprndComChH, ln.OprndComStr);
+    }
   } else {
     ftext::Set(ln.OprndComChH, oc.substr(0, kOprndComRoom));
   }

@@ -4,6 +4,7 @@
 #include "analysis/StartEnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -194,19 +195,26 @@ struct Say {
 template <class T>
 using View = std::basic_string_view<typename T::Char>;
 
+// The first letters of the words, a bit each from 'A' on (the letters run up to 'z').
+template <class Ch, size_t N>
+uint64_t FirstLetters(const std::basic_string_view<Ch> (&words)[N]) {
+  uint64_t bits = 0;
+  for (const auto& w : words) {
+    if (!w.empty() && w[0] >= Ch('A') && w[0] <= Ch('z')) bits |= uint64_t(1) << (w[0] - Ch('A'));
+  }
+  return bits;
+}
+
 // Most lines, once the pre-pass has squeezed their leading blanks, are one blank and
 // then their opcode. Where that opcode begins with a letter that begins none of the
 // words, the opcode field stands right after the blank and holds none of them: the
 // rest of the line need not be read.
-template <class Ch, size_t N>
-bool OtherOpcodeAfterBlank(std::basic_string_view<Ch> s, const std::basic_string_view<Ch> (&words)[N]) {
+template <class Ch>
+bool OtherOpcodeAfterBlank(std::basic_string_view<Ch> s, uint64_t firstLetters) {
   if (s.size() < 2 || s[0] != Ch(' ')) return false;
   const Ch c = s[1];
   if (!((c >= Ch('A') && c <= Ch('Z')) || (c >= Ch('a') && c <= Ch('z')))) return false;
-  for (const auto& w : words) {
-    if (!w.empty() && w[0] == c) return false;
-  }
-  return true;
+  return ((firstLetters >> (c - Ch('A'))) & 1) == 0;
 }
 
 // ---- presence pass ----
@@ -228,9 +236,10 @@ int StartEnd10() {
   int ends = 0;
   int lastEnd = ed.EndLineF;
   const kw::Speller<Ch, 2> spelt(words);
+  const uint64_t firsts = FirstLetters(words);
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
-    if (OtherOpcodeAfterBlank(text, words) || !spelt.AnyIn(text)) continue;
+    if (OtherOpcodeAfterBlank(text, firsts) || !spelt.AnyIn(text)) continue;
     const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Bare<Ch>);
     if (held & 1u) {
       ++starts;
@@ -306,9 +315,10 @@ int StartEnd20() {
   std::vector<int> end;
   std::vector<int> rets;  // the lines holding RET, in order
   const kw::Speller<Ch, 3> spelt(words);
+  const uint64_t firsts = FirstLetters(words);
   for (size_t i = 0; i < lines.size(); ++i) {
     const View<T> text = lines[i].WorkStr.view();
-    if (OtherOpcodeAfterBlank(text, words) || !spelt.AnyIn(text)) continue;
+    if (OtherOpcodeAfterBlank(text, firsts) || !spelt.AnyIn(text)) continue;
     const unsigned held = kw::OpcodeHolds<Ch>(text, words, kw::Spaced<Ch>);
     if (held == 0) continue;
     if (held & 1u) {
