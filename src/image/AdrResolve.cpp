@@ -13,6 +13,7 @@
 
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
+#include "store/TextPool.h"
 
 namespace adrnames {
 
@@ -23,7 +24,11 @@ namespace adrnames {
 // than reaching into the scattered line records at every step.
 template <class Ch>
 struct NameIndex {
-  using Str = std::basic_string<Ch>;
+  // An index lasts while its keep does, one per program: its lists take pool blocks,
+  // not a few fresh heap pages per program.
+  template <class T>
+  using List = std::vector<T, textpool::Allocator<T>>;
+  using Str = std::basic_string<Ch, std::char_traits<Ch>, textpool::Allocator<Ch>>;
   using View = std::basic_string_view<Ch>;
   struct Entry {
     uint32_t from;  // the name's place in the buffer
@@ -34,8 +39,8 @@ struct NameIndex {
   };
   struct Table {
     Str names;
-    std::vector<Entry> entries;
-    std::vector<uint32_t> slots;  // an entry's index + 1; 0: free
+    List<Entry> entries;
+    List<uint32_t> slots;  // an entry's index + 1; 0: free
     size_t mask = 0;
 
     // Mixes the name eight bytes at a time, then the characters left over packed into
@@ -163,7 +168,7 @@ struct NameIndex {
     // One walk over the program finds its labelled lines (a few among many), so the
     // table is sized once and filled from them alone. A label is a few characters: a
     // longer one only grows the buffer.
-    std::vector<int> labelled;
+    List<int> labelled;
     labelled.reserve(kLabelledRoom);
     if (s < e) {
       const auto* line = &lines[static_cast<size_t>(s)];

@@ -8,6 +8,7 @@
 #include "image/Link.h"
 #include "machine/Comet2.h"
 #include "store/BasicData.h"
+#include "store/TextPool.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ class LineOfAdr {
   // lie inside one unbroken stretch of those words.
   bool WordsInLineOrder() const {
     // The stretches before the last, and the last, which nearly every line lengthens.
-    std::vector<Span> stretches;
+    std::vector<Span, textpool::Allocator<Span>> stretches;
     Span last{0, 0};
     bool any = false;
     for (size_t k = k_; k < lines_.size(); ++k) {
@@ -156,7 +157,8 @@ class LineOfAdr {
   long long end_ = 0;  // the end of the words of the lines passed
   Span found_{0, 0};   // the words of the line found last, which the walk has passed
   size_t foundAt_ = 0;
-  std::vector<Literal> literals_;
+  // Made again at every link: pool blocks, which the next link takes again.
+  std::vector<Literal, textpool::Allocator<Literal>> literals_;
   size_t j_ = 0;
   std::vector<int> table_;
 };
