@@ -93,14 +93,19 @@ inline const Row* RowIn(size_t first, size_t count, int words) {
   return nullptr;
 }
 
-template <class Ch>
-const Row* RowOf(std::basic_string_view<Ch> op, int words) {
-  const uint64_t key = ftext::AsciiKey(op);
+// The slot of a mnemonic's key, or null when no row names it.
+constexpr const RowSlot* SlotOfKey(uint64_t key) {
   if (key == 0) return nullptr;
   for (size_t at = SlotOf(key); kRowSlots[at].key != 0; at = (at + 1) % kSlots) {
-    if (kRowSlots[at].key == key) return RowIn(kRowSlots[at].first, kRowSlots[at].count, words);
+    if (kRowSlots[at].key == key) return &kRowSlots[at];
   }
   return nullptr;
+}
+
+template <class Ch>
+const Row* RowOf(std::basic_string_view<Ch> op, int words) {
+  const RowSlot* slot = SlotOfKey(ftext::AsciiKey(op));
+  return slot != nullptr ? RowIn(slot->first, slot->count, words) : nullptr;
 }
 
 // The rows of each opcode number (analysis/OpNumber.h), as RowOf finds them for the
@@ -114,13 +119,7 @@ struct RowRange {
 constexpr std::array<RowRange, kOpNameCount + 1> MakeRowsByNr() {
   std::array<RowRange, kOpNameCount + 1> t{};
   for (size_t nr = 1; nr <= kOpNameCount; ++nr) {
-    const uint64_t key = ftext::AsciiKey(kOpNames[nr - 1]);
-    for (size_t at = SlotOf(key); kRowSlots[at].key != 0; at = (at + 1) % kSlots) {
-      if (kRowSlots[at].key == key) {
-        t[nr] = RowRange{kRowSlots[at].first, kRowSlots[at].count};
-        break;
-      }
-    }
+    if (const RowSlot* slot = SlotOfKey(ftext::AsciiKey(kOpNames[nr - 1]))) t[nr] = RowRange{slot->first, slot->count};
   }
   return t;
 }

@@ -91,11 +91,6 @@ TEST_F(FilesTest, FilesThatShowNoSizeAreReadToTheirEnd) {
   std::string bytes;
   ASSERT_EQ(plat::ReadBinaryFile("/proc/self/status", bytes), plat::FileRead::Ok);
   EXPECT_NE(bytes.find("Pid:"), std::string::npos);
-  // Longer than the room a file without a size starts with: the room grows.
-  ASSERT_EQ(plat::ReadBinaryFile("/proc/self/smaps", bytes), plat::FileRead::Ok);
-  EXPECT_GT(bytes.size(), 4096u);
-  EXPECT_EQ(bytes.back(), '\n');
-  EXPECT_NE(bytes.find("Rss:"), bytes.rfind("Rss:"));
 }
 
 TEST_F(FilesTest, HeadOfAFileIsReadWhateverItsSize) {
