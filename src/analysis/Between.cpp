@@ -87,7 +87,7 @@ const msg::Tx kTrace[6] = {TX(""), TX("indexFirst=%1"), TX("indexLast=%2"), TX("
 void Trace(std::string_view whole, size_t f, size_t l, std::string_view subject) {
   std::ostream& os = plat::ConA();
   for (const msg::Tx& t : kTrace) {
-    os << msg::Fill(t.a, {std::to_string(f), std::to_string(l), std::string(whole), std::string(subject),
+    os << msg::Fill(t.a(), {std::to_string(f), std::to_string(l), std::string(whole), std::string(subject),
                           std::to_string(subject.size())})
        << std::endl;
   }
@@ -100,14 +100,14 @@ void ReportW(TCorrectScode& cs, int i, const std::wstring& subject) {
   if (msg::Col(cs) == 0) {
     shown.push_back(msg::KindHead<wchar_t>(cs, MsgKind::Error) + IntToWStr(i + 1) + cs.HeadW[4] + QuoteLocW(subject) +
                     Joined<wchar_t>(kJa));
-    for (const msg::Tx& t : kJa) lines.push_back(t.w);
+    for (const msg::Tx& t : kJa) lines.push_back(t.w());
     if (zen) {
       shown.push_back(Joined<wchar_t>(kJaZen));
-      for (const msg::Tx& t : kJaZen) lines.push_back(t.w);
+      for (const msg::Tx& t : kJaZen) lines.push_back(t.w());
     }
   } else {
     // The record keeps each console line whole.
-    lines.push_back(msg::Fill(kEnFirstW.w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), cs.HeadW[10],
+    lines.push_back(msg::Fill(kEnFirstW.w(), {msg::KindHead<wchar_t>(cs, MsgKind::Error), cs.HeadW[10],
                                             MbStrToWStr(IntToStrA(i + 1)), QuoteW(subject)}));
     lines.push_back(Joined<wchar_t>(kEn));
     if (zen) lines.push_back(Joined<wchar_t>(kEnZen));
@@ -126,8 +126,8 @@ void ReportA(TCorrectScode& cs, int i, const std::string& subject) {
     shown.push_back(head + QuoteA(subject) + Joined<char>(kJa));
     if (zen) shown.push_back(Joined<char>(kJaZen));
   } else {
-    shown.push_back(msg::Fill(kEnFirstA.a, {head, QuoteA(subject)}) + Joined<char>(kEn));
-    if (zen) shown.insert(shown.end(), {kEnZen[0].a, kEnZen[1].a});
+    shown.push_back(msg::Fill(kEnFirstA.a(), {head, QuoteA(subject)}) + Joined<char>(kEn));
+    if (zen) shown.insert(shown.end(), {kEnZen[0].a(), kEnZen[1].a()});
   }
   msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
 }
@@ -136,13 +136,13 @@ void ReportNH(TCorrectScode& cs, int i, const std::string& subject) {
   bool zen = IsZenBlank(subject);
   std::vector<std::string> shown;
   if (msg::Col(cs) == 0) {
-    shown.push_back(msg::LineHead<char>(cs, MsgKind::Error, i) + QuoteA(subject) + kJa[0].a);
-    shown.insert(shown.end(), {kJa[1].a, kJa[2].a});
-    if (zen) shown.insert(shown.end(), {kJaZen[0].a, kJaZen[1].a});
+    shown.push_back(msg::LineHead<char>(cs, MsgKind::Error, i) + QuoteA(subject) + kJa[0].a());
+    shown.insert(shown.end(), {kJa[1].a(), kJa[2].a()});
+    if (zen) shown.insert(shown.end(), {kJaZen[0].a(), kJaZen[1].a()});
   } else {
-    shown.push_back(msg::Fill(kEnNH.a, {msg::KindHead<char>(cs, MsgKind::Error), cs.HeadA[10], IntToStrA(i + 1),
+    shown.push_back(msg::Fill(kEnNH.a(), {msg::KindHead<char>(cs, MsgKind::Error), cs.HeadA[10], IntToStrA(i + 1),
                                         QuoteA(subject)}));
-    if (zen) shown.insert(shown.end(), {kEnZen[0].a, kEnZen[1].a});
+    if (zen) shown.insert(shown.end(), {kEnZen[0].a(), kEnZen[1].a()});
   }
   msg::ReportLines(cs, MsgKind::Error, plat::ConA(), shown);
 }

@@ -185,7 +185,7 @@ int SearchApostForNonCharConstOP_NAWCS(TCorrectScode& cs, int line) {
   size_t d = l.OprndComStr.find(';');
   if (d == std::string::npos) return 2;
   if (d == 0) {
-    msg::Report(cs, MsgKind::Error, plat::ConA(), msg::Fill(kNoOperands.a, {IntToStrA(line)}));
+    msg::Report(cs, MsgKind::Error, plat::ConA(), msg::Fill(kNoOperands.a(), {IntToStrA(line)}));
     return -2;
   }
   l.ComStr = l.OprndComStr.substr(d);

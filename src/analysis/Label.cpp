@@ -112,9 +112,9 @@ struct PolicyW {
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
     const int lang = msg::Col(cs);
     const MsgW& m = kMsgW[c][lang];
-    Str t1 = FillLabel(m.text1.w, label, cs.MaxLabelLen);
-    Str t2 = m.text2.w != nullptr ? FillLabel(m.text2.w, label, cs.MaxLabelLen) : Str();
-    Str first = msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + m.prefix.w + t1;
+    Str t1 = FillLabel(m.text1.w(), label, cs.MaxLabelLen);
+    Str t2 = m.text2.w() != nullptr ? FillLabel(m.text2.w(), label, cs.MaxLabelLen) : Str();
+    Str first = msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + m.prefix.w() + t1;
     TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, QuoteW(label), {t1, t2});
     if (m.text2OwnLine) {
       msg::ReportLines(cs, MsgKind::Error, plat::ConW(), {first, t2}, rec);
@@ -141,7 +141,7 @@ struct PolicyA {
   using View = std::string_view;
   static void Report(TCorrectScode& cs, int line, Check c, const Str& label) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                msg::LineHead<char>(cs, MsgKind::Error, line) + FillLabel(kMsgA[K][c][msg::Col(cs)].a, label, cs.MaxLabelLen));
+                msg::LineHead<char>(cs, MsgKind::Error, line) + FillLabel(kMsgA[K][c][msg::Col(cs)].a(), label, cs.MaxLabelLen));
   }
   static int BadCharPos(View label) { return FindNonAlNumCapA(label); }
   static void ZenCheck(TCorrectScode& cs, const Str& label, int line) {

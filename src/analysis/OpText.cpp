@@ -285,14 +285,14 @@ int RemoveNoOprndOpSemiColnT(TCorrectScode& cs, int line, int faults = 1) {
   std::basic_string<Ch> q = Quote(Widen<Ch>(" ") + Widen<Ch>(m) + Widen<Ch>(";"));
   const std::basic_string<Ch> head = msg::KindHead<Ch>(cs, MsgKind::Error);
   if constexpr (E::wide) {
-    std::vector<std::wstring> kept{q + kGluedW[lang][0].w};
-    for (int k = 1; k < 6; ++k) kept.push_back(kGluedW[lang][k].w);
+    std::vector<std::wstring> kept{q + kGluedW[lang][0].w()};
+    for (int k = 1; k < 6; ++k) kept.push_back(kGluedW[lang][k].w());
     std::vector<std::wstring> shown = kept;
     shown[0] = head + shown[0];
     msg::ReportLinesCounted(cs, MsgKind::Error, faults, plat::ConW(), shown, Kept(cs, line, kept));
   } else {
-    std::vector<std::string> shown{head + q + kGluedA[lang][0].a};
-    for (int k = 1; k < 4; ++k) shown.push_back(kGluedA[lang][k].a);
+    std::vector<std::string> shown{head + q + kGluedA[lang][0].a()};
+    for (int k = 1; k < 4; ++k) shown.push_back(kGluedA[lang][k].a());
     msg::ReportLinesCounted(cs, MsgKind::Error, faults, plat::ConA(), shown);
   }
   return -1;
@@ -352,7 +352,7 @@ size_t RowLen(const char* row) { return strnlen(row, sizeof BasicDataP->ChHLine[
 void ReportTooLong(TCorrectScode& cs, int row, std::string_view head) {
   const int lang = msg::Col(cs);
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              msg::Fill(kTooLong[lang].a, {msg::LineHead<char>(cs, MsgKind::Error, row), QuoteA(std::string(head)),
+              msg::Fill(kTooLong[lang].a(), {msg::LineHead<char>(cs, MsgKind::Error, row), QuoteA(std::string(head)),
                                            IntToStrA(static_cast<int>(kNhOpMax))}));
 }
 
@@ -412,8 +412,8 @@ int AnalystOP(TCorrectScode& cs, int line) {
   std::string_view op(cs.OpChH[line], strnlen(cs.OpChH[line], sizeof cs.OpChH[line]));
   if (!InList(op, kGluedNHOps)) return 0;
   for (const Tx& text : kGluedNH[msg::Col(cs)]) {
-    if (text.na == 0) break;
-    plat::ConA() << text.a << std::endl;
+    if (text.na() == 0) break;
+    plat::ConA() << text.a() << std::endl;
   }
   return 1;
 }
@@ -435,13 +435,13 @@ int op30(TCorrectScode& cs, int prg) {
     const std::string head = LineHead(cs, i, char());
     const std::string opText(op);
     const std::string body =
-        lang == 0 ? QuoteLocA(opText) + kUnknown[0].a : msg::Fill(kUnknownNhEn.a, {opText});
+        lang == 0 ? QuoteLocA(opText) + kUnknown[0].a() : msg::Fill(kUnknownNhEn.a(), {opText});
     // One error however many hints follow it.
-    msg::Report(cs, MsgKind::Error, os, msg::Fill(kAfterHead.a, {head, body}));
+    msg::Report(cs, MsgKind::Error, os, msg::Fill(kAfterHead.a(), {head, body}));
     ZenKakuSpaceAnalyst(cs, opText.c_str(), i);
     AnalystOP(cs, i);
     if (HasSmallLetter(op)) {
-      os << msg::Fill(kAfterHead.a, {head, kSmall[lang][0].a + opText + kSmall[lang][1].a}) << std::endl;
+      os << msg::Fill(kAfterHead.a(), {head, kSmall[lang][0].a() + opText + kSmall[lang][1].a()}) << std::endl;
     }
     if (op.back() == ',') ReportComma<char>(cs, i, false);
     // Four errors are enough to start mending; more would scroll the first away.
@@ -463,7 +463,7 @@ int op30(TCorrectScode& cs, int prg) {
   }
   for (int i = f; i < e; ++i) {
     if (cs.OpChH[i][0] == '\0' || IsDcDs(cs.OpChH[i])) continue;
-    msg::Report(cs, MsgKind::Error, os, msg::LineHead<char>(cs, MsgKind::Error, i) + kDcDsPlace[lang].a);
+    msg::Report(cs, MsgKind::Error, os, msg::LineHead<char>(cs, MsgKind::Error, i) + kDcDsPlace[lang].a());
     return 1;
   }
   return 0;

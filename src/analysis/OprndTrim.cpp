@@ -256,7 +256,7 @@ template <class E>
   Cleaning c = ClassOf<Ch>(line.OpStr.view());
   if (c == Cleaning::None) {
     if constexpr (!E::wide) {
-      E::Con() << msg::Fill(kNotAnOpcode.a, {line.OpStr.str()}) << std::endl;
+      E::Con() << msg::Fill(kNotAnOpcode.a(), {line.OpStr.str()}) << std::endl;
     }
     return false;
   }

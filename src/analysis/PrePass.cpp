@@ -174,7 +174,7 @@ int editNWB() {
   if (EditLines<WideStore>()) return 0;
   const int lang = msg::Col(*BasicDataP);
   msg::Report(*EngineDataP, MsgKind::Error, plat::ConW(), kEmptyW[lang].View<wchar_t>(),
-              msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang].w}));
+              msg::Record(*BasicDataP, kMsgError, 0, 0, std::wstring(), {kEmptyW[lang].w()}));
   return 1;
 }
 
@@ -183,7 +183,7 @@ int editNA() {
   const int lang = msg::Col(*BasicDataP);
   std::vector<std::string> lines;
   for (const msg::Tx& text : kEmptyA[lang]) {
-    if (text.a != nullptr) lines.push_back(text.a);
+    if (text.a() != nullptr) lines.push_back(text.a());
   }
   msg::ReportLines(*EngineDataP, MsgKind::Error, plat::ConA(), lines);
   return 1;

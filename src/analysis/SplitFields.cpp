@@ -95,7 +95,7 @@ std::basic_string_view<typename E::Char> OprndComOf(const typename E::Line& ln) 
 
 void WarnLongLine(size_t line, size_t len) {
   const int lang = msg::Col(*BasicDataP);
-  plat::ConW() << msg::Fill(kLongLine[lang].w, {BasicDataP->HeadW[10], IntToWStr(static_cast<int>(line + 1)),
+  plat::ConW() << msg::Fill(kLongLine[lang].w(), {BasicDataP->HeadW[10], IntToWStr(static_cast<int>(line + 1)),
                                                 IntToWStr(static_cast<int>(len)),
                                                 IntToWStr(static_cast<int>(kOprndComRoom))})
                << std::endl;

@@ -282,10 +282,10 @@ void WarnNoRet(size_t k, int endLine) {
     std::vector<Str> kept;
     if (lang != 0) {
       const Str ordinal = GetOrdinalStrW(n);
-      for (const Tx& t : kNoRetEnW) shown.push_back(setext::Fill<Ch>(t.w, {ordinal}));
-      for (const Tx& t : kNoRetEnRecW) kept.push_back(setext::Fill<Ch>(t.w, {ordinal}));
+      for (const Tx& t : kNoRetEnW) shown.push_back(setext::Fill<Ch>(t.w(), {ordinal}));
+      for (const Tx& t : kNoRetEnRecW) kept.push_back(setext::Fill<Ch>(t.w(), {ordinal}));
     } else {
-      for (const Tx& t : kNoRetJaW) kept.push_back(setext::Fill<Ch>(t.w, {setext::Num<Ch>(n)}));
+      for (const Tx& t : kNoRetJaW) kept.push_back(setext::Fill<Ch>(t.w(), {setext::Num<Ch>(n)}));
       shown = {kept[0] + kept[1] + kept[2], kept[3] + kept[4]};
     }
     shown[0] = head + shown[0];

@@ -181,8 +181,8 @@ int DetZenKakuSpace(Key key) {
     const int lang = msg::Col(*EngineDataP);
     const bool quoted = key == kKeyStart || (side == 0 && lang != 0);
     const std::string text =
-        msg::Fill(kZenSubject[quoted ? 1 : 0].a, {setext::HeadAt<char>(MsgKind::Error, n), quoted ? QuoteA(rest) : rest}) +
-        kZenHint[key][side][lang].a;
+        msg::Fill(kZenSubject[quoted ? 1 : 0].a(), {setext::HeadAt<char>(MsgKind::Error, n), quoted ? QuoteA(rest) : rest}) +
+        kZenHint[key][side][lang].a();
     msg::ReportOpen(*EngineDataP, MsgKind::Error, plat::ConA(), std::string_view(text));
     return 1;
   }

@@ -116,7 +116,7 @@ void Say(int row, const setext::Tx (&texts)[N], std::initializer_list<std::strin
   head += afterHead;
   std::vector<std::string> lines;
   for (const setext::Tx& t : texts) {
-    if (t.a != nullptr) lines.push_back(setext::Fill<char>(t.a, args));
+    if (t.a() != nullptr) lines.push_back(setext::Fill<char>(t.a(), args));
   }
   if (lines.empty()) {
     msg::ReportOpen(*EngineDataP, MsgKind::Error, plat::ConA(), std::string_view(head));
@@ -252,13 +252,13 @@ int StartEnd20N() {
       Say(endRow, order);
     }
     if (k + 1 < ListLen(bd.StartLineList) && bd.StartLineList[k + 1] <= endRow) {
-      Say(endRow, order, {}, lang == 0 ? kOrderGap.a : "");
+      Say(endRow, order, {}, lang == 0 ? kOrderGap.a() : "");
     }
   }
 
   if (s <= kMaxPrgNH) {
     bd.SetPrgKazuInFile(s);
-    plat::ConA() << setext::Fill<char>(kCount[lang][s == 1 ? 0 : 1].a, {IntToStrA(s)}) << std::endl << std::endl;
+    plat::ConA() << setext::Fill<char>(kCount[lang][s == 1 ? 0 : 1].a(), {IntToStrA(s)}) << std::endl << std::endl;
   }
 
   for (size_t k = 0; k < pairs; ++k) {
@@ -268,7 +268,7 @@ int StartEnd20N() {
     if (!ret) {
       msg::Report(ed, MsgKind::Warning, plat::ConA(),
                   setext::HeadAt<char>(MsgKind::Warning, bd.EndLineList[k]) +
-                      setext::Fill<char>(setext::kNoRetA[lang].a,
+                      setext::Fill<char>(setext::kNoRetA[lang].a(),
                                          {IntToStrA(static_cast<int>(k) + 1), setext::RetSuffixA(static_cast<int>(k))}));
       break;
     }

@@ -61,7 +61,7 @@ TMsgRecW MakeRecord(const TCorrectScode& cs, int line, const std::wstring& subje
 
 // Printed wide by the wide and the narrow engines; only the wide ones keep it.
 void ReportNoStartLabelW(TCorrectScode& cs, int s, bool keep) {
-  const wchar_t* body = kNoStartLabelW[msg::Col(cs)].w;
+  const wchar_t* body = kNoStartLabelW[msg::Col(cs)].w();
   const std::wstring text = msg::LineHead<wchar_t>(cs, MsgKind::Error, s) + body;
   if (keep) {
     msg::Report(cs, MsgKind::Error, plat::ConW(), text, MakeRecord(cs, s, std::wstring(), {body}));
@@ -72,8 +72,8 @@ void ReportNoStartLabelW(TCorrectScode& cs, int s, bool keep) {
 
 void ReportEndLabelA(TCorrectScode& cs, int e) {
   int lg = msg::Col(cs);
-  std::vector<std::string> lines{msg::LineHead<char>(cs, MsgKind::Error, e) + kEndLabelA[lg][0].a};
-  if (kEndLabelA[lg][1].na != 0) lines.push_back(kEndLabelA[lg][1].a);
+  std::vector<std::string> lines{msg::LineHead<char>(cs, MsgKind::Error, e) + kEndLabelA[lg][0].a()};
+  if (kEndLabelA[lg][1].na() != 0) lines.push_back(kEndLabelA[lg][1].a());
   msg::ReportLines(cs, MsgKind::Error, plat::ConA(), lines);
 }
 
@@ -101,10 +101,10 @@ int StartEndLines(TCorrectScode& cs, int k) {
     std::wstring q = QuoteW(lines[e].SrcStr.str());
     std::vector<std::wstring> shown{msg::LineHead<wchar_t>(cs, MsgKind::Error, e) + q};
     for (const msg::Tx& t : kEndLabelConW[lg]) {
-      if (t.nw != 0) shown.push_back(t.w);
+      if (t.nw() != 0) shown.push_back(t.w());
     }
     msg::ReportLines(cs, MsgKind::Error, plat::ConW(), shown,
-                     MakeRecord(cs, e, q, {kEndLabelRecW[lg][0].w, kEndLabelRecW[lg][1].w}));
+                     MakeRecord(cs, e, q, {kEndLabelRecW[lg][0].w(), kEndLabelRecW[lg][1].w()}));
   } else {
     ReportEndLabelA(cs, e);
   }
@@ -125,7 +125,7 @@ int StartEndCS(TCorrectScode& cs, int k) {
   if (!valid(s) || !valid(e)) return 1;
   if (StartsWithBlank(BasicDataP->ChHLine[s])) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                msg::LineHead<char>(cs, MsgKind::Error, s) + kNoStartLabelNH[msg::Col(cs)].a);
+                msg::LineHead<char>(cs, MsgKind::Error, s) + kNoStartLabelNH[msg::Col(cs)].a());
     return 1;
   }
   if (StartsWithBlank(BasicDataP->ChHLine[e])) return 0;

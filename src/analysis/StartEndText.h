@@ -110,6 +110,6 @@ inline constexpr Tx kNoRetA[2] = {
 };
 // The suffix after the number: by the program's position, not by the number.
 inline constexpr Tx kRetSuffix[4] = {TX("st "), TX("nd "), TX("rd "), TX("th ")};
-inline const char* RetSuffixA(int k) { return kRetSuffix[k >= 0 && k < 3 ? k : 3].a; }
+inline const char* RetSuffixA(int k) { return kRetSuffix[k >= 0 && k < 3 ? k : 3].a(); }
 
 }  // namespace setext

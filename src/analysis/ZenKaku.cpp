@@ -78,7 +78,7 @@ const msg::Tx kSpaceNW[2][4] = {
 
 // The lines of a row of texts up to its first empty entry, appended.
 void AppendLines(std::vector<std::wstring>& lines, const msg::Tx* row, size_t n) {
-  for (size_t i = 0; i < n && row[i].w != nullptr; ++i) lines.push_back(row[i].w);
+  for (size_t i = 0; i < n && row[i].w() != nullptr; ++i) lines.push_back(row[i].w());
 }
 
 // ---- shared cores ----
@@ -136,7 +136,7 @@ int MoziNarrow(TCorrectScode& cs, std::string_view word, unsigned int line) {
   if (r != kTwoByte) return r;
   msg::Report(cs, MsgKind::Error, plat::ConA(),
               msg::LineHead<char>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteA(std::string(word)) +
-                  kMoziA[msg::Col(cs)].a);
+                  kMoziA[msg::Col(cs)].a());
   return kTwoByte;
 }
 
@@ -147,8 +147,8 @@ bool SpaceAnalystCore(TCorrectScode& cs, const std::wstring& text, int line) {
   std::wstring q = QuoteW(text);
   std::vector<std::wstring> lines;
   for (const msg::Tx& t : kSpaceAnalystFirst[lg]) {
-    if (t.w != nullptr) {
-      lines.push_back(msg::Fill(t.w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q}));
+    if (t.w() != nullptr) {
+      lines.push_back(msg::Fill(t.w(), {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q}));
     }
   }
   AppendLines(lines, kSpaceAnalyst[lg], 4);
@@ -177,7 +177,7 @@ int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::wstring word, unsigned int li
   if (r != kTwoByte) return r;
   msg::Report(cs, MsgKind::Error, plat::ConW(),
               msg::LineHead<wchar_t>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteW(word) +
-                  kMoziStrW[msg::Col(cs)].w);
+                  kMoziStrW[msg::Col(cs)].w());
   return kTwoByte;
 }
 
@@ -192,7 +192,7 @@ int ZenKakuMoziAnalyst(TCorrectScode& cs, const wchar_t* word, int line, std::ws
   int lg = msg::Col(cs);
   std::wstring q = QuoteW(wide);
   std::vector<std::wstring> lines{msg::Fill(
-      kMoziAnalystFirst[lg].w, {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q})};
+      kMoziAnalystFirst[lg].w(), {msg::KindHead<wchar_t>(cs, MsgKind::Error), IntToWStr(line + 1), cs.HeadW[4], q})};
   AppendLines(lines, kMoziAnalyst[lg], 4);
   msg::ReportLines(cs, MsgKind::Error, plat::ConW(), lines, MakeRecord(cs, line, static_cast<int>(pos + 1), q, lines));
   return kTwoByte;
@@ -224,7 +224,7 @@ int64_t AnalystZenKSpace20NA(TCorrectScode& cs, std::string word, unsigned int l
   if (pos == std::string::npos) return 0;
   int lg = msg::Col(cs);
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              msg::LineHead<char>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteA(word) + kSpace20NA[lg].a);
+              msg::LineHead<char>(cs, MsgKind::Error, static_cast<int>(line)) + QuoteA(word) + kSpace20NA[lg].a());
   return static_cast<int64_t>(pos);
 }
 
@@ -234,7 +234,7 @@ int64_t ZenKakuSpaceAnalystNW(TCorrectScode& cs, std::wstring word, unsigned int
   if (pos == std::wstring::npos) return 0;
   int lg = msg::Col(cs);
   std::wstring q = QuoteW(word);
-  std::vector<std::wstring> lines{msg::Fill(kSpaceNWFirst[lg].w, {q})};
+  std::vector<std::wstring> lines{msg::Fill(kSpaceNWFirst[lg].w(), {q})};
   AppendLines(lines, kSpaceNW[lg], 4);
   std::wstring text = msg::LineHead<wchar_t>(cs, MsgKind::Error, static_cast<int>(line));
   for (const std::wstring& l : lines) text += l;

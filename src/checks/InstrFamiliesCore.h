@@ -250,7 +250,7 @@ int RegAdrCheckT(int line, const RegAdrInstr& in, RegAdrQuirks qk = {}) {
     v.FirstWord() |= in.codeRegReg;
   } else if (v.WordKazu() == 2) {
     v.FirstWord() |= in.code;
-  } else if (qk.unknownWordKazu.a != nullptr) {
+  } else if (qk.unknownWordKazu.a() != nullptr) {
     E::Con() << N<E>(qk.unknownWordKazu) << std::endl;
   }
   return Cores<E>::Index(line, 3) != 0 ? 1 : 0;

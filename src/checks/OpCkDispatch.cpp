@@ -201,7 +201,7 @@ int TCorrectScode::OpCk(int prg) {
     const std::string label = TrimA(AccNH::Label(g));
     if (op.empty() && !label.empty()) {
       const Around& t = kLabelOnly[msg::Col(*CorrectScodeP)];
-      msg::ReportAt<EngineNH>(*CorrectScodeP, MsgKind::Error, g, t.pre.a + QuoteLocA(label) + t.post.a);
+      msg::ReportAt<EngineNH>(*CorrectScodeP, MsgKind::Error, g, t.pre.a() + QuoteLocA(label) + t.post.a());
     } else if (op.empty()) {
       word_kazu[g] = 0;
     } else {

@@ -16,7 +16,7 @@ struct Lines {
   template <class F>
   void ForEach(F f) const {
     for (const Tx& x : t) {
-      if (x.a == nullptr) break;
+      if (x.a() == nullptr) break;
       f(x);
     }
   }
@@ -67,7 +67,7 @@ void Report(MsgKind k, int recKind, int storeHead, int line, const Lines& lines)
   TCorrectScode& cs = *CorrectScodeP;
   if constexpr (kRecords<E>) {
     std::vector<std::wstring> recLines;
-    lines.ForEach([&](const Tx& t) { recLines.push_back(t.w); });
+    lines.ForEach([&](const Tx& t) { recLines.push_back(t.w()); });
     msg::ReportAt<E>(cs, k, line, body, msg::Record(cs, recKind, storeHead, line, std::wstring(), recLines));
   } else {
     msg::ReportAt<E>(cs, k, line, body);
@@ -100,7 +100,7 @@ void ReportBadReg(int line, const typename E::Str& reg) {
     CallZenKakuSpaceAnalyst(reg, line);
   }
   // The record follows those the analysis keeps.
-  if constexpr (kRecords<E>) StoreRecord(kMsgError, 0, line, QuoteW(reg), {kE1[lang].t[0].w});
+  if constexpr (kRecords<E>) StoreRecord(kMsgError, 0, line, QuoteW(reg), {kE1[lang].t[0].w()});
 }
 
 // Every step of the check, for any operand.

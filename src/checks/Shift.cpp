@@ -136,7 +136,7 @@ int ShiftT(int line, Shift s) {
       if (rule.refusal == kHeadThenShared) {
         Say<E>(Text<Ch>(kSrlRefusalHead[E::id][msg::Col(cs)], line, MsgKind::Error, NamedOp<E>(line, si.mnem)));
       }
-      Cores<E>::Refuse(line, si.mnem.a);
+      Cores<E>::Refuse(line, si.mnem.a());
     }
     return 1;
   }

@@ -170,7 +170,7 @@ std::vector<std::basic_string<Ch>> ConstLines(const TCorrectScode& cs, const msg
   const std::basic_string<Ch> head = msg::LineHead<Ch>(cs, kind, line);
   const std::basic_string<Ch> nr = chtext::Num<Ch>(k + 1);
   std::vector<std::basic_string<Ch>> lines;
-  for (size_t i = 0; i < kRowLen && row[i].a != nullptr; ++i) {
+  for (size_t i = 0; i < kRowLen && row[i].a() != nullptr; ++i) {
     lines.push_back(msg::Fill(row[i].Get<Ch>(), {head, constHead, nr, quoted, value}));
   }
   return lines;
@@ -198,7 +198,7 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::string text, size_t& pos) {
   if (!FindNonAdrConstMoziA(text, pos)) return 0;
   const int lang = msg::Col(cs);
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              msg::Fill(kAdrMoziA[lang].a, {IntToStrA(static_cast<int>(pos) + 1), QuoteLocA(text)}));
+              msg::Fill(kAdrMoziA[lang].a(), {IntToStrA(static_cast<int>(pos) + 1), QuoteLocA(text)}));
   return 1;
 }
 
@@ -208,7 +208,7 @@ int DetNonAdrConstMoziPosAW(TCorrectScode& cs, std::wstring text, int line, size
   const std::wstring q = QuoteW(text);
   const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   const int at = static_cast<int>(pos);
-  const std::wstring second = msg::Fill(kAdrMoziW[lang].w, {IntToWStr(at + 1), q});
+  const std::wstring second = msg::Fill(kAdrMoziW[lang].w(), {IntToWStr(at + 1), q});
   // The Japanese record keeps the head and the constant apart.
   if (lang == 0) {
     ReportW(cs, MsgKind::Error, kMsgError, 0, line, at, q, {head + q, second}, {head, q, second});
@@ -340,8 +340,8 @@ int HexStrToIntG(TCorrectScode& cs, std::wstring text, int line, int k) {
   size_t end = 0;
   const int v = plat::WcsToL32(text, &end, 16);
   if (end != text.size()) {
-    const std::wstring first = msg::Fill(kHexRestHead.w, {cs.HeadW[10], IntToWStr(line + 1), IntToWStr(k)});
-    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRest[0][0].w, kHexRest[0][1].w});
+    const std::wstring first = msg::Fill(kHexRestHead.w(), {cs.HeadW[10], IntToWStr(line + 1), IntToWStr(k)});
+    ReportW(cs, MsgKind::Error, kMsgPrgError, -1, line, k, std::wstring(), {first}, {first, kHexRest[0][0].w(), kHexRest[0][1].w()});
   }
   return v;
 }
@@ -353,8 +353,8 @@ int HexStrToIntGA(TCorrectScode& cs, std::string text, int line, int k) {
   const int v = plat::StrToL32(text, &end, 0);
   if (end != text.size()) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                msg::Fill(kHexRestHead.a, {cs.HeadA[10], IntToStrA(line + 1), IntToStrA(k)}) + "\n" + kHexRest[1][0].a +
-                    "\n" + kHexRest[1][1].a);
+                msg::Fill(kHexRestHead.a(), {cs.HeadA[10], IntToStrA(line + 1), IntToStrA(k)}) + "\n" + kHexRest[1][0].a() +
+                    "\n" + kHexRest[1][1].a());
   }
   return v;
 }

@@ -271,7 +271,7 @@ int HexOf(TCorrectScode& cs, int key, int i, const ItemText<E>& t) {
   } else {
     Fill<Ch> g = f;
     g.H = f(kH3[WhoOf<E>()][msg::Col(cs)]);
-    const Tx tail = msg::Col(cs) == 0 ? Tx{"", L""} : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
+    const Tx tail = msg::Col(cs) == 0 ? TX("") : n == 1 ? kH3One : kH3Many[WhoOf<E>()];
     msg::Report(cs, MsgKind::Error, msg::Con<Ch>(), g.H + f(tail));
   }
   return 0;

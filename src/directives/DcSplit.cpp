@@ -109,7 +109,7 @@ void TooManyDcLines(TCorrectScode& cs, int line) {
 
 int TakeOutOprndsAtDC_NWP(TCorrectScode& cs, int line) {
   if (!chk::Acc<EngineWP>::HasLine(line)) {
-    const std::wstring a(kNoDcOperand[0].w), b(kNoDcOperand[1].w);
+    const std::wstring a(kNoDcOperand[0].w()), b(kNoDcOperand[1].w());
     msg::Report(cs, MsgKind::Error, plat::ConW(), a + L'\n' + b, msg::Record(cs, kMsgPrgError, -1, line, L"", {a, b}));
     return -2;
   }

@@ -114,7 +114,7 @@ void PutRow(CompactStr<typename E::Char>& row, const typename E::Str& text) {
     return;
   }
   row.clear();
-  if constexpr (E::wide) msg::Note(plat::ConA(), std::string(kRowTooLong.a));
+  if constexpr (E::wide) msg::Note(plat::ConA(), std::string(kRowTooLong.a()));
 }
 
 template <class E>
@@ -224,7 +224,7 @@ const msg::Tx kNhComma[2] = {
 char* DsNumRow(TCorrectScode& cs, int line) { return cs.DsNumChH[line]; }
 
 void NhReport(TCorrectScode& cs, MsgKind k, int line, const msg::Tx& text) {
-  msg::ReportAt<EngineNH>(cs, k, line, std::string(text.a));
+  msg::ReportAt<EngineNH>(cs, k, line, std::string(text.a()));
 }
 
 // NH: the first check of a DS row's operand that applies: "#" or "-" in front, a

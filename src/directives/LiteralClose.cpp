@@ -172,13 +172,13 @@ void SayLiteralClosing(TCorrectScode& cs, int line, const typename E::Str& text)
   const int lang = msg::Col(cs);
   if constexpr (E::wide) {
     const std::wstring q = QuoteW(text);
-    const std::vector<std::wstring> lines = {msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + q + kLiteralClosingW[lang][0].w,
-                                             kLiteralClosingW[lang][1].w, kLiteralClosingW[lang][2].w};
+    const std::vector<std::wstring> lines = {msg::LineHead<wchar_t>(cs, MsgKind::Error, line) + q + kLiteralClosingW[lang][0].w(),
+                                             kLiteralClosingW[lang][1].w(), kLiteralClosingW[lang][2].w()};
     ReportLinesW(cs, line, q, lines);
   } else {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                msg::Fill(kLiteralClosingHeadA[lang].a, {IntToStrA(line + 1)}) + QuoteLocA(text) +
-                    kLiteralClosingA[lang][0].a + "\n" + kLiteralClosingA[lang][1].a + "\n" + kLiteralClosingA[lang][2].a);
+                msg::Fill(kLiteralClosingHeadA[lang].a(), {IntToStrA(line + 1)}) + QuoteLocA(text) +
+                    kLiteralClosingA[lang][0].a() + "\n" + kLiteralClosingA[lang][1].a() + "\n" + kLiteralClosingA[lang][2].a());
   }
 }
 
@@ -196,7 +196,7 @@ int CloseCheckPass(TCorrectScode& cs, int prg) {
     }
   }();
   if constexpr (!E::wide) {
-    if (buf) msg::Note(plat::ConA(), std::string(kBufferLeft.a));
+    if (buf) msg::Note(plat::ConA(), std::string(kBufferLeft.a()));
   }
   buf.reset();
   int from = 0, to = 0;
@@ -255,9 +255,9 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::wstring* text) {
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != L'\'') {
     const std::wstring found = text->substr(p, p < text->size() ? 1 : 0);
-    const std::wstring first(kNotAtApost[0][0].w);
-    msg::Note(plat::ConW(), first + msg::Fill(kNotAtApostTail.w, {found}),
-              NoteRecord(cs, 0, {first, kNotAtApost[0][1].w}));
+    const std::wstring first(kNotAtApost[0][0].w());
+    msg::Note(plat::ConW(), first + msg::Fill(kNotAtApostTail.w(), {found}),
+              NoteRecord(cs, 0, {first, kNotAtApost[0][1].w()}));
   }
   SkipToClosing(pos, *text);
   return 0;
@@ -267,7 +267,7 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
   if (text == nullptr) return 0;
   const size_t p = Clamp(pos, *text);
   if (p >= text->size() || (*text)[p] != '\'') {
-    const std::wstring first(kNotAtApost[1][0].w), second(kNotAtApost[1][1].w);
+    const std::wstring first(kNotAtApost[1][0].w()), second(kNotAtApost[1][1].w());
     msg::Note(plat::ConW(), first + second, NoteRecord(cs, 0, {first, second}));
   }
   SkipToClosing(pos, *text);
@@ -277,7 +277,7 @@ int DetStrConstGL10(TCorrectScode& cs, int& pos, const std::string* text) {
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstring* text) {
   ++cs.ClosedCallsW;
   if (text == nullptr) {
-    msg::KeepNote(NoteRecord(cs, line, {kNoText[0].w, msg::Fill(kCallsSoFar.w, {IntToWStr(cs.ClosedCallsW)})}));
+    msg::KeepNote(NoteRecord(cs, line, {kNoText[0].w(), msg::Fill(kCallsSoFar.w(), {IntToWStr(cs.ClosedCallsW)})}));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
@@ -287,12 +287,12 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
   const std::wstring head = msg::LineHead<wchar_t>(cs, MsgKind::Error, line);
   std::vector<std::wstring> lines;
   if (lang != 0) {
-    lines.push_back(head + q + kNotClosedW[1][0].w);
-    for (int i = 1; i < 7; ++i) lines.push_back(kNotClosedW[1][i].w);
+    lines.push_back(head + q + kNotClosedW[1][0].w());
+    for (int i = 1; i < 7; ++i) lines.push_back(kNotClosedW[1][i].w());
   } else {
     lines.push_back(head);
-    lines.push_back(q + kNotClosedW[0][0].w);
-    for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i].w);
+    lines.push_back(q + kNotClosedW[0][0].w());
+    for (int i = 1; i < 6; ++i) lines.push_back(kNotClosedW[0][i].w());
   }
   ReportLinesW(cs, line, q, lines, true);
   return -1;
@@ -301,14 +301,14 @@ int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::wstri
 int IsStrConstClosedGL10(TCorrectScode& cs, int line, int& pos, const std::string* text) {
   ++cs.ClosedCallsA;
   if (text == nullptr) {
-    msg::Note(plat::ConA(), std::string(kNoText[1].a) + "\n" + msg::Fill(kCallsSoFar.a, {IntToStrA(cs.ClosedCallsA)}));
+    msg::Note(plat::ConA(), std::string(kNoText[1].a()) + "\n" + msg::Fill(kCallsSoFar.a(), {IntToStrA(cs.ClosedCallsA)}));
     return -99;
   }
   const int r = JudgeClosing(pos, *text);
   if (r != 1) return r;
   const int lang = msg::Col(cs);
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              msg::LineHead<char>(cs, MsgKind::Error, line) + QuoteLocA(*text) + kNotClosedA[lang][0].a + "\n" +
-                  kNotClosedA[lang][1].a + "\n" + kNotClosedA[lang][2].a + "\n" + kNotClosedA[lang][3].a);
+              msg::LineHead<char>(cs, MsgKind::Error, line) + QuoteLocA(*text) + kNotClosedA[lang][0].a() + "\n" +
+                  kNotClosedA[lang][1].a() + "\n" + kNotClosedA[lang][2].a() + "\n" + kNotClosedA[lang][3].a());
   return -1;
 }

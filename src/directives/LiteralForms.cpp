@@ -170,7 +170,7 @@ void Say(TCorrectScode& cs, int line, const LitMsg& m, const typename E::Str& te
   const Str q = Quoted(text);
   std::vector<Str> lines;
   for (const msg::Tx& l : m.lines) {
-    if (l.a == nullptr) break;
+    if (l.a() == nullptr) break;
     lines.push_back(msg::Fill(l.Get<Ch>(), {Str(), q, text}));
   }
   Str all = msg::LineHead<Ch>(cs, MsgKind::Error, line);

@@ -232,7 +232,7 @@ void Report(TCorrectScode& cs, Msg m, int line, const typename E::Str& q, int k 
   const Str plural = k != 1 ? Str(1, 's') : Str();
   std::vector<Str> lines;
   for (const Tx& l : t.line) {
-    if (l.a == nullptr) break;
+    if (l.a() == nullptr) break;
     lines.push_back(msg::Fill(l.template Get<Ch>(), {q, n, count, plural}));
   }
   const MsgCount& c = kCount[m];

@@ -295,7 +295,7 @@ int AdrT(TCorrectScode& cs, int line, int k) {
 void ReportZeroCharW(TCorrectScode& cs, int line, int k) {
   CountSaid();
   std::vector<std::wstring> lines =
-      msg::FillLines(kZeroCharHead[msg::Col(cs)].w, {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
+      msg::FillLines(kZeroCharHead[msg::Col(cs)].w(), {msg::LineHead<wchar_t>(cs, MsgKind::Error, line)}).lines;
   for (std::wstring& s : dcw::EmptyCharSentences(cs, k)) lines.push_back(std::move(s));
   TMsgRecW rec = msg::Record(cs, kMsgError, 0, line, std::wstring(), lines);
   rec.ConstIndex = k;

@@ -85,7 +85,7 @@ inline constexpr msg::Tx kEmptyCharConst[2][3] = {
 inline std::vector<std::wstring> EmptyCharSentences(const TCommonBase& who, int k) {
   const int col = msg::Col(who);
   const msg::Tx* s = kEmptyCharConst[col];
-  return {msg::Fill(s[0].w, {std::to_wstring(k + 1), who.HeadW[col != 0 ? 11 : 5]}), s[1].w, s[2].w};
+  return {msg::Fill(s[0].w(), {std::to_wstring(k + 1), who.HeadW[col != 0 ? 11 : 5]}), s[1].w(), s[2].w()};
 }
 
 // The line record at `line`, or null outside the store: a bad index reads nothing.

@@ -69,7 +69,7 @@ bool AsciiToNul(std::string_view text) {
 }
 
 void ReportNotApost(const std::wstring& text, const std::wstring& first) {
-  const msg::Filled<wchar_t> c = msg::FillLines(kNotApost.w, {first});
+  const msg::Filled<wchar_t> c = msg::FillLines(kNotApost.w(), {first});
   plat::ConW() << c.printed << std::endl;
   chk::StoreRecord(kMsgPrgError, -1, 0, QuoteW(text), c.lines);
 }
@@ -114,7 +114,7 @@ int SetWordKazuAtDC_NWCS(int line) {
       case Kind::kChar: sum += CountWordKazuAtCharConst_NAW(t); break;
       case Kind::kSignNonDigit: break;
       case Kind::kOther:
-        plat::ConW() << msg::Fill(kUnknownKind.w, {std::to_wstring(line + 1), std::wstring(t)}) << std::endl;
+        plat::ConW() << msg::Fill(kUnknownKind.w(), {std::to_wstring(line + 1), std::wstring(t)}) << std::endl;
         return 1;
     }
   }

@@ -119,7 +119,7 @@ int SetMryInAtDS_T(int prg) {
       if (!FirstOprnd<E>(ln).empty()) ln.Oprnd1Str = FirstOprnd<E>(ln).str();
     }
     if (rest) {
-      const std::string text = msg::Fill<char>(kNotRead.a, {kMryInConv[E::id].a, std::to_string(n)});
+      const std::string text = msg::Fill<char>(kNotRead.a(), {kMryInConv[E::id].a(), std::to_string(n)});
       if constexpr (kStore) {
         const std::wstring wide = MbStrToWStr(text);
         plat::ConW() << wide << std::endl;
@@ -139,7 +139,7 @@ int SetMryInAtDS_T(int prg) {
     }
     if (ln.word_kazu == static_cast<int>(ln.vecWord.size())) continue;
     if constexpr (kStore) {
-      const msg::Filled<wchar_t> c = msg::FillLines(kWordsOff[0].w, {std::to_wstring(line)});
+      const msg::Filled<wchar_t> c = msg::FillLines(kWordsOff[0].w(), {std::to_wstring(line)});
       plat::ConW() << c.printed << std::endl;
       chk::StoreRecord(kMsgError, -1, line, std::wstring(), c.lines);
     } else {

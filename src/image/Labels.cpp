@@ -126,7 +126,7 @@ std::vector<int> NextSameLabel(const std::vector<std::wstring_view>& labels, boo
 }
 
 std::string LabelDoubleTextA(const TCommonBase& who, int i, int j, const std::string& label) {
-  const auto text = msg::FillLines<char>(kDouble[1][msg::Col(who)].a, {Num<char>(i + 1), Num<char>(j + 1), label});
+  const auto text = msg::FillLines<char>(kDouble[1][msg::Col(who)].a(), {Num<char>(i + 1), Num<char>(j + 1), label});
   return msg::KindHead<char>(who, MsgKind::Error) + text.printed;
 }
 

@@ -70,7 +70,7 @@ int LabelInUse() {
 }  // namespace
 
 std::string LabelUnusedTextA(const TCommonBase& who, int j, const std::string& label) {
-  return msg::FillLines<char>(kUnused[1][msg::Col(who)].a,
+  return msg::FillLines<char>(kUnused[1][msg::Col(who)].a(),
                        {msg::KindHead<char>(who, MsgKind::Note), Num<char>(j + 1), QuoteA(label)})
       .printed;
 }

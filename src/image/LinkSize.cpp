@@ -44,16 +44,16 @@ void Report(const std::vector<std::wstring>& lines) {
 // exceeded.
 int CkMaxMrySize(long long s, bool narrowEngine) {
   if (s <= kWordsBelowStack) return 0;
-  const std::wstring needs = msg::Fill(kNeeds.w, {std::to_wstring(s)});
+  const std::wstring needs = msg::Fill(kNeeds.w(), {std::to_wstring(s)});
   if (s > kWordsOf16Bits) {
     if (narrowEngine) {
-      Report({needs, kSixteenBits.w, kBeyond16Bits.w});
+      Report({needs, kSixteenBits.w(), kBeyond16Bits.w()});
     } else {
-      Report({needs, kBeyond16Bits.w});
+      Report({needs, kBeyond16Bits.w()});
     }
     return -1;
   }
-  Report({needs, kSixteenBits.w, kBeyondStack.w});
+  Report({needs, kSixteenBits.w(), kBeyondStack.w()});
   return -2;
 }
 

@@ -108,7 +108,7 @@ void ReportEmptyCharConst(TCommonBase& game, int line, int k) {
 
 void ReportStrangeKind(TCommonBase& game, int line, int k, std::wstring_view kind) {
   const msg::Filled<wchar_t> c =
-      msg::FillLines(kStrangeKind.w, {std::wstring(kind), std::to_wstring(line + 1), std::to_wstring(k)});
+      msg::FillLines(kStrangeKind.w(), {std::wstring(kind), std::to_wstring(line + 1), std::to_wstring(k)});
   TMsgRecW rec = msg::Record(game, kMsgPrgError, -1, line, std::wstring(), c.lines);
   rec.ConstIndex = k;
   msg::Report(game, MsgKind::Error, plat::ConW(), c.printed, rec);
@@ -249,6 +249,6 @@ int SetMemoryNA(int adr, int word) {
     cell = w;
     return 0;
   }
-  msg::Note(plat::ConA(), msg::Fill(kCellTaken.a, {IntToStrA(adr), HexShown(cell), HexShown(w)}));
+  msg::Note(plat::ConA(), msg::Fill(kCellTaken.a(), {IntToStrA(adr), HexShown(cell), HexShown(w)}));
   return -1;
 }

@@ -88,7 +88,7 @@ const msg::Tx kUnlisted[2] = {
 void SayUnlisted(TCorrectScode& cs, int line, const std::string& op) {
   msg::ReportAt<EngineNH>(
       cs, MsgKind::Error, line,
-      msg::Fill(kUnlisted[msg::Col(cs)].a, {QuoteA(op), Num(line), Num(cs.word_kazu[line]), op}));
+      msg::Fill(kUnlisted[msg::Col(cs)].a(), {QuoteA(op), Num(line), Num(cs.word_kazu[line]), op}));
 }
 
 // ---- literal words ----
@@ -211,7 +211,7 @@ const msg::Tx kLiteDecRange[2] = {
 
 // A hexadecimal number of other than four digits: its first line, then `tail`.
 void SayHexNotFour(TCorrectScode& cs, int line, const std::string& q, const std::string& tail) {
-  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexNotFour[msg::Col(cs)].a, {q}) + tail);
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexNotFour[msg::Col(cs)].a(), {q}) + tail);
 }
 
 // The hexadecimal value of the characters after the mark, as the conversion reads it:
@@ -224,7 +224,7 @@ int HexValue(const std::string& digits) {
 void DecimalWord(TCorrectScode& cs, int line, const std::string& t, bool sign) {
   const long long v = plat::AtoL32(t);
   if (v < -32768 || v > 65535) {
-    msg::ReportAt<EngineNH>(cs, MsgKind::Note, line, kDecRange[sign ? 1 : 0][msg::Col(cs)].a);
+    msg::ReportAt<EngineNH>(cs, MsgKind::Note, line, kDecRange[sign ? 1 : 0][msg::Col(cs)].a());
   }
   cs.SecondWordN[line] = static_cast<int>(v & 0xFFFF);
 }
@@ -242,15 +242,15 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
   const std::string q = QuoteLocA(op);
   // These two put the operand before the line head.
   if (FindNonAlNumCapA(op) > 0) {
-    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + ": " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameBadChar[lg].a);
+    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + ": " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameBadChar[lg].a());
     AnalystZenKMoziA(cs, op.c_str(), static_cast<unsigned>(line), "");
   }
   if (CkMoziSmall(op.c_str()) > 0) {
-    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + " " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameSmall[lg].a);
+    msg::Report(cs, MsgKind::Error, os, QuoteA(op) + " " + msg::LineHead<char>(cs, MsgKind::Error, line) + kNameSmall[lg].a());
   }
   if (op.size() > 8) {
     msg::ReportAt<EngineNH>(cs, MsgKind::Error, line,
-                            msg::Fill(kNameLength[lg].a, {q, Num(static_cast<long long>(op.size()))}));
+                            msg::Fill(kNameLength[lg].a(), {q, Num(static_cast<long long>(op.size()))}));
     return 1;
   }
   // Labels of the program at work come before the names of programs.
@@ -277,7 +277,7 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
     bd.PrgCalled[j] = 1;
     return 0;
   }
-  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kUndefined[lg].a, {q, QuoteA(op)}));
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kUndefined[lg].a(), {q, QuoteA(op)}));
   ZenKakuSpaceAnalyst(cs, op.c_str(), line);
   return 1;
 }
@@ -285,16 +285,16 @@ int CkName(TCorrectScode& cs, int line, const std::string& op) {
 int CkHex(TCorrectScode& cs, int line, const std::string& op) {
   const int lg = msg::Col(cs);
   const std::string q = QuoteLocA(op);
-  if (CkMozi20ACS(op.c_str()) != 0) msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexBadChar[lg].a, {q}));
+  if (CkMozi20ACS(op.c_str()) != 0) msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexBadChar[lg].a(), {q}));
   const size_t d = op.size() - 1;
   if (d == 0) {
-    SayHexNotFour(cs, line, q, kHexNothing[lg].a);
+    SayHexNotFour(cs, line, q, kHexNothing[lg].a());
     return 1;
   }
   if (d > 4) {
-    SayHexNotFour(cs, line, q, msg::Fill(kHexDigits[lg].a, {Num(static_cast<long long>(d))}));
+    SayHexNotFour(cs, line, q, msg::Fill(kHexDigits[lg].a(), {Num(static_cast<long long>(d))}));
   } else if (d < 4) {
-    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexShort[lg].a, {q, Num(static_cast<long long>(d))}));
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kHexShort[lg].a(), {q, Num(static_cast<long long>(d))}));
   }
   cs.SecondWordN[line] = HexValue(op.substr(1));
   return 0;
@@ -302,7 +302,7 @@ int CkHex(TCorrectScode& cs, int line, const std::string& op) {
 
 int CkUnsigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
-    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[0][msg::Col(cs)].a, {op}));
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[0][msg::Col(cs)].a(), {op}));
     ZenKakuSpaceAnalyst(cs, op.c_str(), line);
     return 1;
   }
@@ -312,7 +312,7 @@ int CkUnsigned(TCorrectScode& cs, int line, const std::string& op) {
 
 int CkSigned(TCorrectScode& cs, int line, const std::string& op) {
   if (LaterNonDigit(op, 1)) {
-    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[1][msg::Col(cs)].a, {QuoteLocA(op)}));
+    msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kDecNonDigit[1][msg::Col(cs)].a(), {QuoteLocA(op)}));
     return 1;
   }
   DecimalWord(cs, line, op, true);
@@ -325,7 +325,7 @@ int CkLiteral(TCorrectScode& cs, int line, int oprnd, const std::string& op) {
     if (digits.size() > static_cast<size_t>(kHexRoom)) {
       // More than the conversion can hold: refused as too long a hexadecimal number.
       SayHexNotFour(cs, line, QuoteLocA(op),
-                    msg::Fill(kHexDigits[msg::Col(cs)].a, {Num(static_cast<long long>(digits.size()))}));
+                    msg::Fill(kHexDigits[msg::Col(cs)].a(), {Num(static_cast<long long>(digits.size()))}));
       return 1;
     }
     LayLiteWord(cs, line, HexValue(digits), true);
@@ -357,7 +357,7 @@ int CkAdrConst3(TCorrectScode& cs, int line, int oprnd) {
     const int r = CkLiteral(cs, line, oprnd, op);
     if (r >= 0) return r;
   }
-  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kNoLiteral[msg::Col(cs)].a, {QuoteLocA(op)}));
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kNoLiteral[msg::Col(cs)].a(), {QuoteLocA(op)}));
   return 1;
 }
 
@@ -369,7 +369,7 @@ int SetLiteDecConstMryInNH(TCorrectScode& cs, int line, int oprnd) {
     // Its English head has no colon after the line number: not the common line head.
     msg::Report(cs, MsgKind::Note, plat::ConA(),
                 msg::KindHead<char>(cs, MsgKind::Note) +
-                    msg::Fill(kLiteDecRange[msg::Col(cs)].a, {Num(line + 1), Num(oprnd + 1), Num(a)}));
+                    msg::Fill(kLiteDecRange[msg::Col(cs)].a(), {Num(line + 1), Num(oprnd + 1), Num(a)}));
   }
   LayLiteWord(cs, line, Word16NH(a), true);
   cs.max_rl_memory_l = cs.LiteIndex;

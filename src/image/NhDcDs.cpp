@@ -101,7 +101,7 @@ void BlockOf(const TCorrectScode& cs, int prg, int& def, int& end) {
 
 // Said, not counted: the fault is the program's own.
 void SayNeitherDcNorDs(int line, int stage) {
-  plat::ConA() << msg::Fill(kNeitherDcNorDs[stage].a, {IntToStrA(line + 1)}) << std::endl;
+  plat::ConA() << msg::Fill(kNeitherDcNorDs[stage].a(), {IntToStrA(line + 1)}) << std::endl;
 }
 
 // The characters of a character constant or literal as words: the UTF-16 units of its
@@ -110,7 +110,7 @@ void SayNeitherDcNorDs(int line, int stage) {
 std::wstring CharsOfQuoted(const std::string& text) {
   std::wstring w = plat::Cp932ToWide(text);
   if (w.empty() && !text.empty()) {
-    plat::ConA() << kNotConverted.a;
+    plat::ConA() << kNotConverted.a();
     w.clear();
     for (char c : text) w.push_back(static_cast<wchar_t>(static_cast<signed char>(c)));
   }
@@ -135,7 +135,7 @@ std::string DcText(const TCorrectScode& cs, int p, int row) { return RowText(cs.
 
 void SayTooManyConstants(TCorrectScode& cs, int line, int count) {
   msg::ReportAt<EngineNH>(cs, MsgKind::Error, line,
-                          msg::Fill(kTooManyConsts[msg::Col(cs)].a, {IntToStrA(kMaxConsts), IntToStrA(count)}));
+                          msg::Fill(kTooManyConsts[msg::Col(cs)].a(), {IntToStrA(kMaxConsts), IntToStrA(count)}));
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ int GetDcLine(TCorrectScode& cs, int line) {
   int k = 0;
   while (k < kNhDcLines && cs.DcLine[k] != line && cs.DcLine[k] != -1) ++k;
   if (k > kNhDcLines) {
-    plat::ConA() << msg::Fill(kNoDcLine.a, {IntToStrA(line + 1)}) << std::endl;
+    plat::ConA() << msg::Fill(kNoDcLine.a(), {IntToStrA(line + 1)}) << std::endl;
   }
   return k;
 }
@@ -166,7 +166,7 @@ int dc_word_kazu(TCorrectScode& cs, int line) {
       cs.word_kazu[line] += static_cast<int>(CharsOfQuoted(t).size());
     } else {
       cs.DcConstKazu[p] = consts;
-      plat::ConA() << msg::Fill(kUnknownConstWords.a, {IntToStrA(line + 1)});
+      plat::ConA() << msg::Fill(kUnknownConstWords.a(), {IntToStrA(line + 1)});
       return 1;
     }
     ++consts;
@@ -188,7 +188,7 @@ int SetDcDecConstMryInNH(TCorrectScode& cs, int dcPos, int row) {
   const int32_t v = plat::AtoL32(DcText(cs, dcPos, row));
   if (v < -32768 || v > 32767) {
     msg::ReportAt<EngineNH>(cs, MsgKind::Note, cs.DcLine[dcPos],
-                            msg::Fill(kDecOutOfRange[msg::Col(cs)].a, {IntToStrA(row + 1), IntToStrA(v)}));
+                            msg::Fill(kDecOutOfRange[msg::Col(cs)].a(), {IntToStrA(row + 1), IntToStrA(v)}));
   }
   AppendDcDsWordNH(cs, v);
   return 0;
@@ -218,7 +218,7 @@ int dc_memory_in(TCorrectScode& cs, int line) {
         break;
       }
     } else {
-      plat::ConA() << msg::Fill(kUnknownConstMemory.a, {IntToStrA(line + 1), IntToStrA(j)});
+      plat::ConA() << msg::Fill(kUnknownConstMemory.a(), {IntToStrA(line + 1), IntToStrA(j)});
       return 1;
     }
   }
@@ -250,7 +250,7 @@ int dcdsWordKazu40(TCorrectScode& cs, int prg) {
   }
   if (cs.DcLinesNH + cs.DsLinesNH <= kNhDcLines) return 0;
   msg::Report(cs, MsgKind::Error, plat::ConA(),
-              msg::Fill(kTooManyDcDsLines.a, {IntToStrA(kNhDcLines), IntToStrA(cs.DcLinesNH), IntToStrA(cs.DsLinesNH),
+              msg::Fill(kTooManyDcDsLines.a(), {IntToStrA(kNhDcLines), IntToStrA(cs.DcLinesNH), IntToStrA(cs.DsLinesNH),
                                               IntToStrA(cs.DcLinesNH + cs.DsLinesNH)}));
   return -1;
 }

@@ -97,7 +97,7 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   const std::string head = msg::LineHead<char>(cs, MsgKind::Error, b);
   const std::string row = Row(bd.ChHLine[b], sizeof bd.ChHLine[b]);
   if (!row.empty() && row[0] == ' ') {
-    msg::ReportOpen(cs, MsgKind::Error, os, head + kNoLabel[lg].a);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kNoLabel[lg].a());
     return -1;
   }
   const std::string label = row.substr(0, row.find(' '));
@@ -106,22 +106,22 @@ int CkPrgNameN(TCorrectScode& cs, int prg) {
   std::memcpy(bd.PrgNameChH[prg], slot.c_str(), slot.size() + 1);
   bd.PrgNameLine[prg] = b;
   if (!row.empty() && row[0] != '\t' && (row[0] < 'A' || row[0] > 'Z')) {
-    msg::ReportOpen(cs, MsgKind::Error, os, head + kFirstLetter[lg].a);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kFirstLetter[lg].a());
     return -2;
   }
   if (label.empty() || FindNonAlNumCapA(label) > 0) {
-    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kBadChar[lg].a, {label}));
+    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kBadChar[lg].a(), {label}));
     ZenKakuSpaceAnalyst(cs, label.c_str(), b);
-    if (CkMoziSmall(label.c_str()) > 0) msg::ReportOpen(cs, MsgKind::Error, os, std::string(kSmall[lg].a));
+    if (CkMoziSmall(label.c_str()) > 0) msg::ReportOpen(cs, MsgKind::Error, os, std::string(kSmall[lg].a()));
     return -3;
   }
   const size_t c = row.find_first_of(" \t") == std::string::npos ? row.size() : row.find_first_of(" \t");
   if (c > 8) {
-    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kLength[lg].a, {Num(static_cast<long long>(c))}));
+    msg::ReportOpen(cs, MsgKind::Error, os, head + msg::Fill(kLength[lg].a(), {Num(static_cast<long long>(c))}));
     return -4;
   }
   if (IsRegister(label)) {
-    msg::ReportOpen(cs, MsgKind::Error, os, head + kRegister[lg].a);
+    msg::ReportOpen(cs, MsgKind::Error, os, head + kRegister[lg].a());
     return -5;
   }
   return 0;
@@ -136,7 +136,7 @@ int CkPrgNameDoubleBD() {
       if (name != Row(bd.PrgNameChH[j], sizeof bd.PrgNameChH[j])) continue;
       msg::ReportOpen(bd, MsgKind::Error, plat::ConA(),
                       msg::KindHead<char>(bd, MsgKind::Error) +
-                          msg::Fill(kNameTwice[msg::Col(bd)].a, {QuoteA(name), Num(t + 1), Num(j + 1)}));
+                          msg::Fill(kNameTwice[msg::Col(bd)].a(), {QuoteA(name), Num(t + 1), Num(j + 1)}));
       return 1;
     }
   }

@@ -89,20 +89,20 @@ int CopyAreas(TCommonBase* game, TCorrectScode& cs, int& a) {
   const bool report = game != nullptr;
   const int d = Get_max_rl_memory_d(cs);
   if (report && a + d > kNhMaxMemory) {
-    plat::ConA() << kLinkerHead.a;
+    plat::ConA() << kLinkerHead.a();
     CkMaxMemoryLimit(cs, a + d, cs.CurEndLine);
     msg::Report(*game, MsgKind::Error, plat::ConA(),
-                kAreaMark[0].a + FileLineMsgStr("SetMemory25", 191, "u+cs->Get_max_rl_memory_d()"));
+                kAreaMark[0].a() + FileLineMsgStr("SetMemory25", 191, "u+cs->Get_max_rl_memory_d()"));
     return kNhMaxMemory - a - d;
   }
   for (int k = 0; k < d; ++k) StoreWord(a + k, k < kMaxMemoryDCDS ? cs.DcDsMry[k] : 0);
   a += d;
   const int l = Get_max_rl_memory_l(cs);
   if (report && a + l > kNhMaxMemory) {
-    plat::ConA() << kLinkerHead.a;
+    plat::ConA() << kLinkerHead.a();
     CkMaxMemoryLimit(cs, a + l, cs.CurEndLine);
     msg::Report(*game, MsgKind::Error, plat::ConA(),
-                kAreaMark[1].a + FileLineMsgStr("SetMemory25", 207, "u+cs->Get_max_rl_memory_l()"));
+                kAreaMark[1].a() + FileLineMsgStr("SetMemory25", 207, "u+cs->Get_max_rl_memory_l()"));
     return kNhMaxMemory - a - l;
   }
   for (int k = 0; k < l; ++k) StoreWord(a + k, k < kMaxMemoryLiteral ? cs.LiteMry[k] : 0);
@@ -116,7 +116,7 @@ void CloseImage(int a) {
   if (a <= kNhMaxMemory) {
     Comet2P->maxAdr = a;
   } else {
-    plat::ConA() << kImageOver.a << std::endl;
+    plat::ConA() << kImageOver.a() << std::endl;
   }
 }
 
@@ -157,7 +157,7 @@ int InitialSetMemory(TGame& /*game*/, TCorrectScode& cs) {
         StoreWord(a++, cs.SecondWordN[k]);
         break;
       default:
-        plat::ConA() << msg::Fill(kUnknownWords[0].a, {Num(k + 1)});
+        plat::ConA() << msg::Fill(kUnknownWords[0].a(), {Num(k + 1)});
         break;
     }
   }
@@ -181,7 +181,7 @@ int SetPrgStartAdrsNH() {
   if (total <= kNhMaxMemory) return 0;
   msg::ReportOpen(bd, MsgKind::Error, plat::ConA(),
                   msg::KindHead<char>(bd, MsgKind::Error) +
-                      msg::Fill(kFileOver[msg::Col(bd)].a, {Num(total), Num(kNhMaxMemory)}));
+                      msg::Fill(kFileOver[msg::Col(bd)].a(), {Num(total), Num(kNhMaxMemory)}));
   return 1;
 }
 
@@ -229,7 +229,7 @@ int SetMemory(TCommonBase& game, int prg) {
         a += 2;
         break;
       default:
-        plat::ConA() << msg::Fill(kUnknownWords[1].a, {Num(k + 1)});
+        plat::ConA() << msg::Fill(kUnknownWords[1].a(), {Num(k + 1)});
         break;
     }
   }
@@ -310,7 +310,7 @@ int Link2(TCommonBase& game) {
     AdrCk3(cs, i);
     const int r = SetMemory(game, i);
     if (r < 0) {
-      msg::Report(game, MsgKind::Error, plat::ConA(), msg::Fill(kLinkOver.a, {Num(kNhMaxMemory)}));
+      msg::Report(game, MsgKind::Error, plat::ConA(), msg::Fill(kLinkOver.a(), {Num(kNhMaxMemory)}));
       return r;
     }
   }

@@ -51,7 +51,7 @@ int CodeWordsOfLine(TCorrectScode& cs, int line) {
   if (std::strcmp(op, "RPOP") == 0) return 7;
   const int k = cs.word_kazu[line];
   if (k == 0 || k == 1 || k == 2) return k;
-  plat::ConA() << msg::Fill(kUnknownInCkMaxMemory.a, {IntToStrA(line + 1)});
+  plat::ConA() << msg::Fill(kUnknownInCkMaxMemory.a(), {IntToStrA(line + 1)});
   return 0;
 }
 
@@ -62,10 +62,10 @@ int CkMaxMemoryLimit(TCorrectScode& cs, int words, int line) {
   const int lg = msg::Col(cs);
   if (words <= 65536) {
     msg::ReportAt<EngineNH>(cs, MsgKind::Error, line,
-                            msg::Fill(kNeedsMoreThanMax[lg].a, {IntToStrA(words), IntToStrA(kNhMaxMemory)}));
+                            msg::Fill(kNeedsMoreThanMax[lg].a(), {IntToStrA(words), IntToStrA(kNhMaxMemory)}));
     return 2;
   }
-  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kNeedsMoreThan16Bit[lg].a, {IntToStrA(words)}));
+  msg::ReportAt<EngineNH>(cs, MsgKind::Error, line, msg::Fill(kNeedsMoreThan16Bit[lg].a(), {IntToStrA(words)}));
   return 1;
 }
 
@@ -78,13 +78,13 @@ int CkMaxMemory(TCorrectScode& cs, int prg) {
   const int d = cs.max_rl_memory_d;
   if (d > kMaxMemoryDCDS) {
     msg::ReportOpen(cs, MsgKind::Error, plat::ConA(),
-                    msg::Fill(kDcDsAreaOver.a, {IntToStrA(d - kMaxMemoryDCDS)}) + FileLineMsgStr("CkMaxMemory", 66, ""));
+                    msg::Fill(kDcDsAreaOver.a(), {IntToStrA(d - kMaxMemoryDCDS)}) + FileLineMsgStr("CkMaxMemory", 66, ""));
     return d;
   }
   const int l = cs.max_rl_memory_l;
   if (l > kMaxMemoryLiteral) {
     msg::ReportOpen(cs, MsgKind::Error, plat::ConA(),
-                    msg::Fill(kLiteralAreaOver.a, {IntToStrA(l - kMaxMemoryLiteral)}) +
+                    msg::Fill(kLiteralAreaOver.a(), {IntToStrA(l - kMaxMemoryLiteral)}) +
                         FileLineMsgStr("CkMaxMemory", 79, ""));
     return l;
   }
@@ -94,7 +94,7 @@ int CkMaxMemory(TCorrectScode& cs, int prg) {
 
 int Get_max_rl_memory_d(TCorrectScode& cs) {
   if (cs.max_rl_memory_d > kMaxMemoryDCDS) {
-    msg::Report(cs, MsgKind::Error, plat::ConA(), kDcDsAreaOverGet.a + FileLineMsgStr("GetSetCS", 228, ""));
+    msg::Report(cs, MsgKind::Error, plat::ConA(), kDcDsAreaOverGet.a() + FileLineMsgStr("GetSetCS", 228, ""));
   }
   return cs.max_rl_memory_d;
 }
@@ -102,7 +102,7 @@ int Get_max_rl_memory_d(TCorrectScode& cs) {
 int Get_max_rl_memory_l(TCorrectScode& cs) {
   if (cs.max_rl_memory_l > kMaxMemoryLiteral) {
     msg::Report(cs, MsgKind::Error, plat::ConA(),
-                kLiteralAreaOverGet.a + FileLineMsgStr("GetSetCS", 240, ""));
+                kLiteralAreaOverGet.a() + FileLineMsgStr("GetSetCS", 240, ""));
   }
   return cs.max_rl_memory_l;
 }

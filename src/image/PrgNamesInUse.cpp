@@ -65,7 +65,7 @@ int PrgNameInUse() {
 
 std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name) {
   const int fam = eng == kEngNH ? 2 : 1;
-  return msg::FillLines<char>(kNeverCalled[fam][msg::Col(who)].a,
+  return msg::FillLines<char>(kNeverCalled[fam][msg::Col(who)].a(),
                        {msg::KindHead<char>(who, MsgKind::Warning), Num<char>(startLine + 1), name})
       .printed;
 }

@@ -61,7 +61,7 @@ int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   if (n > 0 && mode == 'h') {
     out << "\n\n";
     if (g.DspLang != 0) {
-      out << msg::Fill(kErrorsToCorrectTx[n == 1 ? 0 : 1].a, {IntToStrA(n)}) << std::endl;
+      out << msg::Fill(kErrorsToCorrectTx[n == 1 ? 0 : 1].a(), {IntToStrA(n)}) << std::endl;
     } else {
       out << " " << IntToStrA(n) << text << std::endl;
     }
@@ -69,7 +69,7 @@ int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   }
   if (n == 0 && mode == 'f') {
     const int w = g.WarningKazu;
-    if (w > 0) out << IntToStrA(w) << kWarningsTx[w == 1 ? 0 : 1].a << std::endl;
+    if (w > 0) out << IntToStrA(w) << kWarningsTx[w == 1 ? 0 : 1].a() << std::endl;
   }
   return 0;
 }
@@ -79,7 +79,7 @@ int DspWarningKazu(TGame& g, const std::string& text) {
   std::ostream& out = plat::ConA();
   if (g.ErrorKazu == 0) {
     out << text;
-    if (g.WarningKazu > 0) out << IntToStrA(g.WarningKazu) << kJaWarningsTx.a << '\n';
+    if (g.WarningKazu > 0) out << IntToStrA(g.WarningKazu) << kJaWarningsTx.a() << '\n';
     if (g.NoteKazu > 0) out << '\n';
     if (g.MemoKazu > 0) out << '\n';
     out << std::flush;
@@ -92,5 +92,5 @@ void DspAssembledOK(TGame& g) {
   if (x != ModeFlagsP->LangInt) plat::SetUserLocale();
   g.DspLang = x;
   g.Lang = x;
-  plat::ConA() << kAssembledTx[msg::Col(ModeFlagsP->LangInt)].a << std::flush;
+  plat::ConA() << kAssembledTx[msg::Col(ModeFlagsP->LangInt)].a() << std::flush;
 }

@@ -227,7 +227,7 @@ int GuardRequest(const std::function<int()>& request) {
     plat::ConA().clear();
     plat::ConW().clear();
     const msg::Tx(&t)[2] = kRequestFaultTx[msg::Col(*EngineDataP)];
-    plat::ConA() << t[0].a << e.what() << t[1].a << std::endl;
+    plat::ConA() << t[0].a() << e.what() << t[1].a() << std::endl;
     return kRequestFault;
   }
 }

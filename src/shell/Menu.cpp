@@ -90,10 +90,10 @@ bool ReadMenuNumber(size_t room, int32_t& number) {
 }
 
 void SayNotAMenuNumber(const TEngineData& ed) {
-  Out() << kNotAMenuNumberTx[msg::Col(ed)].a << std::endl;
+  Out() << kNotAMenuNumberTx[msg::Col(ed)].a() << std::endl;
 }
 
-void SayTryAgain(const TEngineData& ed) { Out() << kTryAgainTx[msg::Col(ed)].a << std::endl; }
+void SayTryAgain(const TEngineData& ed) { Out() << kTryAgainTx[msg::Col(ed)].a() << std::endl; }
 
 // The prefix a command line would start with; only mirrored, since the editor is
 // started as a program with the file as its argument.
@@ -123,7 +123,7 @@ void WaitForEnter(const TEngineData& ed, bool alwaysThe) {
   plat::ConW().clear();
   const int col = msg::Col(ed);
   const bool first = col != 0 && !alwaysThe && ModeFlagsP->MainMenuEnglishWaitKazu++ == 0;
-  Out() << '\n' << (first ? kFirstPressEnterTx : kPressEnterTx)[col].a << std::endl;
+  Out() << '\n' << (first ? kFirstPressEnterTx : kPressEnterTx)[col].a() << std::endl;
   ReadLineOrEnd(kEnterRoom);
 }
 
@@ -135,19 +135,19 @@ std::string ReadFolderLine() {
 }
 
 int ItemListFolder(const TEngineData& ed) {
-  Out() << kAskFolderTx[msg::Col(ed)].a << std::endl;
+  Out() << kAskFolderTx[msg::Col(ed)].a() << std::endl;
   plat::ListFolder(plat::TrimName(ReadFolderLine()));
   return 4;
 }
 
 int ItemShowTextFile(TEngineData& ed) {
-  Out() << kAskTextFileTx[msg::Col(ed)].a << std::endl;
+  Out() << kAskTextFileTx[msg::Col(ed)].a() << std::endl;
   const std::string name = InputSrcFilename(ed);
   return ShowInEditor(name, 52, 50);
 }
 
 void SayInputFilename(const TEngineData& ed) {
-  Out() << '\n' << kAskFilenameTx[msg::Col(ed)].a << std::endl;
+  Out() << '\n' << kAskFilenameTx[msg::Col(ed)].a() << std::endl;
 }
 
 // The items both main menus share; -1 when the number is not one of them.
@@ -224,14 +224,14 @@ void PrintMenu(const TEngineData& ed, const MenuLines& ja, const MenuLines& en) 
   plat::SetUserLocale();
   const MenuLines& m = msg::Col(ed) == 0 ? ja : en;
   std::ostream& out = Out();
-  out << m.header.a << '\n';
+  out << m.header.a() << '\n';
   for (int i = 0; i < 8; ++i) {
-    out << m.items[i].a;
+    out << m.items[i].a();
     if (i == 2) out << ed.AssembledFilename;
     if (i == 3) out << ed.ResultantFilename;
     out << '\n';
   }
-  out << '\n' << kAskMenuNumberTx[msg::Col(ed)].a << std::endl;
+  out << '\n' << kAskMenuNumberTx[msg::Col(ed)].a() << std::endl;
 }
 
 }  // namespace
@@ -355,7 +355,7 @@ std::string InputSrcFilename(TEngineData& ed) {
       return candidate;
     }
   }
-  Out() << kNotFoundTx[msg::Col(ed)].a << std::flush;
+  Out() << kNotFoundTx[msg::Col(ed)].a() << std::flush;
   return std::string();
 }
 
@@ -369,10 +369,10 @@ std::string AddDoubleQuoteA(std::string text) {
 int ModeSelector(TEngineData& ed) {
   for (;;) {
     plat::SetUserLocale();
-    Out() << kModeMenuTx.a << std::endl;
+    Out() << kModeMenuTx.a() << std::endl;
     int32_t number = 0;
     if (!ReadMenuNumber(kModeRoom, number)) {
-      Out() << kModeNotAMenuNumberTx[msg::Col(ed)].a << std::endl;
+      Out() << kModeNotAMenuNumberTx[msg::Col(ed)].a() << std::endl;
       continue;
     }
     if (number == 33) return -1;
@@ -397,7 +397,7 @@ int AskGoOnExecution(TGame& g) {
   std::ostream& out = Out();
   out << "\n\n\n";
   // The menu speaks the language the assembly's messages were said in.
-  out << kGoOnMenuTx[msg::Col(g.DspLang)].a << std::endl;
+  out << kGoOnMenuTx[msg::Col(g.DspLang)].a() << std::endl;
   std::string answer;
   if (!plat::ConGetWord(answer, kAnswerRoom)) plat::ConEndOfInput();
   return plat::AtoL32(answer) == 1 ? 0 : g.WarningKazu;

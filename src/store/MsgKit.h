@@ -5,6 +5,7 @@
 // lives here.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -18,43 +19,76 @@
 namespace msg {
 
 // One text in the narrow (CP932) and the wide form, with the length of each measured
-// when the program is built.
-// A Tx made by `{}` holds no text (both pointers null): tables end their shorter
-// rows with it.
-struct Tx {
-  const char* a = nullptr;
-  const wchar_t* w = nullptr;
-  std::size_t na = 0;
-  std::size_t nw = 0;
+// when the program is built. Both forms and their lengths lie together in one body of
+// constant data without a pointer in it, and a text is a single pointer to its body:
+// a position-independent program has every pointer in its tables patched at start,
+// which writes (and so copies) each page that holds one, so the tables stay small
+// and the texts themselves are never written.
+template <std::size_t NA, std::size_t NW>
+struct TxBody {
+  std::uint32_t na, nw;  // lengths, up to the first null character
+  std::uint32_t atW;     // where the wide form begins, in bytes from the body's start
+  char a[NA];
+  wchar_t w[NW];
 
-  constexpr Tx() = default;
-  // Only from literals, and measured while the program is built: a table of texts is
-  // then laid in the file whole, with no code run at start to fill it.
-  consteval Tx(const char* narrow, const wchar_t* wide)
-      : a(narrow),
-        w(wide),
-        na(narrow != nullptr ? std::char_traits<char>::length(narrow) : 0),
-        nw(wide != nullptr ? std::char_traits<wchar_t>::length(wide) : 0) {}
-
-  template <class Ch>
-  constexpr const Ch* Get() const {
-    if constexpr (sizeof(Ch) > 1) {
-      return w;
-    } else {
-      return a;
-    }
-  }
-  template <class Ch>
-  constexpr std::basic_string_view<Ch> View() const {
-    if constexpr (sizeof(Ch) > 1) {
-      return {w, nw};
-    } else {
-      return {a, na};
-    }
+  consteval TxBody(const char (&narrow)[NA], const wchar_t (&wide)[NW])
+      : na(static_cast<std::uint32_t>(std::char_traits<char>::length(narrow))),
+        nw(static_cast<std::uint32_t>(std::char_traits<wchar_t>::length(wide))),
+        atW(static_cast<std::uint32_t>(offsetof(TxBody, w))),
+        a{},
+        w{} {
+    for (std::size_t i = 0; i < NA; ++i) a[i] = narrow[i];
+    for (std::size_t i = 0; i < NW; ++i) w[i] = wide[i];
   }
 };
+// The one body of a pair of literals, laid in the program once however many tables
+// name it.
+template <TxBody B>
+inline constexpr const void* kTxBody = &B;
+
+// A Tx made by `{}` holds no text (a null body, null forms of length 0): tables end
+// their shorter rows with it.
+class Tx {
+ public:
+  constexpr Tx() = default;
+  // Only from a body laid when the program is built (`TX`), so that a table of texts
+  // is laid in the file whole, with no code run at start to fill it.
+  consteval explicit Tx(const void* body) : body_(body) {}
+
+  std::size_t na() const { return body_ != nullptr ? Head()[0] : 0; }
+  std::size_t nw() const { return body_ != nullptr ? Head()[1] : 0; }
+  const char* a() const { return body_ != nullptr ? static_cast<const char*>(body_) + kAtA : nullptr; }
+  const wchar_t* w() const {
+    return body_ != nullptr ? reinterpret_cast<const wchar_t*>(static_cast<const char*>(body_) + Head()[2]) : nullptr;
+  }
+
+  template <class Ch>
+  const Ch* Get() const {
+    if constexpr (sizeof(Ch) > 1) {
+      return w();
+    } else {
+      return a();
+    }
+  }
+  template <class Ch>
+  std::basic_string_view<Ch> View() const {
+    if constexpr (sizeof(Ch) > 1) {
+      return {w(), nw()};
+    } else {
+      return {a(), na()};
+    }
+  }
+
+ private:
+  // The narrow form follows the three lengths of the head directly.
+  static constexpr std::size_t kAtA = 3 * sizeof(std::uint32_t);
+  const std::uint32_t* Head() const { return static_cast<const std::uint32_t*>(body_); }
+
+  const void* body_ = nullptr;
+};
+static_assert(sizeof(Tx) == sizeof(void*));
 // Both forms from one literal (a wide and a plain literal join into a wide one).
-#define TX(s) ::msg::Tx(s, L"" s)
+#define TX(s) ::msg::Tx(::msg::kTxBody<::msg::TxBody(s, L"" s)>)
 
 // The console stream of a character type.
 template <class Ch>

@@ -31,12 +31,12 @@ const msg::Tx& UnreadTx(const TEngineData& ed, bool wide, plat::FileRead why) {
 }  // namespace
 
 void ReportUnreadA(const TEngineData& ed, const std::string& fname, plat::FileRead why) {
-  plat::ConA() << '\n' << msg::Fill(UnreadTx(ed, false, why).a, {plat::NarrowName(fname)}) << std::endl;
+  plat::ConA() << '\n' << msg::Fill(UnreadTx(ed, false, why).a(), {plat::NarrowName(fname)}) << std::endl;
 }
 
 void ReportUnreadW(const TEngineData& ed, const std::string& fname, plat::FileRead why) {
   const std::wstring quoted = QuoteW(plat::WideName(fname));
-  const std::wstring text = msg::Fill(UnreadTx(ed, true, why).w, {quoted});
+  const std::wstring text = msg::Fill(UnreadTx(ed, true, why).w(), {quoted});
   plat::ConW() << L"\n" << text << std::endl;
 
   // Kept like the report of a file that does not open; no counter changes.

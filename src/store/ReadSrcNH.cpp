@@ -63,19 +63,19 @@ const msg::Tx kReadingTx[2] = {TX("\n'%1' を読み込みます。"), TX("\nRead
 
 void WarnLongLine(const TEngineData& ed, int lineIndex, int length) {
   plat::ConA() << msg::LineHead<char>(ed, MsgKind::Warning, lineIndex) +
-                      msg::Fill(kLongLineTx[msg::Col(ed)].a, {IntToStrA(length), IntToStrA(kNhWarnLineLen)})
+                      msg::Fill(kLongLineTx[msg::Col(ed)].a(), {IntToStrA(length), IntToStrA(kNhWarnLineLen)})
                << std::endl;
 }
 
 // No line end follows: the next text continues the line.
 void NoteTooManyLines(const TEngineData& ed, int n) {
   plat::ConA() << msg::KindHead<char>(ed, MsgKind::Memo) +
-                      msg::Fill(kTooManyLinesTx[msg::Col(ed)].a, {IntToStrA(kNhMaxSrcLines), IntToStrA(n)})
+                      msg::Fill(kTooManyLinesTx[msg::Col(ed)].a(), {IntToStrA(kNhMaxSrcLines), IntToStrA(n)})
                << std::flush;
 }
 
 void ReportNotOpened(const TEngineData& ed, const std::string& name) {
-  plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a, {plat::NarrowName(name)}) << std::endl;
+  plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a(), {plat::NarrowName(name)}) << std::endl;
 }
 
 // A line end left at the end of a row (LF, CR LF or a lone CR) goes; the row is
@@ -92,7 +92,7 @@ void CloseRow(char (&row)[81]) {
 int OpenFileChH_TPO(TEngineData& ed, const std::string& fname) {
   plat::SetUserLocale();
   DropDetectedBytes(ed);
-  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a, {plat::NarrowName(fname)}) << std::endl;
+  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a(), {plat::NarrowName(fname)}) << std::endl;
 
   std::string text;
   const plat::FileRead read = plat::ReadTextFile(fname, text);

@@ -39,11 +39,11 @@ template <class Take>
 int ReadNarrowLines(const TEngineData& ed, const std::string& fname, Take take) {
   plat::SetUserLocale();
   const std::string shown = plat::NarrowName(fname);
-  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a, {shown}) << std::endl;
+  plat::ConA() << msg::Fill(kReadingTx[msg::Col(ed)].a(), {shown}) << std::endl;
   plat::FileBytes text;
   const plat::FileRead read = plat::ReadBinaryFile(fname, text);
   if (read == plat::FileRead::NotFound) {
-    plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a, {shown}) << std::endl;
+    plat::ConA() << msg::Fill(kNotOpenedTx[msg::Col(ed)].a(), {shown}) << std::endl;
     return -1;
   }
   if (read != plat::FileRead::Ok) {

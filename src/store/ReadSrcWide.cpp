@@ -31,8 +31,8 @@ const msg::Tx kNotOpenedTx[2][2] = {
 void ReportWideOpenFailure(const TEngineData& ed, const std::string& fname) {
   const std::wstring quoted = QuoteW(plat::WideName(fname));
   const msg::Tx(&t)[2] = kNotOpenedTx[msg::Col(ed)];
-  const std::wstring first = msg::Fill(t[0].w, {quoted});
-  const std::wstring second = t[1].w;
+  const std::wstring first = msg::Fill(t[0].w(), {quoted});
+  const std::wstring second = t[1].w();
   plat::ConW() << L"\n" << first << second << std::endl;
 
   TMsgRecW rec = msg::Record(ed, kMsgError, 0, 0, quoted, {first, second});

@@ -174,7 +174,7 @@ int TEngineData::DetMoziCodeOfSrcFile(const std::string& fname) {
   if (DetBOM_MzC(fname).empty() && SimpleTitleIndex() == 0) DetSjis(fname, this);
 
   const int simple = SimpleTitleIndex() == 1 ? 1 : 0;
-  plat::ConA() << msg::Fill(kReadingTx[simple][msg::Col(*this)].a, {plat::NarrowName(fname), MoziCodeP->MoziCodeName})
+  plat::ConA() << msg::Fill(kReadingTx[simple][msg::Col(*this)].a(), {plat::NarrowName(fname), MoziCodeP->MoziCodeName})
                << std::flush;
   return 0;
 }

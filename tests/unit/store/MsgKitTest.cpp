@@ -35,9 +35,12 @@ TEST(MsgKitTx, OneLiteralGivesBothWidthsAndTheirLengths) {
   EXPECT_GT(TX("エラー： ").View<char>().size(), TX("エラー： ").View<wchar_t>().size());
   // An empty row of a table holds no text at all, which is how a shorter row ends.
   const msg::Tx rows[2] = {TX("one")};
-  EXPECT_EQ(rows[1].a, nullptr);
-  EXPECT_EQ(rows[1].w, nullptr);
+  EXPECT_EQ(rows[1].a(), nullptr);
+  EXPECT_EQ(rows[1].w(), nullptr);
   EXPECT_TRUE(rows[1].View<wchar_t>().empty());
+  // The same literal named twice is one text in the program.
+  EXPECT_EQ(TX("one").a(), rows[0].a());
+  EXPECT_EQ(TX("one").w(), rows[0].w());
 }
 
 TEST(MsgKitFill, NumberedPlacesTakeTheArgumentsAndNothingElse) {
