@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kRuns = 9;
+// An idle session lasts a few milliseconds, within the wander of a shared machine's
+// figures: it takes more runs for its median to settle.
+constexpr int kIdleRuns = 31;
 constexpr int kLines = 20000;
 
 // Milliseconds of one run of `exe` in `dir`, its input from the file `input` and its
@@ -68,17 +71,17 @@ std::string Settings(const char* engine, const char* lastSrcFile = "") {
          "[Src]\nLastSrcFile=" + lastSrcFile + "\n[Editor]\nTextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n";
 }
 
-// `kRuns` sessions in `dir` with the given settings and input, each beside a run of
+// `runs` sessions in `dir` with the given settings and input, each beside a run of
 // /bin/true; prints one line. The settings are laid again before every run, since
 // Exit writes them back.
 void Measure(const char* what, const std::string& exe, const std::string& dir, const std::string& settings,
-             const std::string& input) {
+             const std::string& input, int runs) {
   const std::string ini = dir + "/plenkor.ini";
   const std::string in = dir + "/input";
   WriteText(in, input);
   std::vector<double> session, bare;
   int failed = 0;
-  for (int i = 0; i < kRuns; ++i) {
+  for (int i = 0; i < runs; ++i) {
     WriteText(ini, settings);
     const double ms = TimedRun(exe, dir, in);
     if (ms >= 0) {
@@ -125,17 +128,17 @@ void BenchSessions(const std::string& plenkor) {
     return;
   }
   const std::string dir = src.substr(0, src.rfind('/'));
-  std::printf("Whole sessions of Plenkor, each a fresh process; the median of %d runs\n"
+  std::printf("Whole sessions of Plenkor, each a fresh process; the median of %d runs (%d for an idle one)\n"
               "(target: a %d-line session under 40 ms, an idle one within 1.5 times /bin/true):\n"
               "  idle session (start, banner, Exit): \"same\" with the settings as Exit leaves them,\n"
               "  \"new\" with settings that Exit writes anew:\n",
-              kRuns, kLines);
+              kRuns, kIdleRuns, kLines);
   // Exit writes an empty source name as the list example.
-  Measure("same", exe, dir, Settings("NWW", "src\\list792j.txt"), "\n123\n");
-  Measure("new", exe, dir, Settings("NWW"), "\n123\n");
+  Measure("same", exe, dir, Settings("NWW", "src\\list792j.txt"), "\n123\n", kIdleRuns);
+  Measure("new", exe, dir, Settings("NWW"), "\n123\n", kIdleRuns);
   std::printf("  %d lines: read, check, assemble, link, both dumps, run, Exit (NH holds 310 lines):\n", kLines);
   for (const char* engine : {"NWW", "NaW", "WP", "AP", "NA"}) {
-    Measure(engine, exe, dir, Settings(engine), "\n1\nasm\n\n123\n");
+    Measure(engine, exe, dir, Settings(engine), "\n1\nasm\n\n123\n", kRuns);
   }
   for (const char* leaf : {"input", "plenkor.ini", "aaAssembledRegMry.txt", "aaResultantRegMry.txt"}) {
     std::remove((dir + "/" + leaf).c_str());

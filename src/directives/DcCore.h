@@ -65,9 +65,18 @@ struct Fill {
 
 // One message: its lines as a wide record keeps them, and after which of them the
 // console breaks the line (the console always ends the message with a line end).
+// The lines lie in the message itself, so that a table of messages is laid in the
+// program whole, as every table of texts is, with nothing built at start.
 struct Msg {
-  std::vector<Tx> lines;
+  static constexpr std::size_t kMaxLines = 7;  // the longest message's
+  Tx lines[kMaxLines];      // a shorter message ends at its first empty text
   unsigned breakAfter = 0;  // bit k: a line end after line k
+
+  std::size_t Count() const {
+    std::size_t n = 0;
+    while (n < kMaxLines && lines[n].a() != nullptr) ++n;
+    return n;
+  }
 };
 
 // The whole text of a message: `prefix` and the lines with the breaks between them;
@@ -75,10 +84,11 @@ struct Msg {
 template <class Ch>
 Str<Ch> Compose(const Msg& m, const Fill<Ch>& f, const Str<Ch>& prefix, std::vector<std::wstring>& texts) {
   Str<Ch> out = prefix;
-  for (size_t k = 0; k < m.lines.size(); ++k) {
+  const size_t count = m.Count();
+  for (size_t k = 0; k < count; ++k) {
     const Str<Ch> s = f(m.lines[k]);
     out += s;
-    if (k + 1 < m.lines.size() && (m.breakAfter >> k & 1u) != 0) out += Ch('\n');
+    if (k + 1 < count && (m.breakAfter >> k & 1u) != 0) out += Ch('\n');
     if constexpr (sizeof(Ch) > 1) texts.push_back(s);
   }
   return out;

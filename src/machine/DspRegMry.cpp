@@ -215,9 +215,9 @@ std::string Rule(int pairs) {
   return s;
 }
 // Rules above the memory rows; the narrow writers' rule carries an extra line end.
-const std::string kMemoryRuleNW = "//----------------------------------------"
-                                  "--------------------------------------------";
-const std::string kMemoryRuleNA = "//------------------------------------------------------------\n";
+constexpr std::string_view kMemoryRuleNW = "//----------------------------------------"
+                                           "--------------------------------------------";
+constexpr std::string_view kMemoryRuleNA = "//------------------------------------------------------------\n";
 
 // ---- console notes ----
 
@@ -565,7 +565,7 @@ class DumpNW {
   static constexpr int kHeadRulePairs = 35;
   static constexpr const char* kSrcHead = "Src. File: ";
   static constexpr bool kCountCell = true;
-  static const std::string& MemoryRule() { return kMemoryRuleNW; }
+  static std::string_view MemoryRule() { return kMemoryRuleNW; }
 
   explicit DumpNW(Tcomet2& m) : m_(m), lines_(BasicDataP->vecSrcW) {
     const int r = BasicDataP->GetRsvMemKazu();
@@ -601,7 +601,7 @@ class DumpNA {
   static constexpr int kHeadRulePairs = 20;
   static constexpr const char* kSrcHead = "Src. File: ";
   static constexpr bool kCountCell = true;
-  static const std::string& MemoryRule() { return kMemoryRuleNA; }
+  static std::string_view MemoryRule() { return kMemoryRuleNA; }
 
   explicit DumpNA(Tcomet2& m) : lines_(BasicDataP->vecSrcA) {
     const int r = BasicDataP->ReservedMryKazu;
@@ -637,7 +637,7 @@ class DumpNH {
   static constexpr int kHeadRulePairs = 35;
   static constexpr const char* kSrcHead = "Src File: ";
   static constexpr bool kCountCell = false;
-  static const std::string& MemoryRule() { return kMemoryRuleNA; }
+  static std::string_view MemoryRule() { return kMemoryRuleNA; }
 
   explicit DumpNH(Tcomet2& m) {
     labelScanLast = m.maxAdr + 4 < kNhMaxMemory - 1 ? m.maxAdr + 4 : kNhMaxMemory - 1;
@@ -732,7 +732,8 @@ void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& co
   head += "   SP:";
   DspMryWord(head, m.SP);
   head += "\n\n";
-  head += T::MemoryRule() + "\n";
+  head += T::MemoryRule();
+  head += '\n';
   head += kRowHead + column.Heading() + kColumnHeading + "\n";
   ToLearnerText(head, 0);
   out.Append(head);

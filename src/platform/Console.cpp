@@ -4,7 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <optional>
 #include <streambuf>
 #include <vector>

@@ -8,10 +8,12 @@
 
 #include <boost/optional.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Console.h"
 #include "platform/Files.h"
@@ -47,8 +49,14 @@ boost::optional<std::string> GetText(const IniProfile& ini, const char* path) {
 }
 
 // An integer read as the property tree reads one: a value that is not an integer
-// counts as missing.
+// counts as missing. A plain integer (an optional minus and decimal digits, as Exit
+// writes every integer) is read at once, with the value the tree would give; only
+// another text is handed to the tree, whose reading builds a whole string stream.
 boost::optional<int> IntOf(const std::string& text) {
+  int value = 0;
+  const char* const end = text.data() + text.size();
+  const std::from_chars_result r = std::from_chars(text.data(), end, value);
+  if (r.ec == std::errc() && r.ptr == end) return value;
   return boost::property_tree::ptree(text).get_value_optional<int>();
 }
 

@@ -107,6 +107,23 @@ TEST_F(SettingsTest, NonIntegerValuesAndMissingKeysLeaveOrDefault) {
   EXPECT_EQ(EngineDataP->SrcFilename, "src\\pn1000");
 }
 
+TEST_F(SettingsTest, IntegerValuesAreReadAsThePropertyTreeReadsThem) {
+  struct Case {
+    const char* text;
+    int want;  // 4 where the value counts as missing and the index is kept
+  };
+  const Case cases[] = {
+      {"3", 3},           {"-2", -2}, {"007", 7}, {"-0", 0}, {"+5", 5},
+      {"-2147483648", -2147483647 - 1}, {"2147483647", 2147483647},
+      {"2147483648", 4},  {"-2147483649", 4},     {"5x", 4}, {"0x10", 4}, {"", 4}, {"-", 4}, {"1 2", 4},
+  };
+  for (const Case& c : cases) {
+    ModeFlagsP->SilentModeIndex = 4;
+    ReadWithFile(std::string("[Mode]\nSilentModeIndex=") + c.text + "\n");
+    EXPECT_EQ(ModeFlagsP->SilentModeIndex, c.want) << c.text;
+  }
+}
+
 TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
   SetLangInt(0);
   SetFightFunc(*EngineDataP, "NaW");
