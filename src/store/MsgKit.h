@@ -41,6 +41,9 @@ struct TxBody {
     for (std::size_t i = 0; i < NW; ++i) w[i] = wide[i];
   }
 };
+// A text reads the narrow form right after the three lengths, whatever the body's size.
+using TxBodyOfOne = TxBody<1, 1>;
+static_assert(offsetof(TxBodyOfOne, a) == 3 * sizeof(std::uint32_t));
 // The one body of a pair of literals, laid in the program once however many tables
 // name it.
 template <TxBody B>
