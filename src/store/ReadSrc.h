@@ -8,15 +8,17 @@
 
 #include "platform/Files.h"
 #include "platform/Memory.h"
+#include "store/TextPool.h"
 
 class TEngineData;
 
 // The line vector of a file, reserved once. A fresh block is large and written through
 // at once, so it is faulted in at once: a block of 2 MB and more comes so from its
 // allocator, a smaller one is readied here. A block kept from an earlier request is
-// already in memory.
+// already in memory. A line's text, unless empty, takes a pool block of 16 bytes at the least.
 template <class Lines>
 void ReserveLines(Lines& lines, size_t n) {
+  textpool::Expect(n * 16);
   const size_t had = lines.capacity();
   lines.reserve(n);
   const size_t bytes = lines.capacity() * sizeof(typename Lines::value_type);

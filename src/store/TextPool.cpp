@@ -1,5 +1,6 @@
 #include "store/TextPool.h"
 
+#include <cstdint>
 #include <new>
 
 #include "platform/Memory.h"
@@ -40,6 +41,16 @@ char* Carve(size_t cls, size_t bytes) {
   p.left -= room;
   plat::Unpoison(b, bytes);
   return b;
+}
+
+void Expect(size_t bytes) {
+  Pool& p = ThePool();
+  const auto at = reinterpret_cast<uintptr_t>(p.slab), first = reinterpret_cast<uintptr_t>(firstSlab);
+  const bool carvingFirst = firstSlabTaken && at >= first && at <= first + kFirstSlab;
+  const size_t left = !firstSlabTaken ? kFirstSlab : carvingFirst ? p.left : bytes;
+  if (left >= bytes) return;
+  firstSlabTaken = true;
+  if (carvingFirst) p.left = 0;
 }
 
 }  // namespace textpool

@@ -57,6 +57,10 @@ inline Pool& ThePool() { return thePool; }
 // Carves a block of class `cls` from the slab, taking a new slab when it is used up;
 // `bytes` of it may be touched.
 char* Carve(size_t cls, size_t bytes);
+// A request is about to make at least `bytes` of texts at once (a file's lines as it is
+// read): where the first slab has less room left, its rest is passed over, so that the
+// texts go to huge pages at once and not through its small pages one fault at a time.
+void Expect(size_t bytes);
 
 inline char* Get(size_t bytes) {
 #if PLENKOR_TEXT_POOL

@@ -51,6 +51,25 @@ TEST(TextPool, BlocksOfEverySizeHoldTheirBytes) {
   }
 }
 
+// A file's read tells the pool how much it is about to make; the blocks handed out
+// before and after the hint, of a small and of a large expectation, stay apart.
+TEST(TextPool, BlocksAroundAnExpectationStayApart) {
+  std::vector<std::pair<char*, size_t>> blocks;
+  for (size_t expect : {size_t(0), size_t(64), size_t(1) << 20, size_t(1) << 20}) {
+    textpool::Expect(expect);
+    for (size_t bytes : {size_t(16), size_t(40), size_t(200), size_t(600)}) {
+      char* b = textpool::Get(bytes);
+      std::memset(b, static_cast<int>(blocks.size() & 0xFF), bytes);
+      blocks.emplace_back(b, bytes);
+    }
+  }
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const auto [b, bytes] = blocks[i];
+    for (size_t j = 0; j < bytes; ++j) ASSERT_EQ(b[j], static_cast<char>(i & 0xFF)) << i;
+  }
+  for (auto [b, bytes] : blocks) textpool::Put(b, bytes);
+}
+
 // Texts made, changed and dropped in great numbers keep their own characters.
 TEST(TextPool, ManyTextsStayApart) {
   std::vector<CompactStr<wchar_t>> texts(5000);
