@@ -165,11 +165,18 @@ namespace {
 
 // One assembly in a fresh process, as a learner's Plenkor is: a forked copy would share
 // its pages with this one and pay a copy for every page the assembly writes. Its line
-// of figures, or the empty text.
-std::string AssembleInChild(const std::string& name) {
+// of figures, or the empty text, and the milliseconds from fork to wait: the start and
+// the exit of the process count too.
+struct ChildRun {
+  std::string figures;
+  double wholeMs = -1.0;
+};
+
+ChildRun AssembleInChild(const std::string& name) {
   int fds[2];
-  if (pipe(fds) != 0) return std::string();
+  if (pipe(fds) != 0) return {};
   std::fflush(stdout);
+  const double t0 = NowMs();
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
@@ -178,13 +185,15 @@ std::string AssembleInChild(const std::string& name) {
     _exit(127);
   }
   close(fds[1]);
-  std::string out;
+  ChildRun run;
   char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) run.figures.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
-  if (pid > 0) waitpid(pid, &status, 0);
-  return out;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    run.wholeMs = NowMs() - t0;
+  }
+  return run;
 }
 
 double TotalMs(const std::string& line) {
@@ -196,10 +205,16 @@ double TotalMs(const std::string& line) {
 
 void PrintMedianAssembly(const std::string& name, int runs) {
   std::vector<std::pair<double, std::string>> done;
+  std::vector<double> whole, bare;
+  const std::string dir = name.substr(0, name.rfind('/') + 1);
   for (int i = 0; i < runs; ++i) {
-    std::string out = AssembleInChild(name);
-    const double ms = TotalMs(out);
-    if (ms >= 0) done.emplace_back(ms, std::move(out));
+    ChildRun run = AssembleInChild(name);
+    const double ms = TotalMs(run.figures);
+    if (ms >= 0) done.emplace_back(ms, std::move(run.figures));
+    if (run.wholeMs >= 0) whole.push_back(run.wholeMs);
+    // What a bare process costs meanwhile, taken in the same loop.
+    const double t = TimedRun("/bin/true", dir, name);
+    if (t >= 0) bare.push_back(t);
   }
   if (done.empty()) {
     std::printf("  the assembly did not run\n");
@@ -208,15 +223,23 @@ void PrintMedianAssembly(const std::string& name, int runs) {
   std::sort(done.begin(), done.end());
   std::printf("%s", done[done.size() / 2].second.c_str());
   std::printf("    runs from %.1f to %.1f ms\n", done.front().first, done.back().first);
+  const Spread w = SpreadOf(whole), b = SpreadOf(bare);
+  if (w.median >= 0 && b.median > 0) {
+    std::printf("    the whole process, start and exit included: %.1f ms (runs from %.1f to %.1f)   /bin/true %.1f ms"
+                " (%.1f to %.1f)\n",
+                w.median, w.fastest, w.slowest, b.median, b.fastest, b.slowest);
+  }
   std::fflush(stdout);
 }
 
 void BenchAssembling() {
   // A virtual machine's figures wander from run to run with what the host does: each
   // size is assembled in several fresh processes and the median run is shown.
-  constexpr int kRuns = 9;
-  std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: under 20 ms);\n"
-              "the median of %d runs, each in a fresh process:\n", kPrograms, kRuns);
+  constexpr int kRuns = 15;
+  std::printf("Assembling and linking in NWW, %d programs (target for 20,000 lines: the whole process,\n"
+              "start and exit included, about 10 ms on an idle machine); the median of %d runs, each in a\n"
+              "fresh process, the time inside it and that of the whole process beside a run of /bin/true:\n",
+              kPrograms, kRuns);
   std::fflush(stdout);
   FreshMemoryCost();
   for (int lines : {10000, 20000}) {

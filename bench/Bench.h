@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 // About 10^8 instructions through the wide run loop.
 void BenchRunLoop();
@@ -8,8 +9,9 @@ void BenchRunLoop();
 // Target: under 0.5 s and under 100 MB each.
 void BenchReading();
 // A generated source of 20,000 lines in 40 programs, from reading to the linked image
-// in the NWW engine: time and lines per second, and the memory beside a half-size file.
-// Target: under 20 ms.
+// in the NWW engine: time and lines per second, and the memory beside a half-size file;
+// the time of the whole fresh process beside a run of /bin/true.
+// Target: the whole process, start and exit included, about 10 ms on an idle machine.
 void BenchAssembling();
 // One line of 32 MB read by IN from stdin: time and peak memory.
 // Target: under 0.2 s, and the peak at most a few MB above the memory before the read,
@@ -34,6 +36,14 @@ int AssembleOne(const std::string& name);
 void BenchSettingsFile();
 // Milliseconds of the performance counter.
 double NowMs();
+// Milliseconds of one run of `exe` in `dir`, its input from the file `input` and its
+// output dropped, fork to wait; -1 when it could not run or did not end well.
+double TimedRun(const std::string& exe, const std::string& dir, const std::string& input);
+// The median, fastest and slowest of some runs' milliseconds; all -1 for no runs.
+struct Spread {
+  double median = -1, fastest = -1, slowest = -1;
+};
+Spread SpreadOf(std::vector<double> ms);
 // A generated source of 15,000, 30,000 and 60,000 small programs with comment lines
 // between them, assembled and linked in NWW: time and memory should grow with the
 // number of programs, not with its square.
@@ -41,7 +51,8 @@ double NowMs();
 // programs (660,000 lines) under 2 s.
 void BenchManyPrograms();
 // The assemblies of the named file in `runs` fresh processes: the median one's line of
-// figures, and the fastest and slowest time.
+// figures, and the fastest and slowest time; the same of the whole process, fork to
+// wait, beside /bin/true run in the same loop.
 void PrintMedianAssembly(const std::string& name, int runs);
 // The peak resident memory of this process, in KiB; -1 when it cannot be read.
 long PeakKiB();

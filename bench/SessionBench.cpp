@@ -16,16 +16,6 @@
 
 #include "Bench.h"
 
-namespace {
-
-constexpr int kRuns = 9;
-// An idle session lasts a few milliseconds, within the wander of a shared machine's
-// figures: it takes more runs for its median to settle.
-constexpr int kIdleRuns = 31;
-constexpr int kLines = 20000;
-
-// Milliseconds of one run of `exe` in `dir`, its input from the file `input` and its
-// output dropped; -1 when it could not run or did not end well.
 double TimedRun(const std::string& exe, const std::string& dir, const std::string& input) {
   std::fflush(stdout);
   const double t0 = NowMs();
@@ -46,10 +36,6 @@ double TimedRun(const std::string& exe, const std::string& dir, const std::strin
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
 }
 
-struct Spread {
-  double median = -1, fastest = -1, slowest = -1;
-};
-
 Spread SpreadOf(std::vector<double> ms) {
   Spread s;
   if (ms.empty()) return s;
@@ -59,6 +45,14 @@ Spread SpreadOf(std::vector<double> ms) {
   s.slowest = ms.back();
   return s;
 }
+
+namespace {
+
+constexpr int kRuns = 9;
+// An idle session lasts a few milliseconds, within the wander of a shared machine's
+// figures: it takes more runs for its median to settle.
+constexpr int kIdleRuns = 31;
+constexpr int kLines = 20000;
 
 void WriteText(const std::string& name, const std::string& text) {
   std::ofstream f(name, std::ios::binary | std::ios::trunc);
