@@ -46,15 +46,36 @@ void* LargeBlock(size_t bytes) {
   return block;
 }
 
+namespace {
+// One block of a single huge page given back (a source's bytes, once its lines are
+// stored), kept for the next lasting block of that size: the text pool's next slab then
+// costs no fresh huge page, which the kernel would clear again.
+void* spareHuge = nullptr;
+}  // namespace
+
 void FreeLargeBlock(void* block, size_t bytes) {
   if (block == nullptr) return;
+  if (LargeRoom(bytes) == kLargeBlock && spareHuge == nullptr) {
+    // Out of bounds until a lasting block takes it, as a block given back should be.
+    Poison(block, kLargeBlock);
+    spareHuge = block;
+    return;
+  }
   // Once given back, any touch of the block faults; the sanitizer's marks go, so that
   // whatever is mapped here next is not taken for the old block.
   Unpoison(block, LargeRoom(bytes));
   munmap(block, LargeRoom(bytes));
 }
 
-void* LastingBlock(size_t bytes) { return LargeBlock(bytes); }
+void* LastingBlock(size_t bytes) {
+  if (bytes == kLargeBlock && spareHuge != nullptr) {
+    void* block = spareHuge;
+    spareHuge = nullptr;
+    Unpoison(block, bytes);
+    return block;
+  }
+  return LargeBlock(bytes);
+}
 
 void* TakeBlock(size_t bytes, bool apart) {
   if (!apart) return ::operator new(bytes);

@@ -14,12 +14,14 @@ inline constexpr size_t kLargeBlock = size_t(2) << 20;
 // A zeroed block of `bytes` in a mapping of its own, laid on a 2 MB boundary, huge pages
 // asked and faulted in at once: for a vector that a request fills at once (the line
 // records). nullptr when the host has no memory left. Given back by FreeLargeBlock with
-// the same size.
+// the same size: its mapping goes, but for the first block of one huge page given back
+// while none is kept, which is kept for the next LastingBlock of that size.
 void* LargeBlock(size_t bytes);
 void FreeLargeBlock(void* block, size_t bytes);
 
-// A zeroed block of `bytes` (a multiple of 2 MB), never given back; nullptr when the
-// host has no memory left.
+// A block of `bytes` (a multiple of 2 MB), never given back, for a pool that writes
+// what it hands out: a kept block of one huge page, whatever it holds, else a zeroed
+// LargeBlock. nullptr when the host has no memory left.
 void* LastingBlock(size_t bytes);
 
 // Readies a large block just allocated, before it is first written: huge pages are

@@ -313,12 +313,18 @@ class CompactStr {
     if constexpr (sizeof(From) == sizeof(Ch)) {
       std::copy(v.begin(), v.begin() + n, d);
     } else {
-      for (Len_t i = 0; i < n; ++i) d[i] = static_cast<Ch>(static_cast<std::make_unsigned_t<From>>(v[i]));
+      Widen(reinterpret_cast<const std::make_unsigned_t<From>*>(v.data()), n, d);
     }
     d[n] = Ch();
     // The source may be this text itself.
     Free();
     block_ = b;
+  }
+  // The block is fresh, so it cannot overlap the units: told so, the compiler widens
+  // many units a step, as a reader widens every line of a file.
+  template <class U>
+  static void Widen(const U* __restrict from, size_t n, Ch* __restrict to) {
+    for (size_t i = 0; i < n; ++i) to[i] = static_cast<Ch>(from[i]);
   }
   template <class F>
   CompactStr& Edit(F f) {

@@ -156,9 +156,11 @@ TEST(LargeAllocator, RecordsStartFreshInUsedRoom) {
 }
 
 // A large block is zeroed, starts on a 2 MB boundary and keeps what is written into
-// each of its pages; given back, all of its huge pages go.
+// each of its pages; given back while a block is kept already, all of its huge pages go.
 TEST(LargeBlock, BlocksLieOnHugePagesAndGoBackWhole) {
-  const size_t cases[] = {kHuge, kHuge + 1, 20000 * 280, 3 * kHuge - 8};
+  // Whatever was kept before, a block is kept now: none of those below is.
+  plat::FreeLargeBlock(plat::LargeBlock(kHuge), kHuge);
+  const size_t cases[] = {kHuge, kHuge / 4, kHuge + 1, 20000 * 280, 3 * kHuge - 8};
   for (size_t bytes : cases) {
     unsigned char* b = static_cast<unsigned char*>(plat::LargeBlock(bytes));
     ASSERT_NE(b, nullptr) << bytes;
@@ -170,6 +172,31 @@ TEST(LargeBlock, BlocksLieOnHugePagesAndGoBackWhole) {
     plat::FreeLargeBlock(b, bytes);
     EXPECT_FALSE(AnyMapped(b, (bytes + kHuge - 1) / kHuge * kHuge)) << bytes;
   }
+}
+
+// The first block of one huge page given back while none is kept (a source's bytes) is
+// kept, whatever it holds, for the next lasting block, which may write all of it; a
+// second one given back meanwhile goes, and the lasting block after is a fresh one.
+TEST(LargeBlock, OneHugePageGivenBackServesTheNextLastingBlock) {
+  // Whatever an earlier test left kept is taken here.
+  ASSERT_NE(plat::LastingBlock(kHuge), nullptr);
+  auto* kept = static_cast<unsigned char*>(plat::LargeBlock(kHuge / 4));
+  auto* gone = static_cast<unsigned char*>(plat::LargeBlock(kHuge));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(gone, nullptr);
+  kept[0] = 7;
+  plat::FreeLargeBlock(kept, kHuge / 4);
+  plat::FreeLargeBlock(gone, kHuge);
+  EXPECT_FALSE(AnyMapped(gone, kHuge));
+  auto* slab = static_cast<unsigned char*>(plat::LastingBlock(kHuge));
+  EXPECT_EQ(slab, kept);
+  for (size_t i = 0; i < kHuge; i += 4096) slab[i] = 1;
+  slab[kHuge - 1] = 1;
+  auto* fresh = static_cast<unsigned char*>(plat::LastingBlock(kHuge));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, kept);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(fresh) % kHuge, 0u);
+  for (size_t i = 0; i < kHuge; i += 4096) ASSERT_EQ(fresh[i], 0) << i;
 }
 
 }  // namespace
