@@ -206,7 +206,8 @@ double TotalMs(const std::string& line) {
 void PrintMedianAssembly(const std::string& name, int runs) {
   std::vector<std::pair<double, std::string>> done;
   std::vector<double> whole, bare;
-  const std::string dir = name.substr(0, name.rfind('/') + 1);
+  const size_t slash = name.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
   for (int i = 0; i < runs; ++i) {
     ChildRun run = AssembleInChild(name);
     const double ms = TotalMs(run.figures);

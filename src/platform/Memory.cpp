@@ -21,6 +21,11 @@ void Populate(void* block, size_t bytes) {
 // The room a large block takes: whole huge pages, so that no other mapping shares them.
 size_t LargeRoom(size_t bytes) { return (bytes + kLargeBlock - 1) & ~(kLargeBlock - 1); }
 
+// One block of a single huge page given back (a source's bytes, once its lines are
+// stored), kept for the next lasting block of that size: the text pool's next slab then
+// costs no fresh huge page, which the kernel would clear again.
+void* spareHuge = nullptr;
+
 }  // namespace
 
 void* LargeBlock(size_t bytes) {
@@ -45,13 +50,6 @@ void* LargeBlock(size_t bytes) {
   Poison(static_cast<char*>(block) + bytes, room - bytes);
   return block;
 }
-
-namespace {
-// One block of a single huge page given back (a source's bytes, once its lines are
-// stored), kept for the next lasting block of that size: the text pool's next slab then
-// costs no fresh huge page, which the kernel would clear again.
-void* spareHuge = nullptr;
-}  // namespace
 
 void FreeLargeBlock(void* block, size_t bytes) {
   if (block == nullptr) return;

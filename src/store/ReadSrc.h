@@ -15,7 +15,8 @@ class TEngineData;
 // The line vector of a file, reserved once. A fresh block is large and written through
 // at once, so it is faulted in at once: a block of 2 MB and more comes so from its
 // allocator, a smaller one is readied here. A block kept from an earlier request is
-// already in memory. A line's text, unless empty, takes a pool block of 16 bytes at the least.
+// already in memory. The text pool is told of the lines' texts to come: a text that is
+// not empty takes a block of 16 bytes at the least.
 template <class Lines>
 void ReserveLines(Lines& lines, size_t n) {
   textpool::Expect(n * 16);

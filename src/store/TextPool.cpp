@@ -44,13 +44,15 @@ char* Carve(size_t cls, size_t bytes) {
 }
 
 void Expect(size_t bytes) {
+  if (!firstSlabTaken) {
+    // Nothing carved yet: the first slab is skipped whole where it is too small.
+    if (bytes > kFirstSlab) firstSlabTaken = true;
+    return;
+  }
   Pool& p = ThePool();
   const auto at = reinterpret_cast<uintptr_t>(p.slab), first = reinterpret_cast<uintptr_t>(firstSlab);
-  const bool carvingFirst = firstSlabTaken && at >= first && at <= first + kFirstSlab;
-  const size_t left = !firstSlabTaken ? kFirstSlab : carvingFirst ? p.left : bytes;
-  if (left >= bytes) return;
-  firstSlabTaken = true;
-  if (carvingFirst) p.left = 0;
+  const bool carvingFirst = at >= first && at <= first + kFirstSlab;
+  if (carvingFirst && p.left < bytes) p.left = 0;
 }
 
 }  // namespace textpool
