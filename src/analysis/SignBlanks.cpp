@@ -204,18 +204,29 @@ bool NhPrgLines(const TCorrectScode& cs, int prg, int& from, int& to) {
   return true;
 }
 
-// Pass 1: the first "='" of the row, its text up to the closing apostrophe, and the
-// rest handed to the literal check. Nothing before the literal is dropped, so the
-// writing position equals the reading one when the literal check takes over.
+// Where the character constant that opens at `open` ends: past its closing apostrophe,
+// or at the row's end. A doubled apostrophe closes it and opens the next at once, so
+// no character inside is ever read as outside.
+int PastConstant(const char* row, int len, int open) {
+  int close = open + 1;
+  while (close < len && row[close] != '\'') ++close;
+  return close < len ? close + 1 : len;
+}
+
+// Pass 1: the first "='" of the row outside a character constant (" DC '='" holds no
+// literal), its text up to the closing apostrophe, and the rest handed to the literal
+// check. Nothing before the literal is dropped, so the writing position equals the
+// reading one when the literal check takes over.
 void EditLiteralRow(TCorrectScode& cs, int line) {
   const char* row = BasicDataP->ChHLine[line];
   int len = NhRowLen(row);
   int start = -1;
-  for (int i = 0; i + 1 < len; ++i) {
+  for (int i = 0; i + 1 < len;) {
     if (row[i] == '=' && row[i + 1] == '\'') {
       start = i;
       break;
     }
+    i = row[i] == '\'' ? PastConstant(row, len, i) : i + 1;
   }
   if (start < 0) return;
   int r = start + 2;
@@ -253,9 +264,7 @@ void EditBlanksRow(int line) {
     }
     if (c == '\'') {
       // A constant is copied whole, up to its closing apostrophe (or the row's end).
-      int close = r + 1;
-      while (close < len && row[close] != '\'') ++close;
-      int stop = close < len ? close + 1 : len;
+      const int stop = PastConstant(row, len, r);
       while (r < stop) row[w++] = row[r++];
       continue;
     }

@@ -517,6 +517,11 @@ int CkLiteralN(TCorrectScode& cs, int prg) {
     if (IsDigit(c1)) {
       CkLiteralN_Dec(cs, i, at);
     } else if ((c1 == '+' || c1 == '-') && IsDigit(At(v, q + 2))) {
+      // A signed literal's digits are not judged here, but it ends where an unsigned
+      // one ends: what follows good digits is tidied and its comment cut, else the
+      // comment would stay in the row as a third operand.
+      const lit::DecScan d = lit::ScanDec(v, q + 2);
+      if (!d.bad) CutCommentSqueezeBlankN(cs, i, static_cast<int>(d.stop));
       CkLiteralN_Dec(cs, i, at + 1);
     } else if (c1 == '#') {
       CkLiteralN_Hex(cs, i, at);

@@ -8,21 +8,13 @@
 #include <ostream>
 #include <string>
 
-#include "analysis/Comments.h"
-#include "analysis/Label.h"
-#include "analysis/OpText.h"
-#include "analysis/OprndSplit.h"
-#include "analysis/SignBlanks.h"
-#include "analysis/StartEndPrg.h"
 #include "image/NhAreas.h"
 #include "image/NhDcDs.h"
 #include "image/NhMemory.h"
+#include "image/NhSteps.h"
 #include "image/Passes.h"
 #include "machine/Comet2.h"
 #include "platform/Console.h"
-#include "directives/DcCharConst.h"
-#include "directives/Ds.h"
-#include "directives/Literal.h"
 #include "store/BasicData.h"
 #include "store/CommonBase.h"
 #include "store/CorrectScode.h"
@@ -277,37 +269,26 @@ int Link2(TCommonBase& game) {
     cs.CurPrgNr = bd.CurPrgIndex = i;
     cs.ClearPrg();
 
-    // The front end again, for the tables of this program; its messages show again.
-    // The checks edit the rows in place (" DC ,1" is left as " DC,1", which the opcode
-    // pass would read as the opcode "DC,1"), and the literal edits stop at the first DC
-    // or DS line, which the opcode pass finds: so the link starts from the rows the
-    // checks started from and runs the checks' steps in their order, and every line
-    // gets the verdict and the words the checks gave it.
-    RestoreRowsNH(start, end);
-    StartEndCS(cs, i);
-    Label35GN(cs, start, end);
-    op30(cs, i);
-    CkHexSpaceN(cs, i);
-    CutCommentN(cs, i);
-    CkLiteralN(cs, i);
-    EditLiteralN(cs, i);
-    CopyOprndTextNH(cs, i);
-    SplitOprndsNH(cs, i);
-    cs.OpCk(i);
-    dcds10(cs, i);
-    dcds30N(cs, i);
-    dcdsWordKazu40(cs, i);
-    dcds_memory_in(cs, i);
-
-    const int from = Clamp(start);
-    const int last = end < kNhLines - 1 ? end : kNhLines - 1;
-    for (int k = from; k <= last; ++k) {
-      if (cs.LabelChH[k][0] < 'A' || cs.LabelChH[k][0] > 'Z') continue;
-      int adr = bd.PrgStartAdrNH[i];
-      for (int j = from; j < k; ++j) adr += cs.word_kazu[j];
-      cs.LabelAdr[k] = adr;
+    // The second look: the checks' steps again, for the tables of this program. The
+    // checks edit the rows in place (" DC ,1" is left as " DC,1", which the opcode pass
+    // would read as the opcode "DC,1"), and the literal edits stop at the first DC or
+    // DS line, which the opcode pass finds: so the link starts from the rows the checks
+    // started from and runs their steps in their order, and every line gets the
+    // verdict and the words the checks gave it. What the checks said is not said again.
+    {
+      const plat::ConSayOnlyNew look(cs.NhChecksSaid);
+      RestoreRowsNH(start, end);
+      for (const NhStep& step : NhFrontSteps()) step.run(cs, i, start, end);
+      const int from = Clamp(start);
+      const int last = end < kNhLines - 1 ? end : kNhLines - 1;
+      for (int k = from; k <= last; ++k) {
+        if (cs.LabelChH[k][0] < 'A' || cs.LabelChH[k][0] > 'Z') continue;
+        int adr = bd.PrgStartAdrNH[i];
+        for (int j = from; j < k; ++j) adr += cs.word_kazu[j];
+        cs.LabelAdr[k] = adr;
+      }
+      AdrCk3(cs, i);
     }
-    AdrCk3(cs, i);
     const int r = SetMemory(game, i);
     if (r < 0) {
       msg::Report(game, MsgKind::Error, plat::ConA(), msg::Fill(kLinkOver.a(), {Num(kNhMaxMemory)}));

@@ -21,9 +21,10 @@
 #include "directives/Ds.h"
 #include "directives/Literal.h"
 #include "image/AdrResolve.h"
+#include "image/NhSteps.h"
+#include "image/Passes.h"
 #include "machine/Comet2.h"
 #include "shell/Game.h"
-#include "image/Passes.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 
@@ -187,20 +188,12 @@ int CkEachPrgNH(TGame& g) {
     cs.CurPrgNr = bd.CurPrgIndex = i;
     cs.ClearPrg();
     g.ClearCounts();
-    r = StartEndCS(cs, i);                                        if (r != 0) return r;
-    Label35GN(cs, first, last);
-    r = op30(cs, i);                                              if (r != 0 || SumShowsErrors(g)) return r;
-    CkHexSpaceN(cs, i);
-    CutCommentN(cs, i);
-    CkLiteralN(cs, i);
-    EditLiteralN(cs, i);
-    CopyOprndTextNH(cs, i);
-    SplitOprndsNH(cs, i);
-    cs.OpCk(i);                                                    if (SumShowsErrors(g)) return r;
-    r = dcds10(cs, i);                                            if (r != 0) return r;
-    r = dcds30N(cs, i);                                           if (r != 0) return r;
-    dcdsWordKazu40(cs, i);                                        if (SumShowsErrors(g)) return r;
-    dcds_memory_in(cs, i);                                        if (SumShowsErrors(g)) return r;
+    // The steps the link's second look takes again; their list says where they stop.
+    for (const NhStep& step : NhFrontSteps()) {
+      const int got = step.run(cs, i, first, last);
+      if (step.StopsOnResult() && (r = got) != 0) return r;
+      if (step.StopsOnErrors() && SumShowsErrors(g)) return r;
+    }
     r = AdrCk3(cs, i);                                            if (r > 0) return r;
     r = CkMaxMemory(cs, i);                                       if (r > 0) return r;
     InitialSetMemory(g, cs);

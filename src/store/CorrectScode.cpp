@@ -93,6 +93,7 @@ void TCorrectScode::ClearPassState() {
   AdrKeepW = nullptr;
   AdrFound.clear();
   DcQuiet.clear();
+  NhChecksSaid.clear();
 }
 
 void TCorrectScode::ClearPrg() {

@@ -400,8 +400,12 @@ TEST_F(LiteralForms, NhTidiesTheRowBehindAGoodLiteral) {
       {L" LD GR1,=12A  ;c", L" LD GR1,=12A  ;c"},
       {L" LD GR1,=#12  ;c", L" LD GR1,=#12  ;c"},
       {L" LD GR1,='AB  ;c", L" LD GR1,='AB  ;c"},
-      // Signed literals are not scanned and not tidied.
-      {L" LD GR1,=+5  ;c", L" LD GR1,=+5  ;c"},
+      // A signed literal ends where an unsigned one ends; faulty digits leave the row.
+      {L" LD GR1,=+5  ;c", L" LD GR1,=+5 "},
+      {L" ADDA GR1,=-4\t; add minus four", L" ADDA GR1,=-4 "},
+      {L" SUBA GR1,=-2 ;", L" SUBA GR1,=-2 "},
+      {L" LD GR1,=-1,GR2  ;c", L" LD GR1,=-1,GR2 "},
+      {L" LD GR1,=-7X  ;c", L" LD GR1,=-7X  ;c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.row));

@@ -17,15 +17,6 @@ namespace {
 const std::filesystem::path kExamples =
     std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "../../../examples");
 
-struct EngineCase {
-  const char* mode;
-  int (*driver)(TGame&);
-};
-
-const EngineCase kEngines[] = {
-    {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA},
-};
-
 struct Example {
   const char* file;
   const char* typed;  // the line IN reads, if any
@@ -62,7 +53,7 @@ TEST_F(ExamplesTest, EveryExampleAssemblesAndRunsInEveryEngine) {
     ASSERT_TRUE(in) << ex.file;
     std::stringstream text;
     text << in.rdbuf();
-    for (const EngineCase& c : kEngines) {
+    for (const EngineDriver& c : kLineRecordDrivers) {
       SCOPED_TRACE(std::string(ex.file) + " in " + c.mode);
       EngineDataP->FightFunc = c.mode;
       WriteFile(ex.file, text.str());

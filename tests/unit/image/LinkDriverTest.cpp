@@ -10,15 +10,6 @@
 namespace shelltest {
 namespace {
 
-struct EngineCase {
-  const char* mode;
-  int (*driver)(TGame&);
-};
-
-const EngineCase kEngines[] = {
-    {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA},
-};
-
 const std::string kCallAndReturn =
     "MAIN     START\n"
     "         CALL    SUB\n"
@@ -46,7 +37,7 @@ class LinkDriverTest : public DriverTest {
     MsgStoreP->Clear();
     DriverTest::TearDown();
   }
-  std::string Session(const EngineCase& c, const std::string& source, const std::string& typed) {
+  std::string Session(const EngineDriver& c, const std::string& source, const std::string& typed) {
     EngineDataP->FightFunc = c.mode;
     WriteFile("prog.txt", source);
     TGame game;
@@ -59,7 +50,7 @@ class LinkDriverTest : public DriverTest {
 };
 
 TEST_F(LinkDriverTest, CleanFileIsLinkedDumpedRunAndDumpedAgain) {
-  for (const EngineCase& c : kEngines) {
+  for (const EngineDriver& c : kLineRecordDrivers) {
     SCOPED_TRACE(c.mode);
     std::remove("aaAssembledRegMry.txt");
     std::remove("aaResultantRegMry.txt");
@@ -80,7 +71,7 @@ TEST_F(LinkDriverTest, CleanFileIsLinkedDumpedRunAndDumpedAgain) {
 }
 
 TEST_F(LinkDriverTest, WarningsPromptRunsOnOneAndGoesBackOnTwo) {
-  for (const EngineCase& c : kEngines) {
+  for (const EngineDriver& c : kLineRecordDrivers) {
     for (const char* answer : {"1", "2"}) {
       SCOPED_TRACE(std::string(c.mode) + " answer " + answer);
       std::remove("aaAssembledRegMry.txt");
@@ -97,7 +88,7 @@ TEST_F(LinkDriverTest, WarningsPromptRunsOnOneAndGoesBackOnTwo) {
 }
 
 TEST_F(LinkDriverTest, JapaneseSummaryCountsTheWarningsBeforeTheLink) {
-  for (const EngineCase& c : kEngines) {
+  for (const EngineDriver& c : kLineRecordDrivers) {
     SCOPED_TRACE(c.mode);
     SetLangInt(0);
     const std::string text = Session(c, kWithWarning, "\n1\nprog\n\n2\n123\n");

@@ -8,6 +8,7 @@
 #include <ftw.h>
 #include <initializer_list>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "shell/Banner.h"
+#include "shell/Drivers.h"
 #include "shell/EditorState.h"
 #include "shell/Game.h"
 #include "shell/Menu.h"
@@ -52,6 +54,16 @@ inline const std::string kFullMenuEn =
     "\n"
     "Input a menu number.\n";
 
+
+// The driver of each engine with its mode text; NH, which keeps no line records, last.
+struct EngineDriver {
+  const char* mode;
+  int (*driver)(TGame&);
+};
+inline const EngineDriver kEngineDrivers[] = {
+    {"NWW", FightNwW}, {"NaW", FightNaW}, {"WP", FightWP}, {"AP", FightAP}, {"NA", FightNA}, {"NH", FightNH},
+};
+inline const std::span<const EngineDriver> kLineRecordDrivers(kEngineDrivers, 5);
 
 // The request options of a session's start: in English.
 inline constexpr RequestReset kShellReset{.lang = 1};
