@@ -114,8 +114,12 @@ int Run3NW(Tcomet2& m);  // NaW, NWW/NwW, WP
 int Run3NA(Tcomet2& m);  // AP, NA
 int Run3(Tcomet2& m);    // NH
 
-int DspAssembledMryNote(const std::string& dumpName);
-int DspResultantMryNote(const std::string& dumpName);
+// The console note before a dump: its file name and, the first time it is said in
+// Japanese, its sentence. `saidKazu` counts how often it has been said in Japanese;
+// the caller keeps it for the whole run, past every request and every link's
+// InitComet2.
+int DspAssembledMryNote(const std::string& dumpName, int& saidKazu);
+int DspResultantMryNote(const std::string& dumpName, int& saidKazu);
 int DspRegMry70NW(Tcomet2& m, const std::string& dumpName);
 int DspRegMry68NA(Tcomet2& m, const std::string& dumpName);
 int DspRegMry68NH(Tcomet2& m, const std::string& dumpName);

@@ -221,15 +221,6 @@ constexpr std::string_view kMemoryRuleNA = "//----------------------------------
 
 // ---- console notes ----
 
-struct NoteCounts {
-  int assembled = 0;
-  int resultant = 0;
-};
-NoteCounts& Notes() {
-  static NoteCounts n;
-  return n;
-}
-
 int SayNote(const std::string& name, const char* what, int& count) {
   std::ostream& con = plat::ConA();
   con << "---> " << name << " ";
@@ -879,15 +870,13 @@ int GetLineOfAdrNA(int adr) {
   return LinesByAdrNA(adr)[static_cast<size_t>(adr)];
 }
 
-int DspAssembledMryNote(const std::string& dumpName) {
-  return SayNote(dumpName, kNoteAssembled, Notes().assembled);
+int DspAssembledMryNote(const std::string& dumpName, int& saidKazu) {
+  return SayNote(dumpName, kNoteAssembled, saidKazu);
 }
 
-int DspResultantMryNote(const std::string& dumpName) {
-  return SayNote(dumpName, kNoteResultant, Notes().resultant);
+int DspResultantMryNote(const std::string& dumpName, int& saidKazu) {
+  return SayNote(dumpName, kNoteResultant, saidKazu);
 }
-
-void ResetDumpNotes() { Notes() = NoteCounts{}; }
 
 int DspRegMry70NW(Tcomet2& m, const std::string& dumpName) { return WriteDump<DumpNW>(m, dumpName); }
 int DspRegMry68NA(Tcomet2& m, const std::string& dumpName) { return WriteDump<DumpNA>(m, dumpName); }

@@ -20,7 +20,3 @@ std::wstring GetLabelsAtAdrW(int adr);  // vecSrcW
 std::string GetLabelsAtAdrA(int adr);   // vecSrcA
 // The AP/NA line whose words, or literal, cover an address; -1 for none.
 int GetLineOfAdrNA(int adr);
-
-// The console notes print their Japanese sentence only the first time in the
-// program's life; a new session (a test) starts with both unsaid.
-void ResetDumpNotes();

@@ -14,11 +14,17 @@
 #include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
-int DspTitleCallKazu = 0;
-
 namespace {
-// The same sources build both deliverables; the banner tells the learner which one runs.
-const char* PlatformWord() { return sizeof(void*) == 8 ? "x64  " : "Win32  "; }
+// The banner's title and subtitle: [SimpleTitleIndex]. The title goes on with the
+// platform word and the mode.
+const msg::Tx kTitleTx[2] = {TX("Plenkor/COMET2  Ver. 4.4.5  "), TX("Plenkor  Ver. 4.4.5  ")};
+const msg::Tx kSubtitleTx[2] = {TX("Assembler, Linker, and Simulator"), TX("Assembler & Simulator")};
+// The same sources build both deliverables; the banner tells the learner which one
+// runs: [64-bit host].
+const msg::Tx kPlatformTx[2] = {TX("Win32  "), TX("x64  ")};
+const msg::Tx kModeHeadTx = TX("R_");
+// The compiler's own version text, so the learner can say what built the program.
+const msg::Tx kBuiltWithTx = TX("Built with g++ " __VERSION__);
 
 // The English summary of errors: [one error, more]; %1 how many. The Japanese one is
 // the count and the caller's text.
@@ -36,19 +42,17 @@ const msg::Tx kAssembledTx[2] = {TX("アセンブル成功 "), TX("Successfully 
 int DspTitle() {
   std::ostream& out = plat::ConA();
   // After two mode changes the banner has been seen often enough.
-  if (DspTitleCallKazu >= 3) {
+  if (ModeFlagsP->DspTitleCallKazu++ >= 3) {
     out << '\n';
-    ++DspTitleCallKazu;
     return 0;
   }
-  ++DspTitleCallKazu;
   int& simple = BasicDataP->SimpleTitleIndex;
   if (simple < 0 || simple > 1) simple = 0;
   out << '\n'
-      << (simple == 0 ? "Plenkor/COMET2  Ver. 4.4.5  " : "Plenkor  Ver. 4.4.5  ") << PlatformWord() << "R_"
+      << kTitleTx[simple].a() << kPlatformTx[sizeof(void*) == 8 ? 1 : 0].a() << kModeHeadTx.a()
       << plat::NarrowName(EngineDataP->FightFunc) << "\n\n"
-      << (simple == 0 ? "Assembler, Linker, and Simulator" : "Assembler & Simulator") << '\n'
-      << "Built with g++ " << __VERSION__ << '\n'
+      << kSubtitleTx[simple].a() << '\n'
+      << kBuiltWithTx.a() << '\n'
       << '\n'
       << std::flush;
   return 0;
@@ -60,7 +64,7 @@ int DspErrorKazu(TGame& g, const std::string& text, char mode) {
   const int n = g.ErrorKazu;
   if (n > 0 && mode == 'h') {
     out << "\n\n";
-    if (g.DspLang != 0) {
+    if (g.IsEnglish()) {
       out << msg::Fill(kErrorsToCorrectTx[n == 1 ? 0 : 1].a(), {IntToStrA(n)}) << std::endl;
     } else {
       out << " " << IntToStrA(n) << text << std::endl;
@@ -88,9 +92,7 @@ int DspWarningKazu(TGame& g, const std::string& text) {
 }
 
 void DspAssembledOK(TGame& g) {
-  const int x = NormalizedLang(ModeFlagsP->LangInt);
-  if (x != ModeFlagsP->LangInt) plat::SetUserLocale();
-  g.DspLang = x;
-  g.Lang = x;
+  // A stray language counts as Japanese for the application object, as SetLang takes it.
+  g.SetLang(ModeFlagsP->LangInt);
   plat::ConA() << kAssembledTx[msg::Col(ModeFlagsP->LangInt)].a() << std::flush;
 }

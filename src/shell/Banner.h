@@ -4,6 +4,7 @@
 
 class TGame;
 
+// The banner of a driver's start; from the run's fourth on, a blank line only.
 int DspTitle();
 void DspAssembledOK(TGame& g);
 // The summed errors ('h': the count and `text` after it, or the English advice; the
@@ -11,7 +12,3 @@ void DspAssembledOK(TGame& g);
 int DspErrorKazu(TGame& g, const std::string& text, char mode);
 // With no error: `text`, then the summed warnings.
 int DspWarningKazu(TGame& g, const std::string& text);
-
-// How often DspTitle was called in this run; only the first three calls show the
-// banner. Tests set it back to 0.
-extern int DspTitleCallKazu;

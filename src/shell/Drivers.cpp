@@ -115,7 +115,7 @@ void ClearOnLeave(const DriverTraits& t) {
 // the warnings prompt, the run and the dump after the run.
 void LinkAndRun(TGame& game, const DriverTraits& t) {
   SetAssembleEndTime();
-  if (game.DspLang != 0) {
+  if (game.IsEnglish()) {
     DspErrorKazu(game, "", 'f');
   } else {
     DspWarningKazu(game, "");
@@ -132,14 +132,14 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
   if (r >= 0) {
     DspAssembledOK(game);
     m.Filename = BasicDataP->LastSrcFile;
-    DspAssembledMryNote(game.AssembledFilename);
+    DspAssembledMryNote(game.AssembledFilename, ModeFlagsP->AssembledNoteKazu);
     t.dump(m, game.AssembledFilename);
     plat::SetUserLocale();
     if (AskGoOnExecution(game) == 0) {
       t.run(m);
       SetMaxExeKazu(m);
       SetMaxExeKazuDigits();
-      DspResultantMryNote(game.ResultantFilename);
+      DspResultantMryNote(game.ResultantFilename, ModeFlagsP->ResultantNoteKazu);
       t.dump(m, game.ResultantFilename);
     }
   }
@@ -286,7 +286,7 @@ void NhAssembleAndRun(TGame& game) {
   TBasicData& bd = *BasicDataP;
   Tcomet2& m = *Comet2P;
   SetAssembleEndTime();
-  if (game.DspLang == 0) {
+  if (!game.IsEnglish()) {
     DspWarningKazu(game, "");
   } else {
     DspErrorKazu(game, "", 'f');
@@ -305,13 +305,13 @@ void NhAssembleAndRun(TGame& game) {
   LabelSpaceP->Init();
   CopyLabel();
   DspAssembledOK(game);
-  DspAssembledMryNote(game.AssembledFilename);
+  DspAssembledMryNote(game.AssembledFilename, ModeFlagsP->AssembledNoteKazu);
   DspRegMry68NH(m, game.AssembledFilename);
   if (AskGoOnExecution(game) != 0) return;
   Run3(m);
   SetMaxExeKazu(m);
   SetMaxExeKazuDigits();
-  DspResultantMryNote(game.ResultantFilename);
+  DspResultantMryNote(game.ResultantFilename, ModeFlagsP->ResultantNoteKazu);
   DspRegMry68NH(m, game.ResultantFilename);
 }
 

@@ -14,7 +14,6 @@ void TGame::SetLang(int x) {
     plat::SetUserLocale();
     x = 0;
   }
-  DspLang = x;
   Lang = x;
 }
 

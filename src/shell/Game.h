@@ -15,16 +15,14 @@ class TGame : public TCommonBase {
  public:
   TGame();
 
-  int DspLang = 0;
   int TextEditorFlag = 0;
   int SilentFlag = 0;
 
+  // The language of the summaries and prompts (the inherited Lang): a value above 1,
+  // taken as unsigned, counts as 0 (Japanese).
   void SetLang(int x);
   int SumErrorKazu(const TCorrectScode& cs, const TBasicData& bd);
   int SumErrorKazuAll();
 };
 
 bool CanOpenFile(const std::string& name);
-
-// A language value above 1 (taken as unsigned) counts as 0 (Japanese).
-inline int NormalizedLang(int x) { return static_cast<unsigned>(x) > 1u ? 0 : x; }

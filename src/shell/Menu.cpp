@@ -397,7 +397,7 @@ int AskGoOnExecution(TGame& g) {
   std::ostream& out = Out();
   out << "\n\n\n";
   // The menu speaks the language the assembly's messages were said in.
-  out << kGoOnMenuTx[msg::Col(g.DspLang)].a() << std::endl;
+  out << kGoOnMenuTx[msg::Col(g)].a() << std::endl;
   std::string answer;
   if (!plat::ConGetWord(answer, kAnswerRoom)) plat::ConEndOfInput();
   return plat::AtoL32(answer) == 1 ? 0 : g.WarningKazu;

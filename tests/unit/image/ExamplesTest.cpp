@@ -6,7 +6,6 @@
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
-#include "machine/DspRegMry.h"
 #include "shell/Drivers.h"
 
 namespace shelltest {
@@ -33,19 +32,7 @@ const Example kExamplesRun[] = {
     {"greet.txt", "Ann\n", kOut + "Hello,\n" + kOut + "Ann\n"},
 };
 
-class ExamplesTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    ResetDumpNotes();
-    SetTimeFuncInt(0);
-  }
-  void TearDown() override {
-    ResetForRequest({.nhRows = true, .machine = true});
-    ResetDumpNotes();
-    ShellTest::TearDown();
-  }
-};
+class ExamplesTest : public DriverTest {};
 
 TEST_F(ExamplesTest, EveryExampleAssemblesAndRunsInEveryEngine) {
   for (const Example& ex : kExamplesRun) {

@@ -1,10 +1,10 @@
 // A clean file in the drivers of NWW, NaW, WP, AP and NA: the summary, the link and
 // its time, the assembled line with the dump after assembling, the warnings prompt,
-// the run and the dump after the run, then the menu again.
+// the run and the dump after the run, then the menu again; and the notes of the dumps
+// over a run, in these drivers and NH's.
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
-#include "machine/DspRegMry.h"
 #include "shell/Drivers.h"
 
 namespace shelltest {
@@ -96,6 +96,25 @@ TEST_F(LinkDriverTest, JapaneseSummaryCountsTheWarningsBeforeTheLink) {
                          U8("アセンブル成功 ---> aaAssembledRegMry.txt "),
                          U8("\n\n\nメニュー:\n１ このまま実行する。 \n２ メイン メニューにもどる。 \n"
                             "メニュウ番号を入力してください。 \n")});
+  }
+}
+
+// The dump notes count over the whole run: neither the next request's reset nor its
+// link's clearing of the machine brings the Japanese sentence back; a fresh session
+// does. NH says the notes on a road of its own.
+TEST_F(LinkDriverTest, JapaneseDumpNotesSayTheirSentenceOnceInTheRun) {
+  const std::string assembled = U8("アセンブル成功 ---> aaAssembledRegMry.txt \n");
+  const std::string resultant = U8("実行時間 ---> aaResultantRegMry.txt \n");
+  for (const EngineCase& c : {EngineCase{"NWW", FightNwW}, EngineCase{"NH", FightNH}}) {
+    SCOPED_TRACE(c.mode);
+    ResetForRequest(kShellReset);
+    StartSession();
+    SetTimeFuncInt(0);
+    SetLangInt(0);
+    const std::string text = Session(c, kCallAndReturn, "\n1\nprog\n\n1\nprog\n\n123\n");
+    ExpectInOrder(text, {assembled + U8("アセンブルされたメモリの全容が保存してあります。\n"),
+                         resultant + U8("実行後のメモリの全容が保存してあります。\n"),
+                         assembled + U8("演算実行"), resultant + U8("\n入力（Enter）キィ")});
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
-#include "machine/DspRegMry.h"
 #include "shell/Drivers.h"
 
 namespace shelltest {

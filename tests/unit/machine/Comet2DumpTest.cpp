@@ -319,7 +319,6 @@ class Comet2Dump : public mtest::MachineFixture {
     dir_ = tmpl;
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     BasicDataP->LastSrcFile = "sample.cas";
-    ResetDumpNotes();
   }
   void TearDown() override {
     plat::SetWriteLimitForTests(-1);
@@ -880,18 +879,20 @@ TEST_F(Comet2Dump, ANumericLiteralIsTheLineOfItsOwnAddress) {
 }
 
 TEST_F(Comet2Dump, ConsoleNotesSayTheirJapaneseSentenceOnlyTheFirstTime) {
-  DspAssembledMryNote(kAssembled);
-  DspResultantMryNote(kResultant);
-  DspAssembledMryNote(kAssembled);
-  DspResultantMryNote(kResultant);
+  int assembled = 0;
+  int resultant = 0;
+  DspAssembledMryNote(kAssembled, assembled);
+  DspResultantMryNote(kResultant, resultant);
+  DspAssembledMryNote(kAssembled, assembled);
+  DspResultantMryNote(kResultant, resultant);
   EXPECT_EQ(Out(), U("---> aaAssembledRegMry.txt \nアセンブルされたメモリの全容が保存してあります。"
                      "---> aaResultantRegMry.txt \n実行後のメモリの全容が保存してあります。"
                      "---> aaAssembledRegMry.txt "
                      "---> aaResultantRegMry.txt "));
   cap.Reset();
   m.LangFlag = 1;
-  DspAssembledMryNote(kAssembled);
-  DspResultantMryNote(kResultant);
+  DspAssembledMryNote(kAssembled, assembled);
+  DspResultantMryNote(kResultant, resultant);
   EXPECT_EQ(Out(), "---> aaAssembledRegMry.txt \n---> aaResultantRegMry.txt \n");
 }
 

@@ -34,7 +34,7 @@ TEST_F(BannerTest, SimpleTitleIndexChoosesTheFormAndAStrayValueBecomesZero) {
   };
   EngineDataP->FightFunc = "AP";
   for (const Case& c : cases) {
-    DspTitleCallKazu = 0;
+    *ModeFlagsP = TModeFlags{};  // a fresh run, whose banner shows
     BasicDataP->SimpleTitleIndex = c.stored;
     plat::ConCapture cap;
     DspTitle();
@@ -66,7 +66,7 @@ TEST_F(BannerTest, ErrorSummaryByLanguageCountAndMode) {
   };
   for (const Case& c : cases) {
     TGame g;
-    g.DspLang = c.lang;
+    g.SetLang(c.lang);
     g.ErrorKazu = c.errors;
     g.WarningKazu = c.warnings;
     plat::ConCapture cap;
@@ -102,7 +102,7 @@ TEST_F(BannerTest, AssembledLineFollowsTheSettingsLanguage) {
   struct Case {
     int langInt;
     std::string text;
-    int dspLang;
+    int gameLang;
   };
   const Case cases[] = {
       {0, U8("アセンブル成功 "), 0},
@@ -113,13 +113,11 @@ TEST_F(BannerTest, AssembledLineFollowsTheSettingsLanguage) {
   for (const Case& c : cases) {
     ModeFlagsP->LangInt = c.langInt;
     TGame g;
-    g.DspLang = 7;
     g.Lang = 7;
     plat::ConCapture cap;
     DspAssembledOK(g);
     EXPECT_EQ(cap.Text(), c.text);
-    EXPECT_EQ(g.DspLang, c.dspLang);
-    EXPECT_EQ(g.Lang, c.dspLang);
+    EXPECT_EQ(g.Lang, c.gameLang);
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(DriversTest, JapaneseSummaryAndTheOrderOfItsReport) {
     ExpectInOrder(MaskTimes(cap.Text()),
                   {Banner(c.mode) + (c.summaryFirst ? summary + report : report + summary) +
                    U8("\n\n入力（Enter）キィを押すと次へ進む。\n")});
-    EXPECT_EQ(game.DspLang, 0);
+    EXPECT_EQ(game.Lang, 0);
   }
 }
 

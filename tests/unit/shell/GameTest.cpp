@@ -19,7 +19,6 @@ TEST(Game, SetLangTakesValuesAboveOneAsJapanese) {
   for (const auto& c : cases) {
     TGame g;
     g.SetLang(c.in);
-    EXPECT_EQ(g.DspLang, c.want) << c.in;
     EXPECT_EQ(g.Lang, c.want) << c.in;
   }
 }

@@ -420,7 +420,7 @@ TEST_F(AskGoOnTest, RunsOnlyWhenTheLearnerAnswersOne) {
   const Case cases[] = {{0, "", 0}, {2, "1\n", 0}, {2, "2\n", 2}, {3, "  1abc\n", 0}, {3, "x\n", 3}};
   for (const Case& c : cases) {
     TGame g;
-    g.DspLang = 1;
+    g.SetLang(1);
     g.WarningKazu = c.warnings;
     Type(c.typed);
     plat::ConCapture cap;
@@ -433,7 +433,7 @@ TEST_F(AskGoOnTest, RunsOnlyWhenTheLearnerAnswersOne) {
 
 TEST_F(AskGoOnTest, JapanesePromptAndEndOfInput) {
   TGame g;
-  g.DspLang = 0;
+  g.SetLang(0);
   g.WarningKazu = 1;
   Type("");
   plat::ConCapture cap;
@@ -494,7 +494,7 @@ TEST_F(InputLengthTest, FolderLineTakes988CharactersBeforeItsLineEnd) {
 
 TEST_F(InputLengthTest, WarningsAnswerTakes23Characters) {
   TGame g;
-  g.DspLang = 1;
+  g.SetLang(1);
   g.WarningKazu = 2;
   plat::ConCapture cap;
   Type(std::string(22, '0') + "1\n");

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "machine/Comet2.h"
-#include "machine/DspRegMry.h"
 #include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "shell/Banner.h"
@@ -90,7 +89,6 @@ inline void StartSession() {
   ed.SilentFlag = false;
   *EditorStateP = EditorState{};
   *TimeVclP = TTimeVcl{};
-  DspTitleCallKazu = 0;
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
@@ -154,19 +152,17 @@ class ShellTest : public ::testing::Test {
   std::string oldCwd_;
 };
 
-// A driver run from the menu: the dump notes, the counters of the three reporting
-// objects and the time source as a fresh session has them; afterwards the checking
-// object, the line store, the machine and the dump notes as fresh again.
+// A driver run from the menu: the counters of the three reporting objects and the
+// time source as a fresh session has them; afterwards the checking object, the line
+// store and the machine as fresh again.
 class DriverTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    ResetDumpNotes();
     SetTimeFuncInt(0);
   }
   void TearDown() override {
     ResetForRequest({.nhRows = true, .machine = true});
-    ResetDumpNotes();
     ShellTest::TearDown();
   }
 };
