@@ -105,7 +105,7 @@ TEST_F(LinkDriverTest, JapaneseSummaryCountsTheWarningsBeforeTheLink) {
 TEST_F(LinkDriverTest, JapaneseDumpNotesSayTheirSentenceOnceInTheRun) {
   const std::string assembled = U8("アセンブル成功 ---> aaAssembledRegMry.txt \n");
   const std::string resultant = U8("実行時間 ---> aaResultantRegMry.txt \n");
-  for (const EngineCase& c : {EngineCase{"NWW", FightNwW}, EngineCase{"NH", FightNH}}) {
+  for (const EngineDriver& c : {kEngineDrivers[0], kEngineDrivers[5]}) {
     SCOPED_TRACE(c.mode);
     ResetForRequest(kShellReset);
     StartSession();
