@@ -37,7 +37,8 @@ struct Globals {
 };
 
 // They hold nothing but memory, so the process ends without destroying them: freeing
-// every line of a large source one by one at exit would cost a tenth of assembling it.
+// every line of a large source one by one at exit would cost a noticeable part of
+// assembling it.
 // The holder's storage is in the zero-filled globals, as the machine's constructor wants.
 union NeverDestroyed {
   Globals g;
