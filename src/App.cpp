@@ -22,6 +22,13 @@
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
+
+namespace {
+// A mode text no driver answers to: NwW runs, and says so, in English whatever the
+// language.
+const msg::Tx kNoSuchModeTx = TX("FightNwW(); by default.");
+}  // namespace
 
 void ConnectFloors() {
   ConnectDirectiveHooks({&OprndAtDCtoChH_NWCS, &OprndAtDCtoChH_NWP, &literal2mNCS});
@@ -59,7 +66,7 @@ void CallFightFunc(TGame& game, const std::string& mode) {
     } else if (m == "NewChH" || m == "NewChWH") {
       return;
     } else {
-      plat::ConA() << "FightNwW(); by default." << std::endl;
+      msg::Note(plat::ConA(), kNoSuchModeTx.View<char>());
       r = FightNwW(game);
     }
     if (r == 0 || r == kEndCode) return;

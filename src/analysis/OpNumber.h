@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/MnemonicKeys.h"
+#include "store/Records.h"
 
 inline constexpr std::string_view kOpNames[] = {
     "LD",  "ST",  "LAD", "ADDA", "SUBA", "ADDL", "SUBL", "AND", "OR",  "XOR",  "CPA", "CPL", "SLA",
@@ -18,6 +19,9 @@ inline constexpr std::string_view kOpNames[] = {
 };
 inline constexpr size_t kOpNameCount = sizeof kOpNames / sizeof kOpNames[0];
 inline constexpr auto kOpNameKeys = KeysOf(kOpNames);
+// The numbers of DC and DS, which the store names for the floors below this list.
+static_assert(kOpNrDC == kOpNameKeys.IndexOf(std::string_view("DC")) + 1);
+static_assert(kOpNrDS == kOpNameKeys.IndexOf(std::string_view("DS")) + 1);
 
 // The number of an opcode text: 1 + its place in kOpNames, or 0.
 template <class Ch>

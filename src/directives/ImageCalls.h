@@ -1,6 +1,7 @@
 // Where the directive checks call the address passes, which stand above them (image/):
-// the name lookup of the DC checks (image/AdrResolve.h) and the word counts of the DC
-// and DS lines (image/DcWordsCount.h, image/DsWords.h). The top connects them once.
+// the name lookup of the DC checks, of START's operand and of the IN/OUT expansion
+// (image/AdrResolve.h), and the word counts of the DC and DS lines
+// (image/DcWordsCount.h, image/DsWords.h). The top connects them once.
 #pragma once
 #include <string_view>
 
@@ -14,7 +15,8 @@ struct ImageCalls {
   int (*otherPrgNamedA)(int prg, std::string_view name) = nullptr;   // OtherPrgNamedA
   // The first line of program `prg`, from its START line up to its END line, labelled
   // `name`; -1 when there is none. Indexed once per program while the pipeline holds
-  // its labels; a lookup at a time otherwise.
+  // its labels, or for the time of a pass that holds the program's scope; a lookup at
+  // a time otherwise.
   int (*labelLineW)(int prg, std::wstring_view name) = nullptr;  // LabelLineW
   int (*labelLineA)(int prg, std::string_view name) = nullptr;   // LabelLineA
   // The DC word count: counts the words of the DC items of the line and sets its

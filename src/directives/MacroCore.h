@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/OprndCore.h"
+#include "directives/ImageCalls.h"
 #include "platform/Console.h"
 #include "store/BasicData.h"
 #include "store/CharText.h"
@@ -61,32 +62,24 @@ CompactStr<typename E::Char>& Oprnd(typename E::Line& ln, int k) {
   }
 }
 
-// The program a line belongs to, or null.
+// The program a line belongs to, as the line record says.
 template <class E>
-typename E::Prg* PrgOfLine(int line) {
-  int p = 0;
+int PrgOfLine(int line) {
   if constexpr (E::wide) {
-    p = GetPrgIndexW(line);
+    return GetPrgIndexW(line);
   } else {
-    p = GetPrgIndexA(line);
+    return GetPrgIndexA(line);
   }
-  auto& prgs = E::Prgs();
-  if (p < 0 || static_cast<size_t>(p) >= prgs.size()) return nullptr;
-  return &prgs[static_cast<size_t>(p)];
 }
 
-// The first line from `from` to `to` - 1 (kept inside the store) whose label is not
-// empty and equals `name`; -1 when there is none.
+// The first line of program `prg`, from its START line up to its END line, whose label
+// is `name`; -1 when there is none, or no such program. Asked of the program's index of
+// labels (image/, through directives/ImageCalls.h), which the passes over the program
+// share: a line that names a label costs no walk over the program.
 template <class E>
-int FindLabel(const typename E::Str& name, int from, int to) {
-  auto& lines = E::Lines();
-  if (from < 0) from = 0;
-  if (to > static_cast<int>(lines.size())) to = static_cast<int>(lines.size());
-  for (int j = from; j < to; ++j) {
-    const auto& label = lines[static_cast<size_t>(j)].LabelStr;
-    if (!label.empty() && label == name) return j;
-  }
-  return -1;
+int FindLabel(int prg, std::basic_string_view<typename E::Char> name) {
+  if (prg < 0 || static_cast<size_t>(prg) >= E::Prgs().size()) return -1;
+  return LabelLine<typename E::Char>(prg, name);
 }
 
 inline WordRec Word(int value, const char* text = "", int rel = 0, int ab = 0, int line = 0) {

@@ -385,13 +385,11 @@ int InOut1T(TCorrectScode& cs, int line) {
   auto& ln = lines[static_cast<size_t>(line)];
   ln.vecWord.clear();
   for (int w : {kPushGR1, 0, kPushGR2, 0, kLadGR1}) ln.vecWord.push_back(Word(w, ln.vecWord.empty() ? I::kWord1Text : ""));
-  const auto* prg = PrgOfLine<E>(line);
-  const int s0 = prg != nullptr ? prg->StartLine : 0;
-  const int e0 = prg != nullptr ? prg->EndLine : 0;
+  const int prg = PrgOfLine<E>(line);
   const Str op = ln.OpStr.str();
   for (int k = 1; k <= 2; ++k) {
     const Str x = Oprnd<E>(ln, k).str();
-    const int j = FindLabel<E>(x, s0, e0);
+    const int j = FindLabel<E>(prg, x);
     if (j < 0) return Unresolved<I>(cs, line, k, x, op);
     auto& target = lines[static_cast<size_t>(j)];
     ln.vecWord.push_back(Word(target.AbAdr, "", target.RelAdr, target.AbAdr));

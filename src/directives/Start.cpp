@@ -195,16 +195,16 @@ int CkStartT(TCorrectScode& cs, int prg, int line) {
     Report<E>(cs, line, kTooLong[col][lang], op, static_cast<long long>(op.size()));
     return 1;
   }
+  using View = std::basic_string_view<typename E::Char>;
   auto& prgs = E::Prgs();
   const bool hasPrg = prg >= 0 && static_cast<size_t>(prg) < prgs.size();
   const int s = hasPrg ? prgs[static_cast<size_t>(prg)].StartLine : line;
-  const int e = hasPrg ? prgs[static_cast<size_t>(prg)].EndLine : line;
-  const int j = FindLabel<E>(op, s, e);
+  const int j = FindLabel<E>(prg, op);
   if (j >= 0) {
     auto& target = lines[static_cast<size_t>(j)];
     int adr = 0;
     if constexpr (narrow) {
-      adr = hasPrg ? prgs[static_cast<size_t>(prg)].AbAdrAtStart : 0;
+      adr = prgs[static_cast<size_t>(prg)].AbAdrAtStart;
       for (int l = s < 0 ? 0 : s; l < j; ++l) adr += lines[static_cast<size_t>(l)].word_kazu;
     } else {
       adr = target.AbAdr;
@@ -224,27 +224,31 @@ int CkStartT(TCorrectScode& cs, int prg, int line) {
     }
     return 0;
   }
-  for (size_t q = 0; q < prgs.size(); ++q) {
-    auto& named = prgs[q];
-    if (named.PrgName.empty() || Str(named.PrgName) != op) continue;
+  // The first program of the name in the order of the records, this one included: the
+  // index of the names answers the first other one.
+  int q = OtherPrgNamed<typename E::Char>(prg, View(op));
+  if (hasPrg && View(prgs[static_cast<size_t>(prg)].PrgName) == View(op) && (q < 0 || prg < q)) q = prg;
+  if (q >= 0) {
     if constexpr (narrow) {
       Report<E>(cs, line, kPrgName[lang], op);
       return 1;
     } else {
+      auto& named = prgs[static_cast<size_t>(q)];
       const int qs = named.StartLine;
-      if (!HasLine<E>(qs)) break;
-      auto& qStart = lines[static_cast<size_t>(qs)];
-      int adr = qStart.AbAdr;
-      if (static_cast<int>(q) == prg) adr += kStartWords;
-      ln.FirstWord = opcode::kJUMP;
-      ln.SecondWord = adr;
-      ln.word_kazu = kStartWords;
-      qStart.LabelInUse = true;
-      named.IsCalled = true;
-      ln.vecWord.clear();
-      ln.vecWord.push_back(Word(opcode::kJUMP, "START"));
-      ln.vecWord.push_back(Word(adr, "An operand of START"));
-      return 0;
+      if (HasLine<E>(qs)) {
+        auto& qStart = lines[static_cast<size_t>(qs)];
+        int adr = qStart.AbAdr;
+        if (q == prg) adr += kStartWords;
+        ln.FirstWord = opcode::kJUMP;
+        ln.SecondWord = adr;
+        ln.word_kazu = kStartWords;
+        qStart.LabelInUse = true;
+        named.IsCalled = true;
+        ln.vecWord.clear();
+        ln.vecWord.push_back(Word(opcode::kJUMP, "START"));
+        ln.vecWord.push_back(Word(adr, "An operand of START"));
+        return 0;
+      }
     }
   }
   Report<E>(cs, line, kNotFound[col][lang], op);

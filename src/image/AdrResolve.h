@@ -1,6 +1,6 @@
 // Resolving the address operand of a two-word instruction, and the one name lookup
 // that every place resolving a label or a program name shares (the address operands
-// here, the address constants of DC lines).
+// here, the address constants of DC lines, START's operand, the operands of IN and OUT).
 //
 // Names are looked up in a fixed order: the names of the other programs of the file in
 // the order of their records, then the labels of the line's own program from its
@@ -53,8 +53,8 @@ AdrNameHit FindAdrNameW(int prg, std::wstring_view name);
 AdrNameHit FindAdrNameA(int prg, std::string_view name);
 // The first program, in the order of the records, other than program `prg` whose name
 // is `name` (not empty); -1 when there is none. Indexed once while an AdrNameKeep is
-// alive; a program at a time otherwise. The DC checks reach it through their hooks
-// (directives/ImageCalls.h).
+// alive; a program at a time otherwise. The DC checks and START's operand reach it
+// through their hooks (directives/ImageCalls.h).
 int OtherPrgNamedW(int prg, std::wstring_view name);
 int OtherPrgNamedA(int prg, std::string_view name);
 
@@ -62,7 +62,8 @@ int OtherPrgNamedA(int prg, std::string_view name);
 // `name`), for callers that do not look at program names.
 AdrNameHit FindLabelW(int prg, std::wstring_view name);
 AdrNameHit FindLabelA(int prg, std::string_view name);
-// The line of that label, -1 when there is none: for the DC checks, through their hooks.
+// The line of that label, -1 when there is none: for the DC checks, START's operand and
+// the IN/OUT expansion, through their hooks.
 int LabelLineW(int prg, std::wstring_view name);
 int LabelLineA(int prg, std::string_view name);
 

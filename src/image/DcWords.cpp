@@ -588,8 +588,8 @@ int SetMryInAtDC_T(TCorrectScode& cs, int prg) {
     if (prg == 0 || quiet.size() != lines.size()) quiet.assign(lines.size(), false);
   }
   // Most lines of a program are no DC line.
-  for (int line = dcw::NextLineOf(lines, first, last, dcw::kDcNr, "DC"); line < last;
-       line = dcw::NextLineOf(lines, line + 1, last, dcw::kDcNr, "DC")) {
+  for (int line = dcw::NextLineOf(lines, first, last, kOpNrDC, "DC"); line < last;
+       line = dcw::NextLineOf(lines, line + 1, last, kOpNrDC, "DC")) {
     auto& ln = lines[static_cast<size_t>(line)];
     if constexpr (E::wide && link) {
       if (static_cast<size_t>(line) < quiet.size() && quiet[static_cast<size_t>(line)] && Relaid<E>(ln, line)) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/OpNumber.h"
 #include "store/CharText.h"
 #include "store/CorrectScode.h"
 #include "store/Engines.h"
@@ -118,33 +117,18 @@ bool Is(std::basic_string_view<Ch> a, const char* b) {
   return i == a.size();
 }
 
-// The numbers the opcode check gives DC and DS lines (analysis/OpNumber.h).
-inline constexpr uint8_t kDcNr = static_cast<uint8_t>(kOpNameKeys.IndexOf(std::string_view("DC")) + 1);
-inline constexpr uint8_t kDsNr = static_cast<uint8_t>(kOpNameKeys.IndexOf(std::string_view("DS")) + 1);
-static_assert(kDcNr != 0 && kDsNr != 0);
-
-// Whether a line's opcode is `mnemonic`, of number `nr`: a walk over a program asks it
-// of every line and finds a few. A line the opcode check numbered answers by its number
-// (no pass after that check changes a mnemonic), any other by its text.
-template <class Line>
-bool OpIs(const Line& ln, uint8_t nr, const char* mnemonic) {
-  using Ch = typename decltype(ln.OpStr)::value_type;
-  const bool is = ln.OpNr != 0 ? ln.OpNr == nr : Is<Ch>(ln.OpStr.view(), mnemonic);
-  assert(is == Is<Ch>(ln.OpStr.view(), mnemonic) && "the opcode changed after it was numbered");
-  return is;
-}
-
-// The first of the lines from `from` to `to` - 1 whose opcode is `mnemonic` (asked as
-// OpIs asks), or `to`: a walk over a program looks for a few such lines among many. A
-// call of its own keeps the search in registers, whatever the walk around it holds.
+// The first of the lines from `from` to `to` - 1 whose opcode is `mnemonic` of number
+// `nr` (asked by number where the line has one, store/Records.h), or `to`: a walk over a
+// program looks for a few such lines among many. A call of its own keeps the search in
+// registers, whatever the walk around it holds.
 template <class Lines>
-[[gnu::noinline]] int NextLineOf(const Lines& lines, int from, int to, uint8_t nr, const char* mnemonic) {
+[[gnu::noinline]] int NextLineOf(const Lines& lines, int from, int to, uint8_t nr, std::string_view mnemonic) {
   const auto* ln = lines.data();
-  while (from < to && !OpIs(ln[from], nr, mnemonic)) ++from;
+  while (from < to && !ln[from].OpIs(nr, mnemonic)) ++from;
   return from;
 }
 
-// Whether a line is a DC or a DS line, asked as OpIs asks.
+// Whether a line is a DC or a DS line, asked by number as OpIs asks.
 template <class Line>
 bool IsDcOrDs(const Line& ln) {
   using Ch = typename decltype(ln.OpStr)::value_type;
@@ -152,7 +136,7 @@ bool IsDcOrDs(const Line& ln) {
     const std::basic_string_view<Ch> t = ln.OpStr.view();
     return t.size() == 2 && t[0] == Ch('D') && (t[1] == Ch('C') || t[1] == Ch('S'));
   };
-  const bool is = ln.OpNr != 0 ? ln.OpNr == kDcNr || ln.OpNr == kDsNr : byText();
+  const bool is = ln.OpNr != 0 ? ln.OpNr == kOpNrDC || ln.OpNr == kOpNrDS : byText();
   assert(is == byText() && "the opcode changed after it was numbered");
   return is;
 }

@@ -110,8 +110,8 @@ int SetMryInAtDS_T(int prg) {
   // WP shows these on its own stream and keeps them for the replay; the others print
   // the conversion line on the narrow stream and the record check on their own.
   constexpr bool kStore = E::id == kEngWP;
-  for (int line = dcw::NextLineOf(E::Lines(), first, last, dcw::kDsNr, "DS"); line < last;
-       line = dcw::NextLineOf(E::Lines(), line + 1, last, dcw::kDsNr, "DS")) {
+  for (int line = dcw::NextLineOf(E::Lines(), first, last, kOpNrDS, "DS"); line < last;
+       line = dcw::NextLineOf(E::Lines(), line + 1, last, kOpNrDS, "DS")) {
     auto& ln = E::Lines()[static_cast<size_t>(line)];
     bool rest = false;
     const int n = ReadCount<E>(ln, rest);

@@ -174,7 +174,7 @@ int SizeOprndBuffers(std::vector<Line, A>& lines, const std::vector<Prg>& prgs, 
   for (int i = p.StartLine; i < p.EndLine; ++i) {
     if (!ValidLine(i, lines.size())) continue;
     Line& l = lines[static_cast<size_t>(i)];
-    if (l.OpStr.empty() || (l.OpStr.size() == 2 && l.OpStr[0] == 'D' && l.OpStr[1] == 'C')) continue;
+    if (l.OpStr.empty() || l.OpIs(kOpNrDC, "DC")) continue;
     if (l.OprndComStr.empty() || l.OprndComChHP.empty() || l.OprndComChHP[0] == 0) continue;
     unsigned n = static_cast<unsigned>(l.RestStr.size() + 25);
     l.NewOprnd1ChHP(n, places[0]);

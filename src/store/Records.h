@@ -2,6 +2,7 @@
 // makes of it. The narrow records serve AP and NA, the wide ones NaW, NWW and WP.
 // Records own everything by value: copying a record copies its buffers.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ struct LiteralItemW {
   CharWordList vecCharWord;
 };
 
+// The numbers the opcode check gives DC and DS lines (OpNr below): analysis/OpNumber.h
+// numbers the opcodes and holds these two to its list, so that a floor below it can look
+// for such lines by number too.
+inline constexpr uint8_t kOpNrDC = 27;
+inline constexpr uint8_t kOpNrDS = 28;
+
 // The operand field: the text copied into the operand rows holds at most
 // kFixedOprndRoom - 25 characters and each operand row kFixedOprndRoom - 1; the passes
 // that fill them check these limits.
@@ -109,6 +116,23 @@ struct SrcDataCore {
   // known; it lies in the room the numbers above leave before the word list.
   uint8_t OpNr = 0;
   WordList vecWord;
+
+  // Whether the opcode is `mnemonic`, of number `nr`: a line the opcode check numbered
+  // answers by its number (no pass after that check changes a mnemonic), any other by
+  // its text.
+  bool OpIs(uint8_t nr, std::string_view mnemonic) const {
+    const auto byText = [&] {
+      const View t = OpStr.view();
+      if (t.size() != mnemonic.size()) return false;
+      for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != Ch(mnemonic[i])) return false;
+      }
+      return true;
+    };
+    const bool is = OpNr != 0 ? OpNr == nr : byText();
+    assert(is == byText() && "the opcode changed after it was numbered");
+    return is;
+  }
 
   // Slots 1 to 4 by number, for passes that walk them.
   Text& OprndChH(int k);

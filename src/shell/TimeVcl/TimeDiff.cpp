@@ -5,9 +5,20 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "shell/TimeVcl/TimeVcl.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
+
+// An interval in words, in English whatever the language: %1 the whole seconds or
+// milliseconds, %2 the digits after the point. Nothing measured is "0 msec", from the
+// system clock with a blank after it.
+const msg::Tx kSecTx = TX("%1.%2 sec");
+const msg::Tx kMsecPointTx = TX("%1.%2 msec");
+const msg::Tx kMsecTx = TX("%1 msec");
+const msg::Tx kBelowMsecTx = TX("1 micro second or less");
+const msg::Tx kNoMsecTx = TX("0 msec");
+const msg::Tx kNoMsecChronoTx = TX("0 msec ");
 
 // Milliseconds below one second, always three digits after the point.
 std::wstring ThreeDigits(int32_t n) {
@@ -63,27 +74,27 @@ const char* UnknownIntervalText(int32_t kind) {
 
 std::wstring DetTimeDiff_QPC(int64_t start, int64_t end) {
   const int64_t f = QpcFrequency("  1ABC2FFF");
-  if (f == 0) return L"0 msec";
+  if (f == 0) return kNoMsecTx.w();
   const int64_t d = (end - start) * 1000;
   const int32_t ms = static_cast<int32_t>(d / f);
-  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + ThreeDigits(ms % 1000) + L" sec";
-  if (ms <= 0) return L"1 micro second or less";
+  if (ms >= 1000) return msg::Fill(kSecTx.w(), {IntToWStr(ms / 1000), ThreeDigits(ms % 1000)});
+  if (ms <= 0) return kBelowMsecTx.w();
   const int32_t tenths = static_cast<int32_t>(((d % f) * 10) / f);
-  return IntToWStr(ms) + L"." + IntToWStr(tenths) + L" msec";
+  return msg::Fill(kMsecPointTx.w(), {IntToWStr(ms), IntToWStr(tenths)});
 }
 
 std::wstring DetTimeDiff_Chrono(int64_t start, int64_t end) {
   const int32_t ms = static_cast<int32_t>((end - start) / 10000);
-  if (ms == 0) return L"0 msec ";
-  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + IntToWStr((ms % 1000) / 100) + L" sec";
-  return IntToWStr(ms) + L" msec";
+  if (ms == 0) return kNoMsecChronoTx.w();
+  if (ms >= 1000) return msg::Fill(kSecTx.w(), {IntToWStr(ms / 1000), IntToWStr((ms % 1000) / 100)});
+  return msg::Fill(kMsecTx.w(), {IntToWStr(ms)});
 }
 
 std::wstring DetTimeDiff_Clock(int32_t start, int32_t end) {
-  if (start == end) return L"0 msec";
+  if (start == end) return kNoMsecTx.w();
   const int32_t ms = static_cast<int32_t>(static_cast<int64_t>(end) - start);
-  if (ms >= 1000) return IntToWStr(ms / 1000) + L"." + ThreeDigits(ms % 1000) + L" sec";
-  return IntToWStr(ms) + L" msec";
+  if (ms >= 1000) return msg::Fill(kSecTx.w(), {IntToWStr(ms / 1000), ThreeDigits(ms % 1000)});
+  return msg::Fill(kMsecTx.w(), {IntToWStr(ms)});
 }
 
 std::string DetTimeDiff_MilliSecStrAW_QPC(int64_t start, int64_t end) {

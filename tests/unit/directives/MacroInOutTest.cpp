@@ -307,6 +307,44 @@ TEST(InOutFamily, ExpansionMarksItsLabelsAndRebuildsOnASecondPass) {
   ResetForRequest({.lang = 0, .nhRows = true});
 }
 
+// The expansion names the first line of its own program that carries the label, whether
+// the pipeline holds the program's index of labels or each lookup makes its own; a label
+// on the END line lies outside the program's lines and is not found.
+TEST(InOutFamily, TheFirstLabelledLineOfTheProgramIsTheOneFound) {
+  const Members expand{InOut1NW, InOut1NWP, InOut1NA, InOut1, InOut1NH};
+  const Texts lastUndefined =
+      Cols({"Error : line 2:  \"LAST\"  is an undefined address contant. There is not any label or any programming name "
+            "which is identical with the address contant. \n",
+            "Error : line 2: \n \"LAST\"  is an undefined address contant. \nThere is not any label or any programming "
+            "name which is identical with the address contant. \n",
+            "Error : line 2:  \"LAST\"  is an undefined address contant. There is not any label or any programming name "
+            "which is identical with the address contant. \n"});
+  for (const bool kept : {false, true}) {
+    for (int e : {kNW, kWP, kNA, kAP}) {
+      SCOPED_TRACE(std::string(EngName(e)) + (kept ? " / kept" : " / own"));
+      const bool wide = Wide(e);
+      ResetForRequest({.lang = 1, .nhRows = true});
+      PutFile(e,
+              {{{"PRG", "START", {"", "", ""}, 1, 0, 0},
+                {"", "IN", {"TWICE", "LAST", ""}, 12, 1, 1},
+                {"TWICE", "DS", {"1", "", ""}, 1, 13, 13},
+                {"TWICE", "DS", {"1", "", ""}, 1, 14, 14},
+                {"LAST", "END", {"", "", ""}, 0, 15, 15}},
+               {{"SUB", "START", {"", "", ""}, 1, 0, 15}, {"", "END", {"", "", ""}, 0}}},
+              {0, 15});
+      const HeldNames names(kept, wide);
+      int result = -9;
+      const std::string text = Captured([&] { result = expand[e](*CorrectScodeP, kIo); });
+      EXPECT_EQ(text, U8(lastUndefined[e]));
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(CorrectScodeP->ErrorKazu, 1);
+      EXPECT_EQ(Words(e), (std::vector<int>{0x7001, 0, 0x7002, 0, 0x1210, 13, 0x1220}));
+      for (int l : {2, 3, 4}) EXPECT_EQ(Referenced(e, l), l == 2) << "line " << l;
+    }
+  }
+  ResetForRequest({.lang = 0, .nhRows = true});
+}
+
 // NH computes a label's address from the program's start and the words before it, and
 // keeps it as the label's address.
 TEST(InOutFamily, NhLabelAddressesFromTheWordCounts) {

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../checks/OperandCoresTestKit.h"
+#include "image/AdrResolve.h"
 
 namespace d3test {
 
@@ -90,6 +92,18 @@ inline void PutFile(int e, const std::vector<Prg>& prgs, const std::vector<int>&
   }
   bd.PrgKazuInFile = static_cast<int>(prgs.size());
 }
+
+// The names as the address pass of program 0 finds them in the pipeline (a keep of the
+// names and labels, and the pass's scope), or nothing held: each lookup makes its own.
+struct HeldNames {
+  HeldNames(bool held, bool wide) {
+    if (!held) return;
+    keep.emplace(wide, AdrKept::kPrgNamesAndLabels);
+    scope.emplace(wide, 0);
+  }
+  std::optional<AdrNameKeep> keep;
+  std::optional<AdrNameScope> scope;
+};
 
 // What a line holds after a member ran (CP932 texts): the operands and words, whether
 // its label is referenced, and the words the member laid down.

@@ -227,6 +227,67 @@ TEST(StartFamily, WideNameOfAnotherProgramMarksItCalled) {
   ResetForRequest({.lang = 0, .nhRows = true});
 }
 
+// The operand names the first line of its own program that carries the label, and else
+// the first program of the name in the order of the records, this one included; so
+// whether the pipeline holds the indexes of the names or each lookup makes its own. A
+// label on the END line, or of another program, is not found.
+//   line 0 PRG START <operand> (100)   line 4 SUB START (105)
+//   line 1 TWICE NOP (102)             line 5 ELSE NOP (106)
+//   line 2 TWICE NOP (103)             line 6 END
+//   line 3 LAST END (104)
+TEST(StartFamily, TheFirstOfTheNameIsTheOneFound) {
+  struct Case {
+    const char* operand;
+    bool alsoNamedSub;  // program 0 bears the name SUB too, ahead of program 1
+    Texts text;
+    int result;
+    int second;      // the wide engines'; the narrow ones keep 0x5555 after an error
+    int referenced;  // the line, -1 none
+    int called;      // the program the wide engines mark called, -1 none
+  };
+  const Case cases[] = {
+      {"TWICE", false, All(""), 0, 102, 1, -1},
+      {"LAST", false, {NF_NW("LAST"), NF_WP("LAST"), NF_NW("LAST"), NF_AP("LAST"), ""}, 1, 0x5555, -1, -1},
+      {"ELSE", false, {NF_NW("ELSE"), NF_WP("ELSE"), NF_NW("ELSE"), NF_AP("ELSE"), ""}, 1, 0x5555, -1, -1},
+      {"SUB", true, {"", "", PRGNAME_NA, PRGNAME_NA, ""}, 0, 102, 0, 0},
+  };
+  for (const bool kept : {false, true}) {
+    for (const Case& c : cases) {
+      for (int e : {kNW, kWP, kNA, kAP}) {
+        SCOPED_TRACE(std::string(c.operand) + " / " + EngName(e) + (kept ? " / kept" : " / own"));
+        const bool wide = Wide(e);
+        ResetForRequest({.lang = 1, .nhRows = true});
+        PutFile(e,
+                {{{"PRG", "START", {c.operand, "", ""}, 2, 0, 100},
+                  {"TWICE", "NOP", {"", "", ""}, 1, 2, 102},
+                  {"TWICE", "NOP", {"", "", ""}, 1, 3, 103},
+                  {"LAST", "END", {"", "", ""}, 0, 4, 104}},
+                 {{"SUB", "START", {"", "", ""}, 1, 0, 105},
+                  {"ELSE", "NOP", {"", "", ""}, 1, 1, 106},
+                  {"", "END", {"", "", ""}, 0}}},
+                {100, 105});
+        if (wide) BasicDataP->vecSrcW[0].SecondWord = 0x5555;
+        if (!wide) BasicDataP->vecSrcA[0].SecondWord = 0x5555;
+        if (c.alsoNamedSub && wide) BasicDataP->vecPrgW[0].PrgName = L"SUB";
+        if (c.alsoNamedSub && !wide) BasicDataP->vecPrgA[0].PrgName = "SUB";
+        const HeldNames names(kept, wide);
+        int result = -9;
+        const std::string text = Captured([&] { result = RunStart(e, *CorrectScodeP); });
+        const bool narrowNamed = c.alsoNamedSub && !wide;
+        EXPECT_EQ(text, U8(c.text[e]));
+        EXPECT_EQ(result, narrowNamed ? 1 : c.result);
+        EXPECT_EQ(GetLine(e, 0).second, narrowNamed ? 0x5555 : c.second);
+        for (int l : {0, 1, 2, 3, 5}) EXPECT_EQ(Referenced(e, l), !narrowNamed && l == c.referenced) << "line " << l;
+        if (wide) {
+          EXPECT_EQ(BasicDataP->vecPrgW[0].IsCalled, c.called == 0);
+          EXPECT_EQ(BasicDataP->vecPrgW[1].IsCalled, c.called == 1);
+        }
+      }
+    }
+  }
+  ResetForRequest({.lang = 0, .nhRows = true});
+}
+
 // WP keeps every report as a record: the store's head, the quoted operand and the
 // printed lines.
 TEST(StartFamily, WpRecords) {

@@ -161,21 +161,28 @@ TEST(Records, ConstItemClearEmptiesEverything) {
   EXPECT_TRUE(c.DataTypeStrFlag.empty());
 }
 
-// Lines 0..5 form one program (END at 5); each line is a case of the sizing pass.
+// The cases make one program, each a line of it, the END line after them; each line is
+// a case of the sizing pass.
+struct SizingCase {
+  const char* op;
+  const char* oprndCom;
+  bool heapCopyFilled;
+  bool resized;
+  uint8_t opNr = 0;  // the opcode's number, as the opcode check leaves it
+};
+
 class SizingPass : public storetest::StoreTest {
  protected:
-  struct Case {
-    const char* op;
-    const char* oprndCom;
-    bool heapCopyFilled;
-    bool resized;
-  };
+  using Case = SizingCase;
   static constexpr Case kCases[] = {
       {"LD", "GR1,DATA", true, true},  // an ordinary instruction: sized to RestStr + 25
       {"", "GR1,DATA", true, false},   // no opcode
       {"DC", "3,4,5", true, false},    // DC lines are cut elsewhere
       {"LD", "", true, false},         // no operand text
       {"LD", "GR1,DATA", false, false},  // heap copy holds the empty text
+      {"DC", "3,4,5", true, false, kOpNrDC},  // known by its number too
+      {"DS", "3", true, true, kOpNrDS},       // the other number of a data line is sized
+      {"LD", "GR1,DATA", true, true, 1},
   };
 
   template <class Line, class A, class Prg, class Conv>
@@ -183,6 +190,7 @@ class SizingPass : public storetest::StoreTest {
     for (const Case& c : kCases) {
       Line l;
       l.OpStr = conv(c.op);
+      l.OpNr = c.opNr;
       l.OprndComStr = conv(c.oprndCom);
       l.RestStr = conv("LD      GR1,DATA ; twenty-six chars");
       l.OprndComLen = l.OprndComStr.size();
