@@ -18,7 +18,7 @@ shift 2
 # The objects that may run code at start, each for its reason:
 #   Globals.cpp   the shared objects, built there in their order;
 #   Files.cpp     the hooks the tests set on the file calls (their destructors are noted);
-#   Settings.cpp  the property tree's "none", a constant only in an optimised build.
+#   Settings.cpp  the property tree's headers, which mark their "none" built.
 allowed=" Globals.cpp.o Files.cpp.o Settings.cpp.o "
 
 faults=0
