@@ -89,9 +89,8 @@ class Sink {
 
   void KeepSaid(std::string* said) { said_ = said; }
   void Hold(std::string* held) { held_ = held; }
-  // Ends a hold: of the held text only the lines that `said` does not hold go on.
+  // After a hold: of the held text only the lines that `said` does not hold go on.
   void SayNew(const std::string& held, const std::string& said) {
-    held_ = nullptr;
     if (held.empty()) return;
     std::unordered_set<std::string_view> known;
     for (std::string_view line : Lines(said)) known.insert(line.substr(0, line.find('\n')));
@@ -302,7 +301,15 @@ ConKeepSaid::ConKeepSaid(std::string& said) {
 ConKeepSaid::~ConKeepSaid() { TheSink().KeepSaid(nullptr); }
 
 ConSayOnlyNew::ConSayOnlyNew(const std::string& said) : said_(said) { TheSink().Hold(&held_); }
-ConSayOnlyNew::~ConSayOnlyNew() { TheSink().SayNew(held_, said_); }
+ConSayOnlyNew::~ConSayOnlyNew() {
+  TheSink().Hold(nullptr);
+  // A hold may end while memory has run out; what it held is then lost, not thrown
+  // again from here.
+  try {
+    TheSink().SayNew(held_, said_);
+  } catch (...) {
+  }
+}
 
 bool ConGetLine(std::string& out, size_t room) {
   out.clear();
