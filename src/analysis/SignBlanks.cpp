@@ -215,9 +215,10 @@ int PastConstant(const char* row, int len, int open) {
 
 // Pass 1: the first "='" of the row outside a character constant (" DC '='" holds no
 // literal), its text up to the closing apostrophe, and the rest handed to the literal
-// check. Nothing before the literal is dropped, so the writing position equals the
-// reading one when the literal check takes over.
-void EditLiteralRow(TCorrectScode& cs, int line) {
+// check. A DC or DS row still holds its comment (" DC 'A' ; x='"), and a ';' outside
+// a constant begins it. Nothing before the literal is dropped, so the writing position
+// equals the reading one when the literal check takes over.
+void EditLiteralRow(TCorrectScode& cs, int line, bool dcDs) {
   const char* row = BasicDataP->ChHLine[line];
   int len = NhRowLen(row);
   int start = -1;
@@ -226,6 +227,7 @@ void EditLiteralRow(TCorrectScode& cs, int line) {
       start = i;
       break;
     }
+    if (dcDs && row[i] == ';') break;
     i = row[i] == '\'' ? PastConstant(row, len, i) : i + 1;
   }
   if (start < 0) return;
@@ -297,7 +299,9 @@ int edit50NACS(int prg) { return SignBlanks<EngineNA>(prg, kSignStep); }
 int EditLiteralN(TCorrectScode& cs, int prg) {
   int from = 0, to = 0;
   if (!NhPrgLines(cs, prg, from, to)) return 0;
-  for (int l = from; l < to; ++l) EditLiteralRow(cs, l);
+  // The DC and DS lines begin where the comment cut says they do.
+  const int dcDs = cs.DefLineList[prg] < from ? from : cs.DefLineList[prg];
+  for (int l = from; l < to; ++l) EditLiteralRow(cs, l, l >= dcDs);
   for (int l = from; l < to; ++l) EditBlanksRow(l);
   return 0;
 }

@@ -269,26 +269,23 @@ int Link2(TCommonBase& game) {
     cs.CurPrgNr = bd.CurPrgIndex = i;
     cs.ClearPrg();
 
-    // The second look: the checks' steps again, for the tables of this program. The
-    // checks edit the rows in place (" DC ,1" is left as " DC,1", which the opcode pass
-    // would read as the opcode "DC,1"), and the literal edits stop at the first DC or
-    // DS line, which the opcode pass finds: so the link starts from the rows the checks
-    // started from and runs their steps in their order, and every line gets the
-    // verdict and the words the checks gave it. What the checks said is not said again.
-    {
-      const plat::ConSayOnlyNew look(cs.NhChecksSaid);
-      RestoreRowsNH(start, end);
-      for (const NhStep& step : NhFrontSteps()) step.run(cs, i, start, end);
-      const int from = Clamp(start);
-      const int last = end < kNhLines - 1 ? end : kNhLines - 1;
-      for (int k = from; k <= last; ++k) {
-        if (cs.LabelChH[k][0] < 'A' || cs.LabelChH[k][0] > 'Z') continue;
-        int adr = bd.PrgStartAdrNH[i];
-        for (int j = from; j < k; ++j) adr += cs.word_kazu[j];
-        cs.LabelAdr[k] = adr;
-      }
-      AdrCk3(cs, i);
+    // The second look: the checks' steps again, for the tables of this program; what
+    // they print is printed again. The checks edit the rows in place (" DC ,1" is left
+    // as " DC,1", which the opcode pass would read as the opcode "DC,1"), and the
+    // literal edits stop at the first DC or DS line, which the opcode pass finds: so the
+    // link starts from the rows the checks started from and runs their steps in their
+    // order, and every line gets the verdict and the words the checks gave it.
+    RestoreRowsNH(start, end);
+    for (const NhStep& step : NhFrontSteps()) step.run(cs, i, start, end);
+    const int from = Clamp(start);
+    const int last = end < kNhLines - 1 ? end : kNhLines - 1;
+    for (int k = from; k <= last; ++k) {
+      if (cs.LabelChH[k][0] < 'A' || cs.LabelChH[k][0] > 'Z') continue;
+      int adr = bd.PrgStartAdrNH[i];
+      for (int j = from; j < k; ++j) adr += cs.word_kazu[j];
+      cs.LabelAdr[k] = adr;
     }
+    AdrCk3(cs, i);
     const int r = SetMemory(game, i);
     if (r < 0) {
       msg::Report(game, MsgKind::Error, plat::ConA(), msg::Fill(kLinkOver.a(), {Num(kNhMaxMemory)}));

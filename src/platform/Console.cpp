@@ -8,8 +8,6 @@
 #include <ostream>
 #include <optional>
 #include <streambuf>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -87,48 +85,13 @@ class Sink {
   const std::string& Captured() const { return out_; }
   void ResetCapture() { out_.clear(); }
 
-  void KeepSaid(std::string* said) { said_ = said; }
-  void Hold(std::string* held) { held_ = held; }
-  // After a hold: of the held text only the lines that `said` does not hold go on.
-  void SayNew(const std::string& held, const std::string& said) {
-    if (held.empty()) return;
-    std::unordered_set<std::string_view> known;
-    for (std::string_view line : Lines(said)) known.insert(line.substr(0, line.find('\n')));
-    // An empty line goes with the line before it: it ends that message or parts it.
-    bool dropped = false;
-    for (std::string_view line : Lines(held)) {
-      const std::string_view text = line.substr(0, line.find('\n'));
-      dropped = text.empty() ? dropped : known.count(text) != 0;
-      if (!dropped) Emit(std::string(line));
-    }
-  }
-
  private:
-  // The lines of a text, each with its line end; the last may have none.
-  static std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-      const size_t end = text.find('\n');
-      const size_t n = end == std::string_view::npos ? text.size() : end + 1;
-      lines.push_back(text.substr(0, n));
-      text.remove_prefix(n);
-    }
-    return lines;
-  }
-
   void Emit(const std::string& utf8) {
-    if (said_ != nullptr) *said_ += utf8;
-    if (held_ != nullptr) {
-      *held_ += utf8;
-      return;
-    }
     out_ += utf8;
     if (!capture_ && out_.size() > 8192) Flush();
   }
 
   std::string out_;
-  std::string* said_ = nullptr;  // also gets every text while a first look keeps what it says
-  std::string* held_ = nullptr;  // gets every text instead of the console while a second look is held
   unsigned char pendingLead_ = 0;
   unsigned pendingW_ = 0;
   bool capture_ = false;
@@ -293,23 +256,6 @@ ConCapture::ConCapture() { TheSink().StartCapture(); }
 ConCapture::~ConCapture() { TheSink().StopCapture(); }
 std::string ConCapture::Text() const { return TheSink().Captured(); }
 void ConCapture::Reset() { TheSink().ResetCapture(); }
-
-ConKeepSaid::ConKeepSaid(std::string& said) {
-  said.clear();
-  TheSink().KeepSaid(&said);
-}
-ConKeepSaid::~ConKeepSaid() { TheSink().KeepSaid(nullptr); }
-
-ConSayOnlyNew::ConSayOnlyNew(const std::string& said) : said_(said) { TheSink().Hold(&held_); }
-ConSayOnlyNew::~ConSayOnlyNew() {
-  TheSink().Hold(nullptr);
-  // A hold may end while memory has run out; what it held is then lost, not thrown
-  // again from here.
-  try {
-    TheSink().SayNew(held_, said_);
-  } catch (...) {
-  }
-}
 
 bool ConGetLine(std::string& out, size_t room) {
   out.clear();

@@ -43,29 +43,6 @@ class ConCapture {
   void Reset();
 };
 
-// A request that looks at the same lines twice says each thing once. While a
-// ConKeepSaid lives, every line printed is also kept in `said` (UTF-8), emptied first;
-// while a ConSayOnlyNew lives, what is printed is held, and when it ends only the held
-// lines that `said` does not hold are printed, in their order.
-class ConKeepSaid {
- public:
-  explicit ConKeepSaid(std::string& said);
-  ~ConKeepSaid();
-  ConKeepSaid(const ConKeepSaid&) = delete;
-  ConKeepSaid& operator=(const ConKeepSaid&) = delete;
-};
-class ConSayOnlyNew {
- public:
-  explicit ConSayOnlyNew(const std::string& said);
-  ~ConSayOnlyNew();
-  ConSayOnlyNew(const ConSayOnlyNew&) = delete;
-  ConSayOnlyNew& operator=(const ConSayOnlyNew&) = delete;
-
- private:
-  const std::string& said_;
-  std::string held_;
-};
-
 // Console input. Reads behave like the console reads they stand for; each returns
 // false at the end of input, having extracted nothing. Of a line longer than any
 // read takes only its first 4096 typed bytes are kept; the rest is read and dropped.

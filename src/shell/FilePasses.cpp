@@ -9,7 +9,6 @@
 #include "analysis/StartEndPrg.h"
 #include "image/NhLink.h"
 #include "image/Passes.h"
-#include "platform/Console.h"
 #include "shell/Game.h"
 #include "shell/Pipelines.h"
 #include "store/BasicData.h"
@@ -71,8 +70,6 @@ bool NarrowFilePasses(TGame& g, int (*ckEachPrg)(TGame&), FilePassesEnd end) {
 bool NhFilePasses(TGame& g, FilePassesEnd end) {
   TCorrectScode& cs = *CorrectScodeP;
   TBasicData& bd = *BasicDataP;
-  // The link's second look over the programs leaves out what these passes said.
-  const plat::ConKeepSaid said(cs.NhChecksSaid);
   if (editN() > 0 || SumShowsErrors(g)) return false;
   if (CkStartEndExistNH() < 0) return false;
   if (StartEnd20N() != 0) return false;

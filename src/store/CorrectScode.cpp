@@ -93,7 +93,6 @@ void TCorrectScode::ClearPassState() {
   AdrKeepW = nullptr;
   AdrFound.clear();
   DcQuiet.clear();
-  NhChecksSaid.clear();
 }
 
 void TCorrectScode::ClearPrg() {

@@ -120,9 +120,6 @@ class TCorrectScode : public TCommonBase {
   // The DC lines the checks' DC words passed without a word said, by line, for the
   // link's run over the same lines (image/DcWords.cpp).
   std::vector<bool, textpool::Allocator<bool>> DcQuiet;
-  // NH: what the checks printed (the console's UTF-8 lines), so that the link's second
-  // look over the same programs says none of it again.
-  std::string NhChecksSaid;
 
   void Init();
   void InitNameTables();

@@ -65,49 +65,6 @@ TEST(Console, LoneSurrogateBecomesReplacementAndLaterOutputWorks) {
   EXPECT_EQ(cap.Text(), "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD" "B");
 }
 
-// A second look over the same lines prints only the lines the first look did not.
-TEST(Console, ASecondLookSaysOnlyWhatTheFirstDidNotSay) {
-  struct Case {
-    const char* first;   // printed while the first look keeps what it says
-    const char* second;  // printed while the second look is held
-    const char* shown;   // what the second look shows
-  };
-  const Case cases[] = {
-      {"Note : line 2: A\nNote : line 3: B\n", "Note : line 2: A\nNote : line 3: B\n", ""},
-      {"Note : line 2: A\n", "Note : line 2: A\nError : line 4: C\n", "Error : line 4: C\n"},
-      // The lines keep their order, and a repeat is known wherever it stood first.
-      {"B\nA\n", "C\nA\nD\nB\n", "C\nD\n"},
-      // A message without its line end is one line too, on either side.
-      {"Warning : line 3: W. ", "Warning : line 3: W. ", ""},
-      {"Warning : line 3: W. 2 warnings: \n", "Warning : line 3: W. ", "Warning : line 3: W. "},
-      // An empty line goes with the line before it.
-      {"A\n\n", "A\n\nB\n\n", "B\n\n"},
-      {"", "\nA\n", "\nA\n"},
-      // The same line twice in the second look is new twice or known twice.
-      {"A\n", "B\nB\nA\nA\n", "B\nB\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.first) + "|" + c.second);
-    plat::ConCapture cap;
-    std::string said = "left from before\n";
-    {
-      const plat::ConKeepSaid keep(said);
-      ConA() << c.first;
-    }
-    EXPECT_EQ(said, c.first);
-    ConA() << "between\n";
-    cap.Reset();
-    {
-      const plat::ConSayOnlyNew look(said);
-      ConA() << c.second;
-      ConA().flush();
-      EXPECT_EQ(cap.Text(), "");
-    }
-    ConA() << "after\n";
-    EXPECT_EQ(cap.Text(), std::string(c.shown) + "after\n");
-  }
-}
-
 TEST(Console, GetLineLeavesTheRestOfALongLineForTheNextRead) {
   plat::ConSetScript("1234567890\nnext\n");
   std::string s;
