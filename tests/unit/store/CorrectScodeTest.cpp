@@ -15,19 +15,17 @@ namespace {
 class CorrectScode : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetForRequest({});
+    ResetForRequest({.nhRows = true});
     SetUpLabels();
   }
   void TearDown() override {
-    ResetForRequest({});
+    ResetForRequest({.nhRows = true});
     SetUpLabels();
   }
-  // No label counted, the spare first word zero, an empty label space.
+  // No label counted and the spare first word zero, which no reset takes back.
   static void SetUpLabels() {
     CorrectScodeP->LabelKazuInFile = 0;
     CorrectScodeP->FirstWordN[330] = 0;
-    LabelSpaceP->FreeLabels();
-    LabelSpaceP->Init();
   }
   TCorrectScode& cs = *CorrectScodeP;
 };
