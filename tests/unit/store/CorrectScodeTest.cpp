@@ -151,6 +151,22 @@ TEST_F(CorrectScode, CopyLabelWithoutLabelsLeavesOnlyTheEndMarks) {
   EXPECT_EQ(ls.LabelLine[0], -1);
 }
 
+// The NH dump reads the label space the link copied; a request that takes back the NH
+// rows leaves none of it for the next, another request keeps it.
+TEST_F(CorrectScode, OnlyAResetOfTheNhRowsEmptiesTheLabelSpace) {
+  std::strcpy(cs.LabelChH[2], "MAIN");
+  CountLabelKazuInFile();
+  CopyLabel();
+  ASSERT_EQ(LabelSpaceP->LabelKazu, 1);
+  ResetForRequest({});
+  EXPECT_EQ(LabelSpaceP->LabelKazu, 1);
+  EXPECT_EQ(LabelSpaceP->LabelNameStr[0], "MAIN");
+  ResetForRequest({.nhRows = true});
+  EXPECT_EQ(LabelSpaceP->LabelKazu, 0);
+  EXPECT_TRUE(LabelSpaceP->LabelNameStr.empty());
+  EXPECT_TRUE(LabelSpaceP->LabelChHs.empty());
+}
+
 TEST_F(CorrectScode, CopyLabelReportsACountThatDiffers) {
   std::strcpy(cs.LabelChH[1], "A");
   cs.LabelKazuInFile = 3;
