@@ -139,12 +139,12 @@ struct Rules {
   bool quoteFieldAtStart; // the end-comma note quotes the field as the pass found it
 };
 
+// NaW and NWW share their rules; WP has none, as it reads its lists by steps.
 constexpr Rules kRulesNW{true, true, false, true, true, true, true, false};
 constexpr Rules kRulesAP{true, true, false, true, true, true, false, true};
 constexpr Rules kRulesNA{true, true, false, true, true, true, false, false};
 constexpr Rules kRulesNH{false, false, true, false, false, false, true, false};
 
-// WP has none: it reads its lists by steps.
 template <class E>
 constexpr Rules RulesOf() {
   return PickEngine<E::id>(kRulesNW, kRulesNW, kNoMember, kRulesAP, kRulesNA, kRulesNH);
