@@ -1,6 +1,7 @@
 // The index register after an address operand: missing, superfluous, GR0 or malformed,
 // decided with the comma verdict the address check of the same line has just left.
 // A malformed one is explained in detail afterwards.
+#include "checks/AnalysisCalls.h"
 #include "checks/OperandAccess.h"
 #include "checks/OperandCores.h"
 #include "platform/Locale.h"
@@ -148,13 +149,7 @@ template <class E>
   }
   const Str text(x);
   msg::ReportAt<E>(cs, MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kBadIndex[E::id][lang]));
-  if constexpr (E::wide) {
-    CallZenKakuSpaceAnalystNW(text, line);
-  } else if constexpr (E::id == kEngNH) {
-    CallZenKakuSpaceAnalyst(text, line);
-  } else {
-    CallAnalystZenKSpace20NA(text, line);
-  }
+  CallZenSpaceOf<E>(text, line);
   if constexpr (E::id == kEngWP) {
     if (text[0] == Ch(',')) {
       msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Quote<E>(text) + Pick<Ch>(kDoubleComma[lang]));

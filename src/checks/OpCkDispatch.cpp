@@ -5,6 +5,7 @@
 // results of the checks are not looked at: the summed counters decide what follows.
 #include "checks/OpCkDispatch.h"
 
+#include "checks/AnalysisCalls.h"
 #include "checks/DirectiveCalls.h"
 #include "checks/InstrFamilies.h"
 #include "checks/InstrTable.h"
@@ -68,9 +69,11 @@ const Around kUnknown[kEngineCount][2] = {
 #undef UK_JA
 #undef UK_EN
 };
-// Every engine but NH puts this before the report: the opcode text check of the line
-// analysis should have stopped such a line already.
-const Tx kPrgError = TX("Prg. Error: ");
+// What goes before the report, [engine]: every engine but NH calls it a fault of the
+// program, since the opcode text check of the line analysis should have stopped such a
+// line already.
+const Tx kUnknownLead[kEngineCount] = {TX("Prg. Error: "), TX("Prg. Error: "), TX("Prg. Error: "),
+                                       TX("Prg. Error: "), TX("Prg. Error: "), TX("")};
 
 // NH: a label and no opcode; the quoted label between pre and post.
 const Around kLabelOnly[2] = {
@@ -85,16 +88,10 @@ void ReportUnknown(int line, const typename E::Str& op) {
   using Str = typename E::Str;
   TCorrectScode& cs = *CorrectScodeP;
   const Around& t = kUnknown[E::id][msg::Col(*CorrectScodeP)];
-  Str text = LineHead<Ch>(MsgKind::Error, line) + Pick<Ch>(t.pre) + Quote<E>(op) + Pick<Ch>(t.post);
-  if constexpr (E::id != kEngNH) text = Pick<Ch>(kPrgError) + text;
+  const Str text = Pick<Ch>(kUnknownLead[E::id]) + LineHead<Ch>(MsgKind::Error, line) + Pick<Ch>(t.pre) +
+                   Quote<E>(op) + Pick<Ch>(t.post);
   msg::Report(cs, MsgKind::Error, E::Con(), text);
-  if constexpr (E::wide) {
-    CallZenKakuSpaceAnalystNW(op, line);
-  } else if constexpr (E::id == kEngNH) {
-    CallZenKakuSpaceAnalyst(op, line);
-  } else {
-    CallAnalystZenKSpace20NA(op, line);
-  }
+  CallZenSpaceOf<E>(op, line);
   // The replay shows the line that was printed.
   if constexpr (E::id == kEngWP) StoreRecord(kMsgPrgError, -1, line, Quote<E>(op), {text});
 }

@@ -25,7 +25,7 @@ enum Who { kW = 0, kA = 1, kH = 2 };
 
 template <class E>
 constexpr int WhoOf() {
-  return E::id == kEngNH ? kH : E::wide ? kW : kA;
+  return PickEngine<E::id>(kW, kW, kW, kA, kA, kH);
 }
 
 // The texts of the constants, as the walk sees them when it starts.

@@ -139,17 +139,15 @@ struct Rules {
   bool quoteFieldAtStart; // the end-comma note quotes the field as the pass found it
 };
 
+// NaW and NWW share their rules; WP has none, as it reads its lists by steps.
+constexpr Rules kRulesNW{true, true, false, true, true, true, true, false};
+constexpr Rules kRulesAP{true, true, false, true, true, true, false, true};
+constexpr Rules kRulesNA{true, true, false, true, true, true, false, false};
+constexpr Rules kRulesNH{false, false, true, false, false, false, true, false};
+
 template <class E>
 constexpr Rules RulesOf() {
-  if constexpr (E::id == kEngNH) {
-    return {false, false, true, false, false, false, true, false};
-  } else if constexpr (E::id == kEngAP) {
-    return {true, true, false, true, true, true, false, true};
-  } else if constexpr (E::id == kEngNA) {
-    return {true, true, false, true, true, true, false, false};
-  } else {
-    return {true, true, false, true, true, true, true, false};
-  }
+  return PickEngine<E::id>(kRulesNW, kRulesNW, kNoMember, kRulesAP, kRulesNA, kRulesNH);
 }
 
 // 1 after an error (the field keeps what was rewritten so far), else 0 with the field
@@ -330,7 +328,8 @@ int ListPass(TCorrectScode& cs, int line) {
   using A = chk::Acc<E>;
   if (!IsDcLine<E>(line)) {
     const Str<Ch> op = A::Opcode(line);
-    const Str<Ch> said = msg::Fill(kNotDc[E::id == kEngWP ? 0 : (E::wide ? 1 : 2)].template Get<Ch>(), {op, Num<Ch>(line)});
+    const Tx& notDc = PickEngine<E::id>(kNotDc[1], kNotDc[1], kNotDc[0], kNotDc[2], kNotDc[2], kNoMember);
+    const Str<Ch> said = msg::Fill(notDc.template Get<Ch>(), {op, Num<Ch>(line)});
     if constexpr (E::id == kEngWP) {
       msg::Note(msg::Con<Ch>(), said, msg::Record(cs, kMsgPrgError, -1, line, L"", {said}));
     } else {

@@ -192,7 +192,7 @@ struct IoRec {
   using Ch = typename E::Char;
   using Str = typename E::Str;
   static constexpr bool kNH = false;
-  static constexpr IoCol kCol = E::id == kEngWP ? kColWP : (E::wide ? kColNW : kColNarrow);
+  static constexpr IoCol kCol = PickEngine<E::id>(kColNW, kColNW, kColWP, kColNarrow, kColNarrow, kNoMember);
   // AP and WP cut only the comma after operand 2, the others a blank before it too.
   static constexpr bool kCommaOnly = E::heapOperands;
   static constexpr const char* kWord1Text = E::wide ? "MacroINorOUT" : "MacroIN";

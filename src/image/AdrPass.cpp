@@ -306,8 +306,10 @@ void ReportNoRow(TCorrectScode& cs, int i, const typename E::Str& op, int words)
 template <class E>
 void ReportLiteralCount(int p, int i, size_t count) {
   using Ch = typename E::Char;
+  const msg::Tx& text = PickEngine<E::id>(kLiteralCount[1], kLiteralCount[1], kLiteralCount[0], kLiteralCount[1],
+                                          kLiteralCount[1], kNoMember);
   const msg::Filled<Ch> c =
-      msg::FillLines(kLiteralCount[E::id == kEngWP ? 0 : 1].template Get<Ch>(),
+      msg::FillLines(text.template Get<Ch>(),
                         {chk::Num<Ch>(static_cast<int>(count)), chk::Num<Ch>(p + 1), chk::Num<Ch>(i + 1)});
   E::Con() << c.printed << std::endl;
   if constexpr (E::id == kEngWP) {

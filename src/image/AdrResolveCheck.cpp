@@ -206,18 +206,22 @@ const MsgText kWP[kMsgCount][2] = {
       TX("A small letter is not allowed to be used in CASL2. ")}},
 };
 
+const MsgText& RefText(Msg m, int lang) { return kRef[m][lang]; }
+
+const MsgText& WpText(Msg m, int lang) { return kWP[m == kSignedRange ? kDecRange : m][lang]; }
+
+// Own: NA's column of kNarrowOwn (0) or AP's (1).
+template <int Own>
+const MsgText& NarrowText(Msg m, int lang) {
+  for (const NarrowOwn& o : kNarrowOwn) {
+    if (o.msg == m && o.lang == lang) return o.text[Own];
+  }
+  return kRef[m][lang];
+}
+
 template <class E>
 const MsgText& TextOf(Msg m, int lang) {
-  if constexpr (E::id == kEngWP) {
-    return kWP[m == kSignedRange ? kDecRange : m][lang];
-  } else {
-    if constexpr (E::id == kEngNA || E::id == kEngAP) {
-      for (const NarrowOwn& o : kNarrowOwn) {
-        if (o.msg == m && o.lang == lang) return o.text[E::id == kEngNA ? 0 : 1];
-      }
-    }
-    return kRef[m][lang];
-  }
+  return PickEngine<E::id>(RefText, RefText, WpText, NarrowText<1>, NarrowText<0>, kNoMember)(m, lang);
 }
 
 // Says the message, each of its lines with its line end, standing for as many faults
@@ -320,7 +324,7 @@ struct NarrowSvc {
   static bool NotHex(const Str& s) { return CkMozi10NA(s) > 0; }
   static void MoziCheck(TCorrectScode& cs, const Str& s, int line) {
     AnalystZenKMoziA(cs, s.c_str(), static_cast<unsigned>(line),
-                     E::id == kEngNA ? "CkAdrConst20NA" : "CkAdrConst20AP");
+                     PickEngine<E::id>(kNoMember, kNoMember, kNoMember, "CkAdrConst20AP", "CkAdrConst20NA", kNoMember));
   }
   static void DetNonAdr(TCorrectScode& cs, const Str& s, int) {
     size_t pos = 0;

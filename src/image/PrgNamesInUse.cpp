@@ -37,10 +37,16 @@ const msg::Tx kNeverCalled[3][2] = {
     },
 };
 
+// The family of an engine in kNeverCalled.
+template <EngineId Id>
+constexpr int FamilyOf() {
+  return PickEngine<Id>(0, 0, 0, 1, 1, 2);
+}
+
 template <class E>
 int PrgNameInUse() {
   using Ch = typename E::Char;
-  constexpr int fam = E::wide ? 0 : 1;
+  constexpr int fam = FamilyOf<E::id>();
   TBasicData& bd = *BasicDataP;
   const auto& prgs = E::Prgs();
   for (size_t k = 1; k < prgs.size(); ++k) {
@@ -64,7 +70,7 @@ int PrgNameInUse() {
 }  // namespace
 
 std::string PrgNeverCalledTextA(EngineId eng, const TCommonBase& who, int startLine, const std::string& name) {
-  const int fam = eng == kEngNH ? 2 : 1;
+  const int fam = OnEngine(eng, [](auto id) { return FamilyOf<decltype(id)::value>(); });
   return msg::FillLines<char>(kNeverCalled[fam][msg::Col(who)].a(),
                        {msg::KindHead<char>(who, MsgKind::Warning), Num<char>(startLine + 1), name})
       .printed;

@@ -86,7 +86,9 @@ struct Tcomet2 {
   int32_t Fovf = 0;
   int32_t Fsign = 0;
   int32_t Fzero = 0;
-  int32_t LangFlag = 0;  // 0 Japanese, any other value English
+  // 0 Japanese, any other value English, read through msg::Col. The drivers copy the
+  // line store's language, 0 or 1, before each link: never a negative value.
+  int32_t LangFlag = 0;
   std::string Filename;  // the source file, for the learner's eyes only
   // True from the building on zero storage to the first InitComet2: nothing has
   // written the arrays yet, so they need no clearing.

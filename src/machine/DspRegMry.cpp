@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
+#include "store/MsgKit.h"
 #include "store/TextHelpers.h"
 
 namespace {
@@ -52,13 +53,48 @@ const char* const kStackPointerHead = "The Stack Pointer(SP) has pointed at ";
 const char* const kStackPointerTail = " at present. ";
 const char* const kNotOpen = " does not open.";
 const char* const kErrorHead = "Msg:";
+// The head's lines. The source line: %1 the engine's head, %2 the file's name, %3 the
+// date stamp.
+const char* const kSrcLine = "%1%2    %3\n";
+// %1 the dump's name.
+const char* const kVmLine = "VM COMET2: %1\n";
+// Before a register's word cell; %1 the register's number.
+const char* const kPrHead = "   PR:";
+const char* const kGrHead = "  GR%1:";
+const char* const kSpHead = "   SP:";
+// %1 Fovf, %2 Fsign, %3 its sign's name, %4 Fzero, %5 its name.
+const char* const kFlagsLine = "Flags:    Fovf=%1, Fsign=%2(%3), Fzero=%4(%5).\n";
+const char* const kSignName[2] = {"plus", "minus"};
+const char* const kZeroName[2] = {"non zero", "zero"};
+// The label column's heading: the wide writer centres the word in two halves over its
+// column, the narrow ones right-align it, with two blanks more in a wide column.
+const char* const kLabelHalves[2] = {"Lab", "el"};
+const char* const kLabelHeading[2] = {"Label", "Label  "};
+// Before a line shown again on the row of its literal; a ")" closes it.
+const char* const kLiteralHead = "Literal:(";
 
-// The Japanese notes before the two dumps; the English ones end the line instead.
+// The console note before a dump: %1 the dump's name. The Japanese notes follow it; the
+// English ones end the line instead.
+const char* const kNoteArrow = "---> %1 ";
 const char* const kNoteAssembled = "\nアセンブルされた";
 const char* const kNoteResultant = "\n実行後の";
 const char* const kNoteSaved = "メモリの全容が保存してあります。";
 // [language]: 0 Japanese, 1 English.
 const char* const kStampFailure[2] = {"Invalid argument to _localtime64_s.", "Invalid argument to asctime_s."};
+// The date stamp of the head, [language]: %1 the year, %2 the month, %3 the day, %4 the
+// hour, %5 the minute, %6 the second, %7 the day's name, %8 the month's name. The
+// English stamp writes the day and the time in two digits and ends its line itself.
+struct StampText {
+  const char* text;
+  bool twoDigits;
+};
+const StampText kStamp[2] = {
+    {"作成日時：%1年%2月%3日 %4時%5分%6秒", false},
+    {"%7 %8 %3 %4:%5:%6 %1\n", true},
+};
+const char* const kDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // ---- number cells: a dump has up to 65,536 rows of several numbers each, so they
 // are formatted by hand, two digits at a time from tables ----
@@ -223,8 +259,8 @@ constexpr std::string_view kMemoryRuleNA = "//----------------------------------
 
 int SayNote(const std::string& name, const char* what, int& count) {
   std::ostream& con = plat::ConA();
-  con << "---> " << name << " ";
-  if (Comet2P->LangFlag != 0) {
+  con << msg::Fill(kNoteArrow, {name});
+  if (msg::Col(Comet2P->LangFlag) != 0) {
     con << "\n";
   } else {
     if (count == 0) con << what << kNoteSaved;
@@ -463,7 +499,7 @@ bool AppendLineCell(DumpText& out, const std::vector<Line, A>& lines, int i, int
   // The address first: the literal list lies apart from the record, and most rows
   // show their line at its own address.
   const bool literal = adr > l.AbAdr && !l.vecLiteral.empty();
-  if (literal) out.Append("Literal:(");
+  if (literal) out.Append(kLiteralHead);
   const size_t labelStart = out.Size();
   bool plain = AppendNarrow(out, l.LabelStr.view());
   const size_t labelSize = out.Size() - labelStart;
@@ -489,8 +525,8 @@ class LabelColumn {
   LabelColumn(bool wide, int widest) : wide_(wide), m_(widest), w_(widest + 1) {}
 
   std::string Heading() const {
-    if (wide_) return Right("Lab", w_ / 2 + 2) + Left("el", w_ / 2 - 2) + " ";
-    return (m_ <= 11 ? Right("Label", 5) : Right("Label  ", m_ - 5)) + " ";
+    if (wide_) return Right(kLabelHalves[0], w_ / 2 + 2) + Left(kLabelHalves[1], w_ / 2 - 2) + " ";
+    return (m_ <= 11 ? Right(kLabelHeading[0], 5) : Right(kLabelHeading[1], m_ - 5)) + " ";
   }
   // The most a row's column takes besides the text of its labels.
   size_t Room() const {
@@ -706,21 +742,22 @@ void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& co
   std::string head;
   DspFontAdvice(head);
   head += Rule(T::kHeadRulePairs) + "\n";
-  head += std::string(T::kSrcHead) + plat::NarrowName(BasicDataP->LastSrcFile) + "    " + GetCreateTimeStr(m) + "\n";
-  head += "VM COMET2: " + name + "\n";
+  head += msg::Fill(kSrcLine,
+                    {std::string(T::kSrcHead), plat::NarrowName(BasicDataP->LastSrcFile), GetCreateTimeStr(m)});
+  head += msg::Fill(kVmLine, {name});
   head += std::string(kRegisterRule) + "\n";
   head += std::string(kRegisterHeading) + "\n";
-  head += "   PR:";
+  head += kPrHead;
   DspMryWord(head, m.PR);
   head += "\n";
   for (int k = 0; k < 8; ++k) {
-    head += "  GR" + Dec(k) + ":";
+    head += msg::Fill(kGrHead, {Dec(k)});
     DspMryWord(head, m.GR[k]);
     head += "\n";
   }
-  head += "Flags:    Fovf=" + Dec(m.Fovf) + ", Fsign=" + Dec(m.Fsign) + "(" + (m.Fsign == 0 ? "plus), " : "minus), ") +
-          "Fzero=" + Dec(m.Fzero) + "(" + (m.Fzero == 0 ? "non zero)." : "zero).") + "\n";
-  head += "   SP:";
+  head += msg::Fill(kFlagsLine, {Dec(m.Fovf), Dec(m.Fsign), std::string(kSignName[m.Fsign == 0 ? 0 : 1]),
+                                 Dec(m.Fzero), std::string(kZeroName[m.Fzero == 0 ? 0 : 1])});
+  head += kSpHead;
   DspMryWord(head, m.SP);
   head += "\n\n";
   head += T::MemoryRule();
@@ -841,24 +878,18 @@ void DspMryWord(std::string& out, int word) {
 void DspExeKazu(const Tcomet2& m, std::string& out, int adr) { AppendCount(m, out, adr, CountWidth(m)); }
 
 std::string GetCreateTimeStr(const Tcomet2& m) {
-  const bool japanese = m.LangFlag <= 0;
+  const int lang = msg::Col(m.LangFlag);
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &t) == nullptr) {
-    plat::ConA() << kStampFailure[japanese ? 0 : 1];
+    plat::ConA() << kStampFailure[lang];
     return std::string();
   }
-  if (japanese) {
-    return "作成日時：" + Dec(t.tm_year + 1900) + "年" + Dec(t.tm_mon + 1) + "月" + Dec(t.tm_mday) + "日 " +
-           Dec(t.tm_hour) + "時" + Dec(t.tm_min) + "分" + Dec(t.tm_sec) + "秒";
-  }
-  static const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %d\n", kDays[(t.tm_wday % 7 + 7) % 7],
-                kMonths[(t.tm_mon % 12 + 12) % 12], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);
-  return buf;
+  const StampText& stamp = kStamp[lang];
+  const auto num = [&stamp](int v) { return stamp.twoDigits && v >= 0 && v < 10 ? "0" + Dec(v) : Dec(v); };
+  return msg::Fill(stamp.text, {Dec(t.tm_year + 1900), Dec(t.tm_mon + 1), num(t.tm_mday), num(t.tm_hour),
+                                num(t.tm_min), num(t.tm_sec), std::string(kDayNames[(t.tm_wday % 7 + 7) % 7]),
+                                std::string(kMonthNames[(t.tm_mon % 12 + 12) % 12])});
 }
 
 std::wstring GetLabelsAtAdrW(int adr) { return LabelsAt(JoinLabelsByAdr(BasicDataP->vecSrcW), adr); }

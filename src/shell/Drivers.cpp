@@ -104,6 +104,8 @@ void SpreadLanguage(TGame& game) {
   CorrectScodeP->SetLang(lang);
 }
 
+// Leaving the mode: the next one, maybe of the other width, finds no lines, reader
+// state or name tables of this one. The counters were cleared at the top of the request.
 void ClearOnLeave(const DriverTraits& t) {
   CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
@@ -120,6 +122,8 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
   } else {
     DspWarningKazu(game, "");
   }
+  // The reader's bytes are done with before the link takes memory; the link lays the
+  // programs into a cleared machine.
   ResetEngineData(*EngineDataP);
   Tcomet2& m = *Comet2P;
   InitComet2(m);
@@ -143,6 +147,7 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
       t.dump(m, game.ResultantFilename);
     }
   }
+  // The file is done with; a failed file's records wait instead for the next request's top.
   CorrectScodeP->InitNameTables();
   if (t.store == LineStore::Wide) ClearAllBasicDataW();
   ClearAllBasicDataA();
@@ -191,6 +196,7 @@ int OneRequest(TGame& game, const DriverTraits& t) {
 
 int FightLoop(TGame& game, const DriverTraits& t) {
   TEngineData& ed = *EngineDataP;
+  // The mode starts from nothing another mode left.
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
@@ -272,6 +278,7 @@ int ReadSrcNaW(const std::string& name) { return ReadSrcToVecNaW(*EngineDataP, n
 
 namespace {
 
+// Leaving the NH mode: as ClearOnLeave, and the NH tables and rows.
 void NhClearOnLeave() {
   CorrectScodeP->Init();
   ResetEngineData(*EngineDataP);
@@ -291,6 +298,7 @@ void NhAssembleAndRun(TGame& game) {
   } else {
     DspErrorKazu(game, "", 'f');
   }
+  // As LinkAndRun: the reader's bytes go, the machine is cleared for the link.
   ResetEngineData(*EngineDataP);
   InitComet2(m);
   m.LangFlag = bd.Lang;
@@ -356,6 +364,7 @@ int FightNH(TGame& game) {
   TEngineData& ed = *EngineDataP;
   TBasicData& bd = *BasicDataP;
   TCorrectScode& cs = *CorrectScodeP;
+  // The mode starts from nothing another mode left.
   InitBasicData();
   ResetEngineData(ed);
   cs.Init();

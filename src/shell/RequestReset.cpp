@@ -12,7 +12,10 @@ void ResetForRequest(const RequestReset& r) {
   TCorrectScode& cs = *CorrectScodeP;
   if (r.wideLines) ClearBasicDataW(bd);
   if (r.narrowLines) ClearBasicDataA(bd);
-  if (r.nhRows) InitBasicData();
+  if (r.nhRows) {
+    InitBasicData();
+    LabelSpaceP->Init();
+  }
   if (r.machine) InitComet2(*Comet2P);
   if (r.game != nullptr) r.game->ClearCounts();
   EngineDataP->ClearCounts();

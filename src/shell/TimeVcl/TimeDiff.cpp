@@ -19,6 +19,12 @@ const msg::Tx kMsecTx = TX("%1 msec");
 const msg::Tx kBelowMsecTx = TX("1 micro second or less");
 const msg::Tx kNoMsecTx = TX("0 msec");
 const msg::Tx kNoMsecChronoTx = TX("0 msec ");
+// A counter without a frequency, a fault of the program: the source file and a tag follow.
+const msg::Tx kNoFrequencyTx = TX("Fail to get FreqQP. ");
+// In place of the time of an unknown interval, by time function: [the performance
+// counter, std::clock, std::chrono].
+const msg::Tx kUnknownIntervalTx[3] = {TX("Prg Error else: QP 961FCA19"), TX("Prg Error of else: std::clock A59FB6AA"),
+                                       TX("Prg Error of else: std::chrono D164F0B4")};
 
 // Milliseconds below one second, always three digits after the point.
 std::wstring ThreeDigits(int32_t n) {
@@ -32,7 +38,7 @@ std::wstring ThreeDigits(int32_t n) {
 int64_t QpcFrequency(const char* tag) {
   int64_t f = 0;
   if (!plat::QueryPerformanceFrequency(&f) || f <= 0) {
-    plat::ConA() << "Fail to get FreqQP. " << __FILE__ << tag << std::flush;
+    plat::ConA() << kNoFrequencyTx.a() << __FILE__ << tag << std::flush;
     return 0;
   }
   return f;
@@ -59,16 +65,7 @@ bool IntervalMarks(const std::string& interval, MarkPair& p) {
 }
 
 // What an unknown interval name gives in place of a time, by time function.
-const char* UnknownIntervalText(int32_t kind) {
-  switch (kind) {
-    case 0:
-      return "Prg Error else: QP 961FCA19";
-    case 2:
-      return "Prg Error of else: std::clock A59FB6AA";
-    default:
-      return "Prg Error of else: std::chrono D164F0B4";
-  }
-}
+const char* UnknownIntervalText(int32_t kind) { return kUnknownIntervalTx[kind == 0 ? 0 : kind == 2 ? 1 : 2].a(); }
 
 }  // namespace
 

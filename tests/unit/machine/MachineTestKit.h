@@ -57,7 +57,6 @@ class MachineFixture : public ::testing::Test {
     ResetForRequest({.nhRows = true, .machine = true});
     m.LangFlag = 0;
     m.EffAdr = 0;
-    LabelSpaceP->Init();
     plat::ConSetScript("");
   }
   void TearDown() override {

@@ -15,19 +15,17 @@ namespace {
 class CorrectScode : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetForRequest({});
+    ResetForRequest({.nhRows = true});
     SetUpLabels();
   }
   void TearDown() override {
-    ResetForRequest({});
+    ResetForRequest({.nhRows = true});
     SetUpLabels();
   }
-  // No label counted, the spare first word zero, an empty label space.
+  // No label counted and the spare first word zero, which no reset takes back.
   static void SetUpLabels() {
     CorrectScodeP->LabelKazuInFile = 0;
     CorrectScodeP->FirstWordN[330] = 0;
-    LabelSpaceP->FreeLabels();
-    LabelSpaceP->Init();
   }
   TCorrectScode& cs = *CorrectScodeP;
 };
@@ -151,6 +149,22 @@ TEST_F(CorrectScode, CopyLabelWithoutLabelsLeavesOnlyTheEndMarks) {
   EXPECT_EQ(ls.LabelKazu, 0);
   EXPECT_EQ(static_cast<unsigned char>(ls.LabelChHs[0][0]), 0xFF);
   EXPECT_EQ(ls.LabelLine[0], -1);
+}
+
+// The NH dump reads the label space the link copied; a request that takes back the NH
+// rows leaves none of it for the next, another request keeps it.
+TEST_F(CorrectScode, OnlyAResetOfTheNhRowsEmptiesTheLabelSpace) {
+  std::strcpy(cs.LabelChH[2], "MAIN");
+  CountLabelKazuInFile();
+  CopyLabel();
+  ASSERT_EQ(LabelSpaceP->LabelKazu, 1);
+  ResetForRequest({});
+  EXPECT_EQ(LabelSpaceP->LabelKazu, 1);
+  EXPECT_EQ(LabelSpaceP->LabelNameStr[0], "MAIN");
+  ResetForRequest({.nhRows = true});
+  EXPECT_EQ(LabelSpaceP->LabelKazu, 0);
+  EXPECT_TRUE(LabelSpaceP->LabelNameStr.empty());
+  EXPECT_TRUE(LabelSpaceP->LabelChHs.empty());
 }
 
 TEST_F(CorrectScode, CopyLabelReportsACountThatDiffers) {
