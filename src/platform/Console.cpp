@@ -10,6 +10,7 @@
 #include <streambuf>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -87,6 +88,9 @@ class Sink {
   const std::string& Captured() const { return out_; }
   void ResetCapture() { out_.clear(); }
 
+  // Every text goes to `to` instead of on (null: on again); answers where it went before.
+  std::string* Divert(std::string* to) { return std::exchange(diverted_, to); }
+
   void KeepSaid(std::string* said) { said_ = said; }
   void Hold(std::string* held) { held_ = held; }
   // After a hold: of the held text only the lines that `said` does not hold go on.
@@ -117,6 +121,10 @@ class Sink {
   }
 
   void Emit(const std::string& utf8) {
+    if (diverted_ != nullptr) {
+      *diverted_ += utf8;
+      return;
+    }
     if (said_ != nullptr) *said_ += utf8;
     if (held_ != nullptr) {
       *held_ += utf8;
@@ -127,6 +135,7 @@ class Sink {
   }
 
   std::string out_;
+  std::string* diverted_ = nullptr;  // gets every text, and nothing else does, while a look is held
   std::string* said_ = nullptr;  // also gets every text while a first look keeps what it says
   std::string* held_ = nullptr;  // gets every text instead of the console while a second look is held
   unsigned char pendingLead_ = 0;
@@ -293,6 +302,9 @@ ConCapture::ConCapture() { TheSink().StartCapture(); }
 ConCapture::~ConCapture() { TheSink().StopCapture(); }
 std::string ConCapture::Text() const { return TheSink().Captured(); }
 void ConCapture::Reset() { TheSink().ResetCapture(); }
+
+ConHold::ConHold() : outer_(TheSink().Divert(&held_)) {}
+ConHold::~ConHold() { TheSink().Divert(outer_); }
 
 ConKeepSaid::ConKeepSaid(std::string& said) {
   said.clear();

@@ -43,6 +43,21 @@ class ConCapture {
   void Reset();
 };
 
+// A look that must say nothing: while a ConHold lives, what is printed goes to it
+// instead of the console, and is dropped with it. Holds nest; the latest holds.
+class ConHold {
+ public:
+  ConHold();
+  ~ConHold();
+  ConHold(const ConHold&) = delete;
+  ConHold& operator=(const ConHold&) = delete;
+  const std::string& Text() const { return held_; }  // what was printed meanwhile, as UTF-8
+
+ private:
+  std::string held_;
+  std::string* outer_;
+};
+
 // A request that looks at the same lines twice says each thing once. While a
 // ConKeepSaid lives, every line printed is also kept in `said` (UTF-8), emptied first;
 // while a ConSayOnlyNew lives, what is printed is held, and when it ends only the held
