@@ -100,35 +100,37 @@ size_t WrittenBuilding(Args... args) {
 // and, in the checking object, the NH number tables that every start sets, laid
 // together to take the fewest pages. What may be written is bounded by bytes, not by
 // which bytes they are, so that neither a table added nor a field moved needs this
-// test changed: each bound is what the object's start writes on x86-64 now and a few
-// hundred bytes of room, less than the smallest table a start leaves alone (the
-// checking object's 1200 bytes of literal words). A table of that size cleared at
-// start, or the first characters of as many rows written, goes past it; a few small
-// fields more do not.
+// test changed: each bound is what the object's start writes now, with the build's
+// width of pointers and strings, and a few hundred bytes of room, less than the
+// smallest table a start leaves alone (the checking object's 1200 bytes of literal
+// words). A table of that size cleared at start, or the first characters of as many
+// rows written, goes past it; a few small fields more do not.
 TEST(ZeroStorage, NoSharedObjectWritesMoreThanItsSmallFieldsTake) {
   struct Object {
     const char* name;
     size_t (*written)();
-    size_t bound;
+    size_t bound64;  // with 8-byte pointers
+    size_t bound32;  // with 4-byte pointers
   };
   const Object objects[] = {
-      {"TCorrectScode", [] { return WrittenBuilding<TCorrectScode>(TCorrectScode::OnZeroedStorage{}); }, 11 * 1024},
-      {"TBasicData", [] { return WrittenBuilding<TBasicData>(TBasicData::OnZeroedStorage{}); }, 2 * 1024},
-      {"TEngineData", [] { return WrittenBuilding<TEngineData>(TEngineData::OnZeroedStorage{}); }, 1536},
+      {"TCorrectScode", [] { return WrittenBuilding<TCorrectScode>(TCorrectScode::OnZeroedStorage{}); }, 11 * 1024,
+       10 * 1024},
+      {"TBasicData", [] { return WrittenBuilding<TBasicData>(TBasicData::OnZeroedStorage{}); }, 2048, 1536},
+      {"TEngineData", [] { return WrittenBuilding<TEngineData>(TEngineData::OnZeroedStorage{}); }, 1536, 1024},
       {"Tcomet2",
        [] {
          const std::unique_ptr<void, void (*)(void*)> room(MarkedRoom(Tcomet2::kArraysRoom), std::free);
          return WrittenBuilding<Tcomet2>(Tcomet2::OnZeroedStorage{room.get()});
        },
-       512},
-      {"TMsgStore", [] { return WrittenBuilding<TMsgStore>(); }, 1536},
-      {"EditorState", [] { return WrittenBuilding<EditorState>(); }, 512},
-      {"TModeFlags", [] { return WrittenBuilding<TModeFlags>(); }, 512},
-      {"TMoziCode", [] { return WrittenBuilding<TMoziCode>(); }, 512},
-      {"TTimeVcl", [] { return WrittenBuilding<TTimeVcl>(); }, 512},
-      {"TLabelSpace", [] { return WrittenBuilding<TLabelSpace>(); }, 512},
+       512, 512},
+      {"TMsgStore", [] { return WrittenBuilding<TMsgStore>(); }, 1536, 1024},
+      {"EditorState", [] { return WrittenBuilding<EditorState>(); }, 512, 512},
+      {"TModeFlags", [] { return WrittenBuilding<TModeFlags>(); }, 512, 512},
+      {"TMoziCode", [] { return WrittenBuilding<TMoziCode>(); }, 512, 512},
+      {"TTimeVcl", [] { return WrittenBuilding<TTimeVcl>(); }, 512, 512},
+      {"TLabelSpace", [] { return WrittenBuilding<TLabelSpace>(); }, 512, 512},
   };
-  for (const Object& o : objects) EXPECT_LE(o.written(), o.bound) << o.name;
+  for (const Object& o : objects) EXPECT_LE(o.written(), sizeof(void*) == 8 ? o.bound64 : o.bound32) << o.name;
 }
 
 // The machine lays its arrays at the first 2 MB boundary of the room it is given and
