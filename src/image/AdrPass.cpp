@@ -6,12 +6,10 @@
 // end with their final values.
 #include "image/AdrPass.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <ostream>
 #include <string_view>
 #include <string>
@@ -453,10 +451,11 @@ bool SettledAsChecked(TCorrectScode& cs, int i, int k, int settled) {
   const int litAdr = literals != 0 ? ln.vecLiteral.front().AbAdr : 0;
   const int litValue = literals != 0 ? ln.vecLiteral.front().Value : 0;
   const auto litText = literals != 0 ? ln.vecLiteral.front().Text.str() : decltype(ln.vecLiteral.front().Text.str())();
-  const int counts[] = {cs.ErrorKazu, cs.WarningKazu, cs.NoteKazu, cs.MemoKazu};
+  // What it would say is held from the console: a message the link dropped shows as a
+  // failed assertion, not as the message.
+  const msg::SilentLook look(cs);
   if (PassSvc<E>::CkAdr(cs, i, k, nullptr) != 0) return false;
-  const int after[] = {cs.ErrorKazu, cs.WarningKazu, cs.NoteKazu, cs.MemoKazu};
-  return std::equal(std::begin(counts), std::end(counts), std::begin(after)) && inUse && ln.SecondWord == second &&
+  return look.Silent() && inUse && ln.SecondWord == second &&
          ln.vecLiteral.size() == literals &&
          (literals == 0 || (ln.vecLiteral.front().AbAdr == litAdr && ln.vecLiteral.front().Value == litValue &&
                             ln.vecLiteral.front().Text.view() == litText));

@@ -527,7 +527,9 @@ bool Relaid(typename E::Line& ln, int line) {
 }
 
 #ifndef NDEBUG
-// The whole run over the line, taken after Relaid, says nothing and changes nothing.
+// The whole run over the line, taken after Relaid, says nothing and changes nothing. It
+// only compares: what it would say is held from the console, so that a message the
+// link dropped shows in every build, here as a failed assertion.
 template <class E>
 bool RelaidAsWalked(TCorrectScode& cs, typename E::Line& ln, int line, DcWalk& walk) {
   using Ln = typename E::Line;
@@ -560,10 +562,12 @@ bool RelaidAsWalked(TCorrectScode& cs, typename E::Line& ln, int line, DcWalk& w
   };
   const Ln before = ln;
   const int said = walk.said;
+  const msg::SilentLook look(cs);
   LineWords<E>(cs, ln, line, walk);
-  return walk.said == said && sameWords(before.vecWord, ln.vecWord) && sameItems(before.vecOprndAtDC, ln.vecOprndAtDC) &&
-         before.word_kazu == ln.word_kazu && before.OprndKazu == ln.OprndKazu &&
-         before.OprndComStr.view() == ln.OprndComStr.view() && before.LabelInUse == ln.LabelInUse;
+  return look.Silent() && walk.said == said && sameWords(before.vecWord, ln.vecWord) &&
+         sameItems(before.vecOprndAtDC, ln.vecOprndAtDC) && before.word_kazu == ln.word_kazu &&
+         before.OprndKazu == ln.OprndKazu && before.OprndComStr.view() == ln.OprndComStr.view() &&
+         before.LabelInUse == ln.LabelInUse;
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <optional>
 #include <streambuf>
+#include <utility>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -85,13 +86,21 @@ class Sink {
   const std::string& Captured() const { return out_; }
   void ResetCapture() { out_.clear(); }
 
+  // Every text goes to `to` instead of on (null: on again); answers where it went before.
+  std::string* Divert(std::string* to) { return std::exchange(diverted_, to); }
+
  private:
   void Emit(const std::string& utf8) {
+    if (diverted_ != nullptr) {
+      *diverted_ += utf8;
+      return;
+    }
     out_ += utf8;
     if (!capture_ && out_.size() > 8192) Flush();
   }
 
   std::string out_;
+  std::string* diverted_ = nullptr;  // gets every text, and nothing else does, while a look is held
   unsigned char pendingLead_ = 0;
   unsigned pendingW_ = 0;
   bool capture_ = false;
@@ -256,6 +265,9 @@ ConCapture::ConCapture() { TheSink().StartCapture(); }
 ConCapture::~ConCapture() { TheSink().StopCapture(); }
 std::string ConCapture::Text() const { return TheSink().Captured(); }
 void ConCapture::Reset() { TheSink().ResetCapture(); }
+
+ConHold::ConHold() : outer_(TheSink().Divert(&held_)) {}
+ConHold::~ConHold() { TheSink().Divert(outer_); }
 
 bool ConGetLine(std::string& out, size_t room) {
   out.clear();

@@ -43,6 +43,21 @@ class ConCapture {
   void Reset();
 };
 
+// A look that must say nothing: while a ConHold lives, what is printed goes to it
+// instead of the console, and is dropped with it. Holds nest; the latest holds.
+class ConHold {
+ public:
+  ConHold();
+  ~ConHold();
+  ConHold(const ConHold&) = delete;
+  ConHold& operator=(const ConHold&) = delete;
+  const std::string& Text() const { return held_; }  // what was printed meanwhile, as UTF-8
+
+ private:
+  std::string held_;
+  std::string* outer_;
+};
+
 // Console input. Reads behave like the console reads they stand for; each returns
 // false at the end of input, having extracted nothing. Of a line longer than any
 // read takes only its first 4096 typed bytes are kept; the rest is read and dropped.

@@ -4,6 +4,7 @@
 // The texts stay in each family's table beside its code; only the way of saying them
 // lives here.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -333,5 +334,27 @@ void NoteOpen(std::basic_ostream<Ch>& out, const std::basic_string<Ch>& text) {
 }
 // The record alone of a note that is kept but not printed.
 inline void KeepNote(const TMsgRecW& rec) { MsgStoreP->Append(rec); }
+
+// A check taken again only to be compared with what it settled before: it must say
+// nothing. While a SilentLook lives, what is printed is held from the console, and
+// Silent tells whether nothing was printed, counted in `who` or kept since it began,
+// whichever way of reporting was taken.
+class SilentLook {
+ public:
+  explicit SilentLook(const TCommonBase& who)
+      : who_(who), counts_(CountsOf(who)), kept_(MsgStoreP->Records.size()) {}
+  bool Silent() const {
+    return held_.Text().empty() && CountsOf(who_) == counts_ && MsgStoreP->Records.size() == kept_;
+  }
+
+ private:
+  using Counts = std::array<int, 4>;
+  static Counts CountsOf(const TCommonBase& who) { return {who.ErrorKazu, who.WarningKazu, who.NoteKazu, who.MemoKazu}; }
+
+  const TCommonBase& who_;
+  Counts counts_;
+  std::size_t kept_;
+  plat::ConHold held_;
+};
 
 }  // namespace msg

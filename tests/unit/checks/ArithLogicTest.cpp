@@ -37,6 +37,20 @@ const Case kCases[] = {
     {.name = "ADDL GR7,GR0",
      .fn = &kAddl, .lang = 0, .in = {{"GR7,", "GR0", "", ""}},
      .text = All(""), .result = Each(0), .first = Each(0x2670), .words = Each(1), .errors = Each(0)},
+    // A register and its comma, and an index register alone, are the shortcuts'
+    // operands: one that only looks like them must still be refused.
+    {.name = "ADDA with GR8 as operand 1 is refused",
+     .fn = &kAdda, .lang = 1, .in = {{"GR8,", "GR1", "", ""}},
+     .text = All("Error : line 7:  \"GR8,\" An exact general register name is expected at the right side of ADDA. \n"
+                 "Error : line 7: The comet2 has eight general registers of GR0-GR7. Neither GR8 nor GR9 is a general "
+                 "register of comet2. \n"),
+     .result = Each(1), .first = Each(0), .words = Each(0), .errors = Each(1),
+     .opsAfter = {"GR8,", "GR1", "", ""}},
+    {.name = "XOR with GR0 as the index register is refused",
+     .fn = &kXor, .lang = 1, .in = {{"GR1,", "DATA,", "GR0", ""}},
+     .text = All("Error : line 7: GR0 cannnot be used as an index register. \n"),
+     .result = Each(1), .first = Each(0x3210), .words = Each(2), .errors = Each(1),
+     .opsAfter = {"GR1", "DATA", "GR0", ""}},
     {.name = "OR with GR8 takes it for a label",
      .fn = &kOr, .lang = 1, .in = {{"GR1,", "GR8", "", ""}},
      .text = All(""), .result = Each(0), .first = Each(0x3110), .words = Each(2), .errors = Each(0)},

@@ -343,7 +343,9 @@ TEST(DcWords, ASecondRunGivesTheSameLine) {
 // The link's run comes after the address pass has laid the lines: over a line the
 // checks' run passed quietly, as over any other, it leaves what a whole run over the
 // same lines leaves and says what that run says: the words at the line's address, the
-// address constants at their names' addresses, the operand text joined again.
+// address constants at their names' addresses, the operand text joined again. Each
+// message of the walk has a line here: one that the link passed over as quiet would
+// be missing from what it says, and the debug build's second look would fail.
 TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
   struct Case {
     const char* what;
@@ -356,6 +358,9 @@ TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
       {"another program's name", {"SUB", "-5"}, {250, 0xFFFB}, false},
       {"a decimal out of range is noted again", {"70000", "LBL"}, {70000 & 0xFFFF, 230}, false},
       {"a character constant of no character is said again", {"''", "LBL"}, {230}, false},
+      {"an address constant that names nothing is said again", {"NOWHERE", "LBL"}, {230}, false},
+      {"an empty constant is said again", {"1", "#", "LBL"}, {1}, false},
+      {"a constant of no kind is said again", {"@1", "LBL"}, {230}, false},
       {"the operand text is joined again", {"1", "LBL"}, {1, 230}, true},
   };
   for (const Case& c : cases) {

@@ -65,6 +65,28 @@ TEST(Console, LoneSurrogateBecomesReplacementAndLaterOutputWorks) {
   EXPECT_EQ(cap.Text(), "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD" "B");
 }
 
+// A held look prints nothing: what it prints, narrow or wide, it holds as UTF-8, and
+// the console goes on around it in order. An inner hold takes its own text.
+TEST(Console, AHeldLookPrintsNothingAndHoldsWhatItWouldHavePrinted) {
+  plat::ConCapture cap;
+  ConA() << "before\n";
+  {
+    const plat::ConHold outer;
+    ConA() << "エラー" << std::endl;
+    {
+      const plat::ConHold inner;
+      ConW() << L"行目" << 12;
+      EXPECT_EQ(inner.Text(), "\xE8\xA1\x8C\xE7\x9B\xAE" "12");
+    }
+    ConA() << "x";
+    ConA().flush();
+    EXPECT_EQ(outer.Text(), plat::Cp932ToUtf8("エラー") + "\nx");
+    EXPECT_EQ(cap.Text(), "before\n");
+  }
+  ConA() << "after\n";
+  EXPECT_EQ(cap.Text(), "before\nafter\n");
+}
+
 TEST(Console, GetLineLeavesTheRestOfALongLineForTheNextRead) {
   plat::ConSetScript("1234567890\nnext\n");
   std::string s;

@@ -1,7 +1,9 @@
 // The shared objects are built on zero storage without writing their large tables, so
 // that a start costs none of their pages (shell/Globals.cpp). Zeros written on zeros
 // leave nothing to see: here each object is built on storage of another byte, and its
-// large tables must still hold that byte afterwards.
+// large tables must still hold that byte afterwards. The tables are named where a test
+// can say which one was written; besides, every byte of the storage is looked at, so
+// that a table no test names is held too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +15,14 @@
 
 #include "machine/Comet2.h"
 #include "platform/Memory.h"
+#include "shell/EditorState.h"
+#include "shell/ModeFlags.h"
+#include "shell/TimeVcl/TimeVcl.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
+#include "store/MoziCode/MoziCode.h"
+#include "store/MsgStore.h"
 
 namespace {
 
@@ -36,6 +43,12 @@ template <class Table>
 bool Unwritten(const Table& t) {
   const auto* b = reinterpret_cast<const unsigned char*>(&t);
   return std::all_of(b, b + sizeof t, [](unsigned char c) { return c == kMark; });
+}
+
+// The bytes of [from, from + n) that no longer hold the mark: what was written there.
+size_t Written(const void* from, size_t n) {
+  const auto* b = static_cast<const unsigned char*>(from);
+  return static_cast<size_t>(std::count_if(b, b + n, [](unsigned char c) { return c != kMark; }));
 }
 
 template <class T>
@@ -75,6 +88,51 @@ TEST(ZeroStorage, TheBasicAndEngineDataWriteNoneOfTheirNhRowsAndMaps) {
   EXPECT_UNWRITTEN(ed->ChHLineRaw);
 }
 
+// Builds the object on marks and counts what it wrote of itself.
+template <class T, class... Args>
+size_t WrittenBuilding(Args... args) {
+  const auto t = BuiltOnMarks<T>(args...);
+  return Written(t.get(), sizeof(T));
+}
+
+// What a start writes of each shared object, counted over its whole storage without
+// naming a table. A start writes only small fields (counts, names, heads, pointers)
+// and, in the checking object, the NH number tables that every start sets, laid
+// together to take the fewest pages. What may be written is bounded by bytes, not by
+// which bytes they are, so that neither a table added nor a field moved needs this
+// test changed: each bound is what the object's start writes now, with the build's
+// width of pointers and strings, and a few hundred bytes of room, less than the
+// smallest table a start leaves alone (the checking object's 1200 bytes of literal
+// words). A table of that size cleared at start, or the first characters of as many
+// rows written, goes past it; a few small fields more do not.
+TEST(ZeroStorage, NoSharedObjectWritesMoreThanItsSmallFieldsTake) {
+  struct Object {
+    const char* name;
+    size_t (*written)();
+    size_t bound64;  // with 8-byte pointers
+    size_t bound32;  // with 4-byte pointers
+  };
+  const Object objects[] = {
+      {"TCorrectScode", [] { return WrittenBuilding<TCorrectScode>(TCorrectScode::OnZeroedStorage{}); }, 11 * 1024,
+       10 * 1024},
+      {"TBasicData", [] { return WrittenBuilding<TBasicData>(TBasicData::OnZeroedStorage{}); }, 2048, 1536},
+      {"TEngineData", [] { return WrittenBuilding<TEngineData>(TEngineData::OnZeroedStorage{}); }, 1536, 1024},
+      {"Tcomet2",
+       [] {
+         const std::unique_ptr<void, void (*)(void*)> room(MarkedRoom(Tcomet2::kArraysRoom), std::free);
+         return WrittenBuilding<Tcomet2>(Tcomet2::OnZeroedStorage{room.get()});
+       },
+       512, 512},
+      {"TMsgStore", [] { return WrittenBuilding<TMsgStore>(); }, 1536, 1024},
+      {"EditorState", [] { return WrittenBuilding<EditorState>(); }, 512, 512},
+      {"TModeFlags", [] { return WrittenBuilding<TModeFlags>(); }, 512, 512},
+      {"TMoziCode", [] { return WrittenBuilding<TMoziCode>(); }, 512, 512},
+      {"TTimeVcl", [] { return WrittenBuilding<TTimeVcl>(); }, 512, 512},
+      {"TLabelSpace", [] { return WrittenBuilding<TLabelSpace>(); }, 512, 512},
+  };
+  for (const Object& o : objects) EXPECT_LE(o.written(), sizeof(void*) == 8 ? o.bound64 : o.bound32) << o.name;
+}
+
 // The machine lays its arrays at the first 2 MB boundary of the room it is given and
 // writes none of them, nor does the first clearing before a link: they are still the
 // zeros the room started as.
@@ -90,10 +148,19 @@ TEST(ZeroStorage, TheMachineLaysItsArraysInItsRoomAndWritesNoneTillItsFirstLink)
   EXPECT_UNWRITTEN(m->ExeKazu);
   EXPECT_UNWRITTEN(m->AdrLineMap.held);
   EXPECT_UNWRITTEN(m->StackArea);
+  // Nor anything else of its room, named here or not.
+  EXPECT_EQ(Written(room.get(), Tcomet2::kArraysRoom), 0u);
   InitComet2(*m);
   EXPECT_UNWRITTEN(m->Mry);
   EXPECT_UNWRITTEN(m->ExeKazu);
   EXPECT_UNWRITTEN(m->AdrLineMap.held);
+  // Of all its room the first clearing writes the small stack alone.
+  const auto* stack = reinterpret_cast<const char*>(m->StackArea.data());
+  const auto* start = static_cast<const char*>(room.get());
+  const size_t before = static_cast<size_t>(stack - start);
+  const size_t after = before + sizeof m->StackArea;
+  EXPECT_EQ(Written(start, before), 0u);
+  EXPECT_EQ(Written(start + after, Tcomet2::kArraysRoom - after), 0u);
 }
 
 // The program's own machine has its arrays in zero storage of their own, on a 2 MB

@@ -255,3 +255,34 @@ TEST_F(MsgKit, ANoteIsShownAndKeptButCountedNowhereAndAHintCanStandForSeveralFau
     }
   }
 }
+
+// A look that must say nothing is silent only while no way of reporting was taken: a
+// text printed, a count, a record kept each break it, and none reaches the console.
+TEST_F(MsgKit, ASilentLookHoldsWhatIsSaidAndTellsWhetherAnythingWas) {
+  enum Way { kNothing, kReport, kNote, kKeepOnly, kCountOnly };
+  struct Case {
+    Way way;
+    bool silent;
+  };
+  const Case cases[] = {{kNothing, true}, {kReport, false}, {kNote, false}, {kKeepOnly, false}, {kCountOnly, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.way));
+    TCommonBase who;
+    MsgStoreP->Clear();
+    plat::ConCapture cap;
+    bool silent = false;
+    {
+      const msg::SilentLook look(who);
+      switch (c.way) {
+        case kNothing: break;
+        case kReport: msg::Report(who, MsgKind::Warning, plat::ConW(), std::wstring(L"警告")); break;
+        case kNote: msg::Note(plat::ConA(), std::string("note")); break;
+        case kKeepOnly: msg::KeepNote(msg::Record(who, kMsgNote, -1, 4, L"", {L"note"})); break;
+        case kCountOnly: who.Count(MsgKind::Memo); break;
+      }
+      silent = look.Silent();
+    }
+    EXPECT_EQ(silent, c.silent);
+    EXPECT_EQ(cap.Text(), "");
+  }
+}
