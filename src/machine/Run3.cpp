@@ -401,8 +401,11 @@ void SayRunTime(int lang) {
   plat::ConFlush();
 }
 
+// The loop's own code is the same from build to build, but where its branches fall
+// within the cache lines is not: a start at a cache line keeps them where the loop is
+// fastest, whatever code comes before it.
 template <class T>
-int RunLoop(Tcomet2& m) {
+__attribute__((aligned(64))) int RunLoop(Tcomet2& m) {
   constexpr int E = T::kEngine;
   const int lang = msg::Col(m.LangFlag);
   std::ostream& con = plat::ConA();
