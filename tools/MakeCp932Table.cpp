@@ -39,6 +39,9 @@ std::string EncodeOne(iconv_t cd, unsigned u) {
   return std::string(out, static_cast<size_t>(dst - out));
 }
 
+// Single bytes that Windows maps and the host's converter does not, each way.
+constexpr unsigned kWindowsOnly[][2] = {{0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+
 }  // namespace
 
 int main() {
@@ -50,6 +53,11 @@ int main() {
   }
   long single[256];
   for (int b = 0; b < 256; ++b) single[b] = DecodeOne(dec, std::string(1, static_cast<char>(b)));
+  // Code page 932 as Windows has it gives these five bytes a character each, where the
+  // host's converter refuses them; a text holding one is still valid there.
+  for (const auto& own : kWindowsOnly) {
+    if (single[own[0]] < 0) single[own[0]] = own[1];
+  }
   std::vector<int> leads;
   std::map<int, std::vector<long>> rows;
   for (int l = 0; l < 256; ++l) {
@@ -87,6 +95,9 @@ int main() {
     else if (!e.empty()) {
       std::fprintf(stderr, "U+%04X encodes to %zu bytes\n", u, e.size());
       return 1;
+    }
+    for (const auto& own : kWindowsOnly) {
+      if (u == own[1] && code == 0xFFFF) code = own[0];
     }
     auto it = inverse.find(u);
     const unsigned plain = it == inverse.end() ? 0xFFFF : it->second;

@@ -19,6 +19,7 @@
 namespace kw {
 
 inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+inline bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 template <class Ch>
 bool IsWordCh(Ch c) {
@@ -66,11 +67,16 @@ struct Hit {
   bool Whole() const { return !PrevWord() && !NextWord(); }
 };
 
-// The number of units of the character that begins at i (two for a CP932 pair).
+// The number of units of the character that begins at i (two for a CP932 pair). A
+// lead byte pairs only with a trail byte: a blank after it still ends the word, so a
+// label that ends in a stray lead byte keeps the keyword after it.
 template <class Ch>
 size_t CharWidth(std::basic_string_view<Ch> s, size_t i) {
   if constexpr (sizeof(Ch) == 1) {
-    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) return 2;
+    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+        IsTrailByte(static_cast<unsigned char>(s[i + 1]))) {
+      return 2;
+    }
   }
   return 1;
 }

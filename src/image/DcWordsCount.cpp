@@ -92,6 +92,9 @@ int CountWordKazuAtCharConst_NAW(std::string_view text) {
   const std::string narrow(text);
   std::wstring buf(narrow.size() + 25, L'\0');
   MbChToNewWCs(buf.size(), buf.data(), narrow.c_str());
+  // A text the conversion refuses (it has said so) is counted as the wide engines read
+  // the same bytes: an empty count would move every address after the constant.
+  if (buf[0] == L'\0' && !narrow.empty() && narrow[0] != '\0') return CountCharWords(std::wstring_view(MbStrToWStr(narrow)));
   return CountCharWords(std::wstring_view(buf));
 }
 

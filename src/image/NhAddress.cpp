@@ -11,7 +11,6 @@
 #include "checks/InstrTable.h"
 #include "image/NhAreas.h"
 #include "image/NhMacro.h"
-#include "platform/CodePage.h"
 #include "platform/Console.h"
 #include "platform/Numbers.h"
 #include "image/Passes.h"
@@ -379,7 +378,9 @@ int SetLiteDecConstMryInNH(TCorrectScode& cs, int line, int oprnd) {
 int SetLiteCharConstMryInNH(TCorrectScode& cs, int line, int oprnd) {
   if (line < 0 || line >= kNhLines || oprnd < 0 || oprnd > 4) return 0;
   const std::string op = Oprnd(cs, line, oprnd);
-  const std::wstring w = plat::Cp932ToWide(op);
+  std::wstring w(op.size() + 39, L'\0');
+  MbChToNewWCs(w.size(), w.data(), op.c_str());
+  w.resize(w.find(L'\0'));
   if (w.empty()) return SetLiteCharBytesMryInNH(cs, line, oprnd);
   bool first = true;
   for (wchar_t c : QuotedChars(w, 2)) {

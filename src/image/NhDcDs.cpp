@@ -108,10 +108,11 @@ void SayNeitherDcNorDs(int line, int stage) {
 // text after the opening apostrophe, a doubled apostrophe as one, up to the closing
 // one. Bytes (signed) when the text cannot be converted.
 std::wstring CharsOfQuoted(const std::string& text) {
-  std::wstring w = plat::Cp932ToWide(text);
-  if (w.empty() && !text.empty()) {
+  std::wstring w;
+  if (plat::IsValidCp932(text)) {
+    w = plat::Cp932ToWide(text);
+  } else {
     plat::ConA() << kNotConverted.a();
-    w.clear();
     for (char c : text) w.push_back(static_cast<wchar_t>(static_cast<signed char>(c)));
   }
   std::wstring out;

@@ -144,6 +144,24 @@ std::wstring Cp932ToWide(const std::string& cp932) {
   return out;
 }
 
+bool IsValidCp932(std::string_view text) {
+  const size_t n = text.size();
+  auto at = [text](size_t k) { return static_cast<unsigned char>(text[k]); };
+  for (size_t i = 0; i < n; ++i) {
+    if (at(i) < 0x80) continue;
+    const unsigned row = kCp932LeadRow[at(i)];
+    if (row != 0) {
+      if (i + 1 >= n || kCp932Double[row - 1][at(i + 1)] == kNone) return false;
+      ++i;
+    } else if (IsCp932LeadByte(at(i)) || kCp932Single[at(i)] == kNone) {
+      // A lead byte of a row the code page leaves empty takes its trail byte with it
+      // into a character that does not exist.
+      return false;
+    }
+  }
+  return true;
+}
+
 // Each unit CP932 lacks, each half of a surrogate pair among them, becomes '?'.
 std::string WideToCp932(const std::wstring& utf16) {
   if (IsAscii(utf16)) return Widened<std::string>(utf16);

@@ -144,6 +144,9 @@ std::wstring GetOrdinalStrW(int n) {
   return IntToWStr(n) + L"th";
 }
 
+// A text that is not valid CP932 keeps what the wide engines read from the same bytes
+// (U+FFFD for each byte that begins no character) rather than becoming empty: an empty
+// result would drop a DC constant or a literal's words, or a whole source line.
 std::wstring MbStrToWStr(std::string s) {
   if (s.empty()) return std::wstring();
   // The conversion stops at an embedded NUL, as a C string conversion does.
@@ -156,16 +159,31 @@ std::string WCsToMbStr(std::wstring s) {
   return plat::WideToCp932(s);
 }
 
+namespace {
+// The error number the C runtime gives a text that is not valid multibyte text (EILSEQ
+// where the program was first written), printed in the report.
+constexpr unsigned int kIllegalSequence = 42;
+constexpr unsigned int kInvalidArgument = 22;
+
+unsigned int SayNotConverted(unsigned int error) {
+  msg::NoteOpen(plat::ConA(), msg::Fill("ert=%1=mbsrtowcs_s() has failed.\nMbChToNewWCs() ", {IntToStrA(static_cast<int>(error))}));
+  return error;
+}
+}  // namespace
+
 unsigned int MbChToNewWCs(size_t size, wchar_t* dst, const char* src) {
   plat::SetUserLocale();
   if (dst == nullptr || size == 0 || src == nullptr) {
-    const unsigned int einval = 22;
     if (dst != nullptr && size > 0) dst[0] = L'\0';
-    msg::NoteOpen(plat::ConA(), msg::Fill("ert=%1=mbsrtowcs_s() has failed.\nMbChToNewWCs() ", {IntToStrA(static_cast<int>(einval))}));
-    return einval;
+    return SayNotConverted(kInvalidArgument);
   }
-  // Undecodable bytes become U+FFFD, so only the room can cut the text (truncation).
-  std::wstring w = plat::Cp932ToWide(std::string(src));
+  const std::string text(src);
+  if (!plat::IsValidCp932(text)) {
+    dst[0] = L'\0';
+    return SayNotConverted(kIllegalSequence);
+  }
+  // Callers give room for the whole text; only a smaller room cuts it (truncation).
+  std::wstring w = plat::Cp932ToWide(text);
   size_t n = w.size() < size - 1 ? w.size() : size - 1;
   for (size_t i = 0; i < n; ++i) dst[i] = w[i];
   dst[n] = L'\0';

@@ -50,11 +50,16 @@ class HostConverter {
   HostConverter(const HostConverter&) = delete;
   HostConverter& operator=(const HostConverter&) = delete;
   bool Open() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // How many sequences the last run substituted for.
+  size_t Refused() const { return refused_; }
 
   // The whole input; at a sequence the converter refuses, `skip` bytes are passed over
-  // and `subst` is written instead.
-  std::string Run(const std::string& in, size_t skip, const std::string& subst) {
+  // and `subst` is written instead, or what `own` gives for those bytes when it gives
+  // anything (a character the code page has where the host's converter has none).
+  std::string Run(const std::string& in, size_t skip, const std::string& subst,
+                  std::string (*own)(std::string_view) = nullptr) {
     std::string out;
+    refused_ = 0;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char buf[256];
     char* src = const_cast<char*>(in.data());
@@ -66,9 +71,11 @@ class HostConverter {
       out.append(buf, static_cast<size_t>(dst - buf));
       if (r == static_cast<size_t>(-1) && errno != E2BIG) {
         const size_t n = skip < left ? skip : left;
+        const std::string mine = own != nullptr ? own(std::string_view(src, n)) : std::string();
         src += n;
         left -= n;
-        out += subst;
+        if (mine.empty()) ++refused_;
+        out += mine.empty() ? subst : mine;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
     }
@@ -77,9 +84,28 @@ class HostConverter {
 
  private:
   iconv_t cd_;
+  size_t refused_ = 0;
 };
 
 const std::string kFffdLe("\xFD\xFF", 2);
+
+// Code page 932 gives five single bytes a character each that the host's converter
+// refuses: byte, then the character.
+constexpr unsigned kWindowsOnly[][2] = {{0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+
+std::string WindowsOnlyChar(std::string_view bytes) {
+  for (const auto& own : kWindowsOnly) {
+    if (static_cast<unsigned char>(bytes[0]) == own[0]) return {static_cast<char>(own[1] & 0xFF), static_cast<char>(own[1] >> 8)};
+  }
+  return {};
+}
+std::string WindowsOnlyByte(std::string_view unit) {
+  const unsigned u = static_cast<unsigned char>(unit[0]) | static_cast<unsigned char>(unit[1]) << 8;
+  for (const auto& own : kWindowsOnly) {
+    if (u == own[1]) return std::string(1, static_cast<char>(own[0]));
+  }
+  return {};
+}
 
 std::string Le(const std::wstring& w) {
   std::string bytes;
@@ -133,7 +159,7 @@ TEST(CodePage, Cp932DecodesAsTheHostConverter) {
   }
   size_t wrong = 0;
   for (const auto& t : texts) {
-    if (Le(plat::Cp932ToWide(t)) != host.Run(t, 1, kFffdLe) && ++wrong <= 5) {
+    if (Le(plat::Cp932ToWide(t)) != host.Run(t, 1, kFffdLe, WindowsOnlyChar) && ++wrong <= 5) {
       ADD_FAILURE() << "bytes " << ::testing::PrintToString(t);
     }
   }
@@ -152,11 +178,62 @@ TEST(CodePage, Cp932EncodesAsTheHostConverter) {
   }
   size_t wrong = 0;
   for (const auto& t : texts) {
-    if (plat::WideToCp932(t) != host.Run(Le(t), 2, "?") && ++wrong <= 5) {
+    if (plat::WideToCp932(t) != host.Run(Le(t), 2, "?", WindowsOnlyByte) && ++wrong <= 5) {
       ADD_FAILURE() << "units " << ::testing::PrintToString(Le(t));
     }
   }
   EXPECT_EQ(wrong, 0u);
+}
+
+// The C runtime's conversion fails where the code page has no character for a sequence:
+// the host's converter refuses just those, but for the five bytes only it lacks.
+TEST(CodePage, Cp932IsValidWhereTheHostConverterRefusesNothing) {
+  HostConverter host("UTF-16LE", "CP932");
+  ASSERT_TRUE(host.Open());
+  std::vector<std::string> texts;
+  for (int a = 0; a < 256; ++a) {
+    texts.push_back(Bytes({a}));
+    texts.push_back(Bytes({'A', a}));
+    for (int b = 0; b < 256; ++b) texts.push_back(Bytes({a, b, 'Z'}));
+  }
+  for (auto& t : Mixes<std::string>({0x41, 0x20, 0x80, 0x81, 0x85, 0x9F, 0xA0, 0xB1, 0xE0, 0xEB, 0xEF, 0xF0, 0xFC,
+                                      0xFD, 0x40, 0x7F, 0x27},
+                                     20000)) {
+    texts.push_back(t);
+  }
+  size_t wrong = 0;
+  for (const auto& t : texts) {
+    host.Run(t, 1, kFffdLe, WindowsOnlyChar);
+    if (plat::IsValidCp932(t) != (host.Refused() == 0) && ++wrong <= 5) {
+      ADD_FAILURE() << "bytes " << ::testing::PrintToString(t);
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+TEST(CodePage, Cp932Validity) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"ASCII", "LD GR1,A", true},
+      {"a pair", "\x82\xA0\x88\x9F", true},
+      {"half-width katakana", "\xB1\xDF", true},
+      {"the five bytes of the code page's own", "\x80\xA0\xFD\xFE\xFF", true},
+      {"a user-defined character", "\xF0\x40", true},
+      {"a lead byte at the end", "AB\x81", false},
+      {"a blank after a lead byte", "\x81 A", false},
+      {"an apostrophe after a lead byte", "'A\x81'", false},
+      {"a trail byte out of range", "\x81\x7F", false},
+      {"a trail byte past the range", "\x81\xFD", false},
+      {"an empty row", "\x85\x40", false},
+      {"another empty row", "\xEB\x40", false},
+      {"a gap in a row", "\x81\xAD", false},
+      {"UTF-8", "\xE3\x81\x82", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::IsValidCp932(c.bytes), c.valid) << c.what;
 }
 
 TEST(CodePage, Utf8ConvertsAsTheHostConverter) {

@@ -19,32 +19,7 @@ std::string Gr1AfterRun() {
   return at == std::string::npos ? "" : dump.substr(at + 1, 5);
 }
 
-// How often `piece` stands in `text`.
-int Count(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
-}
-
-class CorrectPrograms : public DriverTest {
- protected:
-  // One request of the engine's driver on `source`, `then` typed after the file name;
-  // the console it shows.
-  std::string Assemble(const EngineDriver& e, const std::string& source, int lang = 1, const std::string& then = "\n") {
-    WriteFile("prog.txt", source);
-    EngineDataP->FightFunc = e.mode;
-    SetLangInt(lang);
-    TGame game;
-    plat::ConCapture cap;
-    Type("\n1\nprog\n" + then + "123\n");
-    try {
-      EXPECT_EQ(e.driver(game), 0);
-    } catch (const EndOfInputReached&) {
-      ADD_FAILURE() << "the input ran out:\n" << cap.Text();
-    }
-    return cap.Text();
-  }
-};
+class CorrectPrograms : public AssembleTest {};
 
 TEST_F(CorrectPrograms, AssembleAndRunAlikeInEveryEngine) {
   struct Case {

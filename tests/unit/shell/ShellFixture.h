@@ -167,6 +167,34 @@ class DriverTest : public ShellTest {
   }
 };
 
+// One request of an engine's driver on a source file, as the learner makes it.
+class AssembleTest : public DriverTest {
+ protected:
+  // One request of the engine's driver on `source` (its bytes as they stand in the
+  // file), `then` typed after the file name; the console it shows.
+  std::string Assemble(const EngineDriver& e, const std::string& source, int lang = 1, const std::string& then = "\n") {
+    WriteFile("prog.txt", source);
+    EngineDataP->FightFunc = e.mode;
+    SetLangInt(lang);
+    TGame game;
+    plat::ConCapture cap;
+    Type("\n1\nprog\n" + then + "123\n");
+    try {
+      EXPECT_EQ(e.driver(game), 0);
+    } catch (const EndOfInputReached&) {
+      ADD_FAILURE() << "the input ran out:\n" << cap.Text();
+    }
+    return cap.Text();
+  }
+};
+
+// How often `piece` stands in `text`.
+inline int Count(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
 // The times of a driver's summary ("(0.12, 3.4) msec", one or more) as "(T) msec", so
 // a transcript compares the same on any machine.
 inline std::string MaskLinkTimes(const std::string& text) {

@@ -89,6 +89,12 @@ TEST(TextHelpers, ConversionsUseCp932AndSubstitute) {
   EXPECT_EQ(WCsToMbStr(L"行目 1"), "行目 1");
   EXPECT_EQ(WCsToMbStr(L""), "");
   EXPECT_EQ(WCsToMbStr(L"\x00E9"), "?");  // CP932 has no e-acute
+  // Text that is not CP932 keeps each byte that begins no character, as U+FFFD, and
+  // says nothing: a constant, a literal or a line read narrow loses nothing.
+  plat::ConCapture cap;
+  EXPECT_EQ(MbStrToWStr("'A\x81'"), L"'A\xFFFD'");
+  EXPECT_EQ(MbStrToWStr("AB\x81"), L"AB\xFFFD");
+  EXPECT_EQ(cap.Text(), "");
 }
 
 TEST(TextHelpers, MbChToNewWCsCountsTheTerminatorAndTruncates) {
@@ -101,6 +107,23 @@ TEST(TextHelpers, MbChToNewWCsCountsTheTerminatorAndTruncates) {
   plat::ConCapture cap;
   EXPECT_EQ(MbChToNewWCs(0, dst, "A"), 22u);
   EXPECT_EQ(cap.Text(), "ert=22=mbsrtowcs_s() has failed.\nMbChToNewWCs() ");
+}
+
+// Text that is not valid CP932 fails whole: the report, an empty destination, 42.
+TEST(TextHelpers, MbChToNewWCsFailsOnTextThatIsNotCp932) {
+  for (const char* text : {"AB\x81", "\x81 A", "'A\x81'", "\x85\x40", "\xE3\x81\x82"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    wchar_t dst[16] = L"xyz";
+    plat::ConCapture cap;
+    EXPECT_EQ(MbChToNewWCs(16, dst, text), 42u);
+    EXPECT_STREQ(dst, L"");
+    EXPECT_EQ(cap.Text(), "ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ");
+  }
+  wchar_t dst[8];
+  plat::ConCapture cap;
+  EXPECT_EQ(MbChToNewWCs(8, dst, "\x80\xA0\xFD"), 4u);  // single bytes are characters
+  EXPECT_STREQ(dst, L"\x0080\xF8F0\xF8F1");
+  EXPECT_EQ(cap.Text(), "");
 }
 
 TEST(TextHelpers, CopiesReportOrEmptyWhatDoesNotFit) {
@@ -165,6 +188,11 @@ TEST(TextHelpers, CkMoziSmallIgnoresTrailBytesThatLookLikeLetters) {
   EXPECT_EQ(CkMoziSmall("ッ"), 0);  // 0x83 0x62: the trail byte is 'b'
   EXPECT_EQ(CkMoziSmall("ッx"), 1);
   EXPECT_EQ(CkMoziSmall(""), 0);
+  // A text the conversion refuses is searched byte by byte, after the report.
+  plat::ConCapture cap;
+  EXPECT_EQ(CkMoziSmall("a\x81"), 1);
+  EXPECT_EQ(CkMoziSmall("A\x81"), 0);
+  EXPECT_EQ(cap.Text(), "ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ");
 }
 
 TEST(TextHelpers, PlaceSinksGiveNothing) {

@@ -1,0 +1,241 @@
+// Text that is not valid Shift-JIS, as a learner meets it: a broken byte in a
+// Shift-JIS file, or a UTF-8 file in NH, which reads every file as Shift-JIS. Where
+// the narrow conversions refuse it they say so, and NH lays such a character constant
+// or literal byte by byte; the other engines keep the text as the wide engines read
+// it, so no word and no line is lost. A blank after a stray lead byte still ends the
+// label, so the keyword after it is found.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+
+namespace shelltest {
+namespace {
+
+// The hexadecimal cell of the word at `address` in the dump after assembling.
+std::string AssembledWord(unsigned address) {
+  const std::string dump = ReadFile("aaAssembledRegMry.txt");
+  char head[8];
+  std::snprintf(head, sizeof head, "\n#%04X:", address);
+  const size_t line = dump.find(head);
+  if (line == std::string::npos) return "";
+  const size_t at = dump.find(":#", line + 1);
+  return at == std::string::npos ? "" : dump.substr(at + 2, 4);
+}
+
+// In the order of kEngineDrivers: NWW, NaW, WP, AP, NA, NH.
+constexpr size_t kEngines = 6;
+constexpr size_t kNH = 5;
+
+const std::string kNhConstReport = "mbsrtowcs_s() has returned Error. MbChToWCs(). ";
+const std::string kConvReport = "ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ";
+
+class NotShiftJis : public AssembleTest {};
+
+TEST_F(NotShiftJis, ConstantsAndLiteralsKeepTheirWordsAndSayWhereTheConversionFails) {
+  struct Case {
+    const char* what;
+    std::string source;
+    unsigned from;  // the first word looked at
+    // The words from `from` on, per engine; empty where the case does not look.
+    std::array<std::vector<std::string>, kEngines> words;
+    std::array<int, kEngines> nhConstReports;
+    std::array<int, kEngines> convReports;
+  };
+  const std::vector<std::string> kept = {"0041", "FFFD", "0001"};
+  const Case cases[] = {
+      {"a character constant cut after a lead byte",
+       "MAIN     START\n"
+       "         LD      GR1,X\n"
+       "         ADDA    GR1,Y\n"
+       "         RET\n"
+       "X        DC      'A\x81'\n"
+       "Y        DC      1\n"
+       "         END\n",
+       6,
+       {kept, kept, kept, kept, kept, {"0041", "FF81", "0001"}},
+       // Counted and laid, each in the checks and again in the link.
+       {0, 0, 0, 0, 0, 4},
+       {0, 0, 0, 1, 1, 0}},
+      {"a character constant of UTF-8",
+       "MAIN     START\n"
+       "         LD      GR1,X\n"
+       "         ADDA    GR1,Y\n"
+       "         RET\n"
+       "X        DC      '\xE3\x81\x82'\n"
+       "Y        DC      1\n"
+       "         END\n",
+       6,
+       {std::vector<std::string>{}, {"3042", "0001"}, {}, {"3042", "0001"}, {"3042", "0001"},
+        {"FFE3", "FF81", "FF82", "0001"}},
+       {0, 0, 0, 0, 0, 4},
+       {0, 0, 0, 0, 0, 0}},
+      {"one broken constant of a list",
+       "MAIN     START\n"
+       "         LD      GR1,X\n"
+       "         ADDA    GR1,Y\n"
+       "         RET\n"
+       "X        DC      1,'A\x81','B'\n"
+       "Y        DC      1\n"
+       "         END\n",
+       6,
+       {std::vector<std::string>{"0001", "0041", "FFFD", "0042", "0001"},
+        {"0001", "0041", "FFFD", "0042", "0001"},
+        {"0001", "0041", "FFFD", "0042", "0001"},
+        {"0001", "0041", "FFFD", "0042", "0001"},
+        {"0001", "0041", "FFFD", "0042", "0001"},
+        {"0001", "0041", "FF81", "0042", "0001"}},
+       {0, 0, 0, 0, 0, 4},
+       {0, 0, 0, 1, 1, 0}},
+      {"a character literal cut after a lead byte",
+       "MAIN     START\n"
+       "         LD      GR1,='A\x81'\n"
+       "         ADDA    GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       6,
+       {std::vector<std::string>{"0001", "0041", "FFFD"},
+        {"0001", "0041", "FFFD"},
+        {"0001", "0041", "FFFD"},
+        {"0001", "0041", "FFFD"},
+        {"0001", "0041", "FFFD"},
+        {"0001", "0041", "FF81"}},
+       {0, 0, 0, 0, 0, 0},
+       // Laid in the checks and again in the link.
+       {0, 0, 0, 0, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    for (int lang : {0, 1}) {
+      for (size_t e = 0; e < kEngines; ++e) {
+        SCOPED_TRACE(std::string(c.what) + " in " + kEngineDrivers[e].mode + (lang == 1 ? ", English" : ", Japanese"));
+        const std::string out = Assemble(kEngineDrivers[e], c.source, lang);
+        EXPECT_EQ(Count(out, "Error : "), 0) << out;
+        EXPECT_EQ(Count(out, U8("エラー： ")), 0) << out;
+        EXPECT_EQ(Count(out, kNhConstReport), c.nhConstReports[e]) << out;
+        EXPECT_EQ(Count(out, kConvReport), c.convReports[e]) << out;
+        for (size_t k = 0; k < c.words[e].size(); ++k) {
+          EXPECT_EQ(AssembledWord(c.from + static_cast<unsigned>(k)), c.words[e][k]) << "word " << k;
+        }
+      }
+    }
+  }
+}
+
+// NH's four reports of one constant follow one another on one line.
+TEST_F(NotShiftJis, NhSaysTheConstantsReportsOnOneLine) {
+  const std::string out = Assemble(kEngineDrivers[kNH],
+                                   "MAIN     START\n"
+                                   "         LD      GR1,X\n"
+                                   "         RET\n"
+                                   "X        DC      'A\x81'\n"
+                                   "         END\n");
+  EXPECT_NE(out.find("\n" + kNhConstReport + kNhConstReport + kNhConstReport + kNhConstReport), std::string::npos)
+      << out;
+}
+
+// A word the narrow engines check for a full-width blank, which ends in a lead byte:
+// the conversion's report, then what the check of the word itself says.
+TEST_F(NotShiftJis, ANarrowWordEndingInALeadByteDrawsTheReport) {
+  struct Case {
+    const char* what;
+    size_t engine;
+    std::string source;
+    int reports;
+    std::string then;  // after the last report, in English
+  };
+  const Case cases[] = {
+      {"an NH label", kNH,
+       "MAIN     START\n"
+       "AB\x81     LD      GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       1, ""},
+      {"an NH opcode", kNH,
+       "MAIN     START\n"
+       "         LD\x81     GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       1, ""},
+      {"an AP program name", 3,
+       "MAIN\x81    START\n"
+       "         RET\n"
+       "         END\n",
+       1, "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
+      {"an NA program name", 4,
+       "MAIN\x81    START\n"
+       "         RET\n"
+       "         END\n",
+       1, "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " in " + kEngineDrivers[c.engine].mode);
+    const std::string out = Assemble(kEngineDrivers[c.engine], c.source);
+    EXPECT_EQ(Count(out, kConvReport), c.reports) << out;
+    if (!c.then.empty()) ExpectInOrder(out, {kConvReport, c.then});
+  }
+}
+
+// The keyword after a label that ends in a stray lead byte and one blank (or a tab)
+// is found; the label is refused as any other bad label.
+TEST_F(NotShiftJis, ABlankAfterALeadByteEndsTheLabel) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::array<std::vector<std::string>, 2> lost;  // Japanese, English: what a lost keyword drew
+    std::array<std::string, 2> found;  // the line's own fault
+  };
+  const Case cases[] = {
+      {"START",
+       "MAIN\x81 START\n"
+       "         LD      GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       {std::vector<std::string>{U8("START アセンブラ命令 が どこにもない。")},
+        {"START description is not found anywhere", "START is not found anywhere"}},
+       {U8("1 行目： ラベル"), "line 1: There is non-alpha-numeral character in the label of"}},
+      {"START after a tab",
+       "MAIN\x81\tSTART\n"
+       "         LD      GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       {std::vector<std::string>{U8("START アセンブラ命令 が どこにもない。")},
+        {"START description is not found anywhere", "START is not found anywhere"}},
+       {U8("1 行目： ラベル"), "line 1: There is non-alpha-numeral character in the label of"}},
+      {"END",
+       "MAIN     START\n"
+       "         LD      GR1,Y\n"
+       "         RET\n"
+       "Y        DC      1\n"
+       "E\x81 END\n",
+       {std::vector<std::string>{U8("END アセンブラ命令 が どこにもない。")},
+        {"END description is not found anywhere", "END is not found anywhere"}},
+       {U8("5 行目： END アセンブラ命令の左にラベルがある。"), "line 5: There is a label at the left side of"}},
+      {"RET",
+       "MAIN     START\n"
+       "         LD      GR1,Y\n"
+       "R\x81 RET\n"
+       "Y        DC      1\n"
+       "         END\n",
+       {std::vector<std::string>{U8("RET 命令が一つもない。")}, {"There is not any RET opcode at all there."}},
+       {U8("3 行目： ラベル R"), "line 3: "}},
+  };
+  for (const Case& c : cases) {
+    for (int lang : {0, 1}) {
+      for (const EngineDriver& e : kEngineDrivers) {
+        SCOPED_TRACE(std::string(c.what) + " in " + e.mode + (lang == 1 ? ", English" : ", Japanese"));
+        const std::string out = Assemble(e, c.source, lang);
+        for (const std::string& lost : c.lost[lang]) EXPECT_EQ(out.find(lost), std::string::npos) << out;
+        EXPECT_NE(out.find(c.found[lang]), std::string::npos) << out;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shelltest
