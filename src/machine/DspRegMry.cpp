@@ -797,7 +797,11 @@ void MakeDump(Tcomet2& m, const std::string& name, T& eng, const LabelColumn& co
   out.Append(kReservedNote);
   out.Append("\n");
   out.Append(std::string(kStackTitle) + "\n");
-  out.Append(kStackPointerHead + ("#" + Hex4(static_cast<unsigned>(m.SP))) + kStackPointerTail + "\n");
+  out.Append(kStackPointerHead);
+  out.Put('#');
+  out.Append(Hex4(static_cast<unsigned>(m.SP)));
+  out.Append(kStackPointerTail);
+  out.Put('\n');
   // Deep enough to show every pushed word: the scan ends at four empty slots in a row.
   int scanned = 0;
   int zeros = 0;
@@ -886,7 +890,12 @@ std::string GetCreateTimeStr(const Tcomet2& m) {
     return std::string();
   }
   const StampText& stamp = kStamp[lang];
-  const auto num = [&stamp](int v) { return stamp.twoDigits && v >= 0 && v < 10 ? "0" + Dec(v) : Dec(v); };
+  const auto num = [&stamp](int v) {
+    std::string s;
+    if (stamp.twoDigits && v >= 0 && v < 10) s += '0';
+    s += Dec(v);
+    return s;
+  };
   return msg::Fill(stamp.text, {Dec(t.tm_year + 1900), Dec(t.tm_mon + 1), num(t.tm_mday), num(t.tm_hour),
                                 num(t.tm_min), num(t.tm_sec), std::string(kDayNames[(t.tm_wday % 7 + 7) % 7]),
                                 std::string(kMonthNames[(t.tm_mon % 12 + 12) % 12])});

@@ -450,6 +450,13 @@ TEST_F(FilesTest, ASignalDuringAWriteEndsTheProgramOnceTheFileIsWhole) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // The test may start with the signal ignored or blocked (under nohup, or in the
+      // background of a shell), and the child inherits both: the signal must end it.
+      std::signal(c.sig, SIG_DFL);
+      sigset_t sig;
+      sigemptyset(&sig);
+      sigaddset(&sig, c.sig);
+      sigprocmask(SIG_UNBLOCK, &sig, nullptr);
       plat::SetWriteHookForTests([&] {
         char b = 'r';
         (void)!write(ready[1], &b, 1);
