@@ -5,6 +5,16 @@
 #include "platform/Console.h"
 #include "shell/Game.h"
 #include "store/EngineData.h"
+#include "store/MsgKit.h"
+
+namespace {
+// What a fault outside any request says: the text before and after the library's own
+// words. [language][before, after]
+const msg::Tx kFaultTx[2][2] = {
+    {TX("\nエラー： Plenkor を続けられなくなりました（"), TX("）。")},
+    {TX("\nError : Plenkor could not go on ("), TX(").")},
+};
+}  // namespace
 
 int main() {
   ConnectFloors();
@@ -15,10 +25,8 @@ int main() {
     Play(game);
   } catch (const std::exception& e) {
     plat::ConA().clear();
-    const bool english = EngineDataP->Lang != 0;
-    plat::ConA() << '\n'
-                 << (english ? "Error : Plenkor could not go on (" : "エラー： Plenkor を続けられなくなりました（")
-                 << e.what() << (english ? ")." : "）。") << std::endl;
+    const msg::Tx(&t)[2] = kFaultTx[msg::Col(*EngineDataP)];
+    plat::ConA() << t[0].a() << e.what() << t[1].a() << std::endl;
   }
   return 0;
 }

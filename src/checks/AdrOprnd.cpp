@@ -12,10 +12,11 @@ using namespace chk;
 
 // ---- texts: [language] or [engine][language]; 0 Japanese, 1 English ----
 
-// Operand n empty. Japanese: n, then this; English by n (1, 2, other).
-const Tx kEmptyJa = TX(" つ目のオペランドが必要。");
-const Tx kEmptyEn[3] = {TX("The 1st operand is expected. "), TX("The 2nd operand is expected. "),
-                        TX("Another operand is expected. ")};
+// Operand n empty: [language][n: 1, 2, other]; %1 n.
+const Tx kEmpty[2][3] = {
+    {TX("%1 つ目のオペランドが必要。"), TX("%1 つ目のオペランドが必要。"), TX("%1 つ目のオペランドが必要。")},
+    {TX("The 1st operand is expected. "), TX("The 2nd operand is expected. "), TX("Another operand is expected. ")},
+};
 
 // A lone comma.
 const Tx kLoneComma[2] = {
@@ -23,24 +24,32 @@ const Tx kLoneComma[2] = {
     TX("Dupulication of comma. Or an operand is expected at the left side of the comma. "),
 };
 
-// A following operand without a comma. The pieces go around NEXT and OP; how each is
-// quoted is the engine's (see NoCommaBody).
-const Tx kNoCommaEn = TX("A comma is expected between the 2nd operand and the 3rd one. ");
-const Tx kNoCommaEnNH = TX("A comma is expected between the 2nd and the 3rd operands. ");
-const Tx kNoCommaJa1 = TX(" 二つ目のオペランド ");
-const Tx kNoCommaJa2 = TX(" の右にコンマが無いのに三つ目のオペランド（指標レジスタ）");
-const Tx kNoCommaJaEnd[2] = {TX(" の記述がある。 "), TX(" の記述がある。(AdrOprnd_1) ")};  // wide, narrow
+// A following operand without a comma: %1 the following operand and %2 the address as
+// they stand, %3 and %4 the same as the engine quotes them.
+const Tx kNoComma[kEngineCount][2] = {
+#define NC_JA(next, op, end) TX(next " 二つ目のオペランド " op " の右にコンマが無いのに三つ目のオペランド（指標レジスタ）" end)
+#define NC_EN(lead) TX(lead ": A comma is expected between the 2nd operand and the 3rd one. 2nd operand=%2   3rd operand=%1  ")
+#define NC_WIDE {NC_JA("%3: ", "%4", "%3 の記述がある。 "), NC_EN("%3")}
+#define NC_NARROW {NC_JA("%1: ", "%4", "%1 の記述がある。(AdrOprnd_1) "), NC_EN("%1")}
+    NC_WIDE, NC_WIDE, NC_WIDE, NC_NARROW, NC_NARROW,
+    {NC_JA("%1", "%2", "%1 の記述がある。(AdrOprnd_1) "),
+     TX("%1: A comma is expected between the 2nd and the 3rd operands. \n2nd operand=%2\n3rd operand=%1")},
+#undef NC_JA
+#undef NC_EN
+#undef NC_WIDE
+#undef NC_NARROW
+};
 
-// A comma after the address and nothing after it (a warning). Japanese: first, n, rest.
-const Tx kUselessCommaJa1 = TX("指標レジスターの記述がないのだから ");
-const Tx kUselessCommaJa2 = TX(" つ目のオペランドの右のコンマは不要です。あるいは、このコンマに続く指標レジスターの記述が必要です。");
-const Tx kUselessCommaEn[kEngineCount] = {
+// A comma after the address and nothing after it (a warning); %1 n.
+const Tx kUselessComma[kEngineCount][2] = {
+#define UC_JA TX("指標レジスターの記述がないのだから %1 つ目のオペランドの右のコンマは不要です。あるいは、このコンマに続く指標レジスターの記述が必要です。")
 #define UC_EN TX("There is a comma at the right side of the operand. This comma is of no use. " \
                  "Or an index register is expected at the left side of the comma. ")
-    UC_EN, UC_EN,
-    TX("There is a comma at the right side of the operand. This comma is of no use. "
-       "Or an index register is expected at the right side of the comma. "),
-    UC_EN, UC_EN, UC_EN,
+    {UC_JA, UC_EN}, {UC_JA, UC_EN},
+    {UC_JA, TX("There is a comma at the right side of the operand. This comma is of no use. "
+               "Or an index register is expected at the right side of the comma. ")},
+    {UC_JA, UC_EN}, {UC_JA, UC_EN}, {UC_JA, UC_EN},
+#undef UC_JA
 #undef UC_EN
 };
 
@@ -54,32 +63,6 @@ bool Present(int line, int idx) {
 
 // The trace the address checks give the flag accessor: this file and a line of it.
 std::string Trace(int srcLine) { return std::string("AdrOprnd.cpp ") + IntToStrA(srcLine); }
-
-template <class E>
-typename E::Str NoCommaBody(const typename E::Str& op, const typename E::Str& next) {
-  using Ch = typename E::Char;
-  using Str = typename E::Str;
-  const Str nl(1, Ch('\n'));
-  if (CorrectScodeP->IsEnglish()) {
-    if constexpr (E::id == kEngNH) {
-      return next + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaEnNH) + nl + Pick<Ch>(TX("2nd operand=")) + op + nl +
-             Pick<Ch>(TX("3rd operand=")) + next;
-    } else {
-      const Str lead = E::wide ? Quote<E>(next) : next;
-      return lead + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaEn) + Pick<Ch>(TX("2nd operand=")) + op +
-             Pick<Ch>(TX("   ")) + Pick<Ch>(TX("3rd operand=")) + next + Pick<Ch>(TX("  "));
-    }
-  }
-  if constexpr (E::id == kEngNH) {
-    return next + Pick<Ch>(kNoCommaJa1) + op + Pick<Ch>(kNoCommaJa2) + next + Pick<Ch>(kNoCommaJaEnd[1]);
-  } else if constexpr (E::wide) {
-    return Quote<E>(next) + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaJa1) + Quote<E>(op) + Pick<Ch>(kNoCommaJa2) +
-           Quote<E>(next) + Pick<Ch>(kNoCommaJaEnd[0]);
-  } else {
-    return next + Pick<Ch>(TX(": ")) + Pick<Ch>(kNoCommaJa1) + Quote<E>(op) + Pick<Ch>(kNoCommaJa2) + next +
-           Pick<Ch>(kNoCommaJaEnd[1]);
-  }
-}
 
 // Every step of the check, for any operand.
 template <class E>
@@ -96,8 +79,8 @@ template <class E>
   // Only a report needs the head.
   auto errHead = [line] { return LineHead<Ch>(MsgKind::Error, line); };
   if (op.empty()) {
-    const Str body = CorrectScodeP->IsEnglish() ? Str(Pick<Ch>(kEmptyEn[n == 1 ? 0 : n == 2 ? 1 : 2])) : Num<Ch>(n) + Pick<Ch>(kEmptyJa);
-    msg::Report(cs, MsgKind::Error, con, errHead() + body);
+    const Tx& said = kEmpty[msg::Col(*CorrectScodeP)][n == 1 ? 0 : n == 2 ? 1 : 2];
+    msg::Report(cs, MsgKind::Error, con, errHead() + msg::Fill(Pick<Ch>(said), {Num<Ch>(n)}));
     return 0;
   }
   if ((op.size() == 1 && op[0] == Ch(',')) || (op.size() == 2 && IsBlankOrTab(op[0]) && op[1] == Ch(','))) {
@@ -114,7 +97,10 @@ template <class E>
     missingComma = !CommaAriFlag([] { return Trace(__LINE__); }) && MarkPresent(next);
   }
   if (missingComma) {
-    msg::Report(cs, MsgKind::Error, con, errHead() + NoCommaBody<E>(Str(op), Str(next)));
+    const Str o(op);
+    const Str x(next);
+    msg::Report(cs, MsgKind::Error, con,
+                errHead() + msg::Fill(Pick<Ch>(kNoComma[E::id][msg::Col(*CorrectScodeP)]), {x, o, Quote<E>(x), Quote<E>(o)}));
     return 1;
   }
   // The end mark: a blank or tab right before a comma that ends the text, the comma
@@ -131,13 +117,8 @@ template <class E>
       nextPresent = MarkPresent(next);
     }
     if (op[j] == Ch(',') && !nextPresent) {
-      Str text = LineHead<Ch>(MsgKind::Warning, line);
-      if (CorrectScodeP->IsEnglish()) {
-        text += Pick<Ch>(kUselessCommaEn[E::id]);
-      } else {
-        text += Pick<Ch>(kUselessCommaJa1) + Num<Ch>(n) + Pick<Ch>(kUselessCommaJa2);
-      }
-      msg::Report(cs, MsgKind::Warning, con, text);
+      const Tx& said = kUselessComma[E::id][msg::Col(*CorrectScodeP)];
+      msg::Report(cs, MsgKind::Warning, con, LineHead<Ch>(MsgKind::Warning, line) + msg::Fill(Pick<Ch>(said), {Num<Ch>(n)}));
     }
     A::Set(rec, n, op.substr(0, j));
   }

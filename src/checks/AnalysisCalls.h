@@ -13,8 +13,10 @@ int CallZenKakuSpaceAnalyst(std::string word, int line);
 // Narrow console, Shift-JIS bytes 81 40; no record.
 int CallAnalystZenKSpace20NA(std::string word, int line);
 
-// The one of the three an engine's checks run on a word they refuse: NaW, NWW and WP
-// the wide one, AP and NA the Shift-JIS one, NH its own.
+// The one of the three the opcode and index-register checks run on a word they refuse:
+// NaW, NWW and WP the wide one, AP and NA the Shift-JIS one, NH its own. The first-
+// operand and second-register checks choose by width instead: the wide one, else NH's
+// (CallZenKakuSpaceAnalyst), for AP and NA too.
 template <class E>
 int CallZenSpaceOf(const typename E::Str& word, int line) {
   return PickEngine<E::id>(CallZenKakuSpaceAnalystNW, CallZenKakuSpaceAnalystNW, CallZenKakuSpaceAnalystNW,

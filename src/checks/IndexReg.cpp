@@ -12,12 +12,16 @@ using namespace chk;
 
 // ---- texts: [language] or [engine][language]; 0 Japanese, 1 English ----
 
-// R1 a comma after the address and no index register: quoted PREV, then (wide only)
-// ": ", then this.
-const Tx kNoIndex[2] = {
-    TX("  二つめのオペランドの右にコンマがあるのにコンマの右に指標レジスタの記述がない。 "),
-    TX("  Although there is a comma at the right side of the 2nd operand, there is no description "
-       "of an index register follwing the comma. "),
+// R1 a comma after the address and no index register: quoted PREV, then this; the wide
+// engines put ": " before it.
+const Tx kNoIndex[kEngineCount][2] = {
+#define R1_JA "  二つめのオペランドの右にコンマがあるのにコンマの右に指標レジスタの記述がない。 "
+#define R1_EN "  Although there is a comma at the right side of the 2nd operand, there is no description " \
+              "of an index register follwing the comma. "
+    {TX(": " R1_JA), TX(": " R1_EN)}, {TX(": " R1_JA), TX(": " R1_EN)}, {TX(": " R1_JA), TX(": " R1_EN)},
+    {TX(R1_JA), TX(R1_EN)}, {TX(R1_JA), TX(R1_EN)}, {TX(R1_JA), TX(R1_EN)},
+#undef R1_JA
+#undef R1_EN
 };
 
 // R2 no comma after the address and a further operand: quoted X, then this. The
@@ -114,9 +118,7 @@ template <class E>
   }
   // The operand was read just above: its presence is asked of that view.
   if (comma && !MarkPresent(x)) {
-    Str body = Quote<E>(Str(A::ViewOf(rec, n - 1)));
-    if constexpr (E::wide) body += Pick<Ch>(TX(": "));
-    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, body + Pick<Ch>(kNoIndex[lang]));
+    msg::ReportAt<E>(*CorrectScodeP, MsgKind::Error, line, Quote<E>(Str(A::ViewOf(rec, n - 1))) + Pick<Ch>(kNoIndex[E::id][lang]));
     return 1;
   }
   if (!comma && MarkPresent(A::ViewOf(rec, n + 1))) {

@@ -4,6 +4,8 @@
 // variants of a few rules.
 #include "directives/DcList.h"
 
+#include <type_traits>
+
 #include "directives/DcCore.h"
 #include "directives/DcSplit.h"
 #include "store/MsgKit.h"
@@ -145,9 +147,17 @@ constexpr Rules kRulesAP{true, true, false, true, true, true, false, true};
 constexpr Rules kRulesNA{true, true, false, true, true, true, false, false};
 constexpr Rules kRulesNH{false, false, true, false, false, false, true, false};
 
+// The engine's entry: its rules, or kNoMember.
+template <class E>
+constexpr decltype(auto) RulesEntry() {
+  return PickEngine<E::id>(kRulesNW, kRulesNW, kNoMember, kRulesAP, kRulesNA, kRulesNH);
+}
+template <class E>
+constexpr bool kHasRules = std::is_same_v<std::remove_cvref_t<decltype(RulesEntry<E>())>, Rules>;
+
 template <class E>
 constexpr Rules RulesOf() {
-  return PickEngine<E::id>(kRulesNW, kRulesNW, kNoMember, kRulesAP, kRulesNA, kRulesNH);
+  return RulesEntry<E>();
 }
 
 // 1 after an error (the field keeps what was rewritten so far), else 0 with the field
@@ -218,11 +228,12 @@ int RulePass(TCorrectScode& cs, int line, Work<typename E::Char>& b, size_t star
 
 // A list the rule pass would leave as it is and report nothing of: outside its
 // constants no blank or tab, no comma next to another and none at the end. Such a
-// list, the common one, is not copied. WP's step pass is not asked.
+// list, the common one, is not copied. An engine without rules (WP, whose step pass
+// reads every list) is not asked.
 template <class E>
 bool RulesLeaveAsIs(std::basic_string_view<typename E::Char> t) {
   using Ch = typename E::Char;
-  if constexpr (E::id == kEngWP) {
+  if constexpr (!kHasRules<E>) {
     (void)t;
     return false;
   } else {

@@ -37,11 +37,9 @@ void ReportNotMacro(TCorrectScode& cs, int line, const typename E::Str& op) {
   MsgArgs<Ch> a;
   a.opcode = op;
   const std::basic_string<Ch> said = FillMsg(kNotMacro[msg::Col(cs)], msg::LineHead<Ch>(cs, MsgKind::Error, line), a);
-  if constexpr (E::id == kEngWP || E::id == kEngAP) {
-    msg::Report(cs, MsgKind::Error, E::Con(), said);
-  } else {
-    msg::ReportOpen(cs, MsgKind::Error, E::Con(), said);
-  }
+  const auto ends = [&] { msg::Report(cs, MsgKind::Error, E::Con(), said); };
+  const auto open = [&] { msg::ReportOpen(cs, MsgKind::Error, E::Con(), said); };
+  PickEngine<E::id>(open, open, ends, ends, open, open)();
 }
 
 template <class E>

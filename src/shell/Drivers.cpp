@@ -104,10 +104,9 @@ void SpreadLanguage(TGame& game) {
   CorrectScodeP->SetLang(lang);
 }
 
-// Leaving the mode: the next one, maybe of the other width, finds no lines, reader
-// state or name tables of this one. The counters were cleared at the top of the request.
+// Leaving the mode: the next one, maybe of the other width, finds no lines or reader
+// state of this one. The counters were cleared at the top of the request.
 void ClearOnLeave(const DriverTraits& t) {
-  CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
   if (t.store == LineStore::Wide) ClearAllBasicDataW();
   ClearAllBasicDataA();
@@ -148,7 +147,6 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
     }
   }
   // The file is done with; a failed file's records wait instead for the next request's top.
-  CorrectScodeP->InitNameTables();
   if (t.store == LineStore::Wide) ClearAllBasicDataW();
   ClearAllBasicDataA();
 }
@@ -200,7 +198,6 @@ int FightLoop(TGame& game, const DriverTraits& t) {
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
-  CorrectScodeP->InitNameTables();
   DspTitle();
   SpreadLanguage(game);
   if (t.editorFromGame) {
@@ -226,16 +223,21 @@ int FightLoop(TGame& game, const DriverTraits& t) {
 }  // namespace
 
 int GuardRequest(const std::function<int()>& request) {
+  int code = kRequestFault;
   try {
-    return request();
+    code = request();
   } catch (const std::exception& e) {
     // The output streams may have been left failed by the fault.
     plat::ConA().clear();
     plat::ConW().clear();
     const msg::Tx(&t)[2] = kRequestFaultTx[msg::Col(*EngineDataP)];
     plat::ConA() << t[0].a() << e.what() << t[1].a() << std::endl;
-    return kRequestFault;
   }
+  // A fault inside the console's sink never reaches the handler: the stream keeps it as
+  // its bad bit and prints nothing more. The next request starts with both streams good.
+  plat::ConA().clear();
+  plat::ConW().clear();
+  return code;
 }
 
 int FightNwW(TGame& game) { return FightLoop(game, kNwW); }
@@ -334,8 +336,8 @@ int OneRequestNH(TGame& game) {
     DspTimeReadAsmA("FightNH");
   }
 
-  ResetForRequest({.game = &game, .wideLines = false, .narrowLines = false, .nhRows = true, .checkerTables = false,
-                   .messages = false,
+  // The NH tables too: a request that a fault ended never reached the clearing at its end.
+  ResetForRequest({.game = &game, .wideLines = false, .narrowLines = false, .nhRows = true, .messages = false,
                    .engineData = true});
   plat::SetUserLocale();
 

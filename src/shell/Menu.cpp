@@ -287,13 +287,13 @@ int MainMenu(TEngineData& ed, std::string& srcName) {
       case 8:
         plat::RunEditor(std::string(), BasicDataP->IniFilename);
         ReadIniFile(BasicDataP->IniFilename);
-        return 88;
+        return kSettingsEdited;
       case 9:
         SwitchLanguage(ed);
         continue;
       case 10:
         plat::OpenHelpFile("Plenkor JPN Help.chm");
-        return 11;
+        return kHelpShown;
       case 85:
       case 88:
         plat::AskAndDeleteFile(BasicDataP->IniFilename);

@@ -13,6 +13,9 @@ inline constexpr int kModeChanged = 8888;  // the Mode Selector changed the mode
 // The NWW driver ends on a menu code above this (taken unsigned); the other drivers
 // end above kModeChanged.
 inline constexpr unsigned kEndAboveNWW = 9000;
+// Two codes of MainMenu that show the menu again, as any other code below the ends does:
+inline constexpr int kSettingsEdited = 88;  // plenkor.ini was edited and read again
+inline constexpr int kHelpShown = 11;       // the help file was opened
 
 int MainMenu(TEngineData& ed, std::string& srcName);
 int MainMenuNH();

@@ -2,6 +2,7 @@
 // dump after assembling, the warnings prompt, the run and the dump after the run, and
 // the NH tables emptied for the next request.
 #include <cstdio>
+#include <new>
 
 #include "../shell/ShellFixture.h"
 #include "machine/Comet2.h"
@@ -84,6 +85,37 @@ TEST_F(NhDriverTest, FileTooLargeEndsBeforeTheLink) {
   EXPECT_NE(text.find("Error : Your program needs all the 3604 words in memory. "), std::string::npos);
   EXPECT_EQ(text.find("Link)Time"), std::string::npos);
   EXPECT_FALSE(FileExists("aaAssembledRegMry.txt"));
+}
+
+// A fault that ends a request after its checks (here at the warnings prompt, as a
+// failed allocation could anywhere after them) skips the clearing at the request's end;
+// the next file still starts from empty NH tables: no label row of the failed file is
+// reported, linked or dumped with it.
+TEST_F(NhDriverTest, RequestEndedByAFaultLeavesNoLabelToTheNext) {
+  EngineDataP->FightFunc = "NH";
+  WriteFile("failed.txt", "MAIN     START\n         NOP\n         NOP\n         NOP\n         RET\n         END\n"
+                          "SUB      START\n         RET\n         END\n");
+  WriteFile("next.txt", "MAIN     START\n         RET\n         END\n");
+  // The typed input stops at the failed file's warnings prompt, where the fault stands;
+  // then the learner goes on with the next file.
+  bool faulted = false;
+  plat::ConSetEndOfInputHandler([&] {
+    if (faulted) throw EndOfInputReached{};
+    faulted = true;
+    Type("\n1\nnext\n\n123\n");
+    throw std::bad_alloc();
+  });
+  TGame game;
+  plat::ConCapture cap;
+  Type("\n1\nfailed\n");
+  EXPECT_EQ(FightNH(game), 0);
+  ASSERT_TRUE(faulted);
+  const std::string text = MaskLinkTimes(cap.Text());
+  ExpectInOrder(text, {"Go back to Main Menu. \n", "Error : the request could not go on (std::bad_alloc). Back to the menu.\n",
+                       "Reading next.txt.\nThere is 1 program in it. (Assembler)\n\n(T) msec =(ReadFile, Assemble, Link)Time QPC  \n"
+                       "Successfully Assembled! ---> aaAssembledRegMry.txt \n"});
+  EXPECT_EQ(text.find("SUB", text.find("Reading next.txt.")), std::string::npos);
+  EXPECT_EQ(ReadFile("aaAssembledRegMry.txt").find("SUB"), std::string::npos);
 }
 
 }  // namespace

@@ -251,5 +251,28 @@ TEST(GuardRequest, PassesResultsAndWhatIsNoLibraryFault) {
   EXPECT_EQ(GuardRequest([]() -> int { throw std::out_of_range("basic_string::substr"); }), kRequestFault);
 }
 
+// A fault inside the console's sink never reaches the guard: the stream keeps it as its
+// bad bit. Whatever a request leaves failed, the next request prints.
+TEST(GuardRequest, TheNextRequestFindsTheStreamsGood) {
+  plat::ConCapture cap;
+  EXPECT_EQ(GuardRequest([] {
+              plat::ConA().setstate(std::ios_base::badbit);  // as the sink's fault leaves it
+              plat::ConW().setstate(std::ios_base::badbit);
+              plat::ConA() << "lost";
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(GuardRequest([] {
+              plat::ConA() << "narrow ";
+              plat::ConW() << L"wide";
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(cap.Text(), "narrow wide");
+  // Should the guard fail this, the later tests still print.
+  plat::ConA().clear();
+  plat::ConW().clear();
+}
+
 }  // namespace
 }  // namespace shelltest
