@@ -104,9 +104,10 @@ void SpreadLanguage(TGame& game) {
   CorrectScodeP->SetLang(lang);
 }
 
-// Leaving the mode: the next one, maybe of the other width, finds no lines or reader
-// state of this one. The counters were cleared at the top of the request.
+// Leaving the mode: the next one, maybe of the other width, finds no lines, reader
+// state or name tables of this one. The counters were cleared at the top of the request.
 void ClearOnLeave(const DriverTraits& t) {
+  CorrectScodeP->InitNameTables();
   ResetEngineData(*EngineDataP);
   if (t.store == LineStore::Wide) ClearAllBasicDataW();
   ClearAllBasicDataA();
@@ -147,6 +148,7 @@ void LinkAndRun(TGame& game, const DriverTraits& t) {
     }
   }
   // The file is done with; a failed file's records wait instead for the next request's top.
+  CorrectScodeP->InitNameTables();
   if (t.store == LineStore::Wide) ClearAllBasicDataW();
   ClearAllBasicDataA();
 }
@@ -198,6 +200,7 @@ int FightLoop(TGame& game, const DriverTraits& t) {
   if (t.keepsMessages) MsgStoreP->Clear();
   ClearLines(t);
   ResetEngineData(ed);
+  CorrectScodeP->InitNameTables();
   DspTitle();
   SpreadLanguage(game);
   if (t.editorFromGame) {
