@@ -141,22 +141,25 @@ std::vector<Text> Mixes(const std::vector<unsigned>& kinds, size_t count) {
   return out;
 }
 
-}  // namespace
-
-TEST(CodePage, Cp932DecodesAsTheHostConverter) {
-  HostConverter host("UTF-16LE", "CP932");
-  ASSERT_TRUE(host.Open());
+// Every byte alone and cut at the end of a text, every pair, and mixes of `kinds`.
+std::vector<std::string> Cp932Texts(const std::vector<unsigned>& kinds) {
   std::vector<std::string> texts;
   for (int a = 0; a < 256; ++a) {
     texts.push_back(Bytes({a}));
     texts.push_back(Bytes({'A', a}));  // a lead byte cut at the end
     for (int b = 0; b < 256; ++b) texts.push_back(Bytes({a, b, 'Z'}));
   }
-  for (auto& t : Mixes<std::string>({0x41, 0x5C, 0x7E, 0x80, 0x81, 0x82, 0x9F, 0xA0, 0xA6, 0xDF, 0xE0, 0xEA,
-                                      0xED, 0xEF, 0xF0, 0xFA, 0xFC, 0xFD, 0xFF, 0x40, 0x7F, 0xA0, 0x00},
-                                     20000)) {
-    texts.push_back(t);
-  }
+  for (auto& t : Mixes<std::string>(kinds, 20000)) texts.push_back(t);
+  return texts;
+}
+
+}  // namespace
+
+TEST(CodePage, Cp932DecodesAsTheHostConverter) {
+  HostConverter host("UTF-16LE", "CP932");
+  ASSERT_TRUE(host.Open());
+  const std::vector<std::string> texts = Cp932Texts({0x41, 0x5C, 0x7E, 0x80, 0x81, 0x82, 0x9F, 0xA0, 0xA6, 0xDF, 0xE0,
+                                                     0xEA, 0xED, 0xEF, 0xF0, 0xFA, 0xFC, 0xFD, 0xFF, 0x40, 0x7F, 0xA0, 0x00});
   size_t wrong = 0;
   for (const auto& t : texts) {
     if (Le(plat::Cp932ToWide(t)) != host.Run(t, 1, kFffdLe, WindowsOnlyChar) && ++wrong <= 5) {
@@ -190,17 +193,8 @@ TEST(CodePage, Cp932EncodesAsTheHostConverter) {
 TEST(CodePage, Cp932IsValidWhereTheHostConverterRefusesNothing) {
   HostConverter host("UTF-16LE", "CP932");
   ASSERT_TRUE(host.Open());
-  std::vector<std::string> texts;
-  for (int a = 0; a < 256; ++a) {
-    texts.push_back(Bytes({a}));
-    texts.push_back(Bytes({'A', a}));
-    for (int b = 0; b < 256; ++b) texts.push_back(Bytes({a, b, 'Z'}));
-  }
-  for (auto& t : Mixes<std::string>({0x41, 0x20, 0x80, 0x81, 0x85, 0x9F, 0xA0, 0xB1, 0xE0, 0xEB, 0xEF, 0xF0, 0xFC,
-                                      0xFD, 0x40, 0x7F, 0x27},
-                                     20000)) {
-    texts.push_back(t);
-  }
+  const std::vector<std::string> texts =
+      Cp932Texts({0x41, 0x20, 0x80, 0x81, 0x85, 0x9F, 0xA0, 0xB1, 0xE0, 0xEB, 0xEF, 0xF0, 0xFC, 0xFD, 0x40, 0x7F, 0x27});
   size_t wrong = 0;
   for (const auto& t : texts) {
     host.Run(t, 1, kFffdLe, WindowsOnlyChar);

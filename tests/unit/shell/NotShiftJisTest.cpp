@@ -31,6 +31,29 @@ constexpr size_t kNH = 5;
 const std::string kNhConstReport = "mbsrtowcs_s() has returned Error. MbChToWCs(). ";
 const std::string kConvReport = "ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ";
 
+// A program of one line's work, with its line k (0: START, 1: LD, 2: RET, 3: DC, 4:
+// END) written as `line`.
+std::string ProgramWith(size_t k, const std::string& line) {
+  std::string lines[] = {"MAIN     START", "         LD      GR1,Y", "         RET", "Y        DC      1", "         END"};
+  lines[k] = line;
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// A program that adds the constant X and the word after it, Y.
+std::string WithConstant(const std::string& constants) {
+  return "MAIN     START\n"
+         "         LD      GR1,X\n"
+         "         ADDA    GR1,Y\n"
+         "         RET\n"
+         "X        DC      " +
+         constants +
+         "\n"
+         "Y        DC      1\n"
+         "         END\n";
+}
+
 class NotShiftJis : public AssembleTest {};
 
 TEST_F(NotShiftJis, ConstantsAndLiteralsKeepTheirWordsAndSayWhereTheConversionFails) {
@@ -46,39 +69,21 @@ TEST_F(NotShiftJis, ConstantsAndLiteralsKeepTheirWordsAndSayWhereTheConversionFa
   const std::vector<std::string> kept = {"0041", "FFFD", "0001"};
   const Case cases[] = {
       {"a character constant cut after a lead byte",
-       "MAIN     START\n"
-       "         LD      GR1,X\n"
-       "         ADDA    GR1,Y\n"
-       "         RET\n"
-       "X        DC      'A\x81'\n"
-       "Y        DC      1\n"
-       "         END\n",
+       WithConstant("'A\x81'"),
        6,
        {kept, kept, kept, kept, kept, {"0041", "FF81", "0001"}},
        // Counted and laid, each in the checks and again in the link.
        {0, 0, 0, 0, 0, 4},
        {0, 0, 0, 1, 1, 0}},
       {"a character constant of UTF-8",
-       "MAIN     START\n"
-       "         LD      GR1,X\n"
-       "         ADDA    GR1,Y\n"
-       "         RET\n"
-       "X        DC      '\xE3\x81\x82'\n"
-       "Y        DC      1\n"
-       "         END\n",
+       WithConstant("'\xE3\x81\x82'"),
        6,
        {std::vector<std::string>{}, {"3042", "0001"}, {}, {"3042", "0001"}, {"3042", "0001"},
         {"FFE3", "FF81", "FF82", "0001"}},
        {0, 0, 0, 0, 0, 4},
        {0, 0, 0, 0, 0, 0}},
       {"one broken constant of a list",
-       "MAIN     START\n"
-       "         LD      GR1,X\n"
-       "         ADDA    GR1,Y\n"
-       "         RET\n"
-       "X        DC      1,'A\x81','B'\n"
-       "Y        DC      1\n"
-       "         END\n",
+       WithConstant("1,'A\x81','B'"),
        6,
        {std::vector<std::string>{"0001", "0041", "FFFD", "0042", "0001"},
         {"0001", "0041", "FFFD", "0042", "0001"},
@@ -146,30 +151,12 @@ TEST_F(NotShiftJis, ANarrowWordEndingInALeadByteDrawsTheReport) {
     std::string then;  // after the last report, in English
   };
   const Case cases[] = {
-      {"an NH label", kNH,
-       "MAIN     START\n"
-       "AB\x81     LD      GR1,Y\n"
-       "         RET\n"
-       "Y        DC      1\n"
-       "         END\n",
-       1, ""},
-      {"an NH opcode", kNH,
-       "MAIN     START\n"
-       "         LD\x81     GR1,Y\n"
-       "         RET\n"
-       "Y        DC      1\n"
-       "         END\n",
-       1, ""},
-      {"an AP program name", 3,
-       "MAIN\x81    START\n"
-       "         RET\n"
-       "         END\n",
-       1, "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
-      {"an NA program name", 4,
-       "MAIN\x81    START\n"
-       "         RET\n"
-       "         END\n",
-       1, "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
+      {"an NH label", kNH, ProgramWith(1, "AB\x81     LD      GR1,Y"), 1, ""},
+      {"an NH opcode", kNH, ProgramWith(1, "         LD\x81     GR1,Y"), 1, ""},
+      {"an AP program name", 3, ProgramWith(0, "MAIN\x81    START"), 1,
+       "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
+      {"an NA program name", 4, ProgramWith(0, "MAIN\x81    START"), 1,
+       "Error :  \"" + U8("MAIN\x81") + "\" line 1: There is non-alpha-numeral character in the label of"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in " + kEngineDrivers[c.engine].mode);
@@ -189,39 +176,19 @@ TEST_F(NotShiftJis, ABlankAfterALeadByteEndsTheLabel) {
     std::array<std::string, 2> found;  // the line's own fault
   };
   const Case cases[] = {
-      {"START",
-       "MAIN\x81 START\n"
-       "         LD      GR1,Y\n"
-       "         RET\n"
-       "Y        DC      1\n"
-       "         END\n",
+      {"START", ProgramWith(0, "MAIN\x81 START"),
        {std::vector<std::string>{U8("START アセンブラ命令 が どこにもない。")},
         {"START description is not found anywhere", "START is not found anywhere"}},
        {U8("1 行目： ラベル"), "line 1: There is non-alpha-numeral character in the label of"}},
-      {"START after a tab",
-       "MAIN\x81\tSTART\n"
-       "         LD      GR1,Y\n"
-       "         RET\n"
-       "Y        DC      1\n"
-       "         END\n",
+      {"START after a tab", ProgramWith(0, "MAIN\x81\tSTART"),
        {std::vector<std::string>{U8("START アセンブラ命令 が どこにもない。")},
         {"START description is not found anywhere", "START is not found anywhere"}},
        {U8("1 行目： ラベル"), "line 1: There is non-alpha-numeral character in the label of"}},
-      {"END",
-       "MAIN     START\n"
-       "         LD      GR1,Y\n"
-       "         RET\n"
-       "Y        DC      1\n"
-       "E\x81 END\n",
+      {"END", ProgramWith(4, "E\x81 END"),
        {std::vector<std::string>{U8("END アセンブラ命令 が どこにもない。")},
         {"END description is not found anywhere", "END is not found anywhere"}},
        {U8("5 行目： END アセンブラ命令の左にラベルがある。"), "line 5: There is a label at the left side of"}},
-      {"RET",
-       "MAIN     START\n"
-       "         LD      GR1,Y\n"
-       "R\x81 RET\n"
-       "Y        DC      1\n"
-       "         END\n",
+      {"RET", ProgramWith(2, "R\x81 RET"),
        {std::vector<std::string>{U8("RET 命令が一つもない。")}, {"There is not any RET opcode at all there."}},
        {U8("3 行目： ラベル R"), "line 3: "}},
   };
