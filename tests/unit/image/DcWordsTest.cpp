@@ -5,6 +5,7 @@
 
 #include "DcWordsTestKit.h"
 #include "image/DcWords.h"
+#include "store/MsgStore.h"
 
 namespace {
 
@@ -340,12 +341,29 @@ TEST(DcWords, ASecondRunGivesTheSameLine) {
   }
 }
 
+// The records kept since the store held `from`, each as one text of all the replay
+// reads of it.
+std::vector<std::wstring> KeptSince(size_t from) {
+  std::vector<std::wstring> kept;
+  for (size_t i = from; i < MsgStoreP->Records.size(); ++i) {
+    const TMsgRecW& r = MsgStoreP->Records[i];
+    std::wstring all;
+    for (const int n : {r.Kind, r.Line, r.OtherLine, r.PrgNr, r.ConstIndex, r.ConstNr}) all += std::to_wstring(n) + L"|";
+    for (const std::wstring* t : {&r.Head, &r.Subject}) all += *t + L"|";
+    for (const std::wstring& t : r.Text) all += t + L"|";
+    all += std::wstring(r.TrailerA.begin(), r.TrailerA.end()) + L"|" + r.TrailerW;
+    kept.push_back(std::move(all));
+  }
+  return kept;
+}
+
 // The link's run comes after the address pass has laid the lines: over a line the
 // checks' run passed quietly, as over any other, it leaves what a whole run over the
-// same lines leaves and says what that run says: the words at the line's address, the
-// address constants at their names' addresses, the operand text joined again. Each
-// message of the walk has a line here: one that the link passed over as quiet would
-// be missing from what it says, and the debug build's second look would fail.
+// same lines leaves, says what that run says and keeps the records it keeps: the words
+// at the line's address, the address constants at their names' addresses, the operand
+// text joined again. Each message of the walk has a line here: one that the link
+// passed over as quiet would be missing from what it says or keeps, and the debug
+// build's second look would fail.
 TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
   struct Case {
     const char* what;
@@ -367,6 +385,7 @@ TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
     SCOPED_TRACE(c.what);
     LineBack back[2];
     std::string said[2];
+    std::vector<std::wstring> kept[2];
     int counts[2][2];
     bool called[2];
     for (int link = 0; link < 2; ++link) {
@@ -387,6 +406,7 @@ TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
       BasicDataP->vecPrgW[1].IsCalled = false;
       const int errors = CorrectScodeP->ErrorKazu;
       const int notes = CorrectScodeP->NoteKazu;
+      const size_t records = MsgStoreP->Records.size();
       plat::ConCapture cap;
       if (link == 1) {
         SetMryInAtDCLinkNW(*CorrectScodeP, 0);
@@ -395,6 +415,7 @@ TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
       }
       back[link] = ReadLine(kEngs[0], 1);
       said[link] = cap.Text();
+      kept[link] = KeptSince(records);
       counts[link][0] = CorrectScodeP->ErrorKazu - errors;
       counts[link][1] = CorrectScodeP->NoteKazu - notes;
       called[link] = BasicDataP->vecPrgW[1].IsCalled;
@@ -412,6 +433,7 @@ TEST(DcWords, TheLinksRunLeavesWhatAWholeRunLeaves) {
     EXPECT_EQ(back[1].inUse, back[0].inUse);
     EXPECT_EQ(back[1].oprndCom, back[0].oprndCom);
     EXPECT_EQ(said[1], said[0]);
+    EXPECT_EQ(kept[1], kept[0]);
     EXPECT_EQ(counts[1][0], counts[0][0]);
     EXPECT_EQ(counts[1][1], counts[0][1]);
     EXPECT_EQ(called[1], called[0]);

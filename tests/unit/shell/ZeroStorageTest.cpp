@@ -1,9 +1,10 @@
 // The shared objects are built on zero storage without writing their large tables, so
 // that a start costs none of their pages (shell/Globals.cpp). Zeros written on zeros
-// leave nothing to see: here each object is built on storage of another byte, and its
-// large tables must still hold that byte afterwards. The tables are named where a test
-// can say which one was written; besides, every byte of the storage is looked at, so
-// that a table no test names is held too.
+// leave nothing to see: here the objects are built on storage of another byte, and
+// their large tables must still hold that byte afterwards. The tables are named where
+// a test can say which one was written; besides, the objects are built all together as
+// a start builds them, and every byte and page of their storage is looked at, so that
+// a table no test names, and an object, are held too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +13,14 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "machine/Comet2.h"
 #include "platform/Memory.h"
-#include "shell/EditorState.h"
-#include "shell/ModeFlags.h"
-#include "shell/TimeVcl/TimeVcl.h"
+#include "shell/Globals.h"
 #include "store/BasicData.h"
 #include "store/CorrectScode.h"
 #include "store/EngineData.h"
-#include "store/MoziCode/MoziCode.h"
-#include "store/MsgStore.h"
 
 namespace {
 
@@ -88,49 +86,135 @@ TEST(ZeroStorage, TheBasicAndEngineDataWriteNoneOfTheirNhRowsAndMaps) {
   EXPECT_UNWRITTEN(ed->ChHLineRaw);
 }
 
-// Builds the object on marks and counts what it wrote of itself.
-template <class T, class... Args>
-size_t WrittenBuilding(Args... args) {
-  const auto t = BuiltOnMarks<T>(args...);
-  return Written(t.get(), sizeof(T));
+constexpr size_t kPage = 4096;
+
+size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+
+// The shared objects built whole, as a start builds them: on storage of the marking byte
+// that starts a page, as the program's holder does, so that each object lies on the
+// pages it lies on at a start; the machine's arrays in a marked room of their own.
+class MarkedGlobals {
+ public:
+  MarkedGlobals()
+      : storage_(std::aligned_alloc(kPage, RoundUp(sizeof(Globals), kPage))),
+        machineRoom_(MarkedRoom(Tcomet2::kArraysRoom)) {
+    if (storage_ == nullptr) throw std::bad_alloc();
+    std::memset(storage_, kMark, sizeof(Globals));
+    asm volatile("" : : "r"(storage_) : "memory");
+    globals_ = new (storage_) Globals(machineRoom_);
+  }
+  ~MarkedGlobals() {
+    globals_->~Globals();
+    std::free(storage_);
+    std::free(machineRoom_);
+  }
+  MarkedGlobals(const MarkedGlobals&) = delete;
+  MarkedGlobals& operator=(const MarkedGlobals&) = delete;
+
+  const Globals& operator*() const { return *globals_; }
+  // The bytes of [offset, offset + n) of the storage written by the building, and the
+  // pages they lie on.
+  size_t BytesWritten(size_t offset, size_t n) const { return Written(Base() + offset, n); }
+  size_t PagesWritten(size_t offset, size_t n) const {
+    size_t pages = 0;
+    for (size_t page = offset / kPage * kPage; page < offset + n; page += kPage) {
+      const size_t from = std::max(page, offset);
+      pages += BytesWritten(from, std::min(page + kPage, offset + n) - from) != 0;
+    }
+    return pages;
+  }
+
+ private:
+  const unsigned char* Base() const { return static_cast<const unsigned char*>(storage_); }
+  void* storage_;
+  void* machineRoom_;
+  Globals* globals_;
+};
+
+// What a start may write of a shared object, in bytes and in pages, with the build's
+// width of pointers and strings.
+struct Bound {
+  size_t bytes64;  // with 8-byte pointers
+  size_t bytes32;  // with 4-byte pointers
+  size_t pages64;
+  size_t pages32;
+  size_t Bytes() const { return sizeof(void*) == 8 ? bytes64 : bytes32; }
+  size_t Pages() const { return sizeof(void*) == 8 ? pages64 : pages32; }
+};
+
+struct SharedObject {
+  const char* name;
+  size_t offset;
+  size_t size;
+  size_t align;
+  Bound bound;
+};
+
+template <class T>
+SharedObject Member(const Globals& g, T Globals::*member, const char* name, Bound bound) {
+  const size_t offset =
+      static_cast<size_t>(reinterpret_cast<const char*>(&(g.*member)) - reinterpret_cast<const char*>(&g));
+  return {name, offset, sizeof(T), alignof(T), bound};
 }
 
-// What a start writes of each shared object, counted over its whole storage without
+// What a start writes of each shared object, looked at over its whole storage without
 // naming a table. A start writes only small fields (counts, names, heads, pointers)
 // and, in the checking object, the NH number tables that every start sets, laid
-// together to take the fewest pages. What may be written is bounded by bytes, not by
-// which bytes they are, so that neither a table added nor a field moved needs this
-// test changed: each bound is what the object's start writes now, with the build's
-// width of pointers and strings, and a few hundred bytes of room, less than the
-// smallest table a start leaves alone (the checking object's 1200 bytes of literal
-// words). A table of that size cleared at start, or the first characters of as many
-// rows written, goes past it; a few small fields more do not.
+// together to take the fewest pages. Each bound is what the object's start writes now,
+// with some room, so that neither a table added nor a field moved needs this test
+// changed, but a table cleared at start does:
+//  - bytes: a few hundred of room, less than the smallest table a start leaves alone
+//    (the checking object's 1200 bytes of literal words). A table of that size cleared,
+//    or the first characters of as many rows written, goes past it; a few small fields
+//    more do not;
+//  - pages: one page of room, for a field moved over a page's edge. A table of three
+//    pages or more written a byte a row (its rows emptied, as the objects' resets empty
+//    theirs) goes past it, however few its rows.
+// An object under a page writes at most the two pages it may lie across.
+constexpr Bound kSmallObject{512, 512, 2, 2};
+
+std::vector<SharedObject> SharedObjects(const Globals& g) {
+  return {
+      Member(g, &Globals::basicData, "basicData", {2048, 1536, 3, 3}),
+      Member(g, &Globals::msgStore, "msgStore", {1536, 1024, 2, 2}),
+      Member(g, &Globals::editorState, "editorState", kSmallObject),
+      Member(g, &Globals::modeFlags, "modeFlags", kSmallObject),
+      Member(g, &Globals::moziCode, "moziCode", kSmallObject),
+      Member(g, &Globals::timeVcl, "timeVcl", kSmallObject),
+      Member(g, &Globals::locale, "locale", kSmallObject),
+      Member(g, &Globals::engineData, "engineData", {1536, 1024, 4, 3}),
+      Member(g, &Globals::comet2, "comet2", kSmallObject),
+      Member(g, &Globals::correctScode, "correctScode", {11 * 1024, 10 * 1024, 6, 7}),
+      Member(g, &Globals::labelSpace, "labelSpace", kSmallObject),
+  };
+}
+
+// The objects bounded are every member of Globals: laid by their offsets, each begins
+// where the one before it ends (at its own alignment), and the last ends Globals. A
+// member added without a bound leaves a gap, and fails here.
+TEST(ZeroStorage, TheBoundsNameEverySharedObject) {
+  const MarkedGlobals g;
+  std::vector<SharedObject> objects = SharedObjects(*g);
+  std::sort(objects.begin(), objects.end(),
+            [](const SharedObject& a, const SharedObject& b) { return a.offset < b.offset; });
+  size_t end = 0;
+  const char* before = "the start";
+  for (const SharedObject& o : objects) {
+    EXPECT_EQ(o.offset, RoundUp(end, o.align))
+        << "Globals holds an object no bound names between " << before << " and " << o.name;
+    end = o.offset + o.size;
+    before = o.name;
+  }
+  EXPECT_EQ(RoundUp(end, alignof(Globals)), sizeof(Globals))
+      << "Globals holds an object no bound names after " << before;
+}
+
 TEST(ZeroStorage, NoSharedObjectWritesMoreThanItsSmallFieldsTake) {
-  struct Object {
-    const char* name;
-    size_t (*written)();
-    size_t bound64;  // with 8-byte pointers
-    size_t bound32;  // with 4-byte pointers
-  };
-  const Object objects[] = {
-      {"TCorrectScode", [] { return WrittenBuilding<TCorrectScode>(TCorrectScode::OnZeroedStorage{}); }, 11 * 1024,
-       10 * 1024},
-      {"TBasicData", [] { return WrittenBuilding<TBasicData>(TBasicData::OnZeroedStorage{}); }, 2048, 1536},
-      {"TEngineData", [] { return WrittenBuilding<TEngineData>(TEngineData::OnZeroedStorage{}); }, 1536, 1024},
-      {"Tcomet2",
-       [] {
-         const std::unique_ptr<void, void (*)(void*)> room(MarkedRoom(Tcomet2::kArraysRoom), std::free);
-         return WrittenBuilding<Tcomet2>(Tcomet2::OnZeroedStorage{room.get()});
-       },
-       512, 512},
-      {"TMsgStore", [] { return WrittenBuilding<TMsgStore>(); }, 1536, 1024},
-      {"EditorState", [] { return WrittenBuilding<EditorState>(); }, 512, 512},
-      {"TModeFlags", [] { return WrittenBuilding<TModeFlags>(); }, 512, 512},
-      {"TMoziCode", [] { return WrittenBuilding<TMoziCode>(); }, 512, 512},
-      {"TTimeVcl", [] { return WrittenBuilding<TTimeVcl>(); }, 512, 512},
-      {"TLabelSpace", [] { return WrittenBuilding<TLabelSpace>(); }, 512, 512},
-  };
-  for (const Object& o : objects) EXPECT_LE(o.written(), sizeof(void*) == 8 ? o.bound64 : o.bound32) << o.name;
+  const MarkedGlobals g;
+  for (const SharedObject& o : SharedObjects(*g)) {
+    EXPECT_LE(g.BytesWritten(o.offset, o.size), o.bound.Bytes()) << o.name << ": bytes written";
+    EXPECT_LE(g.PagesWritten(o.offset, o.size), o.bound.Pages()) << o.name << ": pages written";
+  }
 }
 
 // The machine lays its arrays at the first 2 MB boundary of the room it is given and
