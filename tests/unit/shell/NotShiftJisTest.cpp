@@ -5,6 +5,7 @@
 // it, so no word and no line is lost. A blank after a stray lead byte still ends the
 // label, so the keyword after it is found.
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ constexpr size_t kNH = 5;
 const std::string kNhConstReport = "mbsrtowcs_s() has returned Error. MbChToWCs(). ";
 const std::string kConvReport = "ert=42=mbsrtowcs_s() has failed.\nMbChToNewWCs() ";
 
-// A program of one line's work, with its line k (0: START, 1: LD, 2: RET, 3: DC, 4:
-// END) written as `line`.
+// A small correct program with its line k (0: START, 1: LD, 2: RET, 3: DC, 4: END)
+// written as `line`.
 std::string ProgramWith(size_t k, const std::string& line) {
   std::string lines[] = {"MAIN     START", "         LD      GR1,Y", "         RET", "Y        DC      1", "         END"};
   lines[k] = line;
