@@ -168,13 +168,8 @@ std::basic_string<Ch> Widen(std::string_view a) {
 // A small letter a-z, read as characters: the trail byte of a CP932 character (the
 // second byte of many katakana and kanji lies in a-z) is no letter.
 bool HasSmallLetter(std::string_view s) {
-  for (size_t k = 0; k < s.size(); ++k) {
-    unsigned char b = static_cast<unsigned char>(s[k]);
-    if (plat::IsCp932LeadByte(b)) {
-      ++k;
-    } else if (b >= 'a' && b <= 'z') {
-      return true;
-    }
+  for (size_t k = 0; k < s.size(); k += plat::Cp932Step(s, k)) {
+    if (s[k] >= 'a' && s[k] <= 'z') return true;
   }
   return false;
 }

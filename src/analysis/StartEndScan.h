@@ -13,13 +13,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/CodePage.h"
 #include "store/BasicData.h"
 #include "store/CharText.h"
 
 namespace kw {
-
-inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-inline bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 template <class Ch>
 bool IsWordCh(Ch c) {
@@ -67,18 +65,17 @@ struct Hit {
   bool Whole() const { return !PrevWord() && !NextWord(); }
 };
 
-// The number of units of the character that begins at i (two for a CP932 pair). A
-// lead byte pairs only with a trail byte: a blank after it still ends the word, so a
-// label that ends in a stray lead byte keeps the keyword after it.
+// The number of units of the character that begins at i (two for a CP932 pair), as
+// the code page reads it: a lead byte pairs only with a byte it makes a character with,
+// so a blank after a stray lead byte still ends the word, and a label that ends in one
+// keeps the keyword after it.
 template <class Ch>
 size_t CharWidth(std::basic_string_view<Ch> s, size_t i) {
   if constexpr (sizeof(Ch) == 1) {
-    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
-        IsTrailByte(static_cast<unsigned char>(s[i + 1]))) {
-      return 2;
-    }
+    return plat::Cp932Step(s, i);
+  } else {
+    return 1;
   }
-  return 1;
 }
 
 // Whether `word` stands at i and `accept` agrees. The first character is compared

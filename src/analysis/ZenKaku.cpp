@@ -83,21 +83,9 @@ void AppendLines(std::vector<std::wstring>& lines, const msg::Tx* row, size_t n)
 
 // ---- shared cores ----
 
-// What the C library's mblen answers for the character at i under a CP932 locale:
-// 2 for a lead byte with a trail byte, 1 for a one-byte character, 0 at a NUL, -1 for
-// a byte that starts no character (a lead byte without its trail, or an unassigned
-// single byte).
-int Cp932CharLen(std::string_view s, size_t i) {
-  unsigned char b = static_cast<unsigned char>(s[i]);
-  if (b == 0) return 0;
-  if (plat::IsCp932LeadByte(b)) {
-    if (i + 1 >= s.size()) return -1;
-    unsigned char t = static_cast<unsigned char>(s[i + 1]);
-    return (t >= 0x40 && t <= 0xFC && t != 0x7F) ? 2 : -1;
-  }
-  if (b == 0x80 || b == 0xA0 || b >= 0xFD) return -1;
-  return 1;
-}
+// What the C library's mblen answers for the character at i under a CP932 locale: the
+// code page's own answer, but 0 at a NUL, which ends a C text.
+int MbLen(std::string_view s, size_t i) { return s[i] == '\0' ? 0 : plat::Cp932CharLen(s, i); }
 
 enum { kAllOneByte = 1, kNothing = 0, kTwoByte = -2 };
 
@@ -107,7 +95,7 @@ enum { kAllOneByte = 1, kNothing = 0, kTwoByte = -2 };
 int FindTwoByteChar(std::string_view s, size_t& pos) {
   bool seenOne = false;
   for (size_t i = 0; i < s.size(); ++i) {
-    int n = Cp932CharLen(s, i);
+    int n = MbLen(s, i);
     if (n == 1) {
       seenOne = true;
     } else if (n == -1) {

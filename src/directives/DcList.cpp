@@ -351,10 +351,10 @@ int ListPass(TCorrectScode& cs, int line) {
   if (!RulesLeaveAsIs<E>(A::Slot(line, 0).view())) {
     Work<Ch> b{A::Slot(line, 0).str()};
     int r = 0;
-    if constexpr (E::id == kEngWP) {
-      r = StepPass<E>(cs, line, b);
-    } else {
+    if constexpr (kHasRules<E>) {
       r = RulePass<E>(cs, line, b, 0);
+    } else {
+      r = StepPass<E>(cs, line, b);
     }
     // Stored only when the tidying changed it: a tidy list keeps its block.
     A::Set(line, 0, b.s);

@@ -9,6 +9,7 @@
 #include "directives/DirectiveLines.h"
 #include "directives/ImageCalls.h"
 #include "directives/MacroCore.h"
+#include "platform/CodePage.h"
 #include "store/MsgKit.h"
 
 namespace {
@@ -84,16 +85,14 @@ bool IsDsNumber(const S& s) {
   return true;
 }
 
-// The offending character as a text: a CP932 lead byte brings its trail byte along,
-// so a full-width character is shown whole.
+// The offending character as a text: a full-width character is shown whole.
 template <class Ch>
 std::basic_string<Ch> CharAt(const std::basic_string<Ch>& s, size_t i) {
   if constexpr (sizeof(Ch) == 1) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    if (lead && i + 1 < s.size()) return s.substr(i, 2);
+    return s.substr(i, plat::Cp932Step(s, i));
+  } else {
+    return s.substr(i, 1);
   }
-  return s.substr(i, 1);
 }
 
 template <class E>

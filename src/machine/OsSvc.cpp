@@ -51,7 +51,7 @@ constexpr size_t kInChars = 256;  // characters stored
 size_t CharBoundaryCut(const std::string& s, size_t room) {
   size_t i = 0;
   while (i < s.size()) {
-    const size_t len = (plat::IsCp932LeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    const size_t len = plat::Cp932Step(s, i);
     if (i + len > room) break;
     i += len;
   }

@@ -144,20 +144,23 @@ std::wstring Cp932ToWide(const std::string& cp932) {
   return out;
 }
 
+namespace detail {
+int Cp932CharLenAbove7F(std::string_view text, size_t i) {
+  const unsigned char b = static_cast<unsigned char>(text[i]);
+  const unsigned row = kCp932LeadRow[b];
+  if (row != 0) {
+    return i + 1 < text.size() && kCp932Double[row - 1][static_cast<unsigned char>(text[i + 1])] != kNone ? 2 : -1;
+  }
+  // A lead byte of a row the code page leaves empty makes no character with any byte.
+  return kCp932Single[b] == kNone ? -1 : 1;
+}
+}  // namespace detail
+
 bool IsValidCp932(std::string_view text) {
-  const size_t n = text.size();
-  auto at = [text](size_t k) { return static_cast<unsigned char>(text[k]); };
-  for (size_t i = 0; i < n; ++i) {
-    if (at(i) < 0x80) continue;
-    const unsigned row = kCp932LeadRow[at(i)];
-    if (row != 0) {
-      if (i + 1 >= n || kCp932Double[row - 1][at(i + 1)] == kNone) return false;
-      ++i;
-    } else if (IsCp932LeadByte(at(i)) || kCp932Single[at(i)] == kNone) {
-      // A lead byte of a row the code page leaves empty takes its trail byte with it
-      // into a character that does not exist.
-      return false;
-    }
+  for (size_t i = 0; i < text.size();) {
+    const int n = Cp932CharLen(text, i);
+    if (n < 0) return false;
+    i += static_cast<size_t>(n);
   }
   return true;
 }

@@ -20,21 +20,25 @@ class Sink {
  public:
   void PutNarrow(const char* p, size_t n) {
     std::string run;
+    run.reserve(n + 1);
+    if (pendingLead_ != 0) run.push_back(static_cast<char>(pendingLead_));
+    pendingLead_ = 0;
+    run.append(p, n);
     bool ascii = true;
-    for (size_t i = 0; i < n; ++i) {
-      unsigned char b = static_cast<unsigned char>(p[i]);
-      if (pendingLead_) {
-        run.push_back(static_cast<char>(pendingLead_));
-        run.push_back(static_cast<char>(b));
-        pendingLead_ = 0;
-        ascii = false;
-      } else if (IsCp932LeadByte(b)) {
-        // A character split between two writes is completed by the next write.
-        pendingLead_ = b;
-      } else {
-        if (b >= 0x80) ascii = false;
-        run.push_back(static_cast<char>(b));
+    for (size_t i = 0; i < run.size();) {
+      const size_t step = Cp932Step(run, i);
+      if (step == 1 && static_cast<unsigned char>(run[i]) < 0x80) {
+        ++i;
+        continue;
       }
+      ascii = false;
+      if (i + 1 == run.size() && Cp932CharLen(run, i) < 0) {
+        // A character cut by the end of this write is finished by the next write.
+        pendingLead_ = static_cast<unsigned char>(run[i]);
+        run.pop_back();
+        break;
+      }
+      i += step;
     }
     Emit(ascii ? run : Cp932ToUtf8(run));
   }
@@ -88,6 +92,11 @@ class Sink {
 
   // Every text goes to `to` instead of on (null: on again); answers where it went before.
   std::string* Divert(std::string* to) { return std::exchange(diverted_, to); }
+  // The halves of characters waiting for the next write, exchanged for `with`: a hold
+  // starts without the halves written before it and gives them back at its end.
+  ConHold::Halves SwapHalves(ConHold::Halves with) {
+    return {std::exchange(pendingLead_, with.narrowLead), std::exchange(pendingW_, with.wideHigh)};
+  }
 
  private:
   void Emit(const std::string& utf8) {
@@ -266,8 +275,11 @@ ConCapture::~ConCapture() { TheSink().StopCapture(); }
 std::string ConCapture::Text() const { return TheSink().Captured(); }
 void ConCapture::Reset() { TheSink().ResetCapture(); }
 
-ConHold::ConHold() : outer_(TheSink().Divert(&held_)) {}
-ConHold::~ConHold() { TheSink().Divert(outer_); }
+ConHold::ConHold() : outer_(TheSink().Divert(&held_)), outerHalves_(TheSink().SwapHalves({})) {}
+ConHold::~ConHold() {
+  TheSink().SwapHalves(outerHalves_);
+  TheSink().Divert(outer_);
+}
 
 bool ConGetLine(std::string& out, size_t room) {
   out.clear();

@@ -44,9 +44,18 @@ class ConCapture {
 };
 
 // A look that must say nothing: while a ConHold lives, what is printed goes to it
-// instead of the console, and is dropped with it. Holds nest; the latest holds.
+// instead of the console, and is dropped with it. Holds nest; the latest holds. A
+// character half written before a hold is finished after it, as if the hold had not
+// been: what is written inside neither finishes it nor leaves a half of its own outside.
 class ConHold {
  public:
+  // The first half of a character, waiting for the next write: a CP932 lead byte, a
+  // high surrogate.
+  struct Halves {
+    unsigned char narrowLead;
+    unsigned wideHigh;
+  };
+
   ConHold();
   ~ConHold();
   ConHold(const ConHold&) = delete;
@@ -56,6 +65,7 @@ class ConHold {
  private:
   std::string held_;
   std::string* outer_;
+  Halves outerHalves_;
 };
 
 // Console input. Reads behave like the console reads they stand for; each returns

@@ -54,9 +54,7 @@ std::wstring TrimZenW(std::wstring s) {
 // Walks CP932 characters, not bytes, so a trail byte 0x40 or 0x81 inside another
 // character is never taken for half of a full-width blank.
 std::string TrimZenA(std::string s) {
-  auto charLen = [&s](size_t i) -> size_t {
-    return plat::IsCp932LeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-  };
+  auto charLen = [&s](size_t i) { return plat::Cp932Step(s, i); };
   auto isZenBlank = [&s](size_t i, size_t len) {
     return len == 2 && static_cast<unsigned char>(s[i]) == 0x81 && s[i + 1] == '\x40';
   };

@@ -102,12 +102,37 @@ TEST_F(ZenKaku, RecordOfACharacterNamesItsBytePosition) {
 
 TEST_F(ZenKaku, ByteThatStartsNoCharacterEndsTheNarrowWalkSilently) {
   plat::ConCapture cap;
-  // A lead byte at the end, and a lead byte whose trail is no trail byte.
+  // A lead byte at the end, a lead byte whose trail is no trail byte, and pairs the
+  // code page leaves unassigned (an empty row, a gap in a row), each before a
+  // two-byte character.
   EXPECT_EQ(AnalystZenKakuMoziStrA(Cs(), "A\x81", 0, ""), 0);
   EXPECT_EQ(AnalystZenKMoziA(Cs(), "\x81\x20\x82\xA0", 0, ""), 0);
+  EXPECT_EQ(AnalystZenKMoziA(Cs(), "X\x85\x40" "A\x82\xA0", 0, ""), 0);
+  EXPECT_EQ(AnalystZenKakuMoziStrA(Cs(), "X\x81\xAD" "A\x82\xA0", 0, ""), 0);
   EXPECT_EQ(AnalystZenKMoziA(Cs(), nullptr, 0, ""), 0);
   EXPECT_EQ(cap.Text(), "");
   EXPECT_EQ(Cs().ErrorKazu, 0);
+}
+
+// The five single bytes the code page gives a character of its own are one-byte
+// characters: the two-byte character after one is reported, at its own position. The
+// wide members meet them as U+0080 and U+F8F0 to U+F8F3.
+TEST_F(ZenKaku, TheCodePagesOwnSingleBytesAreOneByteCharacters) {
+  const wchar_t singles[] = {0x0080, 0xF8F0, 0xF8F1, 0xF8F2, 0xF8F3};
+  for (wchar_t single : singles) {
+    const std::wstring word = std::wstring(L"X") + single + L"Aあ";
+    for (int m = 0; m < kMoziMembers; ++m) {
+      SCOPED_TRACE("U+" + std::to_string(static_cast<unsigned>(single)) + " member " + std::to_string(m));
+      ResetForRequest({.lang = 1, .nhRows = true});
+      plat::ConCapture cap;
+      EXPECT_EQ(RunMozi(static_cast<MoziMember>(m), word, 0), -2);
+      EXPECT_EQ(Cs().ErrorKazu, 1);
+      if (m == kMoziAnalyst) {
+        ASSERT_EQ(MsgStoreP->Records.size(), 1u);
+        EXPECT_EQ(MsgStoreP->Records[0].ConstIndex, 4);
+      }
+    }
+  }
 }
 
 // ---- the blank family: one table, a column per member ----

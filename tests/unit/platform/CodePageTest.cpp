@@ -230,6 +230,58 @@ TEST(CodePage, Cp932Validity) {
   for (const Case& c : cases) EXPECT_EQ(plat::IsValidCp932(c.bytes), c.valid) << c.what;
 }
 
+// A scan that asks the length of each character moves as the conversion reads: one
+// unit per step, U+FFFD exactly where no character begins, and a pair where one unit
+// comes of two bytes.
+TEST(CodePage, Cp932CharLenMovesAsTheConversionReads) {
+  const std::vector<std::string> texts =
+      Cp932Texts({0x41, 0x00, 0x20, 0x80, 0x81, 0x85, 0x9F, 0xA0, 0xB1, 0xE0, 0xEB, 0xEF, 0xF0, 0xFC, 0xFD, 0xFF, 0x40,
+                  0x7F, 0xAD});
+  size_t wrong = 0;
+  for (const auto& t : texts) {
+    const std::wstring wide = plat::Cp932ToWide(t);
+    std::vector<int> lengths;
+    for (size_t i = 0; i < t.size(); i += plat::Cp932Step(t, i)) lengths.push_back(plat::Cp932CharLen(t, i));
+    bool same = lengths.size() == wide.size();
+    for (size_t k = 0; same && k < lengths.size(); ++k) {
+      same = (lengths[k] == -1) == (wide[k] == L'\xFFFD') && lengths[k] != 0;
+    }
+    if (!same && ++wrong <= 5) ADD_FAILURE() << "bytes " << ::testing::PrintToString(t);
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+TEST(CodePage, Cp932CharLen) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // the character asked for begins the text
+    int length;
+  };
+  const Case cases[] = {
+      {"ASCII", "A", 1},
+      {"a NUL", std::string(1, '\0'), 1},
+      {"half-width katakana", "\xB1", 1},
+      {"0x80", "\x80\x82\xA0", 1},
+      {"0xA0", "\xA0\x82\xA0", 1},
+      {"0xFD", "\xFD\x82\xA0", 1},
+      {"0xFE", "\xFE\x82\xA0", 1},
+      {"0xFF", "\xFF\x82\xA0", 1},
+      {"a pair", "\x82\xA0", 2},
+      {"a full-width blank", "\x81\x40", 2},
+      {"a user-defined character", "\xF0\x40", 2},
+      {"a lead byte at the end", "\x81", -1},
+      {"a blank after a lead byte", "\x81 A", -1},
+      {"a trail byte out of range", "\x81\x7F", -1},
+      {"an empty row", "\x85\x40", -1},
+      {"another empty row", "\xEB\x40", -1},
+      {"a gap in a row", "\x81\xAD", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::Cp932CharLen(c.bytes, 0), c.length) << c.what;
+    EXPECT_EQ(plat::Cp932Step(c.bytes, 0), c.length == 2 ? 2u : 1u) << c.what;
+  }
+}
+
 TEST(CodePage, Utf8ConvertsAsTheHostConverter) {
   HostConverter toWide("UTF-16LE", "UTF-8");
   HostConverter toUtf8("UTF-8", "UTF-16LE");

@@ -58,6 +58,32 @@ TEST(Console, LeadByteSplitAcrossWritesIsCompleted) {
   EXPECT_EQ(cap.Text(), "\xE5\x85\xA8");
 }
 
+// However narrow text is cut into writes, the console shows what the conversion makes
+// of it whole, bytes that begin no character included.
+TEST(Console, NarrowTextCutIntoWritesShowsAsConvertedWhole) {
+  const std::string texts[] = {
+      "\x82\xA0\x81\x40Z",      // two pairs
+      "\x85\x81\x40Z",          // a lead byte of an empty row, then a full-width blank
+      "\x81\xAD\x82\xA0Z",      // a pair the code page lacks, then a pair
+      "A\x81 B\x81",            // lead bytes before a blank and at the end, finished later
+      "\x80\xA0\xFD\x82\xA0Z",  // the code page's own single bytes
+  };
+  for (const std::string& t : texts) {
+    const std::string whole = plat::Cp932ToUtf8(t + "Z");
+    for (size_t cut = 0; cut <= t.size(); ++cut) {
+      SCOPED_TRACE(::testing::PrintToString(t) + " cut at " + std::to_string(cut));
+      plat::ConCapture cap;
+      ConA() << t.substr(0, cut);
+      ConA() << t.substr(cut);
+      ConA() << "Z";
+      EXPECT_EQ(cap.Text(), whole);
+    }
+    plat::ConCapture cap;
+    for (char c : t + "Z") ConA() << c;
+    EXPECT_EQ(cap.Text(), whole) << "byte by byte: " << ::testing::PrintToString(t);
+  }
+}
+
 TEST(Console, LoneSurrogateBecomesReplacementAndLaterOutputWorks) {
   plat::ConCapture cap;
   ConW() << static_cast<wchar_t>(0xD800) << L"A";
@@ -85,6 +111,22 @@ TEST(Console, AHeldLookPrintsNothingAndHoldsWhatItWouldHavePrinted) {
   }
   ConA() << "after\n";
   EXPECT_EQ(cap.Text(), "before\nafter\n");
+}
+
+// A character half written when a hold begins is finished after it, whatever the
+// look wrote meanwhile; a half the look leaves goes with it.
+TEST(Console, AHoldLeavesAHalfWrittenCharacterToBeFinished) {
+  plat::ConCapture cap;
+  ConA() << '\x82';
+  ConW() << static_cast<wchar_t>(0xD83D);
+  {
+    const plat::ConHold look;
+    ConA() << "A" << '\x83';
+    ConW() << L"B" << static_cast<wchar_t>(0xD83D);
+  }
+  ConA() << '\xA0';
+  ConW() << static_cast<wchar_t>(0xDE00);
+  EXPECT_EQ(cap.Text(), "\xE3\x81\x82" "\xF0\x9F\x98\x80");
 }
 
 TEST(Console, GetLineLeavesTheRestOfALongLineForTheNextRead) {

@@ -205,5 +205,68 @@ TEST_F(NotShiftJis, ABlankAfterALeadByteEndsTheLabel) {
   }
 }
 
+// The 2-byte-character check reads a word as the code page does. The five single bytes
+// the code page gives a character each are one-byte characters, so the double-byte
+// character after one is reported. A pair the code page leaves unassigned begins no
+// character: a narrow engine's check ends there and says nothing, where a wide engine,
+// which reads it as U+FFFD and '@', goes on to the double-byte character. The file is
+// taken for Shift-JIS (the wide engines are told to: most of those bytes cannot be
+// Shift-JIS to the detection).
+TEST_F(NotShiftJis, TheTwoByteCheckReadsAWordAsTheCodePageDoes) {
+  struct Case {
+    const char* what;
+    std::string before;  // what stands before the double-byte character
+    std::array<int, 2> errors;  // NWW, NH
+  };
+  const Case cases[] = {
+      {"0x80", "X\x80" "A", {3, 3}},        {"0xA0", "X\xA0" "A", {3, 3}},
+      {"0xFD", "X\xFD" "A", {3, 3}},        {"0xFE", "X\xFE" "A", {3, 3}},
+      {"0xFF", "X\xFF" "A", {3, 3}},        {"an empty row", "X\x85\x40" "A", {3, 2}},
+      {"a gap in a row", "X\x81\xAD" "A", {3, 2}},
+  };
+  const std::array<const char*, 2> reported = {" の中に全角の文字がある。", "There is a 2-byte character in the word. "};
+  const std::array<const char*, 2> summary = {" %1 個の エラー があるので", "There are %1 errors to be corrected."};
+  for (const Case& c : cases) {
+    for (int lang : {0, 1}) {
+      for (size_t k = 0; k < 2; ++k) {
+        const EngineDriver& e = kEngineDrivers[k == 0 ? 0 : kNH];
+        SCOPED_TRACE(std::string(c.what) + " in " + e.mode + (lang == 1 ? ", English" : ", Japanese"));
+        BasicDataP->SimpleTitleIndex = 1;
+        const std::string out = Assemble(e, ProgramWith(1, "         LD      GR1," + c.before + "\x82\xA0"), lang);
+        EXPECT_EQ(out.find(U8(reported[lang])) != std::string::npos, c.errors[k] == 3) << out;
+        std::string count = summary[lang];
+        count.replace(count.find("%1"), 2, std::to_string(c.errors[k]));
+        EXPECT_NE(out.find(U8(count)), std::string::npos) << out;
+      }
+    }
+  }
+}
+
+// A byte that begins no character is one byte to every scan of narrow text, as to the
+// conversion: what follows it is read afresh, as the wide engines read it.
+TEST_F(NotShiftJis, ANarrowScanReadsTheByteAfterAStrayLeadByteAfresh) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::vector<size_t> engines;
+    std::string said;  // in English
+  };
+  const Case cases[] = {
+      {"a small letter in an opcode", ProgramWith(1, "         LD\x85" "a    GR1,Y"), {3, 4, kNH},
+       "There is a small letter in " + U8("LD\x85" "a")},
+      {"the character a DS count refuses", ProgramWith(3, "Y        DS      \x85\x40"), {3, 4},
+       "line 4: " + U8("\x85") + ":  \"" + U8("\x85\x40") + "\" : Non numerical character"},
+      {"START behind a full-width blank", ProgramWith(0, "MAIN\x85\x81\x40START"), {3, 4, kNH},
+       "A space is expected at the left side of the START."},
+  };
+  for (const Case& c : cases) {
+    for (size_t e : c.engines) {
+      SCOPED_TRACE(std::string(c.what) + " in " + kEngineDrivers[e].mode);
+      const std::string out = Assemble(kEngineDrivers[e], c.source);
+      EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace shelltest

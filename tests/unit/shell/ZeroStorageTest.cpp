@@ -189,24 +189,43 @@ std::vector<SharedObject> SharedObjects(const Globals& g) {
   };
 }
 
+// Walks the objects in the order they lie: `f(end, next, before)` for the room from the
+// end of each object (`before`, or the start of Globals) to the next one, and last to
+// the end of Globals, which stands as an object at its size.
+template <class F>
+void ForEachRoomBetween(const Globals& g, F f) {
+  std::vector<SharedObject> objects = SharedObjects(g);
+  std::sort(objects.begin(), objects.end(),
+            [](const SharedObject& a, const SharedObject& b) { return a.offset < b.offset; });
+  objects.push_back({"the end of Globals", sizeof(Globals), 0, alignof(Globals), kSmallObject});
+  size_t end = 0;
+  const char* before = "the start of Globals";
+  for (const SharedObject& o : objects) {
+    f(end, o, before);
+    end = o.offset + o.size;
+    before = o.name;
+  }
+}
+
 // The objects bounded are every member of Globals: laid by their offsets, each begins
 // where the one before it ends (at its own alignment), and the last ends Globals. A
 // member added without a bound leaves a gap, and fails here.
 TEST(ZeroStorage, TheBoundsNameEverySharedObject) {
   const MarkedGlobals g;
-  std::vector<SharedObject> objects = SharedObjects(*g);
-  std::sort(objects.begin(), objects.end(),
-            [](const SharedObject& a, const SharedObject& b) { return a.offset < b.offset; });
-  size_t end = 0;
-  const char* before = "the start";
-  for (const SharedObject& o : objects) {
-    EXPECT_EQ(o.offset, RoundUp(end, o.align))
-        << "Globals holds an object no bound names between " << before << " and " << o.name;
-    end = o.offset + o.size;
-    before = o.name;
-  }
-  EXPECT_EQ(RoundUp(end, alignof(Globals)), sizeof(Globals))
-      << "Globals holds an object no bound names after " << before;
+  ForEachRoomBetween(*g, [](size_t end, const SharedObject& next, const char* before) {
+    EXPECT_EQ(next.offset, RoundUp(end, next.align))
+        << "Globals holds an object no bound names between " << before << " and " << next.name;
+  });
+}
+
+// A member small enough to lie in the padding before an aligned object keeps every
+// offset the test above compares; if its start writes anything, it is written here,
+// where no object lies. One that writes nothing costs a start nothing.
+TEST(ZeroStorage, NothingBetweenTheObjectsIsWritten) {
+  const MarkedGlobals g;
+  ForEachRoomBetween(*g, [&g](size_t end, const SharedObject& next, const char* before) {
+    EXPECT_EQ(g.BytesWritten(end, next.offset - end), 0u) << "written between " << before << " and " << next.name;
+  });
 }
 
 TEST(ZeroStorage, NoSharedObjectWritesMoreThanItsSmallFieldsTake) {
