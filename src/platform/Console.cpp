@@ -26,19 +26,15 @@ class Sink {
     run.append(p, n);
     bool ascii = true;
     for (size_t i = 0; i < run.size();) {
-      const size_t step = Cp932Step(run, i);
-      if (step == 1 && static_cast<unsigned char>(run[i]) < 0x80) {
-        ++i;
-        continue;
-      }
-      ascii = false;
-      if (i + 1 == run.size() && Cp932CharLen(run, i) < 0) {
+      const int n = Cp932CharLen(run, i);
+      if (static_cast<unsigned char>(run[i]) >= 0x80) ascii = false;
+      if (n < 0 && i + 1 == run.size()) {
         // A character cut by the end of this write is finished by the next write.
         pendingLead_ = static_cast<unsigned char>(run[i]);
         run.pop_back();
         break;
       }
-      i += step;
+      i += n > 0 ? static_cast<size_t>(n) : 1;
     }
     Emit(ascii ? run : Cp932ToUtf8(run));
   }
